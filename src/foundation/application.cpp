@@ -1,0 +1,39 @@
+#include "foundation/application.h"
+
+#include "foundation/css_preferences.h"
+#include "foundation/kel_memory_manager.h"
+#include "foundation/kel_preferences.h"
+
+namespace vellicor::foundation {
+
+CoreApplication::CoreApplication() : memoryManager_(std::make_unique<KelMemoryManager>()) {}
+
+CoreApplication::~CoreApplication() = default;
+
+std::shared_ptr<KelPreferences> CoreApplication::getPreferences()
+{
+    if (auto current = kelPreferencesPersistent())
+        return current;
+    return std::make_shared<CssPreferences>();
+}
+
+KelMemoryManager& CoreApplication::getMemoryManager() { return *memoryManager_; }
+
+namespace {
+ApplicationServices* currentApplication = nullptr;
+
+ApplicationServices& builtInApplication()
+{
+    static CoreApplication application;
+    return application;
+}
+} // namespace
+
+ApplicationServices& getApplication()
+{
+    return currentApplication ? *currentApplication : builtInApplication();
+}
+
+void setApplication(ApplicationServices* application) { currentApplication = application; }
+
+} // namespace vellicor::foundation

@@ -1,0 +1,133 @@
+#include "foundation/kel_text_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "foundation/file_name_routines.h"
+
+namespace vellicor::foundation {
+
+namespace {
+
+bool writeFully(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string KelTextFile::getName() const { return extractFileName(fileSpecification_); }
+
+bool KelTextFile::fail(int error)
+{
+    lastError_ = error ? error : EIO;
+    return false;
+}
+
+bool KelTextFile::fileExists() const
+{
+    struct stat info {};
+    return !fileSpecification_.empty() && ::stat(fileSpecification_.c_str(), &info) == 0;
+}
+
+std::optional<std::string> KelTextFile::readAll()
+{
+    lastError_ = 0;
+    if (fileSpecification_.empty()) {
+        fail(ENOENT);
+        return std::nullopt;
+    }
+    int fd = ::open(fileSpecification_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fail(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            fail(error);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return text;
+}
+
+bool KelTextFile::writeAll(std::string_view text)
+{
+    lastError_ = 0;
+    if (fileSpecification_.empty())
+        return fail(ENOENT);
+    if (readOnly_)
+        return fail(EACCES);
+
+    // Write through a link to the file it names, so the link stays a link.
+    std::string target = fileSpecification_;
+    if (char* resolved = ::realpath(fileSpecification_.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return fail(EISDIR);
+
+    const auto slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string temporary = folder + "." + extractFileName(target) + ".XXXXXX";
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return fail(errno);
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+
+    const mode_t mode = exists ? (existing.st_mode & 07777) : [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    }();
+    (void)::fchmod(fd, mode);  // keeping the old permissions is a courtesy, not a condition
+    int error = 0;
+    if (!writeFully(fd, text) || ::fsync(fd) != 0)
+        error = errno ? errno : EIO;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.c_str());
+        return fail(error);
+    }
+    return true;
+}
+
+bool KelTextFile::deleteFile()
+{
+    lastError_ = 0;
+    if (::unlink(fileSpecification_.c_str()) != 0)
+        return fail(errno);
+    return true;
+}
+
+} // namespace vellicor::foundation

@@ -1,0 +1,175 @@
+#include "foundation/message_catalogue.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/text_routines.h"
+
+extern const unsigned char vellicor_resource_messages_txt[];
+extern const std::size_t vellicor_resource_messages_txt_size;
+
+namespace vellicor::foundation {
+
+namespace {
+
+// A name of the table: its text, or nothing for a name of an icon.
+using Catalogue = std::unordered_map<std::string, std::optional<std::string>>;
+
+std::string unescape(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char next = text[++i];
+            out.push_back(next == 'r' ? '\r' : next == 'n' ? '\n' : next);
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+Catalogue loadCatalogue()
+{
+    Catalogue catalogue;
+    std::string_view data(reinterpret_cast<const char*>(vellicor_resource_messages_txt),
+                          vellicor_resource_messages_txt_size);
+    while (!data.empty()) {
+        auto end = data.find('\n');
+        std::string_view line = data.substr(0, end);
+        data = end == std::string_view::npos ? std::string_view{} : data.substr(end + 1);
+        if (line.empty() || line.front() == '#')
+            continue;
+        auto tab = line.find('\t');
+        if (tab == std::string_view::npos)
+            continue;
+        std::string_view name = line.substr(0, tab);
+        std::string_view text = line.substr(tab + 1);
+        if (name == "@icon")
+            catalogue.try_emplace(std::string(text), std::nullopt);  // the first of a name wins
+        else
+            catalogue.try_emplace(std::string(name), unescape(text));
+    }
+    return catalogue;
+}
+
+const Catalogue& catalogue()
+{
+    static const Catalogue table = loadCatalogue();
+    return table;
+}
+
+} // namespace
+
+std::string reduceMessageKey(std::string_view key)
+{
+    std::size_t first = 0;
+    while (first < key.size() && !asciiIsAToZ(static_cast<unsigned char>(key[first])))
+        ++first;
+    std::string name;
+    for (std::size_t i = first; i < key.size(); ++i) {
+        const int code = static_cast<unsigned char>(key[i]);
+        if (asciiIs0To9(code) || asciiIsAToZ(code))
+            name.push_back(key[i]);
+    }
+    return name;
+}
+
+std::string getNamedString(std::string_view name)
+{
+    const auto& table = catalogue();
+    auto found = table.find(std::string(name));
+    if (found == table.end() || !found->second)
+        return std::string(name);
+    return *found->second;
+}
+
+std::string getMessage(std::string_view key) { return getNamedString(reduceMessageKey(key)); }
+
+std::string getMessage(int key)
+{
+    // Phrases that read as the reason for a failed file operation. The negative numbers are the
+    // file errors that the program knows by their own numbers.
+    switch (key) {
+    case ENOENT: return getMessage("File Not Found");
+    case EACCES:
+    case EPERM: return "you do not have permission to use the file";
+    case ENOSPC:
+    case EDQUOT:
+    case -34: return "the disk is full";
+    case EROFS:
+    case -44: return "the disk is write-protected";
+    case -46: return "the disk is locked";
+    case -45: return "the file is locked";
+    case -61: return "the file cannot be written";
+    case -5000: return "access to the file was denied";
+    case -39: return "the file ended unexpectedly";
+    case EISDIR: return "it is a folder, not a file";
+    case ENOTDIR: return "a part of its path is not a folder";
+    case ENAMETOOLONG: return "its name is too long";
+    case EIO: return "the disk could not be read or written";
+    case EMFILE:
+    case ENFILE: return "too many files are open";
+    case ENOMEM: return "there is not enough memory";
+    case EEXIST: return "a file of that name already exists";
+    case EFBIG: return "the file is too large";
+    case ELOOP: return "its path has too many symbolic links";
+    case EBUSY:
+    case ETXTBSY: return "the file is in use";
+    case EILSEQ: return "it is not a text file";
+    default: break;
+    }
+    if (key > 0 && key < 254) {
+        const char* description = std::strerror(key);
+        if (description && std::strncmp(description, "Unknown error", 13) != 0)
+            return std::string("of a system error (") + description + ")";
+    }
+    return "an unknown error occurred";
+}
+
+const std::string& getReturnCharacter()
+{
+    static const std::string returnCharacter = "\r\n";
+    return returnCharacter;
+}
+
+std::string getPropertySeperator() { return substitute(";^0", {getReturnCharacter()}); }
+
+namespace {
+
+template <typename Arguments>
+std::string substituteWith(std::string_view pattern, const Arguments& arguments)
+{
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '^' && i + 1 < pattern.size() && pattern[i + 1] >= '0' && pattern[i + 1] <= '9') {
+            const std::size_t index = static_cast<std::size_t>(pattern[i + 1] - '0');
+            if (index < arguments.size()) {
+                out.append(*(arguments.begin() + static_cast<std::ptrdiff_t>(index)));
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(pattern[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string substitute(std::string_view pattern, std::span<const std::string> arguments)
+{
+    return substituteWith(pattern, arguments);
+}
+
+std::string substitute(std::string_view pattern, std::initializer_list<std::string_view> arguments)
+{
+    return substituteWith(pattern, arguments);
+}
+
+} // namespace vellicor::foundation

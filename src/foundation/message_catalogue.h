@@ -1,0 +1,35 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Every text the program shows is found by name here. A key is an English phrase ("Can't Open
+// Style Sheet"); it is reduced to a name (CantOpenStyleSheet) and looked up in the program's
+// table of texts. Texts carry placeholders "^0" to "^9" that substitute() fills.
+namespace vellicor::foundation {
+
+// The text for a key. A key whose name is not in the table gives the reduced name itself; a name
+// that stands for an icon gives its name; a name with no text behind it gives the empty text.
+std::string getMessage(std::string_view key);
+// The text for an error number: a phrase that reads as the reason for a failure, to follow
+// "because" in the catalogue's sentences.
+std::string getMessage(int key);
+
+// The key's letters, digits and hyphens, from its first letter or hyphen on.
+std::string reduceMessageKey(std::string_view key);
+// The text the table names so, or the name itself when the table holds no text of that name.
+std::string getNamedString(std::string_view name);
+
+// The line end of every generated text: carriage return, line feed.
+const std::string& getReturnCharacter();
+// ";" and the line end: what ends each declaration of a rule set in generated CSS.
+std::string getPropertySeperator();
+
+// One left-to-right pass over `pattern`: "^d" becomes argument d when there is one; anything else,
+// including inserted text, stays as it is.
+std::string substitute(std::string_view pattern, std::span<const std::string> arguments);
+std::string substitute(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+} // namespace vellicor::foundation

@@ -1,0 +1,145 @@
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "foundation/kel_text_file.h"
+#include "foundation/kel_windows_file_alias.h"
+
+using namespace vellicor::foundation;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TextFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("vellicor-text-file-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::remove_all(folder);
+    }
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+    fs::path folder;
+};
+
+TEST_F(TextFile, WritesAndReadsEveryByte)
+{
+    KelTextFile file(path("site.css"));
+    const std::string text("P { color: red }\r\n\xC3\xA9\0end", 24);
+    ASSERT_TRUE(file.writeAll(text));
+    EXPECT_TRUE(file.fileExists());
+    EXPECT_EQ(file.readAll(), text);
+    EXPECT_EQ(file.getName(), "site.css");
+    ASSERT_TRUE(file.writeAll("short"));
+    EXPECT_EQ(file.readAll(), "short");
+    // Nothing is left beside the file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFile, FailuresKeepTheSystemErrorNumber)
+{
+    KelTextFile missing(path("missing.css"));
+    EXPECT_FALSE(missing.readAll());
+    EXPECT_EQ(missing.getLastError(), ENOENT);
+    EXPECT_FALSE(missing.deleteFile());
+    EXPECT_EQ(missing.getLastError(), ENOENT);
+
+    KelTextFile folderAsFile(folder.string());
+    EXPECT_FALSE(folderAsFile.readAll());
+    EXPECT_EQ(folderAsFile.getLastError(), EISDIR);
+    EXPECT_FALSE(folderAsFile.writeAll("x"));
+    EXPECT_EQ(folderAsFile.getLastError(), EISDIR);
+
+    KelTextFile nowhere(path("no/such/folder/x.css"));
+    EXPECT_FALSE(nowhere.writeAll("x"));
+    EXPECT_EQ(nowhere.getLastError(), ENOENT);
+}
+
+TEST_F(TextFile, AFailedWriteLeavesTheOldContents)
+{
+    KelTextFile file(path("keep.css"));
+    ASSERT_TRUE(file.writeAll("old"));
+
+    // A file-size limit stands in for a full disk: the write fails part way.
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool written = file.writeAll("new contents, longer than the limit");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(file.getLastError(), EFBIG);
+    EXPECT_EQ(file.readAll(), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    KelTextFile underAFile(path("keep.css/inside.css"));
+    EXPECT_FALSE(underAFile.writeAll("x"));
+    EXPECT_EQ(underAFile.getLastError(), ENOTDIR);
+}
+
+TEST_F(TextFile, WritingThroughALinkKeepsTheLink)
+{
+    KelTextFile real(path("real.css"));
+    ASSERT_TRUE(real.writeAll("old"));
+    fs::create_symlink(path("real.css"), path("link.css"));
+    KelTextFile link(path("link.css"));
+    ASSERT_TRUE(link.writeAll("new"));
+    EXPECT_TRUE(fs::is_symlink(path("link.css")));
+    EXPECT_EQ(real.readAll(), "new");
+}
+
+TEST_F(TextFile, KeepsThePermissionsOfTheFileItReplaces)
+{
+    KelTextFile file(path("mode.css"));
+    ASSERT_TRUE(file.writeAll("a"));
+    fs::permissions(path("mode.css"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(file.writeAll("b"));
+    EXPECT_EQ(fs::status(path("mode.css")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(FileAlias, NamesComeFromTheLocation)
+{
+    struct Case {
+        std::string location, name, userName;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"/Sheets/site.css", "site.css", "site"},
+        {"/Sheets/site.old.css", "site.old.css", "site.old"},
+        {"/Sheets/README", "README", "README"},
+    };
+    for (const auto& c : cases) {
+        KelWindowsFileAlias alias;
+        alias.setLocation(c.location);
+        EXPECT_EQ(alias.getLocation(), c.location);
+        EXPECT_EQ(alias.getName(), c.name);
+        EXPECT_EQ(alias.getUserName(), c.userName);
+    }
+}
+
+TEST(FileAlias, ResolvingAMissingFileSucceeds)
+{
+    KelWindowsFileAlias alias("/no/such/deleted.css");
+    KelTextFile file = alias.resolve();
+    EXPECT_EQ(file.getFileSpecification(), "/no/such/deleted.css");
+    EXPECT_EQ(file.getLastError(), 0);
+    EXPECT_FALSE(file.fileExists());
+}
+
+} // namespace

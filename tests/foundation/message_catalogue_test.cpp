@@ -1,0 +1,81 @@
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+#include "foundation/message_catalogue.h"
+
+using namespace vellicor::foundation;
+
+namespace {
+
+TEST(MessageCatalogue, KeysReduceToNamesOfTheTable)
+{
+    struct Case {
+        std::string key, expected;
+    };
+    const Case cases[] = {
+        {"Style Sheet Not Saved", "the style sheet has not been saved"},
+        {"Not an HTML Document", "it is not an HTML document"},
+        {"Cant Locate Image File", "Vellicor can't locate an image file until you save the style sheet. Save the "
+                                   "style sheet then try again."},
+        {"Can't Locate Image File", "Vellicor can't locate an image file until you save the style sheet. Save the "
+                                    "style sheet then try again."},
+        {"Can't Preview (No Preview Browsers)", "Vellicor can't preview because there are no preview browsers "
+                                                "specified. Would you like to set up your preview browsers now?"},
+        {"@rule Explanation", "@rules enable you to \"import\" styles from another cascading style sheet. The only "
+                              "@rule valid in Cascading Style Sheets Level 1 is the @import rule. @import rules "
+                              "specify the url of the style sheet file to import from."},
+        {"Other Point Size String", "Other Point Size (\\)"},
+        {"Style Sheet Assistant Message",
+         "A style sheet is simply a series of Statements. Creating a style sheet is as easy as creating a series of "
+         "these statements.\r\n\r\nCreating a statement is a simple procedure.\r\n\r\nFirst, choose New Statement... "
+         "from the Statement menu."},
+        {"not yet visited", " not yet visited"},
+        {"adjacent to", " immediately following "},
+        // Missing names come back as the name itself; case matters.
+        {"OK", "OK"},
+        {"Not HTML Document", "NotHTMLDocument"},
+        {"Service Did Not Open", "ServiceDidNotOpen"},
+        {"file not found", "filenotfound"},
+        // A name with no text behind it gives the empty text; an icon's name gives the name.
+        {"Basic Element Selector Assistant Message", ""},
+        {"Stop", "Stop"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(getMessage(c.key), c.expected) << c.key;
+    EXPECT_EQ(reduceMessageKey("Long @rule Explanation"), "LongruleExplanation");
+    // Leading digits go, so this name is reached only by its own spelling.
+    EXPECT_EQ(getMessage("1 of 0"), "of0");
+    EXPECT_EQ(getNamedString("_1of0"), "^1 of ^0");
+    EXPECT_EQ(reduceMessageKey("12 \xE9t\xE9-x"), "t-x");
+}
+
+TEST(MessageCatalogue, SubstitutesInOnePass)
+{
+    EXPECT_EQ(substitute(getMessage("Can't Open Style Sheet"), {getMessage("File Not Found")}),
+              "Vellicor can't open the selected style sheet because the file does not exist.");
+    EXPECT_EQ(substitute("^1 of ^0", {"a", "b"}), "b of a");
+    EXPECT_EQ(substitute("untitled ^0.css", {}), "untitled ^0.css");
+    EXPECT_EQ(substitute("^0 ^3 ^1", {"x", "y"}), "x ^3 y");
+    EXPECT_EQ(substitute("^a ^", {"x"}), "^a ^");
+    EXPECT_EQ(substitute("^0^0", {"^0"}), "^0^0");
+    EXPECT_EQ(substitute("^9", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "nine"}), "nine");
+}
+
+TEST(MessageCatalogue, SeparatorsOfGeneratedCss)
+{
+    EXPECT_EQ(getReturnCharacter(), "\r\n");
+    EXPECT_EQ(getPropertySeperator(), std::string(";\r\n"));
+}
+
+TEST(MessageCatalogue, ErrorNumbersReadAsReasons)
+{
+    EXPECT_EQ(getMessage(ENOENT), "the file does not exist");
+    EXPECT_EQ(getMessage(EACCES), "you do not have permission to use the file");
+    EXPECT_EQ(getMessage(ENOSPC), "the disk is full");
+    EXPECT_EQ(getMessage(-34), "the disk is full");
+    EXPECT_EQ(getMessage(254), "an unknown error occurred");
+    EXPECT_NE(getMessage(EPROTO).find("system error"), std::string::npos);
+}
+
+} // namespace
