@@ -1,0 +1,187 @@
+#include "model/statements/css1_selectors.h"
+
+#include <tuple>
+
+#include "foundation/message_catalogue.h"
+#include "model/statements/selector_explanation.h"
+#include "model/statements/selector_text.h"
+
+namespace vellicor::statements {
+
+using foundation::getMessage;
+using foundation::substitute;
+
+const foundation::ClassInfo CssBasicSelector::kClassInfo{"CSS Basic Selector", &CssSelector::kClassInfo};
+const foundation::ClassInfo CssClassSelector::kClassInfo{"CSS Class Selector", &CssBasicSelector::kClassInfo};
+const foundation::ClassInfo CssIdSelector::kClassInfo{"CSS ID Selector", &CssBasicSelector::kClassInfo};
+const foundation::ClassInfo CssGenericSelector::kClassInfo{"CSS Generic Selector", &CssBasicSelector::kClassInfo};
+const foundation::ClassInfo CssPseudoClassSelector::kClassInfo{"CSS Pseudo Class Selector",
+                                                               &CssSelector::kClassInfo};
+const foundation::ClassInfo CssPseudoElementSelector::kClassInfo{"CSS Pseudo Element Selector",
+                                                                 &CssSelector::kClassInfo};
+const foundation::ClassInfo CssContextualSelector::kClassInfo{"CSS Contextual Selector", &CssSelector::kClassInfo};
+const foundation::ClassInfo CssGroupSelector::kClassInfo{"CSS Group Selector", &CssSelector::kClassInfo};
+
+namespace {
+
+// A class or ID selector in words. `sign` is "." or "#"; a text that begins with it names no
+// element, and an empty name explains as nothing.
+std::string explainNamedSelector(std::string_view text, std::string_view sign, std::string_view withoutElementKey,
+                                 std::string_view withElementKey)
+{
+    const std::size_t at = findSign(text, sign);
+    if (at == std::string_view::npos)
+        return "";
+    auto [element, name] = splitAtFirstSign(text, sign);
+    if (name.empty())
+        return "";
+    if (at == 0)
+        return substitute(getMessage(withoutElementKey), {name});
+    return substitute(getMessage(withElementKey), {element, name});
+}
+
+} // namespace
+
+// CSS Basic Selector
+
+void CssBasicSelector::setValue(std::string_view text)
+{
+    setTextualRepresentation(std::string(text));
+    element_ = std::string(text);
+}
+
+std::string CssBasicSelector::explain() const
+{
+    const std::string text = getValue();
+    if (text == "*")
+        return getMessage("any element");
+    return substitute(getMessage("elements marked up as <^0>"), {text});
+}
+
+// CSS Class Selector
+
+void CssClassSelector::setValue(std::string_view text)
+{
+    setTextualRepresentation(std::string(text));
+    std::tie(element_, className_) = splitAtFirstSign(text, ".");
+}
+
+std::string CssClassSelector::convertToText() const { return substitute("^0.^1", {element_, className_}); }
+
+std::string CssClassSelector::explain() const
+{
+    return explainNamedSelector(getValue(), ".",
+                                "any element with a class=\"^0\" attribute. E.g. <P ID=\"^0\">",
+                                "any element marked up as <^0 class=\"^1\">");
+}
+
+// CSS ID Selector
+
+void CssIdSelector::setValue(std::string_view text)
+{
+    setTextualRepresentation(std::string(text));
+    std::tie(element_, id_) = splitAtFirstSign(text, "#");
+}
+
+std::string CssIdSelector::convertToText() const { return substitute("^0#^1", {element_, id_}); }
+
+std::string CssIdSelector::explain() const
+{
+    return explainNamedSelector(getValue(), "#", "any element with an ID=\"^0\" attribute. E.g. <P ID=\"^0\">",
+                                "any element marked up as <^0 ID=\"^1\">");
+}
+
+// CSS Pseudo Class Selector
+
+void CssPseudoClassSelector::setValue(std::string_view text)
+{
+    setTextualRepresentation(std::string(text));
+    std::tie(element_, class_) = splitAtFirstSign(text, ":");
+}
+
+std::string CssPseudoClassSelector::convertToText() const { return substitute("^0:^1", {element_, class_}); }
+
+std::string CssPseudoClassSelector::explain() const
+{
+    const std::string text = getValue();
+    std::string element, word;
+    if (containsSign(text, ":"))
+        std::tie(element, word) = splitAtFirstSign(text, ":");
+    else
+        word = text;
+    std::string_view state = " which have been visited";
+    if (word == "link")
+        state = " not yet visited";
+    else if (word == "active")
+        state = " while they are being clicked";
+    else if (word == "hover")
+        state = " while the cursor is over them";
+    return explainText(element) + getMessage(state);
+}
+
+// CSS Pseudo Element Selector
+
+void CssPseudoElementSelector::setValue(std::string_view text)
+{
+    setTextualRepresentation(std::string(text));
+    std::tie(element_, pseudoElement_) = splitAtFirstSign(text, ":");
+}
+
+std::string CssPseudoElementSelector::convertToText() const
+{
+    return substitute("^0:^1", {element_, pseudoElement_});
+}
+
+std::string CssPseudoElementSelector::explain() const
+{
+    const std::string text = getValue();
+    if (!containsSign(text, ":"))
+        return "";
+    auto [element, word] = splitAtFirstSign(text, ":");
+    // 'P::before' is the later spelling of 'P:before'.
+    if (!word.empty() && word.front() == ':')
+        word.erase(0, 1);
+    std::string_view pseudo = "after";
+    if (word == "first-line")
+        pseudo = "the first line";
+    else if (word == "first-letter")
+        pseudo = "the first letter";
+    else if (word == "before")
+        pseudo = "before";
+    return substitute(getMessage("the1of0"), {explainText(element), getMessage(pseudo)});
+}
+
+// CSS Contextual Selector
+
+void CssContextualSelector::setValue(std::string_view text)
+{
+    setTextualRepresentation(std::string(text));
+    selectors_ = std::string(text);
+}
+
+std::optional<std::string> CssContextualSelector::getBasicSelector() const
+{
+    return splitAtEverySign(selectors_, " ").front();
+}
+
+std::string CssContextualSelector::explain() const { return explainMembersLastFirst(getValue(), " ", " inside "); }
+
+// CSS Group Selector
+
+void CssGroupSelector::setValue(std::string_view text)
+{
+    setTextualRepresentation(std::string(text));
+    selectors_ = std::string(text);
+}
+
+std::optional<std::string> CssGroupSelector::getBasicSelector() const
+{
+    return splitAtEverySign(selectors_, ",").front();
+}
+
+std::string CssGroupSelector::explain() const
+{
+    return explainMembersLastFirst(getValue(), ",", foundation::getReturnCharacter());
+}
+
+} // namespace vellicor::statements

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <string>
+
+#include "model/statements/css_selector.h"
+
+// The CSS1 selector kinds: an element name, a class, an ID, a pseudo-class, a pseudo-element, a
+// contextual selector and a group, and the generic selector that carries any other text as it was
+// read. Element names, classes and words are kept as typed, without their signs.
+namespace vellicor::statements {
+
+// An element name ("P", "h1", "*").
+class CssBasicSelector : public SelectorKind<CssBasicSelector, CssSelector> {
+public:
+    static const foundation::ClassInfo kClassInfo;
+
+    void setValue(std::string_view text) override;
+    std::optional<std::string> getBasicSelector() const override { return element_; }
+    void setBasicSelector(std::string element) { element_ = std::move(element); }
+    std::optional<std::string> getSelectorType() const override { return "HTML Element Selector"; }
+
+protected:
+    std::string convertToText() const override { return element_; }
+    std::string explain() const override;
+
+    std::string element_;
+};
+
+// 'P.note', '.note'.
+class CssClassSelector : public SelectorKind<CssClassSelector, CssBasicSelector> {
+public:
+    static const foundation::ClassInfo kClassInfo;
+
+    void setValue(std::string_view text) override;
+    const std::string& getClass() const { return className_; }
+    void setClass(std::string className) { className_ = std::move(className); }
+    std::optional<std::string> getSelectorType() const override { return "Class Selector"; }
+
+protected:
+    std::string convertToText() const override;
+    std::string explain() const override;
+
+private:
+    std::string className_;
+};
+
+// 'P#main', '#main'.
+class CssIdSelector : public SelectorKind<CssIdSelector, CssBasicSelector> {
+public:
+    static const foundation::ClassInfo kClassInfo;
+
+    void setValue(std::string_view text) override;
+    const std::string& getId() const { return id_; }
+    void setId(std::string id) { id_ = std::move(id); }
+    std::optional<std::string> getSelectorType() const override { return "ID Selector"; }
+
+protected:
+    std::string convertToText() const override;
+    std::string explain() const override;
+
+private:
+    std::string id_;
+};
+
+// Any selector text that no other kind holds exactly; it prints the whole text as it was given.
+class CssGenericSelector : public SelectorKind<CssGenericSelector, CssBasicSelector> {
+public:
+    static const foundation::ClassInfo kClassInfo;
+};
+
+// 'A:link', ':hover'.
+class CssPseudoClassSelector : public SelectorKind<CssPseudoClassSelector, CssSelector> {
+public:
+    static const foundation::ClassInfo kClassInfo;
+
+    void setValue(std::string_view text) override;
+    // Without an element, a pseudo-class is about anchors.
+    std::optional<std::string> getBasicSelector() const override { return element_.empty() ? "A" : element_; }
+    const std::string& getElement() const { return element_; }
+    void setElement(std::string element) { element_ = std::move(element); }
+    const std::string& getPseudoClass() const { return class_; }
+    void setPseudoClass(std::string pseudoClass) { class_ = std::move(pseudoClass); }
+    std::optional<std::string> getSelectorType() const override { return "Pseudo Class Selector"; }
+
+protected:
+    std::string convertToText() const override;
+    std::string explain() const override;
+
+private:
+    std::string element_;
+    std::string class_;
+};
+
+// 'P:first-line'; base of the first-child and language selectors.
+class CssPseudoElementSelector : public SelectorKind<CssPseudoElementSelector, CssSelector> {
+public:
+    static const foundation::ClassInfo kClassInfo;
+
+    void setValue(std::string_view text) override;
+    std::optional<std::string> getBasicSelector() const override { return element_; }
+    const std::string& getElement() const { return element_; }
+    void setElement(std::string element) { element_ = std::move(element); }
+    const std::string& getPseudoElement() const { return pseudoElement_; }
+    void setPseudoElement(std::string pseudoElement) { pseudoElement_ = std::move(pseudoElement); }
+    std::optional<std::string> getSelectorType() const override { return "Pseudo Element Selector"; }
+
+protected:
+    std::string convertToText() const override;
+    std::string explain() const override;
+
+    std::string element_;
+    std::string pseudoElement_;
+};
+
+// 'UL LI': the whole text is held as one text; base of the child and adjacent selectors.
+class CssContextualSelector : public SelectorKind<CssContextualSelector, CssSelector> {
+public:
+    static const foundation::ClassInfo kClassInfo;
+
+    void setValue(std::string_view text) override;
+    std::optional<std::string> getBasicSelector() const override;
+    std::optional<std::string> getSelectorType() const override { return "Contextual Selector"; }
+
+protected:
+    std::string convertToText() const override { return selectors_; }
+    std::string explain() const override;
+
+    std::string selectors_;
+};
+
+// 'H1, H2': the whole text is held as one text.
+class CssGroupSelector : public SelectorKind<CssGroupSelector, CssSelector> {
+public:
+    static const foundation::ClassInfo kClassInfo;
+
+    void setValue(std::string_view text) override;
+    std::optional<std::string> getBasicSelector() const override;
+    std::optional<std::string> getSelectorType() const override { return "Group Selector"; }
+
+protected:
+    std::string convertToText() const override { return selectors_; }
+    std::string explain() const override;
+
+private:
+    std::string selectors_;
+};
+
+} // namespace vellicor::statements

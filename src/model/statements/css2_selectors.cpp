@@ -1,0 +1,280 @@
+#include "model/statements/css2_selectors.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
+#include "model/statements/selector_explanation.h"
+#include "model/statements/selector_text.h"
+
+namespace vellicor::statements {
+
+using foundation::getMessage;
+using foundation::substitute;
+
+const foundation::ClassInfo CssAttributeSelector::kClassInfo{"CSS Attribute Selector", &CssSelector::kClassInfo};
+const foundation::ClassInfo CssChildSelector::kClassInfo{"CSS Child Selector", &CssContextualSelector::kClassInfo};
+const foundation::ClassInfo CssAdjacentSelector::kClassInfo{"CSS Adjacent Selector",
+                                                            &CssContextualSelector::kClassInfo};
+const foundation::ClassInfo CssFirstChildSelector::kClassInfo{"CSS First Child Selector",
+                                                              &CssPseudoElementSelector::kClassInfo};
+const foundation::ClassInfo CssLanguagePseudoClassSelector::kClassInfo{"CSS Language Pseudo Class Selector",
+                                                                       &CssPseudoElementSelector::kClassInfo};
+const foundation::ClassInfo CssRowAndColumnSelector::kClassInfo{"CSS Row and Column Selector",
+                                                                &CssSelector::kClassInfo};
+
+namespace {
+
+// Whether a value may stand unquoted in an attribute selector: a CSS identifier.
+bool isIdentifier(std::string_view value)
+{
+    if (value.empty() || foundation::asciiIs0To9(static_cast<unsigned char>(value[0])))
+        return false;
+    if (value[0] == '-' && (value.size() == 1 || foundation::asciiIs0To9(static_cast<unsigned char>(value[1]))))
+        return false;
+    return std::all_of(value.begin(), value.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code >= 0x80 || code == '_' || foundation::asciiIs0To9(code) || foundation::asciiIsAToZ(code);
+    });
+}
+
+std::string trimmed(std::string_view text)
+{
+    return foundation::stripTrailingWhitespace(foundation::stripLeadingWhitespace(text));
+}
+
+bool isEvenOrOddClass(std::string_view pseudoClass)
+{
+    return pseudoClass == "row-even" || pseudoClass == "row-odd" || pseudoClass == "column-odd" ||
+           pseudoClass == "column-even";
+}
+
+// A count as an ordinal ("2" gives "2nd"); a count that is no plain number is shown as it is.
+std::string ordinalOfCount(const std::string& count)
+{
+    const bool plainNumber = !count.empty() && count.size() <= 9 &&
+                             std::all_of(count.begin(), count.end(), [](char c) {
+                                 return foundation::asciiIs0To9(static_cast<unsigned char>(c));
+                             });
+    return plainNumber ? makeOrdinalNumber(std::stoll(count)) : count;
+}
+
+} // namespace
+
+// CSS Attribute Selector
+
+void CssAttributeSelector::setValue(std::string_view text)
+{
+    setTextualRepresentation(std::string(text));
+    std::string inside;
+    std::tie(element_, inside) = splitAtFirstSign(text, "[");
+    if (!inside.empty() && inside.back() == ']')
+        inside.pop_back();
+    std::optional<std::string> value;
+    if (containsSign(inside, "~=")) {
+        std::tie(attribute_, value) = splitAtFirstSign(inside, "~=");
+        exactMatch_ = false;
+    } else if (containsSign(inside, "=")) {
+        std::tie(attribute_, value) = splitAtFirstSign(inside, "=");
+        exactMatch_ = true;
+    } else {
+        attribute_ = inside;
+        exactMatch_ = false;
+    }
+    setAttributeValue(std::move(value));
+}
+
+void CssAttributeSelector::setAttributeValue(std::optional<std::string> value)
+{
+    if (!value || value->empty())
+        attributeValue_.reset();
+    else
+        attributeValue_ = foundation::dequote(*value);
+}
+
+std::string CssAttributeSelector::convertToText() const
+{
+    if (!attributeValue_)
+        return substitute("^0[^1]", {element_, attribute_});
+    return substitute(exactMatch_ ? "^0[^1=\"^2\"]" : "^0[^1~=\"^2\"]", {element_, attribute_, *attributeValue_});
+}
+
+bool CssAttributeSelector::isUnquotedFormOf(std::string_view text) const
+{
+    if (!attributeValue_ || !isIdentifier(*attributeValue_))
+        return false;
+    return text == substitute(exactMatch_ ? "^0[^1=^2]" : "^0[^1~=^2]", {element_, attribute_, *attributeValue_});
+}
+
+std::string CssAttributeSelector::explain() const
+{
+    if (attribute_.empty())
+        return "";
+    const std::string element = explainText(element_);
+    if (element.empty())
+        return "";
+    const std::string test =
+        attributeValue_ ? substitute("^0 \"^1\"", {getMessage(exactMatch_ ? "is set to" : "includes"), *attributeValue_})
+                        : getMessage("is set");
+    return substitute(getMessage("^0 where the value of the attribute \"^1\" ^2"), {element, attribute_, test});
+}
+
+// CSS Child Selector and CSS Adjacent Selector
+
+std::optional<std::string> CssChildSelector::getBasicSelector() const
+{
+    return splitAtFirstSign(selectors_, ">").first;
+}
+
+std::string CssChildSelector::explain() const
+{
+    return explainMembersLastFirst(getValue(), ">", getMessage(" whose parents are "));
+}
+
+std::optional<std::string> CssAdjacentSelector::getBasicSelector() const
+{
+    return splitAtFirstSign(selectors_, "+").first;
+}
+
+std::string CssAdjacentSelector::explain() const
+{
+    return explainMembersLastFirst(getValue(), "+", getMessage(" adjacent to "));
+}
+
+// CSS First Child Selector
+
+std::string CssFirstChildSelector::convertToText() const { return substitute("^0:^1", {element_, "first-child"}); }
+
+std::string CssFirstChildSelector::explain() const
+{
+    const std::string element = explainText(element_);
+    if (element.empty())
+        return "";
+    return substitute("^0 ^1", {getMessage("the first child element of"), element});
+}
+
+// CSS Language Pseudo Class Selector
+
+void CssLanguagePseudoClassSelector::setValue(std::string_view text)
+{
+    setTextualRepresentation(std::string(text));
+    std::string rest;
+    std::tie(element_, rest) = splitAtFirstSign(text, ":");
+    const std::size_t open = findSign(rest, "(");
+    const std::size_t close = open == std::string::npos ? std::string::npos : findSign(rest, ")", open + 1);
+    language_ = close == std::string::npos ? "en" : rest.substr(open + 1, close - open - 1);
+}
+
+std::string CssLanguagePseudoClassSelector::convertToText() const
+{
+    return substitute("^0:lang(^1)", {element_, language_});
+}
+
+std::string CssLanguagePseudoClassSelector::explain() const
+{
+    const std::string element = explainText(element_);
+    if (element.empty())
+        return "";
+    return substitute("^0 ^1 \"^2\"", {element, getMessage("with the language encoding"), language_});
+}
+
+// CSS Row and Column Selector
+
+void CssRowAndColumnSelector::setValue(std::string_view text)
+{
+    setTextualRepresentation(std::string(text));
+    std::string rest;
+    std::tie(element_, rest) = splitAtFirstSign(text, ":");
+    const std::size_t open = findSign(rest, "[");
+    if (open == std::string::npos) {
+        class_ = rest;
+        startingAt_.reset();
+        everyNth_.reset();
+        return;
+    }
+    class_ = rest.substr(0, open);
+    const std::size_t close = findSign(rest, "]", open + 1);
+    if (close == std::string::npos) {
+        startingAt_ = "0";
+        everyNth_.reset();
+        return;
+    }
+    const std::string inside = rest.substr(open + 1, close - open - 1);
+    const std::size_t plus = inside.find('+');
+    const std::size_t percent = inside.find('%');
+    if (plus != std::string::npos) {
+        startingAt_ = trimmed(inside.substr(plus + 1));
+        if (percent < plus)
+            everyNth_ = trimmed(inside.substr(0, percent));
+        else
+            everyNth_.reset();
+    } else if (percent != std::string::npos) {
+        everyNth_ = inside.substr(0, percent);
+        startingAt_ = "0";
+    } else {
+        startingAt_ = inside;
+        everyNth_.reset();
+    }
+}
+
+std::string CssRowAndColumnSelector::countPart() const
+{
+    if (startingAt_ && *startingAt_ != "0" && !startingAt_->empty() && everyNth_)
+        return substitute("^1%+^0", {*startingAt_, *everyNth_});
+    if (everyNth_)
+        return *everyNth_ + "%";
+    return startingAt_.value_or("");
+}
+
+std::string CssRowAndColumnSelector::convertToText() const
+{
+    // A selector read without a count ('TD:row') prints without one, so that it reads back the same.
+    if (isEvenOrOddClass(class_) || (!startingAt_ && !everyNth_))
+        return substitute("^0:^1", {element_, class_});
+    return substitute("^0:^1[^2]", {element_, class_, countPart()});
+}
+
+std::string CssRowAndColumnSelector::explain() const
+{
+    std::string unit = class_;
+    if (class_.starts_with("row"))
+        unit = getMessage("row");
+    else if (class_.starts_with("column"))
+        unit = getMessage("column");
+
+    std::string which;
+    const bool startsLater = startingAt_ && *startingAt_ != "0" && !startingAt_->empty();
+    if (class_ == "row-even" || class_ == "column-even")
+        which = substitute(getMessage(" in the even-numbered ^0s"), {unit});
+    else if (isEvenOrOddClass(class_))
+        which = substitute(getMessage(" in the odd-numbered ^0s"), {unit});
+    else if (everyNth_ && startsLater)
+        which = substitute(getMessage(" in every ^0 ^1, starting with the ^2"),
+                           {ordinalOfCount(*everyNth_), unit, ordinalOfCount(*startingAt_)});
+    else if (everyNth_)
+        which = substitute(getMessage(" in every ^0 ^1"), {ordinalOfCount(*everyNth_), unit});
+    else if (startsLater)
+        which = substitute(getMessage(" in the ^0 ^1"), {ordinalOfCount(*startingAt_), unit});
+    else
+        which = substitute(getMessage(" in every ^0"), {unit});
+    return explainText(element_) + which;
+}
+
+std::string makeOrdinalNumber(long long n)
+{
+    const unsigned long long magnitude = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : n;
+    const auto units = magnitude % 10;
+    std::string_view suffix = "th";
+    if ((magnitude / 10) % 10 != 1) {
+        if (units == 1)
+            suffix = "st";
+        else if (units == 2)
+            suffix = "nd";
+        else if (units == 3)
+            suffix = "rd";
+    }
+    return substitute("^0^1", {std::to_string(n), suffix});
+}
+
+} // namespace vellicor::statements

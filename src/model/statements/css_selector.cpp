@@ -1,0 +1,69 @@
+#include "model/statements/css_selector.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "model/statements/selector_classifier.h"
+#include "model/statements/selector_editor_table.h"
+
+namespace vellicor::statements {
+
+const foundation::ClassInfo CssSelector::kClassInfo{"CSS Selector", nullptr};
+
+namespace {
+
+// The selectors whose explanations are being made, outermost first, each by its class and text.
+// A member read anew that is one of them would explain itself again without end; a chain of
+// members this deep comes only from a hostile text.
+struct ExplanationInProgress {
+    std::vector<std::pair<std::string_view, std::string>> selectors;
+};
+thread_local ExplanationInProgress inProgress;
+constexpr std::size_t kDeepestExplanation = 64;
+
+class ExplanationGuard {
+public:
+    ExplanationGuard(std::string_view className, std::string text)
+    {
+        auto& open = inProgress.selectors;
+        const bool again = std::find_if(open.begin(), open.end(), [&](const auto& entry) {
+                               return entry.first == className && entry.second == text;
+                           }) != open.end();
+        admitted_ = !again && open.size() < kDeepestExplanation;
+        if (admitted_)
+            open.emplace_back(className, std::move(text));
+    }
+    ~ExplanationGuard()
+    {
+        if (admitted_)
+            inProgress.selectors.pop_back();
+    }
+    ExplanationGuard(const ExplanationGuard&) = delete;
+    ExplanationGuard& operator=(const ExplanationGuard&) = delete;
+
+    bool admitted() const { return admitted_; }
+
+private:
+    bool admitted_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<CssSelector> CssSelector::classify(std::string_view text)
+{
+    setTextualRepresentation(std::string(text));
+    return classifySelectorText(text);
+}
+
+std::string CssSelector::makeExplanation() const
+{
+    ExplanationGuard guard(className(), getValue());
+    return guard.admitted() ? explain() : std::string();
+}
+
+void CssSelector::edit() { openSelectorEditor(*this); }
+
+std::unique_ptr<CssSelector> selectorFromText(std::string_view text) { return CssSelector().classify(text); }
+
+} // namespace vellicor::statements

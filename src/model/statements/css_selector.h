@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/kel_object.h"
+
+// The root of the selector family. A selector is made by copying its class's default instance (a
+// default-constructed object holds the class's defaults) and giving it a text with setValue(); it
+// prints itself from its parts, never from the text it was given, so reading and printing
+// normalise. A plain CssSelector is the classifier's receiver: classify() answers the selector of
+// the kind that fits a text.
+namespace vellicor::statements {
+
+class CssSelector : public foundation::KelObject {
+public:
+    static const foundation::ClassInfo kClassInfo;
+
+    CssSelector() = default;
+    CssSelector(const CssSelector&) = default;
+    CssSelector& operator=(const CssSelector&) = default;
+
+    const foundation::ClassInfo& classInfo() const override { return kClassInfo; }
+    // A copy of the same class and parts.
+    virtual std::unique_ptr<CssSelector> clone() const { return std::make_unique<CssSelector>(*this); }
+
+    // The text last given to setValue() or classify(), exactly as given.
+    const std::string& getTextualRepresentation() const { return textualRepresentation_; }
+    void setTextualRepresentation(std::string text) { textualRepresentation_ = std::move(text); }
+
+    // The selector's CSS text, rebuilt from its parts. Both give the same text.
+    std::string getValue() const { return convertToText(); }
+    std::string getName() const { return convertToText(); }
+
+    // Takes a text apart into the receiver's parts and keeps it as the textual representation. A
+    // plain CssSelector has no parts and only keeps the text.
+    virtual void setValue(std::string_view text) { setTextualRepresentation(std::string(text)); }
+
+    // The classifier: the receiver keeps the text as given; the answer is a new selector of the
+    // kind that fits it, already filled, which callers use in place of the receiver.
+    std::unique_ptr<CssSelector> classify(std::string_view text);
+
+    // The HTML element the selector is about; no value for a kind that names none.
+    virtual std::optional<std::string> getBasicSelector() const { return std::nullopt; }
+    // The kind's name, as the kind chooser and the compatibility tables know it; no value for the
+    // kinds that have none.
+    virtual std::optional<std::string> getSelectorType() const { return std::nullopt; }
+
+    // The selector in words ("elements marked up as <P> not yet visited"); "" where no explanation
+    // can be formed. Compound selectors explain their members by reading them anew, so this is
+    // guarded: a selector never explains itself again from inside its own explanation.
+    std::string makeExplanation() const;
+
+    // Lets the user edit the selector in place in the editor window for its exact class (see
+    // selector_editor_table.h). Reports nothing; the caller prints the selector again afterwards.
+    void edit();
+
+protected:
+    virtual std::string convertToText() const { return ""; }
+    virtual std::string explain() const { return ""; }
+
+private:
+    std::string textualRepresentation_;
+};
+
+// Makes the class a concrete selector kind: its own class identity and copies of its own class.
+template <typename Derived, typename Base>
+class SelectorKind : public Base {
+public:
+    using Base::Base;
+    const foundation::ClassInfo& classInfo() const override { return Derived::kClassInfo; }
+    std::unique_ptr<CssSelector> clone() const override
+    {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+// A new selector of one kind, copied from its default instance and given a text.
+template <typename Kind>
+std::unique_ptr<Kind> newSelector(std::string_view text)
+{
+    auto selector = std::make_unique<Kind>();
+    selector->setValue(text);
+    return selector;
+}
+
+// A plain CssSelector's classify(): the selector that a text stands for.
+std::unique_ptr<CssSelector> selectorFromText(std::string_view text);
+
+} // namespace vellicor::statements

@@ -1,0 +1,166 @@
+#include "model/statements/selector_classifier.h"
+
+#include <algorithm>
+
+#include "foundation/list_routines.h"
+#include "foundation/text_routines.h"
+#include "model/statements/css1_selectors.h"
+#include "model/statements/css2_selectors.h"
+#include "model/statements/css_at_page_selector.h"
+#include "model/statements/selector_text.h"
+
+namespace vellicor::statements {
+
+const std::vector<std::string>& getPseudoClassNames()
+{
+    static const std::vector<std::string> names{"link",   "active",   "visited",   "hover",  "focus",
+                                                "a:link", "a:active", "a:visited", "a:hover"};
+    return names;
+}
+
+const std::vector<std::string>& getPseudoElementNames()
+{
+    static const std::vector<std::string> names{"first-letter", "first-line", "before", "after"};
+    return names;
+}
+
+std::string normaliseSelectorText(std::string_view text)
+{
+    static constexpr std::string_view kBlanksBeforeGo = ">+~=]";
+    static constexpr std::string_view kBlanksAfterGo = ">+[~=";
+    // Removing every run of blanks beside these signs in one pass gives what replacing " >" by ">"
+    // (and so on for each sign and side) until none is left gives, without its quadratic cost on
+    // a long run of blanks.
+    const std::string masked = maskQuotedText(text);
+    std::vector<bool> dropped(text.size(), false);
+    for (std::size_t i = 0; i < masked.size(); ++i) {
+        if (kBlanksBeforeGo.find(masked[i]) != std::string_view::npos)
+            for (std::size_t j = i; j > 0 && masked[j - 1] == ' '; --j)
+                dropped[j - 1] = true;
+        if (kBlanksAfterGo.find(masked[i]) != std::string_view::npos)
+            for (std::size_t j = i + 1; j < masked.size() && masked[j] == ' '; ++j)
+                dropped[j] = true;
+    }
+    std::string normalised;
+    normalised.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!dropped[i])
+            normalised.push_back(text[i]);
+    return normalised;
+}
+
+std::vector<std::string> selectorWords(std::string_view text)
+{
+    std::vector<std::string> words = splitAtEverySign(text, " ");
+    std::erase_if(words, [](const std::string& word) { return word.empty(); });
+    return words;
+}
+
+namespace {
+
+bool containsAny(std::string_view text, std::string_view signs)
+{
+    return text.find_first_of(signs) != std::string_view::npos;
+}
+
+bool containsAnyOf(std::string_view text, const std::vector<std::string>& items)
+{
+    return std::any_of(items.begin(), items.end(),
+                       [&](const std::string& item) { return text.find(item) != std::string_view::npos; });
+}
+
+// Whether the row and column notation can hold a word: its pseudo-class part, after the first
+// ":", names rows or columns. A word that only mentions them elsewhere ('.row+.row',
+// '.row:nth-child(2)') is not in that notation, and reading it as such would lose or loop.
+bool isRowOrColumnForm(std::string_view word)
+{
+    const std::size_t colon = word.find(':');
+    if (colon == std::string_view::npos)
+        return false;
+    const std::string_view rest = word.substr(colon + 1);
+    return rest.starts_with("row") || rest.starts_with("column");
+}
+
+// The ordered cases: `words` are the normalised text's words, `joined` the words joined by one
+// blank, `masked` the joined text with its quoted strings hidden, so that signs and key words are
+// only found where they are syntax.
+std::unique_ptr<CssSelector> chooseKind(const std::vector<std::string>& words, const std::string& joined,
+                                        std::string_view masked)
+{
+    const std::string& word = words.front();
+    const std::string_view first = masked.substr(0, word.size());
+    const bool oneWord = words.size() == 1;
+
+    if (first.find("@page") != std::string_view::npos)
+        return newSelector<CssAtPageSelector>(joined);
+    if (oneWord && !containsAny(first, ".#:>+["))
+        return newSelector<CssBasicSelector>(word);
+    if (oneWord && !containsAny(first, "#:>+["))
+        return newSelector<CssClassSelector>(word);
+    if (oneWord && !containsAny(first, ":>+["))
+        return newSelector<CssIdSelector>(word);
+    if (oneWord && !containsAny(first, ":>+"))
+        return newSelector<CssAttributeSelector>(word);
+    if (oneWord && !containsAny(first, ">+")) {
+        const std::string lower = foundation::asciiLower(first);
+        if (containsAnyOf(lower, getPseudoClassNames()))
+            return newSelector<CssPseudoClassSelector>(word);
+        if (containsAnyOf(lower, getPseudoElementNames()))
+            return newSelector<CssPseudoElementSelector>(word);
+        if (lower.find("first-child") != std::string::npos)
+            return newSelector<CssFirstChildSelector>(word);
+        if (lower.find("lang") != std::string::npos)
+            return newSelector<CssLanguagePseudoClassSelector>(word);
+        if (isRowOrColumnForm(lower))
+            return newSelector<CssRowAndColumnSelector>(word);
+    }
+    const bool hasComma = masked.find(',') != std::string_view::npos;
+    if (hasComma && !containsAny(first, ">+"))
+        return newSelector<CssGroupSelector>(joined);
+    if (!hasComma && !oneWord)
+        return newSelector<CssContextualSelector>(joined);
+    if (masked.find('>') != std::string_view::npos)
+        return newSelector<CssChildSelector>(joined);
+    if (isRowOrColumnForm(first))
+        return newSelector<CssRowAndColumnSelector>(joined);
+    if (masked.find('+') != std::string_view::npos)
+        return newSelector<CssAdjacentSelector>(joined);
+    return newSelector<CssGenericSelector>(word);
+}
+
+// Whether the selector prints as the text it was read from, up to the blanks that carry no
+// meaning; an attribute value may come back quoted where it was a bare identifier.
+bool printsBackAs(const CssSelector& selector, const std::string& joined)
+{
+    if (selector.getValue() == joined)
+        return true;
+    const auto* attribute = dynamic_cast<const CssAttributeSelector*>(&selector);
+    return attribute && attribute->isUnquotedFormOf(joined);
+}
+
+std::string withoutOuterBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return "";
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+} // namespace
+
+std::unique_ptr<CssSelector> classifySelectorText(std::string_view text)
+{
+    const std::vector<std::string> words = selectorWords(normaliseSelectorText(text));
+    // No selector text at all selects every element.
+    if (words.empty())
+        return newSelector<CssBasicSelector>("*");
+    const std::string joined = foundation::listToString(words, " ");
+    auto selector = chooseKind(words, joined, maskQuotedText(joined));
+    // Reading never changes what a selector selects: a text that its kind would print otherwise
+    // ('li:not(:first-child)' as 'li:first-child') is kept whole, as it was read.
+    if (!printsBackAs(*selector, joined))
+        return newSelector<CssGenericSelector>(withoutOuterBlanks(text));
+    return selector;
+}
+
+} // namespace vellicor::statements

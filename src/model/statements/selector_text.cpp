@@ -1,0 +1,65 @@
+#include "model/statements/selector_text.h"
+
+namespace vellicor::statements {
+
+namespace {
+
+// What stands in the masked text for a byte that is not syntax.
+constexpr char kHidden = '\x01';
+
+} // namespace
+
+std::string maskQuotedText(std::string_view text)
+{
+    std::string masked(text);
+    char quote = 0;
+    for (std::size_t i = 0; i < masked.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\') {
+            masked[i] = kHidden;
+            if (i + 1 < masked.size())
+                masked[++i] = kHidden;
+        } else if (quote) {
+            if (c == quote)
+                quote = 0;
+            else
+                masked[i] = kHidden;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        }
+    }
+    return masked;
+}
+
+std::size_t findSign(std::string_view text, std::string_view sign, std::size_t from)
+{
+    if (from > text.size())
+        return std::string_view::npos;
+    return maskQuotedText(text).find(sign, from);
+}
+
+bool containsSign(std::string_view text, std::string_view sign)
+{
+    return findSign(text, sign) != std::string_view::npos;
+}
+
+std::pair<std::string, std::string> splitAtFirstSign(std::string_view text, std::string_view sign)
+{
+    const std::size_t at = findSign(text, sign);
+    if (at == std::string_view::npos)
+        return {std::string(text), ""};
+    return {std::string(text.substr(0, at)), std::string(text.substr(at + sign.size()))};
+}
+
+std::vector<std::string> splitAtEverySign(std::string_view text, std::string_view sign)
+{
+    const std::string masked = maskQuotedText(text);
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    for (std::size_t at; (at = masked.find(sign, from)) != std::string::npos; from = at + sign.size())
+        pieces.emplace_back(text.substr(from, at - from));
+    pieces.emplace_back(text.substr(from));
+    return pieces;
+}
+
+} // namespace vellicor::statements
