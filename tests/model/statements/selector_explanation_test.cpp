@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "model/statements/css1_selectors.h"
+#include "model/statements/css2_selectors.h"
+#include "model/statements/css_at_page_selector.h"
+#include "model/statements/selector_explanation.h"
+
+using namespace vellicor::statements;
+
+namespace {
+
+const std::string P = "elements marked up as <P>";
+
+std::string explained(std::string_view text) { return selectorFromText(text)->makeExplanation(); }
+
+template <typename Kind>
+std::string explainedAs(std::string_view text)
+{
+    return newSelector<Kind>(text)->makeExplanation();
+}
+
+TEST(SelectorExplanation, SaysEachKindInWords)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"P", P},
+        {"*", "any element"},
+        {"", "any element"},
+        {".note", "any element with a class=\"note\" attribute. E.g. <P class=\"note\">"},
+        {"#main", "any element with an ID=\"main\" attribute. E.g. <P ID=\"main\">"},
+        {"P.note", "any element marked up as <P class=\"note\">"},
+        {"P#main", "any element marked up as <P ID=\"main\">"},
+        {"A:link", "elements marked up as <A> not yet visited"},
+        {"A:active", "elements marked up as <A> while they are being clicked"},
+        {":hover", " while the cursor is over them"},
+        {"A:visited", "elements marked up as <A> which have been visited"},
+        {"A:focus", "elements marked up as <A> which have been visited"},
+        {"A:LINK", "elements marked up as <A> which have been visited"},
+        {"P:first-line", "the first line of " + P},
+        {"P:first-letter", "the first letter of " + P},
+        {"P:before", "before " + P},
+        {"P:after", "after " + P},
+        {"a::before", "before elements marked up as <a>"},
+        {"UL LI", "elements marked up as <LI> inside elements marked up as <UL>"},
+        {"DIV UL LI", "elements marked up as <LI> inside elements marked up as <UL> inside elements marked up as <DIV>"},
+        {"H1, H2", "elements marked up as <H2>\r\nelements marked up as <H1>"},
+        {"H1, UL LI", "elements marked up as <LI> inside elements marked up as <UL>\r\nelements marked up as <H1>"},
+        {"UL>LI", "elements marked up as <LI> contained directly inside elements marked up as <UL>"},
+        {"H1+P", P + " immediately following elements marked up as <H1>"},
+        {"P:first-child", "the first element contained by " + P},
+        {":first-child", ""},
+        {"P:lang(fr)", P + " with the language encoding \"fr\""},
+        {"A[title=x]", "elements marked up as <A> where the value of the attribute \"title\" is set to \"x\""},
+        {"A[rel~=x]", "elements marked up as <A> where the value of the attribute \"rel\" includes \"x\""},
+        {"A[href]", "elements marked up as <A> where the value of the attribute \"href\" is set"},
+        {"*[title]", "any element where the value of the attribute \"title\" is set"},
+        {"[title]", ""},
+        {"P:foo", "elements marked up as <P:foo>"},
+        {"@page:left", "Applies to left pages "},
+        {"@page", "Applies to all pages "},
+        {"@page cover", "Applies to all pages with the name \"cover\""},
+        {"TD:row[2%+1]", "elements marked up as <TD> in every 2nd row, starting with the 1st"},
+        {"TD:column[3%]", "elements marked up as <TD> in every 3rd column"},
+        {"TD:row[3]", "elements marked up as <TD> in the 3rd row"},
+        {"TD:row[0]", "elements marked up as <TD> in every row"},
+        {"TR:row-even", "elements marked up as <TR> in the even-numbered rows"},
+        {"TD:column-odd", "elements marked up as <TD> in the odd-numbered columns"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(explained(text), expected) << text;
+}
+
+TEST(SelectorExplanation, ExplainsSelectorsReadDirectly)
+{
+    EXPECT_EQ(explainedAs<CssClassSelector>("P."), "");
+    EXPECT_EQ(explainedAs<CssClassSelector>("note"), "");
+    EXPECT_EQ(explainedAs<CssIdSelector>("#"), "");
+    EXPECT_EQ(explainedAs<CssPseudoElementSelector>("P:anything"), "after " + P);
+    EXPECT_EQ(explainedAs<CssContextualSelector>("UL  LI"),
+              "elements marked up as <LI> inside  inside elements marked up as <UL>");
+    EXPECT_EQ(explainedAs<CssContextualSelector>("P"), P);
+    EXPECT_EQ(explainedAs<CssAttributeSelector>("A[]"), "");
+    EXPECT_EQ(explainedAs<CssSelector>("P"), "");
+    EXPECT_EQ(explainedAs<CssRowAndColumnSelector>("TD:row[x]"), "elements marked up as <TD> in the x row");
+
+    // A class selector whose element holds a dot is explained from its printed text.
+    CssClassSelector compound;
+    compound.setBasicSelector("P.x");
+    compound.setClass("y");
+    EXPECT_EQ(compound.makeExplanation(), "any element marked up as <P class=\"x.y\">");
+}
+
+TEST(SelectorExplanation, NeverExplainsASelectorAgainInsideItsOwnExplanation)
+{
+    // A row selector read directly from a text without ":" is its own element; its explanation
+    // reads that element anew and must come back.
+    CssRowAndColumnSelector loose;
+    loose.setValue(".row+.row");
+    EXPECT_EQ(loose.makeExplanation(),
+              "any element with a class=\"row\" attribute. E.g. <P class=\"row\"> immediately following any element "
+              "with a class=\"row\" attribute. E.g. <P class=\"row\"> in every ");
+    EXPECT_EQ(explained(".row+.row"),
+              "any element with a class=\"row\" attribute. E.g. <P class=\"row\"> immediately following any element "
+              "with a class=\"row\" attribute. E.g. <P class=\"row\">");
+
+    // A statement reader that reads every member back as the same compound selector would go on
+    // for ever; the explanation stops where a selector would explain itself again.
+    setStatementExplainer([](std::string_view text) {
+        CssContextualSelector same;
+        same.setValue(text);
+        return "(" + same.makeExplanation() + ")";
+    });
+    CssContextualSelector outer;
+    outer.setValue("a b");
+    const std::string explanation = outer.makeExplanation();
+    setStatementExplainer(nullptr);
+    EXPECT_EQ(explanation, "(()) inside (())");
+}
+
+TEST(SelectorExplanation, ExplainsTextsAsRuleSets)
+{
+    EXPECT_EQ(explainText(""), "");
+    EXPECT_EQ(explainText("P {color: red}"), P);
+    EXPECT_EQ(explainText(" H1"), "elements marked up as <H1>");
+}
+
+} // namespace
