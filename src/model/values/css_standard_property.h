@@ -14,7 +14,10 @@ namespace vellicor::values {
 // A property of the property table: its class, printed form and holder come from its row. A plain
 // row is a complete class (a "standard member"): setValue() converts the whole value text and
 // stores it through the holder; getValue() fills the printed form with the value's text. Classes
-// with behaviour of their own derive from this one and override what differs.
+// with behaviour of their own derive from this one and override what differs: a class that
+// stores a list through holder() keeps refusedSomething() as it is (the holder records refusals
+// item by item); a class that keeps parts in holders of its own, or drops words of its text,
+// overrides refusedSomething() so that reading a style sheet keeps such a value as written.
 class CssStandardProperty : public CssProperty {
 public:
     explicit CssStandardProperty(const PropertyClass& propertyClass);
