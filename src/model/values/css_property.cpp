@@ -1,0 +1,89 @@
+#include "model/values/css_property.h"
+
+#include "foundation/text_routines.h"
+#include "model/values/css_rectangle.h"
+#include "model/values/css_unit.h"
+#include "model/values/css_value.h"
+#include "model/values/property_table.h"
+#include "model/values/value_recognisers.h"
+
+namespace vellicor::values {
+
+const foundation::ClassInfo CssProperty::info{"CSS Property", nullptr};
+const foundation::ClassInfo CssGenericProperty::info{"CSS Generic Property", &CssProperty::info};
+
+namespace {
+
+template <typename Unit>
+Value makeUnit(std::string_view text)
+{
+    auto unit = std::make_shared<Unit>();
+    unit->setValue(text);
+    return Value(std::move(unit));
+}
+
+std::string strip(std::string_view text)
+{
+    return foundation::stripTrailingWhitespace(foundation::stripLeadingWhitespace(text));
+}
+
+} // namespace
+
+Value stringToUnit(std::string_view text)
+{
+    if (readsAsNumber(text))
+        return Value(text);
+    if (stringIsColor(text))
+        return makeUnit<CssColor>(text);
+    if (stringIsShape(text))
+        return makeUnit<CssRectangle>(text);
+    // A URL before a percentage: 'url(a%20b.gif)' is a URL.
+    if (stringIsUrl(text))
+        return makeUnit<CssUrl>(text);
+    if (stringIsPercentage(text))
+        return makeUnit<CssPercentage>(text);
+    if (stringIsLength(text))
+        return makeUnit<CssLength>(text);
+    if (stringIsSize(text))
+        return makeUnit<CssSize>(text);
+    return Value(text);
+}
+
+std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText)
+{
+    const auto colon = declarationText.find(':');
+    if (colon == std::string_view::npos || colon == 0)
+        return nullptr;
+    const std::string name = strip(declarationText.substr(0, colon));
+    const std::string valueText = strip(declarationText.substr(colon + 1));
+
+    if (const PropertyClass* propertyClass = findPropertyClassByName(name)) {
+        std::unique_ptr<CssProperty> property = propertyClass->make();
+        property->setValue(valueText);
+        if (!property->refusedSomething())
+            return property;
+    }
+    auto generic = std::make_unique<CssGenericProperty>();
+    generic->setValue(valueText);
+    generic->setName(name);
+    return generic;
+}
+
+Value CssProperty::stringToUnit(std::string_view text) const { return values::stringToUnit(text); }
+
+std::optional<std::vector<std::unique_ptr<CssProperty>>> CssProperty::expandProperties() const
+{
+    return std::nullopt;
+}
+
+std::unique_ptr<CssProperty> CssGenericProperty::clone() const { return std::make_unique<CssGenericProperty>(*this); }
+
+std::string CssGenericProperty::getValue() const { return name_ + ": " + value_; }
+
+CssProperty& CssGenericProperty::setValue(std::string_view valueText)
+{
+    value_ = std::string(valueText);
+    return *this;
+}
+
+} // namespace vellicor::values

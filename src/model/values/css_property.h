@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/kel_object.h"
+#include "model/values/value.h"
+
+namespace vellicor::values {
+
+// A property's value text, tested whole, as a value object or a text: a number stays text; then
+// a colour, a rect() shape, a URL, a percentage, a length and a page size of two lengths become
+// their value objects, in that order; anything else stays text.
+Value stringToUnit(std::string_view text);
+
+// Base of every property object: one declaration of a style sheet, a CSS name and its value.
+class CssProperty : public foundation::KelObject {
+public:
+    static const foundation::ClassInfo info;  // "CSS Property"
+
+    // Reads a declaration text 'name: value'. The name (white space stripped) chooses the class by
+    // exact comparison; the value text (stripped too) goes to the new property's setValue(). An
+    // unknown name, or a value that its class cannot hold exactly, gives a CSS Generic Property
+    // that keeps name and value as read, so that no value of a user's style sheet is lost.
+    // A text without ":", or beginning with ":", gives no property.
+    static std::unique_ptr<CssProperty> parse(std::string_view declarationText);
+
+    virtual std::unique_ptr<CssProperty> clone() const = 0;
+
+    // The declaration text, such as 'color: red'.
+    virtual std::string getValue() const = 0;
+    // Sets the value from a value text (the part after the colon) and gives the property itself.
+    // A value the property does not admit becomes its default (see refusedSomething()).
+    virtual CssProperty& setValue(std::string_view valueText) = 0;
+    // The value as printable text, or a list of texts for a property that holds a list.
+    virtual Value getStringValue() const = 0;
+    // Stores an already converted value (a text, a value object or a list), as checked as any.
+    virtual void setConvertedValue(const Value& value) = 0;
+    // This class's conversion of a value text; most classes use the general stringToUnit().
+    virtual Value stringToUnit(std::string_view text) const;
+    // True when the last setValue() could not keep all that its text said: part of it was
+    // replaced by a default or dropped. Reading a style sheet then keeps the text as written.
+    virtual bool refusedSomething() const = 0;
+    // A shorthand's single properties, in order, for the declaration to put in its place; nothing
+    // for a class that does not expand.
+    virtual std::optional<std::vector<std::unique_ptr<CssProperty>>> expandProperties() const;
+
+    const std::string& getComment() const { return comment_; }
+    void setComment(std::string comment) { comment_ = std::move(comment); }
+
+protected:
+    CssProperty() = default;
+    CssProperty(const CssProperty&) = default;
+    CssProperty& operator=(const CssProperty&) = default;
+
+private:
+    std::string comment_;
+};
+
+// A property the program does not know, or does not know this value of: name and value are kept
+// as text, exactly as given, and printed back as 'name: value'.
+class CssGenericProperty final : public CssProperty {
+public:
+    static const foundation::ClassInfo info;
+    const foundation::ClassInfo& classInfo() const override { return info; }
+    std::unique_ptr<CssProperty> clone() const override;
+
+    const std::string& getName() const { return name_; }
+    void setName(std::string_view name) { name_ = std::string(name); }
+
+    std::string getValue() const override;
+    CssProperty& setValue(std::string_view valueText) override;
+    Value getStringValue() const override { return Value(value_); }
+    void setConvertedValue(const Value& value) override { value_ = printedText(value); }
+    bool refusedSomething() const override { return false; }
+
+private:
+    std::string name_;
+    std::string value_;
+};
+
+} // namespace vellicor::values

@@ -1,0 +1,46 @@
+#include "model/values/css_standard_property.h"
+
+#include "foundation/message_catalogue.h"
+
+namespace vellicor::values {
+
+CssStandardProperty::CssStandardProperty(const PropertyClass& propertyClass)
+    : class_(&propertyClass), holder_(propertyClass.prototypeHolder())
+{
+}
+
+std::unique_ptr<CssProperty> CssStandardProperty::clone() const
+{
+    return std::make_unique<CssStandardProperty>(*this);
+}
+
+std::string CssStandardProperty::fillPrintedForm(std::string_view valueText) const
+{
+    return foundation::substitute(class_->printedForm(), {valueText});
+}
+
+std::string CssStandardProperty::getValue() const { return fillPrintedForm(printedText(getStringValue())); }
+
+CssProperty& CssStandardProperty::setValue(std::string_view valueText)
+{
+    text_.reset();
+    holder_.setValue(stringToUnit(valueText));
+    return *this;
+}
+
+Value CssStandardProperty::getStringValue() const
+{
+    if (text_)
+        return Value(*text_);
+    return holder_.getValue();
+}
+
+void CssStandardProperty::setConvertedValue(const Value& value)
+{
+    text_.reset();
+    holder_.setValue(value);
+}
+
+bool CssStandardProperty::refusedSomething() const { return !text_ && holder_.refusedSomething(); }
+
+} // namespace vellicor::values

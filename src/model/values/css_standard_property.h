@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/values/css_property.h"
+#include "model/values/css_value.h"
+#include "model/values/property_table.h"
+
+namespace vellicor::values {
+
+// A property of the property table: its class, printed form and holder come from its row. A plain
+// row is a complete class (a "standard member"): setValue() converts the whole value text and
+// stores it through the holder; getValue() fills the printed form with the value's text. Classes
+// with behaviour of their own derive from this one and override what differs: a class that
+// stores a list through holder() keeps refusedSomething() as it is (the holder records refusals
+// item by item); a class that keeps parts in holders of its own, or drops words of its text,
+// overrides refusedSomething() so that reading a style sheet keeps such a value as written.
+class CssStandardProperty : public CssProperty {
+public:
+    explicit CssStandardProperty(const PropertyClass& propertyClass);
+
+    const foundation::ClassInfo& classInfo() const override { return class_->classInfo(); }
+    std::unique_ptr<CssProperty> clone() const override;
+
+    // The printed form filled with the value's text; a list's items are joined with blanks, and
+    // a value never given prints nothing after the colon.
+    std::string getValue() const override;
+    // Converts the whole text with this class's stringToUnit() and stores it through the holder.
+    CssProperty& setValue(std::string_view valueText) override;
+    // The held text, or the holder's printable value.
+    Value getStringValue() const override;
+    // Stores the value through the holder, which coerces it.
+    void setConvertedValue(const Value& value) override;
+    bool refusedSomething() const override;
+
+    const PropertyClass& propertyClass() const { return *class_; }
+    std::string_view getCssName() const { return class_->cssName(); }
+    const CssValue& holder() const { return holder_; }
+
+protected:
+    CssValue& holder() { return holder_; }
+    // The class's printed form with "^0" filled by `valueText`.
+    std::string fillPrintedForm(std::string_view valueText) const;
+    // Keeps a text in place of the holder, unconverted and unchecked, as shorthands that hold
+    // their text as written do; getStringValue() then gives that text.
+    void keepText(std::string text) { text_ = std::move(text); }
+    bool keepsText() const { return text_.has_value(); }
+
+private:
+    const PropertyClass* class_;
+    CssValue holder_;
+    std::optional<std::string> text_;
+};
+
+} // namespace vellicor::values

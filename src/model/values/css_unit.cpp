@@ -1,0 +1,128 @@
+#include "model/values/css_unit.h"
+
+#include "foundation/list_routines.h"
+#include "model/values/value_recognisers.h"
+
+namespace vellicor::values {
+
+const foundation::ClassInfo CssUnit::info{"CSS Unit", nullptr};
+const foundation::ClassInfo CssLength::info{"CSS Length", &CssUnit::info};
+const foundation::ClassInfo CssPercentage::info{"CSS Percentage", &CssUnit::info};
+const foundation::ClassInfo CssColor::info{"CSS Color", &CssUnit::info};
+const foundation::ClassInfo CssUrl::info{"CSS URL", &CssUnit::info};
+const foundation::ClassInfo CssIdentifier::info{"CSS Identifier", &CssUnit::info};
+const foundation::ClassInfo CssSize::info{"CSS Size", &CssUnit::info};
+
+namespace {
+
+const ValueSet& signSet()
+{
+    static const ValueSet set{"+", "-", ""};
+    return set;
+}
+
+const ValueSet& unitSet()
+{
+    static const ValueSet set{"em", "ex", "px", "pc", "pt", "in", "cm", "mm"};
+    return set;
+}
+
+std::pair<std::string_view, std::string_view> splitSign(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        return {text.substr(0, 1), text.substr(1)};
+    return {{}, text};
+}
+
+} // namespace
+
+CssLength::CssLength()
+    : CssLength("0", CssValue("", &signSet(), ""), CssValue("em", &unitSet(), "em"))
+{
+}
+
+CssLength::CssLength(std::string number, CssValue sign, CssValue identifier)
+    : sign_(std::move(sign)), identifier_(std::move(identifier))
+{
+    storeValue(std::move(number));
+}
+
+CssLength::Parts CssLength::parse(std::string_view text)
+{
+    auto [sign, rest] = splitSign(text);
+    if (rest.size() < 3)
+        return {std::string(sign), std::string(rest), "em"};
+    return {std::string(sign), std::string(rest.substr(0, rest.size() - 2)),
+            std::string(rest.substr(rest.size() - 2))};
+}
+
+void CssLength::setValue(std::string_view text)
+{
+    Parts parts = parse(text);
+    setSign(parts.sign);
+    storeValue(std::move(parts.number));
+    setIdentifier(parts.unit);
+    exact_ = getValue() == text;
+}
+
+std::string CssLength::getValue() const
+{
+    return printedText(sign_.getValue()) + storedValue() + printedText(identifier_.getValue());
+}
+
+CssPercentage::CssPercentage() : sign_("", &signSet(), "") { storeValue("0"); }
+
+void CssPercentage::setValue(std::string_view text)
+{
+    auto [sign, rest] = splitSign(text);
+    setSign(sign);
+    storeValue(std::string(rest));
+    exact_ = getValue() == text;
+}
+
+std::string CssPercentage::getValue() const { return printedText(sign_.getValue()) + storedValue(); }
+
+void CssColor::setValue(std::string_view text)
+{
+    exact_ = stringIsColor(text);
+    if (exact_)
+        storeValue(std::string(text));
+}
+
+void CssSize::setValue(std::string_view text)
+{
+    const std::vector<std::string> pieces = foundation::stringToList(text, " ");
+    CssLength width;
+    width.setValue(pieces.front());
+    CssLength height;
+    height.setValue(pieces.size() == 2 ? std::string_view(pieces[1]) : std::string_view("29.7cm"));
+    width_ = std::move(width);
+    height_ = std::move(height);
+    exact_ = getValue() == text;
+}
+
+std::string CssSize::getValue() const { return width_.getValue() + " " + height_.getValue(); }
+
+SignValueUnit lengthStringToSignValueUnit(std::string_view text)
+{
+    SignValueUnit out;
+    std::string_view body = text;
+    if (!text.empty()) {
+        const char first = text.front();
+        if ((first >= '0' && first <= '9') || first == '.') {
+            out.sign = " ";
+        } else {
+            out.sign = first == '-' ? " -" : first == '+' ? " +" : std::string(1, first);
+            body.remove_prefix(1);
+        }
+    }
+    if (body.size() < 2) {
+        out.unit = std::string(body);
+    } else {
+        out.number = std::string(body.substr(0, body.size() - 2));
+        out.unit = std::string(body.substr(body.size() - 2));
+    }
+    return out;
+}
+
+} // namespace vellicor::values

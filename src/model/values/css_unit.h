@@ -1,0 +1,140 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/values/css_value.h"
+#include "model/values/value.h"
+
+// The value kinds that a property value word becomes: lengths, percentages, colours, URLs, page
+// sizes and identifiers. Each keeps its CSS text, or the parts of it, and prints itself back.
+namespace vellicor::values {
+
+class CssUnit : public ValueObject {
+public:
+    static const foundation::ClassInfo info;
+    const foundation::ClassInfo& classInfo() const override { return info; }
+
+    std::string getValue() const override { return value_; }
+    virtual void setValue(std::string_view text) { storeValue(std::string(text)); }
+    bool isExact() const override { return true; }
+
+    const std::string& storedValue() const { return value_; }
+    void storeValue(std::string value) { value_ = std::move(value); }
+
+private:
+    std::string value_;
+};
+
+// A length: sign, number and unit. The sign and the unit are held in holders of their own, so
+// each is always one that the length admits.
+class CssLength : public CssUnit {
+public:
+    static const foundation::ClassInfo info;
+    const foundation::ClassInfo& classInfo() const override { return info; }
+
+    // The general length: number "0", any sign or none, the eight units with "em" by default.
+    CssLength();
+    // A length that admits only the signs and units its own holders admit.
+    CssLength(std::string number, CssValue sign, CssValue identifier);
+
+    void setValue(std::string_view text) override;
+    std::string getValue() const override;
+    bool isExact() const override { return exact_; }
+
+    struct Parts {
+        std::string sign, number, unit;
+    };
+    // The sign ("+", "-" or none), then of the rest the last two characters as unit and the
+    // number before them; a rest shorter than three characters is all number, with unit "em".
+    static Parts parse(std::string_view text);
+
+    const std::string& getNumber() const { return storedValue(); }
+    const CssValue& getSign() const { return sign_; }
+    const CssValue& getIdentifier() const { return identifier_; }
+    void setSign(std::string_view sign) { sign_.setValue(Value(sign)); }
+    void setIdentifier(std::string_view unit) { identifier_.setValue(Value(unit)); }
+
+private:
+    CssValue sign_;
+    CssValue identifier_;
+    bool exact_ = true;
+};
+
+// A percentage: a sign and the rest of the text, "%" included, which is not checked.
+class CssPercentage : public CssUnit {
+public:
+    static const foundation::ClassInfo info;
+    const foundation::ClassInfo& classInfo() const override { return info; }
+
+    CssPercentage();
+    void setValue(std::string_view text) override;
+    std::string getValue() const override;
+    bool isExact() const override { return exact_; }
+
+    const CssValue& getSign() const { return sign_; }
+    void setSign(std::string_view sign) { sign_.setValue(Value(sign)); }
+
+private:
+    CssValue sign_;
+    bool exact_ = true;
+};
+
+// A colour text, kept as written; a text that is no colour leaves the colour as it was.
+class CssColor : public CssUnit {
+public:
+    static const foundation::ClassInfo info;
+    const foundation::ClassInfo& classInfo() const override { return info; }
+
+    void setValue(std::string_view text) override;
+    bool isExact() const override { return exact_; }
+
+private:
+    bool exact_ = true;
+};
+
+// A URL with its wrapping, as written: 'url(a.gif)'.
+class CssUrl : public CssUnit {
+public:
+    static const foundation::ClassInfo info;
+    const foundation::ClassInfo& classInfo() const override { return info; }
+};
+
+// A name, such as the page property's page name.
+class CssIdentifier : public CssUnit {
+public:
+    static const foundation::ClassInfo info;
+    const foundation::ClassInfo& classInfo() const override { return info; }
+};
+
+// A page size: width and height, two lengths.
+class CssSize : public CssUnit {
+public:
+    static const foundation::ClassInfo info;
+    const foundation::ClassInfo& classInfo() const override { return info; }
+
+    // Splits the text at every blank: with two pieces they are width and height; otherwise the
+    // first is the width and the height is "29.7cm".
+    void setValue(std::string_view text) override;
+    std::string getValue() const override;
+    bool isExact() const override { return exact_; }
+
+    const CssLength& getWidth() const { return width_; }
+    const CssLength& getHeight() const { return height_; }
+    void setWidth(CssLength width) { width_ = std::move(width); }
+    void setHeight(CssLength height) { height_ = std::move(height); }
+
+private:
+    CssLength width_;
+    CssLength height_;
+    bool exact_ = true;
+};
+
+// What the value editors show of a length: the choice of their sign pop-up (" ", " +", " -", or
+// any other first character), the number and the unit.
+struct SignValueUnit {
+    std::string sign, number, unit;
+};
+SignValueUnit lengthStringToSignValueUnit(std::string_view text);
+
+} // namespace vellicor::values

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "model/values/value.h"
+
+namespace vellicor::values {
+
+// How a text reads as a number: white space (blanks, tabs, line ends and other control
+// characters) around it is ignored, and the rest must be exactly one decimal number, either an
+// integer (an optional sign and digits) or a real as the C library reads one ("1.5", ".5", "5.",
+// "-.5", "1e3").
+struct NumberForm {
+    bool isNumber = false;
+    bool isInteger = false;
+    bool isZero = false;  // a number whose value is zero ("0", "+0", "-0", "0.0")
+};
+NumberForm readNumber(std::string_view text);
+bool readsAsNumber(std::string_view text);
+bool readsAsInteger(std::string_view text);
+
+// The values a holder admits, as the tokens of its prototype row, in order: keyword texts,
+// value-class names ("CSS Length", "CSS Color", ...) and "integer" for any number text.
+// The items must outlive the set (they are the literals of the rows).
+class ValueSet {
+public:
+    ValueSet(std::initializer_list<std::string_view> items);
+    explicit ValueSet(std::span<const std::string_view> items);
+
+    std::span<const std::string_view> items() const { return items_; }
+    // A text equal to one of the items; CSS keywords match without regard to ASCII case.
+    bool holdsKeyword(std::string_view text) const;
+    // The exact class name among the items.
+    bool admitsClass(std::string_view className) const;
+    bool admitsInteger() const { return admitsInteger_; }
+    bool admitsLength() const { return admitsLength_; }
+
+private:
+    std::vector<std::string_view> items_;
+    bool admitsInteger_ = false;
+    bool admitsLength_ = false;
+};
+
+// The holder of one CSS value: the value itself, the set of values it admits and the value that
+// takes the place of anything it does not admit. Storing through setValue() coerces; the holder
+// remembers whether the last store had to give up anything of what it was given.
+class CssValue {
+public:
+    // The bare holder: empty value, an empty set (admitting only the empty text), empty default.
+    CssValue();
+    // `valueSet` null: the holder admits everything. The set must outlive the holder (prototype
+    // rows keep their sets for the whole run).
+    CssValue(Value initial, const ValueSet* valueSet, Value defaultValue);
+
+    // Stores the coerced value.
+    void setValue(const Value& value);
+    // The printable value: a text, a value object's text, a list of these, or absent.
+    Value getValue() const;
+
+    // The value that storing `value` would keep; `refused` is set when anything was replaced by
+    // the default or a kept value object could not hold its own text.
+    Value coerceToValue(const Value& value, bool& refused) const;
+
+    const Value& storedValue() const { return value_; }
+    // Stores the value unchecked.
+    void storeValue(Value value);
+    const ValueSet* valueSet() const { return valueSet_; }
+    const Value& defaultValue() const { return default_; }
+
+    // True when the last setValue() replaced anything it was given by the default, or kept a value
+    // object that could not hold its text: the stored value no longer says what was given.
+    bool refusedSomething() const { return refused_; }
+
+private:
+    Value value_;
+    const ValueSet* valueSet_;
+    Value default_;
+    bool refused_ = false;
+};
+
+} // namespace vellicor::values

@@ -1,0 +1,43 @@
+// "color" and "background-color". background-color is a kind of color that prints nothing at all
+// while its value is empty, so that clearing the colour removes the declaration.
+
+#include "model/values/css_standard_property.h"
+
+namespace vellicor::values {
+namespace {
+
+class CssBackgroundColorProperty : public CssStandardProperty {
+public:
+    using CssStandardProperty::CssStandardProperty;
+    std::unique_ptr<CssProperty> clone() const override
+    {
+        return std::make_unique<CssBackgroundColorProperty>(*this);
+    }
+    std::string getValue() const override
+    {
+        const std::string text = printedText(getStringValue());
+        return text.empty() ? std::string() : fillPrintedForm(text);
+    }
+};
+
+} // namespace
+} // namespace vellicor::values
+
+VELLICOR_PROPERTY_FAMILY(color)
+{
+    using namespace vellicor::values;
+    const ValueSet colors{"transparent", "CSS Color", "inherit"};
+    registry.addStandard({.cssName = "color",
+                          .className = "CSS Color Property",
+                          .printedForm = "color: ^0",
+                          .valueSet = colors,
+                          .initialValue = "transparent",
+                          .defaultValue = "transparent"});
+    registry.add<CssBackgroundColorProperty>({.cssName = "background-color",
+                                              .className = "CSS Background Color Property",
+                                              .printedForm = "background-color: ^0",
+                                              .valueSet = colors,
+                                              .initialValue = "transparent",
+                                              .defaultValue = "transparent",
+                                              .superclassName = "CSS Color Property"});
+}

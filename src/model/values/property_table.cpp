@@ -1,0 +1,163 @@
+#include "model/values/property_table.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "foundation/list_routines.h"
+#include "model/values/css_standard_property.h"
+
+// Every family file the build found: VELLICOR_PROPERTY_FAMILY_ENTRY(family) for each.
+#define VELLICOR_PROPERTY_FAMILY_ENTRY(family) VELLICOR_PROPERTY_FAMILY(family);
+#include "model/values/property_families.inc"
+#undef VELLICOR_PROPERTY_FAMILY_ENTRY
+
+namespace vellicor::values {
+
+PropertyClass::PropertyClass(PropertyRow row, Factory factory)
+    : row_(std::move(row)),
+      info_{row_.className, &CssProperty::info},
+      holder_(row_.initialValue, row_.valueSet ? &*row_.valueSet : nullptr, row_.defaultValue),
+      factory_(factory)
+{
+}
+
+const PropertyClass& PropertyRegistry::addStandard(PropertyRow row)
+{
+    return add(std::move(row), [](const PropertyClass& c) -> std::unique_ptr<CssProperty> {
+        return std::make_unique<CssStandardProperty>(c);
+    });
+}
+
+const PropertyClass& PropertyRegistry::add(PropertyRow row, PropertyClass::Factory factory)
+{
+    const std::string_view name = row.cssName;
+    const std::string_view className = row.className;
+    if (!name.empty()) {
+        const auto& names = getPropertyNames();
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            throw std::logic_error("not a property name: " + std::string(name));
+        if (propertyClassNameFor(name) != className)
+            throw std::logic_error("wrong class for " + std::string(name) + ": " + std::string(className));
+        if (byName_.count(name))
+            throw std::logic_error("property registered twice: " + std::string(name));
+    }
+    if (byClassName_.count(className))
+        throw std::logic_error("class registered twice: " + std::string(className));
+
+    PropertyClass& added = classes_.emplace_back(std::move(row), factory);
+    if (!name.empty())
+        byName_.emplace(added.cssName(), &added);
+    byClassName_.emplace(added.className(), &added);
+    return added;
+}
+
+void PropertyRegistry::finish()
+{
+    for (PropertyClass& c : classes_) {
+        const std::string_view superclass = c.row_.superclassName;
+        if (superclass == CssProperty::info.name)
+            continue;
+        auto found = byClassName_.find(superclass);
+        if (found == byClassName_.end())
+            throw std::logic_error("unknown superclass of " + std::string(c.className()));
+        c.info_.superclass = &found->second->info_;
+    }
+}
+
+const PropertyClass* PropertyRegistry::findByName(std::string_view cssName) const
+{
+    auto found = byName_.find(cssName);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+const PropertyClass* PropertyRegistry::findByClassName(std::string_view className) const
+{
+    auto found = byClassName_.find(className);
+    return found == byClassName_.end() ? nullptr : found->second;
+}
+
+std::vector<const PropertyClass*> PropertyRegistry::classes() const
+{
+    std::vector<const PropertyClass*> all;
+    for (const PropertyClass& c : classes_)
+        all.push_back(&c);
+    return all;
+}
+
+const PropertyRegistry& propertyTable()
+{
+    static const PropertyRegistry table = [] {
+        PropertyRegistry registry;
+#define VELLICOR_PROPERTY_FAMILY_ENTRY(family) vellicorRegisterPropertyFamily_##family(registry);
+#include "model/values/property_families.inc"
+#undef VELLICOR_PROPERTY_FAMILY_ENTRY
+        registry.finish();
+        return registry;
+    }();
+    return table;
+}
+
+const PropertyClass* findPropertyClassByName(std::string_view cssName) { return propertyTable().findByName(cssName); }
+
+const PropertyClass* findPropertyClass(std::string_view className)
+{
+    return propertyTable().findByClassName(className);
+}
+
+std::unique_ptr<CssProperty> makeProperty(std::string_view className)
+{
+    const PropertyClass* propertyClass = findPropertyClass(className);
+    return propertyClass ? propertyClass->make() : nullptr;
+}
+
+const std::vector<std::string_view>& getPropertyNames()
+{
+    static const std::vector<std::string_view> names{
+        "font-family", "font-style", "font-variant", "font-weight", "font-size", "font-size-adjust", "font",
+        "color", "background-color", "background-image", "background-repeat", "background-attachment",
+        "background-position", "background",
+        "word-spacing", "letter-spacing", "text-transform", "text-decoration", "text-align", "vertical-align",
+        "line-height", "text-indent",
+        "margin-top", "margin-right", "margin-bottom", "margin-left", "margin",
+        "padding-top", "padding-right", "padding-bottom", "padding-left", "padding",
+        "border-top-width", "border-right-width", "border-bottom-width", "border-left-width", "border-width",
+        "border-color", "border-style",
+        "width",
+        "border",
+        "height", "float", "clear",
+        "display", "white-space", "list-style", "list-style-type", "list-style-image", "list-style-position",
+        "border-top", "border-left", "border-right", "border-bottom",
+        "position", "left", "bottom", "right", "top", "clip", "overflow", "z-index", "visibility",
+        "text-shadow",
+        "cursor",
+        "size", "marks", "page-break-before", "page-break-inside", "page-break-after", "widows", "orphans", "page",
+        "outline-style", "outline", "outline-width", "outline-color",
+        "content", "marker-offset",
+        "max-width", "min-width", "direction",
+        "counter-increment", "counter-reset",
+        "unicode-bidi",
+        "quotes",
+        "font-stretch", "table-layout", "border-collapse", "row-span", "column-span"};
+    return names;
+}
+
+std::string propertyClassNameFor(std::string_view cssName)
+{
+    if (cssName == "white-space")
+        return "CSS Whitespace Property";
+    if (cssName == "z-index")
+        return "CSS Z-Index Property";
+    if (cssName == "marks")
+        return "CSS Crop Property";
+    if (cssName == "unicode-bidi")
+        return "CSS Bidi Property";
+    std::string className = "CSS";
+    for (std::string word : foundation::stringToList(cssName, "-")) {
+        if (!word.empty() && word.front() >= 'a' && word.front() <= 'z')
+            word.front() = static_cast<char>(word.front() - 'a' + 'A');
+        className += " " + word;
+    }
+    return className + " Property";
+}
+
+} // namespace vellicor::values

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <concepts>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/kel_object.h"
+#include "model/values/css_property.h"
+#include "model/values/css_value.h"
+
+// The property classes as data. Each class is a row (its CSS name, class name, printed form and
+// the Value Set, initial and default value of its holder) with the C++ class that makes its
+// instances: most rows are plain standard members (CssStandardProperty); a class with behaviour
+// of its own is a C++ subclass of it registered with its row.
+//
+// Every property family registers its rows in a file of its own,
+// src/model/values/properties/<family>_properties.cpp, which defines
+//
+//     VELLICOR_PROPERTY_FAMILY(<family>)
+//     {
+//         registry.addStandard({...});
+//         registry.add<CssSomeSpecialProperty>({...});
+//     }
+//
+// The build finds every such file and the table calls each family once, when it is first used.
+namespace vellicor::values {
+
+// One row of the property table. Texts are literals: the table keeps the views.
+struct PropertyRow {
+    // The CSS name by which a declaration reads the class; empty for a class that only other
+    // classes make (the one-value margin, for one).
+    std::string_view cssName;
+    std::string_view className;
+    // The format that printing fills with the value text, as "font-style: ^0".
+    std::string_view printedForm;
+    // The values the holder admits; absent (nullopt) admits everything.
+    std::optional<ValueSet> valueSet;
+    // The holder's value in the prototype (absent for a property that starts without one).
+    Value initialValue;
+    Value defaultValue;
+    // The class above this one: "CSS Property", or another class of the table.
+    std::string_view superclassName = "CSS Property";
+};
+
+class PropertyClass {
+public:
+    using Factory = std::unique_ptr<CssProperty> (*)(const PropertyClass&);
+
+    PropertyClass(PropertyRow row, Factory factory);
+    PropertyClass(const PropertyClass&) = delete;
+    PropertyClass& operator=(const PropertyClass&) = delete;
+
+    const PropertyRow& row() const { return row_; }
+    std::string_view cssName() const { return row_.cssName; }
+    std::string_view className() const { return row_.className; }
+    std::string_view printedForm() const { return row_.printedForm; }
+    const foundation::ClassInfo& classInfo() const { return info_; }
+    // The holder that every new instance starts with a copy of.
+    const CssValue& prototypeHolder() const { return holder_; }
+    // A new instance: a copy of the class's prototype.
+    std::unique_ptr<CssProperty> make() const { return factory_(*this); }
+
+private:
+    friend class PropertyRegistry;
+    PropertyRow row_;
+    foundation::ClassInfo info_;
+    CssValue holder_;
+    Factory factory_;
+};
+
+class PropertyRegistry {
+public:
+    // A standard member: its row is all there is to it.
+    const PropertyClass& addStandard(PropertyRow row);
+    // A class with behaviour of its own; T is made from the registered class.
+    template <std::derived_from<CssProperty> T>
+        requires std::constructible_from<T, const PropertyClass&>
+    const PropertyClass& add(PropertyRow row)
+    {
+        return add(std::move(row), [](const PropertyClass& c) -> std::unique_ptr<CssProperty> {
+            return std::make_unique<T>(c);
+        });
+    }
+    const PropertyClass& add(PropertyRow row, PropertyClass::Factory factory);
+
+    const PropertyClass* findByName(std::string_view cssName) const;
+    const PropertyClass* findByClassName(std::string_view className) const;
+    std::vector<const PropertyClass*> classes() const;
+
+    // Links every class to its superclass once all families are in. A row that breaks the
+    // table's rules (a name outside the 91, a class name other than its name's, a class twice, an
+    // unknown superclass) is a programming error and throws std::logic_error.
+    void finish();
+
+private:
+    std::deque<PropertyClass> classes_;
+    std::unordered_map<std::string_view, const PropertyClass*> byName_;
+    std::unordered_map<std::string_view, PropertyClass*> byClassName_;
+};
+
+// The one property table of the program, built on first use.
+const PropertyRegistry& propertyTable();
+const PropertyClass* findPropertyClassByName(std::string_view cssName);
+const PropertyClass* findPropertyClass(std::string_view className);
+// A new property of the named class ("CSS Margin Top Property"), as the views make them; nothing
+// for a class the table does not hold.
+std::unique_ptr<CssProperty> makeProperty(std::string_view className);
+
+// The 91 CSS names that the program knows.
+const std::vector<std::string_view>& getPropertyNames();
+// The class of a known name: "CSS " and the words of the name capitalised, then " Property"
+// ("font-size-adjust" -> "CSS Font Size Adjust Property"), except "white-space", "z-index",
+// "marks" and "unicode-bidi".
+std::string propertyClassNameFor(std::string_view cssName);
+
+} // namespace vellicor::values
+
+// Opens the registration function of a property family; the body adds rows to `registry`.
+#define VELLICOR_PROPERTY_FAMILY(family) \
+    void vellicorRegisterPropertyFamily_##family(::vellicor::values::PropertyRegistry& registry)

@@ -1,0 +1,71 @@
+#include "model/values/value.h"
+
+namespace vellicor::values {
+
+Value::Value(std::shared_ptr<const ValueObject> object) : data_(std::move(object)) {}
+
+Value::Value(std::vector<Value> items) : data_(std::make_shared<const std::vector<Value>>(std::move(items))) {}
+
+std::string_view Value::className() const
+{
+    return isObject() ? asObject().className() : std::string_view{};
+}
+
+bool Value::operator==(const Value& other) const
+{
+    if (data_.index() != other.data_.index())
+        return false;
+    if (isText())
+        return asText() == other.asText();
+    if (isObject())
+        return &asObject() == &other.asObject() ||
+               (className() == other.className() && asObject().getValue() == other.asObject().getValue());
+    if (isList())
+        return asList() == other.asList();
+    return true;
+}
+
+namespace {
+
+void appendPrinted(const Value& value, std::string_view separator, std::string& out)
+{
+    if (value.isText()) {
+        out += value.asText();
+    } else if (value.isObject()) {
+        out += value.asObject().getValue();
+    } else if (value.isList()) {
+        bool first = true;
+        for (const Value& item : value.asList()) {
+            if (!first)
+                out += separator;
+            first = false;
+            appendPrinted(item, separator, out);
+        }
+    }
+}
+
+} // namespace
+
+std::string printedText(const Value& value, std::string_view separator)
+{
+    if (value.isText())
+        return value.asText();
+    std::string out;
+    appendPrinted(value, separator, out);
+    return out;
+}
+
+Value printedValue(const Value& value)
+{
+    if (value.isObject())
+        return Value(value.asObject().getValue());
+    if (!value.isList())
+        return value;
+    std::vector<Value> items;
+    items.reserve(value.asList().size());
+    for (const Value& item : value.asList())
+        items.push_back(printedValue(item));
+    return Value(std::move(items));
+}
+
+} // namespace vellicor::values

@@ -1,0 +1,139 @@
+#include "model/values/value_recognisers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/list_routines.h"
+#include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
+#include "model/values/css_value.h"
+#include "model/values/vocabulary.h"
+
+namespace vellicor::values {
+
+using foundation::equalsIgnoringAsciiCase;
+
+namespace {
+
+bool isKeywordOf(std::string_view text, const std::vector<std::string>& list)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [text](const std::string& item) { return equalsIgnoringAsciiCase(item, text); });
+}
+
+bool beginsIgnoringCase(std::string_view text, std::string_view start)
+{
+    return text.size() >= start.size() && equalsIgnoringAsciiCase(text.substr(0, start.size()), start);
+}
+
+// A part of the rgb() form written as a percentage: an integer followed by "%".
+bool isPercentagePart(std::string_view part)
+{
+    return part.size() > 1 && part.back() == '%' && readsAsInteger(part.substr(0, part.size() - 1));
+}
+
+} // namespace
+
+bool stringIsHashColor(std::string_view text)
+{
+    if (text.empty() || text.front() != '#')
+        return false;
+    const std::string_view digits = text.substr(1);
+    return (digits.size() == 3 || digits.size() == 6) &&
+           std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return foundation::asciiIsHex(static_cast<unsigned char>(c)); });
+}
+
+bool stringIsRgbColor(std::string_view text)
+{
+    if (text.size() < 10 || !beginsIgnoringCase(text, "rgb(") || text.back() != ')')
+        return false;
+    const std::vector<std::string> parts = foundation::stringToList(text.substr(4, text.size() - 5), ",");
+    if (parts.size() != 3)
+        return false;
+    // CSS clamps out-of-range components, so any integer or integer percentage is a colour.
+    if (readsAsInteger(parts.front()))
+        return std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return readsAsInteger(p); });
+    return std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return isPercentagePart(p); });
+}
+
+bool stringIsColorKeyword(std::string_view text) { return isKeywordOf(text, getColorKeywords()); }
+
+bool stringIsColor(std::string_view text)
+{
+    return stringIsColorKeyword(text) || stringIsHashColor(text) || stringIsRgbColor(text);
+}
+
+bool stringIsBackgroundAttachmentKeyword(std::string_view text)
+{
+    return isKeywordOf(text, getBackgroundAttachmentKeywords());
+}
+
+bool stringIsBackgroundPositionKeyword(std::string_view text)
+{
+    return isKeywordOf(text, getBackgroundPositionKeywords());
+}
+
+bool stringIsBackgroundRepeatKeyword(std::string_view text) { return isKeywordOf(text, getBackgroundRepeatKeywords()); }
+bool stringIsContentKeyword(std::string_view text) { return isKeywordOf(text, getContentKeywords()); }
+bool stringIsFontSizeKeyword(std::string_view text) { return isKeywordOf(text, getFontSizeKeywords()); }
+bool stringIsFontStyleKeyword(std::string_view text) { return isKeywordOf(text, getFontStyleKeywords()); }
+bool stringIsFontVariantKeyword(std::string_view text) { return isKeywordOf(text, getFontVariantKeywords()); }
+bool stringIsFontWeightKeyword(std::string_view text) { return isKeywordOf(text, getFontWeightKeywords()); }
+bool stringIsSystemFont(std::string_view text) { return isKeywordOf(text, getSystemFonts()); }
+bool stringIsUnit(std::string_view text) { return isKeywordOf(text, getLengthUnits()); }
+
+bool stringIsUnitSign(std::string_view text) { return text == "+" || text == "-"; }
+
+bool stringIsSign(std::string_view text)
+{
+    return stringIsUnitSign(foundation::stripTrailingWhitespace(foundation::stripLeadingWhitespace(text)));
+}
+
+bool stringIsNumber(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    if (readsAsNumber(text))
+        return true;
+    return stringIsUnitSign(text.substr(0, 1)) && readsAsInteger(text.substr(1));
+}
+
+bool stringIsLength(std::string_view text)
+{
+    return text.size() >= 3 && stringIsUnit(text.substr(text.size() - 2)) &&
+           stringIsNumber(text.substr(0, text.size() - 2));
+}
+
+bool stringIsPercentage(std::string_view text) { return text.find('%') != std::string_view::npos; }
+
+bool stringIsSize(std::string_view text)
+{
+    const std::vector<std::string> pieces = foundation::stringToList(text, " ");
+    return pieces.size() == 2 && stringIsLength(pieces[0]) && stringIsLength(pieces[1]);
+}
+
+bool stringIsShape(std::string_view text) { return beginsIgnoringCase(text, "rect"); }
+
+bool stringIsUrl(std::string_view text) { return text.size() >= 4 && beginsIgnoringCase(text, "url"); }
+
+bool stringIsCounter(std::string_view text)
+{
+    return beginsIgnoringCase(text, "counter(") || beginsIgnoringCase(text, "counters(");
+}
+
+bool stringIsAttr(std::string_view text) { return text.size() >= 6 && beginsIgnoringCase(text, "attr("); }
+
+bool stringIsIdentifier(std::string_view text)
+{
+    if (text.empty() || foundation::asciiIs0To9(static_cast<unsigned char>(text.front())))
+        return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const int code = static_cast<unsigned char>(c);
+        return foundation::asciiIsAToZ(code) || foundation::asciiIs0To9(code);
+    });
+}
+
+std::string stringToUrl(std::string_view text) { return foundation::substitute("url(^0)", {text}); }
+
+} // namespace vellicor::values

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "model/values/css_standard_property.h"
+#include "model/values/property_table.h"
+
+using namespace vellicor::values;
+
+namespace {
+
+// Reading a declaration and printing it back: what parses into its class, and what is kept
+// verbatim as a generic property because its class could not hold the value as written.
+TEST(CssProperty, ReadsAndPrintsDeclarations)
+{
+    struct Case {
+        std::string_view text, className, printed;
+    };
+    const std::string_view generic = "CSS Generic Property";
+    const Case cases[] = {
+        {"color: red", "CSS Color Property", "color: red"},
+        {"  color  :   red  ", "CSS Color Property", "color: red"},
+        {"color:red", "CSS Color Property", "color: red"},
+        {"color:", "CSS Color Property", "color: "},
+        {"color: #F00", "CSS Color Property", "color: #F00"},
+        {"color: rgb(255, 0, 0)", "CSS Color Property", "color: rgb(255, 0, 0)"},
+        {"color: RGB(0%,50%,100%)", "CSS Color Property", "color: RGB(0%,50%,100%)"},
+        {"background-color: transparent", "CSS Background Color Property", "background-color: transparent"},
+        // Keywords, colour names, units and function names in any letter case keep their spelling.
+        {"color: Red", "CSS Color Property", "color: Red"},
+        {"color: INHERIT", "CSS Color Property", "color: INHERIT"},
+        {"margin-top: 10PX", "CSS Margin Top Property", "margin-top: 10PX"},
+        {"display: Table-Cell", "CSS Display Property", "display: Table-Cell"},
+        {"overflow: Hidden", "CSS Overflow Property", "overflow: Hidden"},
+        {"list-style-image: URL(x.png)", "CSS List Style Image Property", "list-style-image: URL(x.png)"},
+        {"clip: RECT(1px 2px 3px 4px)", "CSS Clip Property", "clip: RECT(1px 2px 3px 4px)"},
+        // Values of their classes.
+        {"margin-top: 10px", "CSS Margin Top Property", "margin-top: 10px"},
+        {"margin-top: -1em", "CSS Margin Top Property", "margin-top: -1em"},
+        {"margin-left: 10%", "CSS Margin Left Property", "margin-left: 10%"},
+        {"width: 50%", "CSS Width Property", "width: 50%"},
+        {"z-index: 5", "CSS Z-Index Property", "z-index: 5"},
+        {"z-index: -1", "CSS Z-Index Property", "z-index: -1"},
+        {"clip: rect(1px 2px 3px 4px)", "CSS Clip Property", "clip: rect(1px 2px 3px 4px)"},
+        {"position: fixed", "CSS Position Property", "position: fixed"},
+        {"white-space: nowrap", "CSS Whitespace Property", "white-space: nowrap"},
+        {"list-style-image: url(a:b.png)", "CSS List Style Image Property", "list-style-image: url(a:b.png)"},
+        // A URL holding "%" is a URL, not a percentage.
+        {"list-style-image: url(a%20b.gif)", "CSS List Style Image Property",
+         "list-style-image: url(a%20b.gif)"},
+        // A zero is a length without its unit.
+        {"top: 0", "CSS Top Property", "top: 0"},
+        {"width: -0.0", "CSS Width Property", "width: -0.0"},
+        {"clip: rect(0 0 10px 10px)", "CSS Clip Property", "clip: rect(0 0 10px 10px)"},
+        {"padding-top: 0", "CSS Padding Top Property", "padding-top: 0"},
+        // A percentage is any text holding "%", and prints as written.
+        {"width: calc(100% - 2em)", "CSS Width Property", "width: calc(100% - 2em)"},
+        // What a class cannot hold stays as written.
+        {"color: red !important", generic, "color: red !important"},
+        {"color: rgba(0,0,0,.5)", generic, "color: rgba(0,0,0,.5)"},
+        {"color: reddish", generic, "color: reddish"},
+        {"color: #ffff", generic, "color: #ffff"},
+        {"margin-top: 10pq", generic, "margin-top: 10pq"},
+        {"margin-left: red", generic, "margin-left: red"},
+        {"padding-left: auto", generic, "padding-left: auto"},
+        {"display: flex", generic, "display: flex"},
+        {"display: -webkit-box", generic, "display: -webkit-box"},
+        {"display: block inline", generic, "display: block inline"},
+        {"z-index: 5px", generic, "z-index: 5px"},
+        {"top: 5", generic, "top: 5"},
+        {"height: 50%", generic, "height: 50%"},
+        {"visibility: collapse", generic, "visibility: collapse"},
+        {"float: center", generic, "float: center"},
+        {"clip: rect(1px, 2px, 3px, 4px)", generic, "clip: rect(1px, 2px, 3px, 4px)"},
+        {"clip: rect(1px  2px 3px 4px)", generic, "clip: rect(1px  2px 3px 4px)"},
+        {"width: 12", generic, "width: 12"},
+        // Names are compared exactly; an unknown name is kept with its value.
+        {"COLOR: red", generic, "COLOR: red"},
+        {"colour: red", generic, "colour: red"},
+        {"marker-left: 3px", generic, "marker-left: 3px"},
+        {"*zoom: 1", generic, "*zoom: 1"},
+        {"--main-color: #06c", generic, "--main-color: #06c"},
+        {"-webkit-transition: all .2s", generic, "-webkit-transition: all .2s"},
+        {" : red", generic, ": red"},
+    };
+    for (const auto& c : cases) {
+        const auto property = CssProperty::parse(c.text);
+        ASSERT_TRUE(property) << c.text;
+        EXPECT_EQ(property->className(), c.className) << c.text;
+        EXPECT_EQ(property->getValue(), c.printed) << c.text;
+        // What is printed reads back the same (a declaration without a name reads as none).
+        if (const auto again = CssProperty::parse(property->getValue()))
+            EXPECT_EQ(again->getValue(), c.printed) << c.text;
+        else
+            EXPECT_EQ(c.printed.front(), ':');
+    }
+}
+
+TEST(CssProperty, TextsThatAreNoDeclaration)
+{
+    for (std::string_view text : {"color", "", ": red", ":"})
+        EXPECT_FALSE(CssProperty::parse(text)) << text;
+}
+
+TEST(CssProperty, GenericKeepsNameAndValue)
+{
+    const auto property = CssProperty::parse("  marker-left :  3px  ");
+    auto* generic = dynamic_cast<CssGenericProperty*>(property.get());
+    ASSERT_TRUE(generic);
+    EXPECT_EQ(generic->getName(), "marker-left");
+    EXPECT_EQ(generic->getStringValue(), Value("3px"));
+    EXPECT_EQ(generic->classChain(), (std::vector<std::string_view>{"CSS Generic Property", "CSS Property"}));
+}
+
+TEST(CssProperty, StringToUnitTestsTheWholeText)
+{
+    struct Case {
+        std::string_view text, kind;  // the class of the value object, or "" for a text
+    };
+    const Case cases[] = {
+        {"12", ""},
+        {"-1.5", ""},
+        {"12px", "CSS Length"},
+        {"12PX", "CSS Length"},
+        {"50%", "CSS Percentage"},
+        {"#fff", "CSS Color"},
+        {"Navy", "CSS Color"},
+        {"rgb(1,2,3)", "CSS Color"},
+        {"rgb(1,2)", ""},
+        {"url(x.gif)", "CSS URL"},
+        {"url(a%20b.gif)", "CSS URL"},
+        {"21cm 29.7cm", "CSS Size"},
+        {"rect(auto)", "CSS Rectangle"},
+        {"bold", ""},
+        {"12px 14px 16px", ""},
+    };
+    for (const auto& c : cases) {
+        const Value value = stringToUnit(c.text);
+        EXPECT_EQ(value.className(), c.kind) << c.text;
+        EXPECT_EQ(printedText(value), c.text) << c.text;
+    }
+}
+
+// A view sets values on a property it made: there the holder coerces, as a pop-up or a field
+// only offers what the property admits.
+TEST(CssProperty, SettingAValueCoerces)
+{
+    auto zIndex = makeProperty("CSS Z-Index Property");
+    ASSERT_TRUE(zIndex);
+    EXPECT_EQ(zIndex->getValue(), "z-index: auto");
+    zIndex->setValue("5px");
+    EXPECT_EQ(zIndex->getValue(), "z-index: auto");
+    EXPECT_TRUE(zIndex->refusedSomething());
+    zIndex->setValue("7");
+    EXPECT_EQ(zIndex->getValue(), "z-index: 7");
+    EXPECT_FALSE(zIndex->refusedSomething());
+
+    auto margin = makeProperty("CSS Margin All Property");
+    ASSERT_TRUE(margin);
+    EXPECT_EQ(margin->setValue("1px").getValue(), "margin: 1px");
+
+    auto padding = makeProperty("CSS Padding Left Property");
+    padding->setValue("red");
+    EXPECT_EQ(padding->getValue(), "padding-left: ");
+
+    auto visibility = makeProperty("CSS Visibility Property");
+    EXPECT_EQ(visibility->getValue(), "visibility: inherit");
+    visibility->setConvertedValue(Value("hidden"));
+    EXPECT_EQ(visibility->getValue(), "visibility: hidden");
+
+    EXPECT_FALSE(makeProperty("CSS Nonsense Property"));
+}
+
+TEST(CssProperty, BackgroundColorIsAColorThatPrintsNothingWhenEmpty)
+{
+    auto background = makeProperty("CSS Background Color Property");
+    EXPECT_EQ(background->classChain(),
+              (std::vector<std::string_view>{"CSS Background Color Property", "CSS Color Property", "CSS Property"}));
+    EXPECT_TRUE(vellicor::foundation::isOrIsADescendent(background.get(), "CSS Color Property"));
+    background->setValue("");
+    EXPECT_EQ(background->getValue(), "");
+    background->setValue("red");
+    EXPECT_EQ(background->getValue(), "background-color: red");
+    EXPECT_EQ(background->clone()->getValue(), "background-color: red");
+
+    auto color = makeProperty("CSS Color Property");
+    color->setValue("");
+    EXPECT_EQ(color->getValue(), "color: ");
+}
+
+TEST(CssProperty, ClonesAreIndependent)
+{
+    auto original = CssProperty::parse("width: 10px");
+    original->setComment("/* main column */");
+    auto copy = original->clone();
+    copy->setValue("50%");
+    EXPECT_EQ(original->getValue(), "width: 10px");
+    EXPECT_EQ(copy->getValue(), "width: 50%");
+    EXPECT_EQ(copy->getComment(), "/* main column */");
+    EXPECT_EQ(copy->className(), "CSS Width Property");
+}
+
+TEST(PropertyTable, ClassesFollowTheirNames)
+{
+    EXPECT_EQ(getPropertyNames().size(), 91u);
+    EXPECT_EQ(propertyClassNameFor("font-size-adjust"), "CSS Font Size Adjust Property");
+    EXPECT_EQ(propertyClassNameFor("z-index"), "CSS Z-Index Property");
+    EXPECT_EQ(propertyClassNameFor("white-space"), "CSS Whitespace Property");
+    EXPECT_EQ(propertyClassNameFor("marks"), "CSS Crop Property");
+    EXPECT_EQ(propertyClassNameFor("unicode-bidi"), "CSS Bidi Property");
+
+    for (const PropertyClass* c : propertyTable().classes()) {
+        EXPECT_EQ(c->make()->className(), c->className());
+        if (!c->cssName().empty()) {
+            EXPECT_EQ(findPropertyClassByName(c->cssName()), c);
+            // A new property prints under the name that reads it back.
+            EXPECT_EQ(c->make()->getValue().substr(0, c->cssName().size() + 1), std::string(c->cssName()) + ":");
+        }
+    }
+    EXPECT_FALSE(findPropertyClassByName("margin-all"));
+    EXPECT_FALSE(findPropertyClassByName("Color"));
+}
+
+// A class with behaviour of its own registers its row with its C++ class; the row alone is a
+// standard member.
+class KeptTextProperty : public CssStandardProperty {
+public:
+    using CssStandardProperty::CssStandardProperty;
+    CssProperty& setValue(std::string_view valueText) override
+    {
+        keepText(std::string(valueText));
+        return *this;
+    }
+};
+
+TEST(PropertyTable, RegistryChecksItsRows)
+{
+    PropertyRegistry registry;
+    const ValueSet set{"a", "b"};
+    const PropertyClass& font = registry.add<KeptTextProperty>({"font", "CSS Font Property", "font: ^0", set, "a", "a"});
+    registry.addStandard({"", "CSS Font All Property", "font:^0", std::nullopt, Value(), "", "CSS Font Property"});
+
+    EXPECT_THROW(registry.addStandard({"fonts", "CSS Fonts Property", "fonts: ^0", set, "", ""}), std::logic_error);
+    EXPECT_THROW(registry.addStandard({"color", "CSS Colour Property", "color: ^0", set, "", ""}), std::logic_error);
+    EXPECT_THROW(registry.addStandard({"font", "CSS Font Property", "font: ^0", set, "", ""}), std::logic_error);
+    registry.finish();
+
+    const auto all = registry.findByClassName("CSS Font All Property")->make();
+    EXPECT_EQ(all->classChain(),
+              (std::vector<std::string_view>{"CSS Font All Property", "CSS Font Property", "CSS Property"}));
+    // Its value starts absent and prints nothing; with no Value Set it keeps any text.
+    EXPECT_EQ(all->getValue(), "font:");
+    all->setValue("12px  serif");
+    EXPECT_EQ(all->getValue(), "font:12px  serif");
+
+    auto kept = font.make();
+    kept->setValue("bold 12px/1.5 serif");
+    EXPECT_EQ(kept->getValue(), "font: bold 12px/1.5 serif");
+    EXPECT_FALSE(kept->refusedSomething());
+    EXPECT_EQ(kept->getStringValue(), Value("bold 12px/1.5 serif"));
+
+    PropertyRegistry orphan;
+    orphan.addStandard({"", "CSS Lost Property", "lost: ^0", set, "", "", "CSS Nowhere Property"});
+    EXPECT_THROW(orphan.finish(), std::logic_error);
+}
+
+} // namespace
