@@ -1,0 +1,217 @@
+#include "document/css_text_scanner.h"
+
+#include <array>
+
+#include "foundation/text_routines.h"
+
+namespace vellicor::document {
+
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+bool isLineEnd(char c) { return c == '\n' || c == '\r' || c == '\f'; }
+
+bool isNameByte(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c >= 0x80;
+}
+
+bool isHexDigit(char c) { return foundation::asciiIsHex(static_cast<unsigned char>(c)); }
+
+// The bytes at which a block scan has to look closer; every other byte is passed over at once.
+constexpr std::array<bool, 256> blockStops = [] {
+    std::array<bool, 256> stops{};
+    for (unsigned char c : {'{', '}', '"', '\'', '/', '\\', 'u', 'U'})
+        stops[c] = true;
+    return stops;
+}();
+
+// The bytes that folding has to look at; runs of other bytes are copied whole.
+constexpr std::array<bool, 256> foldStops = [] {
+    std::array<bool, 256> stops{};
+    for (unsigned char c : {'\t', '\n', '\r', '\x14', ' ', '"', '\'', '/', '\\', 'u', 'U'})
+        stops[c] = true;
+    return stops;
+}();
+
+// An unquoted url(...) starting at `at`: one past its ")", or `at` when no such url starts there.
+// A url whose argument is quoted is an ordinary function around a string, which the caller's scan
+// meets next.
+std::size_t unquotedUrlEnd(std::string_view text, std::size_t at)
+{
+    if (text.size() - at < 4 || !foundation::equalsIgnoringAsciiCase(text.substr(at, 4), "url("))
+        return at;
+    if (at > 0 && isNameByte(static_cast<unsigned char>(text[at - 1])))
+        return at;  // another function whose name ends in "url"
+    std::size_t i = at + 4;
+    while (i < text.size() && isCssWhitespace(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i < text.size() && (text[i] == '"' || text[i] == '\''))
+        return at;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == ')')
+            return i + 1;
+    }
+    return text.size();
+}
+
+// Appends `piece` to `out` with its white space folded; `blank` tells whether `out` ends with a
+// blank that folding made, across calls.
+void appendFolded(std::string& out, std::string_view piece, bool& blank)
+{
+    for (char c : piece) {
+        if (foundation::isWhitespaceByte(static_cast<unsigned char>(c))) {
+            if (!blank)
+                out.push_back(' ');
+            blank = true;
+        } else {
+            out.push_back(c);
+            blank = false;
+        }
+    }
+}
+
+} // namespace
+
+bool isCssWhitespace(unsigned char code) { return code == '\f' || foundation::isWhitespaceByte(code); }
+
+std::size_t stringEnd(std::string_view text, std::size_t at)
+{
+    const char quote = text[at];
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == quote)
+            return i + 1;
+        if (c == '\\')
+            ++i;  // an escaped quote or an escaped line end stays in the string
+        else if (isLineEnd(c))
+            return i;
+    }
+    return text.size();
+}
+
+std::size_t opaqueEnd(std::string_view text, std::size_t at)
+{
+    const char c = text[at];
+    switch (c) {
+    case '"':
+    case '\'':
+        return stringEnd(text, at);
+    case '/': {
+        if (at + 1 >= text.size() || text[at + 1] != '*')
+            return at;
+        const auto close = text.find("*/", at + 2);
+        return close == npos ? text.size() : close + 2;
+    }
+    case '\\':
+        if (at + 1 >= text.size())
+            return text.size();
+        return isLineEnd(text[at + 1]) ? at + 1 : at + 2;
+    case 'u':
+    case 'U':
+        return unquotedUrlEnd(text, at);
+    default:
+        return at;
+    }
+}
+
+std::size_t blockEnd(std::string_view text, std::size_t open)
+{
+    std::size_t depth = 0;
+    std::size_t i = open;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!blockStops[c]) {
+            ++i;
+        } else if (c == '{') {
+            ++depth;
+            ++i;
+        } else if (c == '}') {
+            ++i;
+            if (--depth == 0)
+                return i;
+        } else {
+            const auto end = opaqueEnd(text, i);
+            i = end > i ? end : i + 1;
+        }
+    }
+    return npos;
+}
+
+std::string collapseStyleSheetWhitespace(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    bool blank = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (!foldStops[static_cast<unsigned char>(c)]) {
+            std::size_t end = i + 1;
+            while (end < text.size() && !foldStops[static_cast<unsigned char>(text[end])])
+                ++end;
+            out.append(text.substr(i, end - i));
+            blank = false;
+            i = end;
+            continue;
+        }
+        if (foundation::isWhitespaceByte(static_cast<unsigned char>(c))) {
+            if (!blank)
+                out.push_back(' ');
+            blank = true;
+            ++i;
+            continue;
+        }
+        blank = false;
+        if (c == '"' || c == '\'') {
+            const auto end = stringEnd(text, i);
+            out.append(text.substr(i, end - i));
+            i = end;
+            // A line end cuts an unterminated string off; it must survive folding, or the string
+            // would run on into the statements after it.
+            if (i < text.size() && (text[i] == '\r' || text[i] == '\n')) {
+                const std::size_t length = text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
+                out.append(text.substr(i, length));
+                i += length;
+            }
+        } else if (c == '\\') {
+            if (i + 1 >= text.size() || isLineEnd(text[i + 1])) {
+                out.push_back(c);
+                ++i;
+                continue;
+            }
+            if (!isHexDigit(text[i + 1])) {
+                out.append(text.substr(i, 2));
+                i += 2;
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (end < text.size() && end < i + 7 && isHexDigit(text[end]))
+                ++end;
+            out.append(text.substr(i, end - i));
+            // One white-space character after a hexadecimal escape belongs to the escape: it stays
+            // a blank of its own, apart from any white space that follows.
+            if (end < text.size() && isCssWhitespace(static_cast<unsigned char>(text[end]))) {
+                end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+                out.push_back(' ');
+            }
+            i = end;
+        } else {
+            const auto end = opaqueEnd(text, i);
+            if (end > i) {
+                appendFolded(out, text.substr(i, end - i), blank);  // a comment or a url
+                i = end;
+            } else {
+                out.push_back(c);
+                ++i;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace vellicor::document

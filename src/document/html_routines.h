@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The HTML the program reads and writes: the style sheet inside an HTML document's STYLE element,
+// and the LINK element that ties an HTML document to a style-sheet file. These routines work on
+// text only and know nothing of HTML beyond the few tags they look for; tag names match in any
+// letter case. They neither read nor write files: the caller reads the HTML document, hands its
+// text here and writes the answer back.
+//
+// A routine that answers std::nullopt has failed and left the reason in the error holder as a
+// text that reads after "because" (foundation::getLastError()), ready for the caller's message
+// ("Can't Save Style Sheet", "Can't Embed Style Sheet", "Can't Link to Style Sheet"). The
+// caller must then write nothing.
+namespace vellicor::document {
+
+// The element templates: a STYLE element (^0 the style sheet), a LINK element (^0 the relative
+// path of the style-sheet file), and the LINK element for the preview's style-sheet file. Their
+// line breaks are lone carriage returns.
+const std::string& getBlankStyleElement();
+const std::string& getBlankStyleLinkElement();
+const std::string& getEmptyStyleDeclaration();
+
+// Whether the text holds an <html> tag (any case, with or without attributes).
+bool stringIsHtmlFile(std::string_view text);
+
+// Whether the text is an HTML document: an <html> tag and either </html>, or both a <head> tag
+// and </head>. Otherwise records "Not an HTML Document" and answers false.
+bool isHtmlDocument(std::string_view text);
+
+// The content of the first STYLE element, exactly as it stands between its opening tag's ">" and
+// its "</style"; the empty text when there is no STYLE element or it is never closed.
+std::string getStyleFromHtmlDocument(std::string_view html);
+
+// The STYLE element holding a style sheet. Fails when the style sheet's text holds "</style"
+// (any case), which would end the element early and spill the rest into the page.
+std::optional<std::string> makeStyleHeader(std::string_view styleSheetText);
+
+// The HTML text with `element` in place of its first STYLE element (from its "<" through its
+// closing tag's ">"), framed by carriage returns; without a closed STYLE element, `element` goes
+// right after the <head> tag (any case, with or without attributes). Fails, when there is neither,
+// with the reason "HTML Document Has No Head".
+std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element);
+
+// makeStyleHeader, then putStyleIntoHtmlDocument: what saving an embedded style sheet and the
+// Embed command write into the HTML document.
+std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText);
+
+// The HTML text without its first LINK element that links a style sheet (rel holding
+// "stylesheet"), replaced by a carriage return. LINK elements of any other kind stay, and so does
+// everything when that element is longer than 300 characters.
+std::string deleteStyleLinkFromHtmlDocument(std::string_view html);
+
+// The LINK element for the style-sheet file at `styleSheetPath`, as seen from the HTML document
+// at `htmlPath`: a relative URL with "/" between its parts; characters that would break the URL
+// or the attribute are percent-encoded.
+std::string makeStyleLinkElement(std::string_view htmlPath, std::string_view styleSheetPath);
+
+// The HTML document's text linked to the style sheet: its first style-sheet LINK removed and the
+// new LINK element put in (in place of the first STYLE element, or after <head>). Fails with "Not
+// an HTML Document" when the text holds no <html> tag, or as putStyleIntoHtmlDocument fails.
+std::optional<std::string> linkPageToStyleSheet(std::string_view html, std::string_view htmlPath,
+                                                std::string_view styleSheetPath);
+
+} // namespace vellicor::document

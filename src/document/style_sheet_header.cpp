@@ -1,0 +1,179 @@
+#include "document/style_sheet_header.h"
+
+#include <charconv>
+
+#include "document/css_text_scanner.h"
+#include "document/style_sheet_tokenizer.h"
+#include "foundation/list_routines.h"
+#include "foundation/message_catalogue.h"
+
+namespace vellicor::document {
+
+namespace {
+
+constexpr std::string_view charsetKeyword = "@charset";
+constexpr std::string_view statementSeparator = "\r\n\r\n";
+// Written for a style sheet that has no window.
+constexpr std::string_view windowlessRectangle = "{0 0 451 409 }";
+
+// The part of a header template before its target codes: what recognises a header.
+std::string_view templatePrefix(const std::string& pattern)
+{
+    return std::string_view(pattern).substr(0, pattern.find("^0"));
+}
+
+std::size_t skipWhitespace(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && isCssWhitespace(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    text.remove_prefix(skipWhitespace(text, 0));
+    while (!text.empty() && isCssWhitespace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::vector<std::string> words(std::string_view text)
+{
+    std::vector<std::string> out;
+    std::size_t at = skipWhitespace(text, 0);
+    while (at < text.size()) {
+        std::size_t end = at;
+        while (end < text.size() && !isCssWhitespace(static_cast<unsigned char>(text[end])))
+            ++end;
+        out.emplace_back(text.substr(at, end - at));
+        at = skipWhitespace(text, end);
+    }
+    return out;
+}
+
+std::optional<std::int32_t> readInteger(std::string_view word)
+{
+    if (word.size() > 1 && word.front() == '+' && word[1] != '-')
+        word.remove_prefix(1);
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+const std::string& getVellicorComment()
+{
+    static const std::string comment = "/* Created using Vellicor from Tindermoor ^0 ^1 */";
+    return comment;
+}
+
+const std::string& getVellicorCommentOld()
+{
+    static const std::string comment = "/*Created using Vellicor from Tindermoor ^0 ^1*/";
+    return comment;
+}
+
+std::string_view byteOrderMark() { return "\xEF\xBB\xBF"; }
+
+std::string printRectangle(const Rectangle& r)
+{
+    return "{ " + std::to_string(r.top) + " " + std::to_string(r.left) + " " + std::to_string(r.bottom) + " " +
+           std::to_string(r.right) + " }";
+}
+
+std::optional<Rectangle> readRectangle(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.size() < 2 || text.front() != '{' || text.back() != '}')
+        return std::nullopt;
+    const auto numbers = words(text.substr(1, text.size() - 2));
+    if (numbers.size() != 4)
+        return std::nullopt;
+    std::int32_t values[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto value = readInteger(numbers[i]);
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+    }
+    return Rectangle{values[0], values[1], values[2], values[3]};
+}
+
+std::string addVellicorComments(std::string_view statementsText, const std::vector<std::string>& targettedBrowsers,
+                                const std::optional<Rectangle>& window, bool withByteOrderMark)
+{
+    const std::string header = foundation::substitute(
+        getVellicorComment(), {foundation::listToString(targettedBrowsers, statementSeparator),
+                               window ? printRectangle(*window) : std::string(windowlessRectangle)});
+    std::string out;
+    out.reserve(statementsText.size() + header.size() + 64);
+    if (withByteOrderMark)
+        out += byteOrderMark();
+    // A browser honours @charset only as the file's very first statement.
+    if (statementsText.starts_with(charsetKeyword)) {
+        const auto end = statementEnd(statementsText, 0);
+        out += statementsText.substr(0, end);
+        out += statementSeparator;
+        statementsText = statementsText.substr(skipWhitespace(statementsText, end));
+    }
+    out += header;
+    out += statementSeparator;
+    out += statementsText;
+    return out;
+}
+
+StyleSheetHead readVellicorComments(std::string_view text)
+{
+    StyleSheetHead head;
+    if (text.starts_with(byteOrderMark())) {
+        head.byteOrderMark = true;
+        text.remove_prefix(byteOrderMark().size());
+    }
+    const std::size_t charsetEnd = text.starts_with(charsetKeyword) ? statementEnd(text, 0) : 0;
+    const std::size_t at = skipWhitespace(text, charsetEnd);
+
+    std::size_t prefixEnd = std::string_view::npos;
+    for (const auto* pattern : {&getVellicorComment(), &getVellicorCommentOld()}) {
+        const auto prefix = templatePrefix(*pattern);
+        if (text.compare(at, prefix.size(), prefix) == 0) {
+            prefixEnd = at + prefix.size();
+            break;
+        }
+    }
+    const auto close = prefixEnd == std::string_view::npos ? prefixEnd : text.find("*/", prefixEnd);
+    if (close == std::string_view::npos) {
+        head.statementsText = std::string(text);
+        return head;
+    }
+
+    head.hasHeader = true;
+    const auto content = text.substr(prefixEnd, close - prefixEnd);
+    const auto brace = content.find('{');
+    head.targettedBrowsers = words(content.substr(0, brace));
+    if (brace != std::string_view::npos) {
+        const auto closingBrace = content.find('}', brace);
+        if (closingBrace != std::string_view::npos)
+            head.windowLocation = readRectangle(content.substr(brace, closingBrace - brace + 1));
+    }
+
+    // The writer puts white space after the header; a statement written right against it keeps
+    // its first character.
+    std::size_t restStart = close + 2;
+    if (restStart < text.size() && isCssWhitespace(static_cast<unsigned char>(text[restStart])))
+        ++restStart;
+    const auto rest = text.substr(restStart);
+    if (charsetEnd == 0) {
+        head.statementsText = std::string(rest);
+    } else {
+        head.statementsText.reserve(charsetEnd + 1 + rest.size());
+        head.statementsText += text.substr(0, charsetEnd);
+        head.statementsText += ' ';
+        head.statementsText += rest;
+    }
+    return head;
+}
+
+} // namespace vellicor::document

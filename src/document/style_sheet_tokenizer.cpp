@@ -1,0 +1,186 @@
+#include "document/style_sheet_tokenizer.h"
+
+#include <array>
+
+#include "document/css_text_scanner.h"
+#include "foundation/text_routines.h"
+
+namespace vellicor::document {
+
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+enum class Cutting { css2, css1 };
+
+// Where one statement ends, and whether a terminator ended it (or a construct that always counts
+// as one, such as an @rule or a comment left open): only then does an empty text follow the last
+// statement.
+struct Cut {
+    std::size_t end;
+    bool terminated;
+};
+
+constexpr std::array<bool, 256> opaqueStarts = [] {
+    std::array<bool, 256> starts{};
+    for (unsigned char c : {'"', '\'', '/', '\\', 'u', 'U'})
+        starts[c] = true;
+    return starts;
+}();
+
+bool startsWith(std::string_view text, std::size_t at, std::string_view prefix)
+{
+    return text.compare(at, prefix.size(), prefix) == 0;
+}
+
+// The first byte of `stops` at or after `from` that stands outside every opaque piece.
+std::size_t findOutsideOpaque(std::string_view text, std::size_t from, std::string_view stops)
+{
+    std::size_t i = from;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (stops.find(static_cast<char>(c)) != npos)
+            return i;
+        if (opaqueStarts[c]) {
+            const auto end = opaqueEnd(text, i);
+            i = end > i ? end : i + 1;
+        } else {
+            ++i;
+        }
+    }
+    return npos;
+}
+
+Cut cutStatement(std::string_view text, std::size_t start, Cutting cutting)
+{
+    std::size_t p = start;
+    while (p < text.size() && isCssWhitespace(static_cast<unsigned char>(text[p])))
+        ++p;
+    if (p == text.size())
+        return {text.size(), false};
+
+    if (startsWith(text, p, "/*"))
+        return {opaqueEnd(text, p), true};
+    if (startsWith(text, p, "<!--"))
+        return {p + 4, true};
+    if (startsWith(text, p, "-->"))
+        return {p + 3, true};
+    if (text[p] == '}')
+        return {p + 1, true};
+
+    if (text[p] == '@') {
+        if (cutting == Cutting::css1 &&
+            (startsWith(text, p, "@media") || startsWith(text, p, "@page") || startsWith(text, p, "@font-face"))) {
+            const auto semicolon = findOutsideOpaque(text, p, ";");
+            return {semicolon == npos ? text.size() : semicolon + 1, true};
+        }
+        const auto stop = findOutsideOpaque(text, p + 1, "{;");
+        if (stop == npos)
+            return {text.size(), true};
+        if (text[stop] == ';')
+            return {stop + 1, true};
+        const auto end = blockEnd(text, stop);
+        return {end == npos ? text.size() : end, true};
+    }
+
+    const auto stop = findOutsideOpaque(text, p, "{}");
+    if (stop == npos)
+        return {text.size(), false};
+    if (text[stop] == '}')
+        return {stop + 1, true};
+    const auto end = blockEnd(text, stop);
+    if (end == npos)
+        return {text.size(), false};
+    return {end, true};
+}
+
+// Calls `take` with each piece of the text in order.
+template <typename Take>
+void cutText(std::string_view text, Cutting cutting, Take&& take)
+{
+    std::size_t start = 0;
+    for (;;) {
+        if (start == text.size()) {
+            take(std::string_view{});
+            return;
+        }
+        const Cut cut = cutStatement(text, start, cutting);
+        take(text.substr(start, cut.end - start));
+        if (!cut.terminated)
+            return;
+        start = cut.end;
+    }
+}
+
+std::vector<std::string> tokenize(std::string_view text, Cutting cutting)
+{
+    std::vector<std::string> pieces;
+    cutText(text, cutting, [&](std::string_view piece) { pieces.emplace_back(piece); });
+    return pieces;
+}
+
+bool isWhitespace(char c) { return foundation::isWhitespaceByte(static_cast<unsigned char>(c)); }
+
+std::string_view withoutLeadingWhitespace(std::string_view text)
+{
+    std::size_t first = 0;
+    while (first < text.size() && isWhitespace(text[first]))
+        ++first;
+    return text.substr(first);
+}
+
+std::vector<std::string> extractTexts(std::string_view text, Cutting cutting)
+{
+    text = withoutLeadingWhitespace(text);
+    while (!text.empty() && isWhitespace(text.back()))
+        text.remove_suffix(1);
+    std::vector<std::string> texts;
+    cutText(text, cutting, [&](std::string_view piece) {
+        piece = withoutLeadingWhitespace(piece);
+        if (!piece.empty())
+            texts.emplace_back(piece);
+    });
+    return texts;
+}
+
+} // namespace
+
+std::size_t findNextToken(std::string_view text, std::string_view token)
+{
+    const auto at = text.find(token);
+    return at == npos ? 0 : at + 1;
+}
+
+std::size_t statementEnd(std::string_view text, std::size_t start)
+{
+    return cutStatement(text, start, Cutting::css2).end;
+}
+
+std::vector<std::string> tokenizeStyleSheet(std::string_view text) { return tokenize(text, Cutting::css2); }
+
+std::vector<std::string> tokenizeCss1StyleSheet(std::string_view text) { return tokenize(text, Cutting::css1); }
+
+std::vector<std::string> extractStatementTexts(std::string_view text) { return extractTexts(text, Cutting::css2); }
+
+std::vector<std::string> extractCss1StatementTexts(std::string_view text)
+{
+    return extractTexts(text, Cutting::css1);
+}
+
+std::vector<std::string> extractAllPropertiesOnly(std::string_view text)
+{
+    std::vector<std::string> blocks;
+    std::size_t start = 0;
+    for (;;) {
+        const auto open = findOutsideOpaque(text, start, "{");
+        const auto end = open == npos ? npos : blockEnd(text, open);
+        if (end == npos) {
+            blocks.emplace_back(text.substr(start));
+            return blocks;
+        }
+        blocks.emplace_back(text.substr(open, end - open));
+        start = end;
+    }
+}
+
+} // namespace vellicor::document

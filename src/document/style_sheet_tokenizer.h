@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Cutting a style sheet's text into the texts of its statements, without interpreting them.
+//
+// A statement starts where the previous one ended; its text keeps the white space before it.
+// Where a statement starts, "/*" opens a comment (through its "*/"), "<!--" and "-->" are HTML
+// comment tokens, "}" is a stray block end, and "@" opens an @rule, which ends at its first ";"
+// unless a "{" comes first, and then at the "}" that matches that "{". Anything else is a rule
+// set, which ends at the "}" that matches its first "{" (or at a "}" that comes before any "{").
+// Blocks nest to any depth, and quoted strings, comments and the inside of url(...) are opaque:
+// nothing inside them starts or ends a statement. A construct left open runs to the end of the
+// text. The pieces, joined, give back the text exactly. Each call reads the text once.
+namespace vellicor::document {
+
+// The 1-based position of the first occurrence of `token` in `text`, 0 when there is none.
+// A plain, case-sensitive search.
+std::size_t findNextToken(std::string_view text, std::string_view token);
+
+// Where the statement that starts at offset `start` of `text` ends (one past its last byte).
+std::size_t statementEnd(std::string_view text, std::size_t start);
+
+// The statement texts of a style sheet, in order. After the last statement that a terminator
+// ended comes one empty text; text after the last statement that nothing could end (white space,
+// a rule without its "}") is the last piece instead. "" gives [""].
+std::vector<std::string> tokenizeStyleSheet(std::string_view text);
+
+// The older cutting used for text pasted from the clipboard. It knows only the statements of
+// CSS1: an @rule named @media, @page or @font-face is cut through its first ";" wherever that
+// stands, so that '@page {margin: 1in; padding: 0}' gives '@page {margin: 1in;' and
+// ' padding: 0}'. Everything else is cut as tokenizeStyleSheet cuts it.
+std::vector<std::string> tokenizeCss1StyleSheet(std::string_view text);
+
+// What the statements of a style sheet are made from: the text without white space at its ends,
+// cut by tokenizeStyleSheet, each piece without its leading white space, empty pieces left out.
+std::vector<std::string> extractStatementTexts(std::string_view text);
+// The same for pasted text, cut by tokenizeCss1StyleSheet.
+std::vector<std::string> extractCss1StatementTexts(std::string_view text);
+
+// The brace blocks of an edited rule's text, each from its "{" through its matching "}"; the text
+// before each "{" is left out. What follows the last block (all of the text when it has none) is
+// the last item; a block left open makes the last item the rest of the text from where that
+// block's search began. "" gives [""]; 'P {a: b} xyz' gives ['{a: b}', ' xyz'].
+std::vector<std::string> extractAllPropertiesOnly(std::string_view text);
+
+} // namespace vellicor::document
