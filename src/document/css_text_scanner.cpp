@@ -28,6 +28,14 @@ constexpr std::array<bool, 256> blockStops = [] {
     return stops;
 }();
 
+// The bytes at which an opaque piece may start.
+constexpr std::array<bool, 256> opaqueStarts = [] {
+    std::array<bool, 256> starts{};
+    for (unsigned char c : {'"', '\'', '/', '\\', 'u', 'U'})
+        starts[c] = true;
+    return starts;
+}();
+
 // The bytes that folding has to look at; runs of other bytes are copied whole.
 constexpr std::array<bool, 256> foldStops = [] {
     std::array<bool, 256> stops{};
@@ -140,6 +148,60 @@ std::size_t blockEnd(std::string_view text, std::size_t open)
         }
     }
     return npos;
+}
+
+std::size_t findOutsideOpaque(std::string_view text, std::size_t from, std::string_view stops)
+{
+    std::size_t i = from;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (stops.find(static_cast<char>(c)) != npos)
+            return i;
+        if (opaqueStarts[c]) {
+            const auto end = opaqueEnd(text, i);
+            i = end > i ? end : i + 1;
+        } else {
+            ++i;
+        }
+    }
+    return npos;
+}
+
+std::size_t findOutsideGroups(std::string_view text, std::size_t from, std::string_view stops)
+{
+    std::string closers;  // the closing bracket of each open group, innermost last
+    std::size_t i = from;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (closers.empty() && stops.find(c) != npos)
+            return i;
+        if (c == '(' || c == '[' || c == '{') {
+            closers.push_back(c == '(' ? ')' : c == '[' ? ']' : '}');
+            ++i;
+        } else if (!closers.empty() && c == closers.back()) {
+            closers.pop_back();
+            ++i;
+        } else if (opaqueStarts[static_cast<unsigned char>(c)]) {
+            const auto end = opaqueEnd(text, i);
+            i = end > i ? end : i + 1;
+        } else {
+            ++i;
+        }
+    }
+    return npos;
+}
+
+std::vector<std::string_view> splitOutsideGroups(std::string_view text, char separator)
+{
+    std::vector<std::string_view> pieces;
+    const std::string_view stops(&separator, 1);
+    std::size_t start = 0;
+    for (auto at = findOutsideGroups(text, 0, stops); at != npos; at = findOutsideGroups(text, start, stops)) {
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
 }
 
 std::string collapseStyleSheetWhitespace(std::string_view text)

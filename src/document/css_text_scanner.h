@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The little of CSS's lexical rules that cutting and folding a style sheet's text needs: which
 // pieces of the text are opaque (a quoted string, a comment, the inside of an unquoted url(...),
@@ -25,6 +26,21 @@ std::size_t stringEnd(std::string_view text, std::size_t at);
 // The end of the brace block whose "{" stands at `open`: one past its matching "}", nested blocks
 // and opaque pieces skipped; std::string_view::npos when the block is never closed.
 std::size_t blockEnd(std::string_view text, std::size_t open);
+
+// The first byte of `stops` at or after `from` that stands outside every opaque piece; npos when
+// there is none.
+std::size_t findOutsideOpaque(std::string_view text, std::size_t from, std::string_view stops);
+
+// The first byte of `stops` at or after `from` that stands outside every opaque piece and outside
+// every bracketed group ("(...)", "[...]", "{...}"); npos when there is none. An opening bracket
+// that is itself one of the stops is found before it opens a group. A group left open runs to the
+// end of the text; a closing bracket without its opening one closes nothing.
+std::size_t findOutsideGroups(std::string_view text, std::size_t from, std::string_view stops);
+
+// The pieces of `text` between the occurrences of `separator` that findOutsideGroups() finds, in
+// order, empty pieces included; a text without such a separator is one piece. So
+// 'a: url(x;y); b: "c;d"' cut at ";" gives two pieces.
+std::vector<std::string_view> splitOutsideGroups(std::string_view text, char separator);
 
 // Reading's white-space folding: every white-space character becomes a blank and every run of
 // blanks one blank, as the program's reading has always done, except inside quoted strings, which

@@ -1,7 +1,5 @@
 #include "document/style_sheet_tokenizer.h"
 
-#include <array>
-
 #include "document/css_text_scanner.h"
 #include "foundation/text_routines.h"
 
@@ -21,34 +19,9 @@ struct Cut {
     bool terminated;
 };
 
-constexpr std::array<bool, 256> opaqueStarts = [] {
-    std::array<bool, 256> starts{};
-    for (unsigned char c : {'"', '\'', '/', '\\', 'u', 'U'})
-        starts[c] = true;
-    return starts;
-}();
-
 bool startsWith(std::string_view text, std::size_t at, std::string_view prefix)
 {
     return text.compare(at, prefix.size(), prefix) == 0;
-}
-
-// The first byte of `stops` at or after `from` that stands outside every opaque piece.
-std::size_t findOutsideOpaque(std::string_view text, std::size_t from, std::string_view stops)
-{
-    std::size_t i = from;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (stops.find(static_cast<char>(c)) != npos)
-            return i;
-        if (opaqueStarts[c]) {
-            const auto end = opaqueEnd(text, i);
-            i = end > i ? end : i + 1;
-        } else {
-            ++i;
-        }
-    }
-    return npos;
 }
 
 Cut cutStatement(std::string_view text, std::size_t start, Cutting cutting)

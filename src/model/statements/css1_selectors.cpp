@@ -5,6 +5,7 @@
 #include "foundation/message_catalogue.h"
 #include "model/statements/selector_explanation.h"
 #include "model/statements/selector_text.h"
+#include "model/statements/statement_parser.h"
 
 namespace vellicor::statements {
 
@@ -116,7 +117,7 @@ std::string CssPseudoClassSelector::explain() const
         state = " while they are being clicked";
     else if (word == "hover")
         state = " while the cursor is over them";
-    return explainText(element) + getMessage(state);
+    return getStatementExplanation(element) + getMessage(state);
 }
 
 // CSS Pseudo Element Selector
@@ -148,7 +149,7 @@ std::string CssPseudoElementSelector::explain() const
         pseudo = "the first letter";
     else if (word == "before")
         pseudo = "before";
-    return substitute(getMessage("the1of0"), {explainText(element), getMessage(pseudo)});
+    return substitute(getMessage("the1of0"), {getStatementExplanation(element), getMessage(pseudo)});
 }
 
 // CSS Contextual Selector

@@ -7,6 +7,7 @@
 #include "foundation/text_routines.h"
 #include "model/statements/selector_explanation.h"
 #include "model/statements/selector_text.h"
+#include "model/statements/statement_parser.h"
 
 namespace vellicor::statements {
 
@@ -111,7 +112,7 @@ std::string CssAttributeSelector::explain() const
 {
     if (attribute_.empty())
         return "";
-    const std::string element = explainText(element_);
+    const std::string element = getStatementExplanation(element_);
     if (element.empty())
         return "";
     const std::string test =
@@ -148,7 +149,7 @@ std::string CssFirstChildSelector::convertToText() const { return substitute("^0
 
 std::string CssFirstChildSelector::explain() const
 {
-    const std::string element = explainText(element_);
+    const std::string element = getStatementExplanation(element_);
     if (element.empty())
         return "";
     return substitute("^0 ^1", {getMessage("the first child element of"), element});
@@ -173,7 +174,7 @@ std::string CssLanguagePseudoClassSelector::convertToText() const
 
 std::string CssLanguagePseudoClassSelector::explain() const
 {
-    const std::string element = explainText(element_);
+    const std::string element = getStatementExplanation(element_);
     if (element.empty())
         return "";
     return substitute("^0 ^1 \"^2\"", {element, getMessage("with the language encoding"), language_});
@@ -258,7 +259,7 @@ std::string CssRowAndColumnSelector::explain() const
         which = substitute(getMessage(" in the ^0 ^1"), {ordinalOfCount(*startingAt_), unit});
     else
         which = substitute(getMessage(" in every ^0"), {unit});
-    return explainText(element_) + which;
+    return getStatementExplanation(element_) + which;
 }
 
 std::string makeOrdinalNumber(long long n)

@@ -4,39 +4,16 @@
 #include <vector>
 
 #include "foundation/list_routines.h"
-#include "model/statements/css_selector.h"
 #include "model/statements/selector_text.h"
+#include "model/statements/statement_parser.h"
 
 namespace vellicor::statements {
-
-namespace {
-
-StatementExplainer installedExplainer = nullptr;
-
-} // namespace
-
-void setStatementExplainer(StatementExplainer explainer) { installedExplainer = explainer; }
-
-std::string explainRuleSetText(std::string_view text)
-{
-    if (text.empty())
-        return "";
-    const auto selector = selectorFromText(text.substr(0, text.find('{')));
-    if (selector->getValue().empty())
-        return "";
-    return selector->makeExplanation();
-}
-
-std::string explainText(std::string_view text)
-{
-    return installedExplainer ? installedExplainer(text) : explainRuleSetText(text);
-}
 
 std::string explainMembersLastFirst(std::string_view text, std::string_view sign, std::string_view joiner)
 {
     std::vector<std::string> explanations;
     for (const std::string& member : splitAtEverySign(text, sign))
-        explanations.push_back(explainText(member));
+        explanations.push_back(getStatementExplanation(member));
     std::reverse(explanations.begin(), explanations.end());
     return foundation::listToString(explanations, joiner);
 }

@@ -4,6 +4,7 @@
 #include "model/statements/css2_selectors.h"
 #include "model/statements/css_at_page_selector.h"
 #include "model/statements/selector_explanation.h"
+#include "model/statements/statement_parser.h"
 
 using namespace vellicor::statements;
 
@@ -101,26 +102,14 @@ TEST(SelectorExplanation, NeverExplainsASelectorAgainInsideItsOwnExplanation)
     EXPECT_EQ(explained(".row+.row"),
               "any element with a class=\"row\" attribute. E.g. <P class=\"row\"> immediately following any element "
               "with a class=\"row\" attribute. E.g. <P class=\"row\">");
-
-    // A statement reader that reads every member back as the same compound selector would go on
-    // for ever; the explanation stops where a selector would explain itself again.
-    setStatementExplainer([](std::string_view text) {
-        CssContextualSelector same;
-        same.setValue(text);
-        return "(" + same.makeExplanation() + ")";
-    });
-    CssContextualSelector outer;
-    outer.setValue("a b");
-    const std::string explanation = outer.makeExplanation();
-    setStatementExplainer(nullptr);
-    EXPECT_EQ(explanation, "(()) inside (())");
 }
 
-TEST(SelectorExplanation, ExplainsTextsAsRuleSets)
+TEST(SelectorExplanation, ExplainsTextsAsStatements)
 {
-    EXPECT_EQ(explainText(""), "");
-    EXPECT_EQ(explainText("P {color: red}"), P);
-    EXPECT_EQ(explainText(" H1"), "elements marked up as <H1>");
+    EXPECT_EQ(getStatementExplanation(""), "");
+    EXPECT_EQ(getStatementExplanation("P {color: red}"), P);
+    EXPECT_EQ(getStatementExplanation(" H1"), "elements marked up as <H1>");
+    EXPECT_EQ(getStatementExplanation("/* x */"), "A comment. Make sure you place a space after /* and before */");
 }
 
 } // namespace

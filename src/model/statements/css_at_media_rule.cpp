@@ -1,0 +1,100 @@
+#include "model/statements/css_at_media_rule.h"
+
+#include <algorithm>
+
+#include "document/css_text_scanner.h"
+#include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
+#include "model/statements/media_list.h"
+#include "model/statements/statement_parser.h"
+
+namespace vellicor::statements {
+
+const foundation::ClassInfo CssAtMediaRule::kClassInfo{"CSS At Media Rule", &CssStatement::kClassInfo};
+
+CssAtMediaRule::CssAtMediaRule(const CssAtMediaRule& other) : StatementKind(other), media_(other.media_)
+{
+    statements_.reserve(other.statements_.size());
+    for (const auto& statement : other.statements_)
+        statements_.push_back(statement->clone());
+}
+
+CssAtMediaRule& CssAtMediaRule::operator=(const CssAtMediaRule& other)
+{
+    if (this != &other) {
+        CssAtMediaRule copy(other);
+        StatementKind::operator=(other);
+        media_ = std::move(copy.media_);
+        statements_ = std::move(copy.statements_);
+    }
+    return *this;
+}
+
+void CssAtMediaRule::setValue(std::string_view text)
+{
+    std::string_view rule = text;
+    while (!rule.empty() && document::isCssWhitespace(static_cast<unsigned char>(rule.front())))
+        rule.remove_prefix(1);
+    while (!rule.empty() && document::isCssWhitespace(static_cast<unsigned char>(rule.back())))
+        rule.remove_suffix(1);
+    if (rule.ends_with('}'))
+        rule.remove_suffix(1);
+    const auto open = document::findOutsideOpaque(rule, 0, "{");
+    const std::string_view head = open == std::string_view::npos ? rule : rule.substr(0, open);
+    const std::string_view inside = open == std::string_view::npos ? std::string_view{} : rule.substr(open + 1);
+
+    statements_ = extractStatements(inside);
+    CssStatement::setValue(text);
+    // The media follow "@media" and whatever white space stands after it; a query may start
+    // right after the keyword ('@media(min-width: 768px)').
+    std::string_view media = head;
+    if (const auto keyword = head.find("@media"); keyword != std::string_view::npos)
+        media = head.substr(keyword + 6);
+    media_ = readMediaList(media);
+}
+
+std::string CssAtMediaRule::getValue() const
+{
+    std::string nested;
+    const std::string separator = foundation::getReturnCharacter() + foundation::getReturnCharacter();
+    for (std::size_t i = 0; i < statements_.size(); ++i) {
+        if (i > 0)
+            nested += separator;
+        nested += statements_[i]->getValue();
+    }
+    const std::string& lineEnd = foundation::getReturnCharacter();
+    return getName() + "{" + lineEnd + nested + lineEnd + "}";
+}
+
+std::string CssAtMediaRule::getName() const { return foundation::substitute("@media ^0", {getMedia()}); }
+
+std::vector<std::string> CssAtMediaRule::getNameLines() const
+{
+    std::vector<std::string> lines{getName()};
+    for (const auto& statement : statements_)
+        lines.push_back("     " + statement->getName());
+    return lines;
+}
+
+std::string CssAtMediaRule::getMedia() const { return printMediaList(media_); }
+
+void CssAtMediaRule::setMedia(std::string_view text) { media_ = checkedMediaList(text); }
+
+void CssAtMediaRule::addOneStatement(const std::vector<StatementPtr>& statements, std::size_t after)
+{
+    const auto at = std::min(after, statements_.size());
+    statements_.insert(statements_.begin() + static_cast<std::ptrdiff_t>(at), statements.begin(), statements.end());
+}
+
+void CssAtMediaRule::removeOneStatement(const CssStatement* statement)
+{
+    std::erase_if(statements_, [&](const StatementPtr& nested) { return nested.get() == statement; });
+}
+
+bool CssAtMediaRule::isStatementInRule(const CssStatement* statement) const
+{
+    return std::any_of(statements_.begin(), statements_.end(),
+                       [&](const StatementPtr& nested) { return nested.get() == statement; });
+}
+
+} // namespace vellicor::statements

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/statements/css_statement.h"
+
+// An @media block: its media list and the statements nested in its braces. The nested statements
+// are the same objects that the document lists under the rule.
+namespace vellicor::statements {
+
+class CssAtMediaRule : public StatementKind<CssAtMediaRule, CssStatement> {
+public:
+    static const foundation::ClassInfo kClassInfo;
+
+    CssAtMediaRule() = default;
+    // A deep copy: the nested statements are copied.
+    CssAtMediaRule(const CssAtMediaRule& other);
+    CssAtMediaRule& operator=(const CssAtMediaRule& other);
+
+    // '@media screen, print { P {color: red} }': the media list as written, and the inside read
+    // as a style sheet is read.
+    void setValue(std::string_view text) override;
+    // '@media screen, print{\r\nP\r\n{color: red}\r\n}', a blank line between nested statements.
+    std::string getValue() const override;
+    // The rule's own line, "@media " and the media.
+    std::string getName() const override;
+    // The rule's own line, then each nested statement's name after five blanks.
+    std::vector<std::string> getNameLines() const override;
+
+    // The media joined with ", ".
+    std::string getMedia() const;
+    const std::vector<std::string>& getMediaList() const { return media_; }
+    // The media of an edited text: see checkedMediaList().
+    void setMedia(std::string_view text);
+
+    const std::vector<StatementPtr>& getStatements() const { return statements_; }
+    // Puts the statements, in their order, after the first `after` nested statements (first for 0,
+    // last when `after` is larger than their number).
+    void addOneStatement(const std::vector<StatementPtr>& statements, std::size_t after);
+    // Removes that very object; nothing happens when it is not nested here.
+    void removeOneStatement(const CssStatement* statement);
+    bool isStatementInRule(const CssStatement* statement) const;
+
+private:
+    std::vector<std::string> media_{"all"};
+    std::vector<StatementPtr> statements_;
+};
+
+} // namespace vellicor::statements

@@ -1,0 +1,72 @@
+#include "model/statements/css_at_rule.h"
+
+#include "document/css_text_scanner.h"
+#include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
+#include "model/statements/media_list.h"
+
+namespace vellicor::statements {
+
+const foundation::ClassInfo CssAtRule::kClassInfo{"CSS @rule", &CssStatement::kClassInfo};
+
+void CssAtRule::setValue(std::string_view text)
+{
+    CssStatement::setValue(text);
+    const auto blank = text.find(' ');
+    const std::string_view keyword = blank == std::string_view::npos ? text : text.substr(0, blank);
+    const std::string rest =
+        blank == std::string_view::npos ? std::string() : foundation::stripLeadingWhitespace(text.substr(blank + 1));
+
+    // The instruction ends at the first blank that is not inside a quoted string or brackets:
+    // '@import "my styles.css" print;' has the instruction '"my styles.css"'.
+    std::string_view instruction = rest;
+    std::string_view tail;
+    if (const auto end = document::findOutsideGroups(rest, 0, " "); end != std::string_view::npos) {
+        instruction = std::string_view(rest).substr(0, end);
+        tail = std::string_view(rest).substr(end);
+        if (tail.ends_with(';'))
+            tail.remove_suffix(1);
+    }
+    setInstruction(instruction);
+    setName(keyword);
+    media_ = readMediaList(tail);
+    verbatim_ = !isValid();
+}
+
+std::string CssAtRule::getValue() const { return verbatim_ ? getTextualRepresentation() : convertToText(); }
+
+std::string CssAtRule::convertToText() const
+{
+    const std::string media = media_.empty() ? "" : " " + printMediaList(media_);
+    return foundation::substitute("@^0 ^1^2;", {keyword_, instruction_, media});
+}
+
+std::string CssAtRule::getExplanation() const { return foundation::getMessage("@rule Explanation"); }
+
+bool CssAtRule::isValid() const { return foundation::asciiLower(keyword_) == "import"; }
+
+void CssAtRule::setName(std::string_view name)
+{
+    if (name.starts_with('@'))
+        name.remove_prefix(1);
+    keyword_ = std::string(name);
+    verbatim_ = false;
+}
+
+void CssAtRule::setInstruction(std::string_view instruction)
+{
+    if (instruction.ends_with(';'))
+        instruction.remove_suffix(1);
+    instruction_ = std::string(instruction);
+    verbatim_ = false;
+}
+
+std::string CssAtRule::getMedia() const { return printMediaList(media_); }
+
+void CssAtRule::setMedia(std::string_view text)
+{
+    media_ = checkedMediaList(text);
+    verbatim_ = false;
+}
+
+} // namespace vellicor::statements

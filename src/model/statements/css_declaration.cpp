@@ -1,0 +1,330 @@
+#include "model/statements/css_declaration.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "document/css_text_scanner.h"
+#include "foundation/kel_object.h"
+#include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
+
+namespace vellicor::statements {
+
+using values::CssProperty;
+using PropertyPtr = CssDeclaration::PropertyPtr;
+
+const foundation::ClassInfo CssDeclaration::kClassInfo{"CSS Declaration", nullptr};
+
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+bool isBlank(char c) { return document::isCssWhitespace(static_cast<unsigned char>(c)); }
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Joins two stretches of text that stood one after the other, a blank between them.
+void appendText(std::string& to, std::string_view text)
+{
+    if (text.empty())
+        return;
+    if (!to.empty())
+        to += ' ';
+    to += text;
+}
+
+void appendComment(CssProperty& property, std::string_view text)
+{
+    std::string comment = property.getComment();
+    appendText(comment, text);
+    property.setComment(std::move(comment));
+}
+
+// The value text of a property: its printed text after the first ":", without leading white
+// space.
+std::string valueTextOf(const CssProperty& property) { return foundation::propertyToValue(property.getValue()); }
+
+// One declaration of a block as it was cut at ";": what stood before it that is no declaration
+// (comments and nested rules), the declaration itself, and the comments after it.
+struct Piece {
+    std::string before;
+    std::string_view declaration;
+    std::string_view after;
+};
+
+Piece readPiece(std::string_view text)
+{
+    Piece piece;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        if (text.compare(i, 2, "/*") == 0) {
+            const auto end = document::opaqueEnd(text, i);
+            appendText(piece.before, text.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        // A block inside the declarations is a nested rule ('&:hover { ... }', '@top-center
+        // { ... }'). A custom property may hold a block in its value and is left whole.
+        if (text.compare(i, 2, "--") != 0) {
+            const auto open = document::findOutsideGroups(text, i, "{");
+            if (open != npos) {
+                const auto close = document::blockEnd(text, open);
+                const auto end = close == npos ? text.size() : close;
+                appendText(piece.before, text.substr(i, end - i));
+                i = end;
+                continue;
+            }
+        }
+        break;
+    }
+    const std::string_view rest = trimmed(text.substr(i));
+    // Comments after the last byte of the value stand beside the declaration, not in its value.
+    std::size_t contentEnd = 0;
+    for (std::size_t j = 0; j < rest.size();) {
+        const auto end = document::opaqueEnd(rest, j);
+        if (end > j) {
+            if (rest.compare(j, 2, "/*") != 0)
+                contentEnd = end;
+            j = end;
+        } else {
+            if (!isBlank(rest[j]))
+                contentEnd = j + 1;
+            ++j;
+        }
+    }
+    piece.declaration = rest.substr(0, contentEnd);
+    piece.after = trimmed(rest.substr(contentEnd));
+    return piece;
+}
+
+// The shorthands whose single properties the property pages edit: they are read as those.
+bool expandsOnReading(const CssProperty& property)
+{
+    static constexpr std::array<std::string_view, 4> shorthands{"CSS Font Property", "CSS Background Property",
+                                                                "CSS Margin Property", "CSS Padding Property"};
+    return std::any_of(shorthands.begin(), shorthands.end(),
+                       [&](std::string_view name) { return foundation::isOrIsADescendent(&property, name); });
+}
+
+std::vector<PropertyPtr> expandShorthands(std::vector<PropertyPtr> properties)
+{
+    std::vector<PropertyPtr> expanded;
+    expanded.reserve(properties.size());
+    for (auto& property : properties) {
+        if (expandsOnReading(*property)) {
+            auto singles = property->expandProperties();
+            // A shorthand that gives nothing back stays itself rather than vanish.
+            if (singles && !singles->empty()) {
+                singles->back()->setComment(property->getComment());
+                for (auto& single : *singles)
+                    expanded.push_back(std::move(single));
+                continue;
+            }
+        }
+        expanded.push_back(std::move(property));
+    }
+    return expanded;
+}
+
+// The later of two declarations of one class sets everything the earlier one sets, so the earlier
+// one never decides a value and is dropped; each class keeps its winning declaration where it
+// stood. An empty value is no declaration to a browser and wins over nothing. Properties kept as
+// generic text hold what the program cannot judge (fallbacks, '!important', hacks) and never merge.
+class DeclarationMerger {
+public:
+    explicit DeclarationMerger(std::string& openingText) : openingText_(openingText) {}
+
+    void take(PropertyPtr property)
+    {
+        const bool generic = foundation::isOrIsADescendent(property.get(), "CSS Generic Property");
+        if (!generic) {
+            const auto holder = holders_.find(property->className());
+            if (holder != holders_.end()) {
+                if (valueTextOf(*property).empty()) {
+                    kept_.push_back(std::move(property));
+                    drop(kept_.size() - 1);
+                    return;
+                }
+                drop(holder->second);
+            }
+            holders_[property->className()] = kept_.size();
+        }
+        kept_.push_back(std::move(property));
+    }
+
+    std::vector<PropertyPtr> result()
+    {
+        std::erase(kept_, nullptr);
+        return std::move(kept_);
+    }
+
+private:
+    // Drops a property; its comment stays where it stood, with the kept property before it.
+    void drop(std::size_t index)
+    {
+        const std::string comment = kept_[index]->getComment();
+        kept_[index] = nullptr;
+        if (comment.empty())
+            return;
+        for (std::size_t i = index; i-- > 0;) {
+            if (kept_[i]) {
+                appendComment(*kept_[i], comment);
+                return;
+            }
+        }
+        appendText(openingText_, comment);
+    }
+
+    std::string& openingText_;
+    std::vector<PropertyPtr> kept_;
+    std::unordered_map<std::string_view, std::size_t> holders_;
+};
+
+} // namespace
+
+CssDeclaration::CssDeclaration(const CssDeclaration& other)
+    : foundation::KelObject(other),
+      textualRepresentation_(other.textualRepresentation_),
+      openingText_(other.openingText_)
+{
+    properties_.reserve(other.properties_.size());
+    for (const auto& property : other.properties_)
+        properties_.push_back(property->clone());
+}
+
+CssDeclaration& CssDeclaration::operator=(const CssDeclaration& other)
+{
+    if (this != &other) {
+        CssDeclaration copy(other);
+        textualRepresentation_ = std::move(copy.textualRepresentation_);
+        properties_ = std::move(copy.properties_);
+        openingText_ = std::move(copy.openingText_);
+    }
+    return *this;
+}
+
+std::unique_ptr<CssDeclaration> CssDeclaration::setValue(std::string_view text) const
+{
+    auto declaration = std::make_unique<CssDeclaration>();
+    declaration->textualRepresentation_ = std::string(text);
+    declaration->parse();
+    return declaration;
+}
+
+void CssDeclaration::parse()
+{
+    std::string_view block = textualRepresentation_;
+    if (!block.empty() && block.front() == '{')
+        block.remove_prefix(1);
+    if (!block.empty() && block.back() == '}')
+        block.remove_suffix(1);
+
+    std::vector<PropertyPtr> read;
+    std::string opening;
+    // Text that is no declaration goes with the declaration before it.
+    const auto keepBeside = [&](std::string_view text) {
+        if (read.empty())
+            appendText(opening, text);
+        else
+            appendComment(*read.back(), text);
+    };
+    for (const std::string_view text : document::splitOutsideGroups(block, ';')) {
+        const Piece piece = readPiece(text);
+        keepBeside(piece.before);
+        std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration);
+        if (property)
+            read.push_back(std::move(property));
+        keepBeside(piece.after);
+    }
+
+    DeclarationMerger merger(opening);
+    for (auto& property : expandShorthands(std::move(read)))
+        merger.take(std::move(property));
+    properties_ = merger.result();
+    openingText_ = std::move(opening);
+}
+
+std::string CssDeclaration::getValue() const
+{
+    struct Line {
+        std::string text;
+        const std::string* comment;
+    };
+    std::vector<Line> lines;
+    for (const auto& property : properties_) {
+        std::string text = property->getValue();
+        if (!text.empty() || !property->getComment().empty())
+            lines.push_back({std::move(text), &property->getComment()});
+    }
+    // A declaration given twice says nothing the second one does not: the last one prints.
+    std::unordered_set<std::string> seen;
+    std::vector<const Line*> printed;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (seen.insert(line->text + '\0' + *line->comment).second)
+            printed.push_back(&*line);
+    std::reverse(printed.begin(), printed.end());
+
+    const std::string& lineEnd = foundation::getReturnCharacter();
+    std::string out = "{" + openingText_;
+    if (!openingText_.empty() && !printed.empty())
+        out += lineEnd;
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        const Line& line = *printed[i];
+        const bool last = i + 1 == printed.size();
+        if (line.text.empty()) {
+            out += *line.comment;
+        } else {
+            out += line.text;
+            if (!line.comment->empty())
+                out += "; " + *line.comment;
+        }
+        if (!last)
+            out += line.comment->empty() ? foundation::getPropertySeperator() : lineEnd;
+    }
+    return out + "}";
+}
+
+void CssDeclaration::addOneProperty(PropertyPtr property) { properties_.push_back(std::move(property)); }
+
+void CssDeclaration::removeOneProperty(const CssProperty* property)
+{
+    const auto found = std::find_if(properties_.begin(), properties_.end(),
+                                    [&](const PropertyPtr& listed) { return listed.get() == property; });
+    if (found == properties_.end())
+        return;
+    // The comment beside the removed declaration stays where it stood.
+    if (const std::string comment = (*found)->getComment(); !comment.empty()) {
+        if (found == properties_.begin())
+            appendText(openingText_, comment);
+        else
+            appendComment(**std::prev(found), comment);
+        (*found)->setComment("");
+    }
+    properties_.erase(found);
+}
+
+void CssDeclaration::propertyHasChanged(const PropertyPtr& property)
+{
+    const std::string text = property->getValue();
+    const bool hasValue = text.empty() || !foundation::propertyToValue(text).empty();
+    const bool listed = std::find(properties_.begin(), properties_.end(), property) != properties_.end();
+    if (listed && !hasValue)
+        removeOneProperty(property.get());
+    else if (!listed && hasValue)
+        addOneProperty(property);
+}
+
+std::unique_ptr<CssDeclaration> declarationFromText(std::string_view text) { return CssDeclaration().setValue(text); }
+
+} // namespace vellicor::statements

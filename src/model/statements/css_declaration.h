@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/kel_object.h"
+#include "model/values/css_property.h"
+
+// The declaration block of a rule set or an @page rule: the text between the braces of
+// 'P {color: red; font-size: 12pt}', read into one property object per declaration.
+//
+// Reading keeps what the block means to a browser. Declarations are cut at the ";" that stand
+// outside quoted strings, comments and brackets. Shorthands that the program edits through their
+// single properties (font, background, margin, padding) are expanded in place. A declaration that
+// a later one of the same class overrides is dropped, so each class keeps its winning value where
+// that value stood; a property kept verbatim as generic never merges, so fallbacks ('display: -ms-
+// flexbox; display: flex') and '!important' stay as written. A border edge's width read right after
+// that edge's shorthand is folded into it. Comments, and rules nested in the block, stay beside the
+// declaration they follow: they are kept as that property's comment (or, before the first
+// declaration, as the block's opening text). The declarations print in the order they were read,
+// new ones after them.
+namespace vellicor::statements {
+
+class CssDeclaration : public foundation::KelObject {
+public:
+    using PropertyPtr = std::shared_ptr<values::CssProperty>;
+    static const foundation::ClassInfo kClassInfo;
+
+    CssDeclaration() = default;
+    // A deep copy: every property is copied.
+    CssDeclaration(const CssDeclaration& other);
+    CssDeclaration& operator=(const CssDeclaration& other);
+
+    const foundation::ClassInfo& classInfo() const override { return kClassInfo; }
+    std::unique_ptr<CssDeclaration> clone() const { return std::make_unique<CssDeclaration>(*this); }
+
+    // A new declaration read from a block's text, with or without its braces. The receiver is
+    // not changed.
+    std::unique_ptr<CssDeclaration> setValue(std::string_view text) const;
+    // The printed block: '{color: red;\r\nfont-size: 12pt}'.
+    std::string getValue() const;
+    // The text the declaration was read from, as given.
+    const std::string& getTextualRepresentation() const { return textualRepresentation_; }
+
+    // The property objects themselves, in order: the views change them in place.
+    std::vector<PropertyPtr>& getProperties() { return properties_; }
+    const std::vector<PropertyPtr>& getProperties() const { return properties_; }
+    void setProperties(std::vector<PropertyPtr> properties) { properties_ = std::move(properties); }
+    void addOneProperty(PropertyPtr property);
+    // Removes that very object; nothing happens when it is not in the list.
+    void removeOneProperty(const values::CssProperty* property);
+
+    // Brings the list in line with one property that a view changed, added or emptied: a listed
+    // property whose value became empty leaves the list, a property new to the list with a value
+    // joins it at the end.
+    void propertyHasChanged(const PropertyPtr& property);
+
+    // What stood in the block before its first declaration (comments, nested rules), as read.
+    const std::string& getOpeningText() const { return openingText_; }
+
+private:
+    void parse();
+
+    std::string textualRepresentation_;
+    std::vector<PropertyPtr> properties_;
+    std::string openingText_;
+};
+
+// A new declaration read from a block's text.
+std::unique_ptr<CssDeclaration> declarationFromText(std::string_view text);
+
+} // namespace vellicor::statements

@@ -1,0 +1,87 @@
+#include "model/statements/css_rule_set.h"
+
+#include "document/css_text_scanner.h"
+#include "document/style_sheet_tokenizer.h"
+#include "foundation/message_catalogue.h"
+
+namespace vellicor::statements {
+
+const foundation::ClassInfo CssRuleSet::kClassInfo{"CSS Rule Set", &CssStatement::kClassInfo};
+
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+// The declaration text of an edited rule. Each brace block loses its own braces and keeps the
+// blocks nested in it, which are whole; a stray brace elsewhere is removed, so that the edit can
+// never close the rule early. Braces in quoted strings, comments and url(...) are text.
+std::string editedDeclarationText(std::string_view text)
+{
+    std::string joined;
+    bool first = true;
+    for (const std::string& item : document::extractAllPropertiesOnly(text)) {
+        if (!first)
+            joined += "; ";
+        first = false;
+        const std::string_view piece = item;
+        if (!piece.empty() && piece.front() == '{' && document::blockEnd(piece, 0) == piece.size()) {
+            joined += piece.substr(1, piece.size() - 2);
+            continue;
+        }
+        std::size_t start = 0;
+        for (auto brace = document::findOutsideOpaque(piece, 0, "{}"); brace != npos;
+             brace = document::findOutsideOpaque(piece, start, "{}")) {
+            joined += piece.substr(start, brace - start);
+            start = brace + 1;
+        }
+        joined += piece.substr(start);
+    }
+    return joined;
+}
+
+} // namespace
+
+CssRuleSet::CssRuleSet() : declaration_(std::make_unique<CssDeclaration>()) {}
+
+CssRuleSet::CssRuleSet(const CssRuleSet& other)
+    : StatementKind(other),
+      selector_(other.selector_ ? other.selector_->clone() : nullptr),
+      declaration_(other.declaration_->clone())
+{
+}
+
+CssRuleSet& CssRuleSet::operator=(const CssRuleSet& other)
+{
+    if (this != &other) {
+        CssRuleSet copy(other);
+        StatementKind::operator=(other);
+        selector_ = std::move(copy.selector_);
+        declaration_ = std::move(copy.declaration_);
+    }
+    return *this;
+}
+
+void CssRuleSet::setValue(std::string_view text)
+{
+    CssStatement::setValue(text);
+    const auto open = document::findOutsideOpaque(text, 0, "{");
+    const std::string_view selectorText = open == npos ? text : text.substr(0, open);
+    const std::string_view declarationText = open == npos ? std::string_view{} : text.substr(open);
+    selector_ = selectorFromText(selectorText);
+    declaration_ = declarationFromText(declarationText);
+}
+
+std::string CssRuleSet::getValue() const
+{
+    return (selector_ ? selector_->getValue() : "") + foundation::getReturnCharacter() + declaration_->getValue();
+}
+
+std::string CssRuleSet::getName() const { return selector_ ? selector_->getName() : ""; }
+
+std::string CssRuleSet::getExplanation() const { return selector_ ? selector_->makeExplanation() : ""; }
+
+void CssRuleSet::changeProperties(std::string_view text) { declaration_ = declarationFromText(editedDeclarationText(text)); }
+
+void CssRuleSet::changeSelector(std::string_view text) { selector_ = selectorFromText(text); }
+
+} // namespace vellicor::statements

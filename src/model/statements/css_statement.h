@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/kel_object.h"
+
+// The root of the statement family: a rule set, a comment, an HTML comment token or an @rule. A
+// statement is made by copying its class's default instance (a default-constructed object) and
+// giving it its CSS text with setValue(). The document, its undo snapshots and the clipboard share
+// statements by reference (StatementPtr); clone() makes the deep copy that a paste needs.
+namespace vellicor::statements {
+
+class CssStatement;
+using StatementPtr = std::shared_ptr<CssStatement>;
+
+class CssStatement : public foundation::KelObject {
+public:
+    static const foundation::ClassInfo kClassInfo;
+
+    CssStatement() = default;
+    CssStatement(const CssStatement&) = default;
+    CssStatement& operator=(const CssStatement&) = default;
+
+    const foundation::ClassInfo& classInfo() const override { return kClassInfo; }
+    // A deep copy: the same class, with copies of everything the statement owns.
+    virtual std::unique_ptr<CssStatement> clone() const { return std::make_unique<CssStatement>(*this); }
+
+    // The text last given to setValue(), exactly as given.
+    const std::string& getTextualRepresentation() const { return textualRepresentation_; }
+
+    // Reads the statement from its CSS text; the plain statement only keeps the text.
+    virtual void setValue(std::string_view text) { setTextualRepresentation(std::string(text)); }
+    // The CSS text that the style-sheet file holds for the statement.
+    virtual std::string getValue() const { return textualRepresentation_; }
+    // The statement's line in the window's statement list.
+    virtual std::string getName() const { return ""; }
+    // The lines the statement takes in the statement list: its own, and for an @media rule one
+    // indented line per nested statement.
+    virtual std::vector<std::string> getNameLines() const { return {getName()}; }
+    virtual std::string getExplanation() const { return ""; }
+    virtual bool isValid() const { return true; }
+    // The user's edit of the statement's text; kinds that cannot take it ignore it.
+    virtual void changeProperties(std::string_view /*text*/) {}
+    virtual void changeSelector(std::string_view /*text*/) {}
+
+protected:
+    void setTextualRepresentation(std::string text) { textualRepresentation_ = std::move(text); }
+
+private:
+    std::string textualRepresentation_;
+};
+
+// Makes the class a concrete statement kind: its own class identity and deep copies of itself.
+template <typename Derived, typename Base>
+class StatementKind : public Base {
+public:
+    using Base::Base;
+    const foundation::ClassInfo& classInfo() const override { return Derived::kClassInfo; }
+    std::unique_ptr<CssStatement> clone() const override
+    {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+// A new statement of one kind, copied from its default instance and given its text.
+template <typename Kind>
+std::shared_ptr<Kind> newStatement(std::string_view text)
+{
+    auto statement = std::make_shared<Kind>();
+    statement->setValue(text);
+    return statement;
+}
+
+} // namespace vellicor::statements

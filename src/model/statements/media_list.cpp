@@ -1,0 +1,48 @@
+#include "model/statements/media_list.h"
+
+#include <algorithm>
+
+#include "document/css_text_scanner.h"
+#include "foundation/list_routines.h"
+#include "foundation/text_routines.h"
+#include "model/values/vocabulary.h"
+
+namespace vellicor::statements {
+
+namespace {
+
+std::string withoutOuterWhitespace(std::string_view text)
+{
+    return foundation::stripTrailingWhitespace(foundation::stripLeadingWhitespace(text));
+}
+
+bool isMediaType(const std::string& item)
+{
+    const auto& types = values::getMediaTypes();
+    return std::find(types.begin(), types.end(), item) != types.end();
+}
+
+// A media query says more than a media type: 'screen and (color)', '(min-width: 768px)'.
+bool isMediaQuery(const std::string& item) { return item.find_first_of(" (") != std::string::npos; }
+
+} // namespace
+
+std::vector<std::string> readMediaList(std::string_view text)
+{
+    std::vector<std::string> media;
+    for (const std::string_view piece : document::splitOutsideGroups(text, ','))
+        if (std::string item = withoutOuterWhitespace(piece); !item.empty())
+            media.push_back(std::move(item));
+    return media;
+}
+
+std::vector<std::string> checkedMediaList(std::string_view text)
+{
+    std::vector<std::string> media = readMediaList(text);
+    std::erase_if(media, [](const std::string& item) { return !isMediaType(item) && !isMediaQuery(item); });
+    return media;
+}
+
+std::string printMediaList(const std::vector<std::string>& media) { return foundation::listToString(media, ", "); }
+
+} // namespace vellicor::statements

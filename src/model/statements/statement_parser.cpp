@@ -1,0 +1,82 @@
+#include "model/statements/statement_parser.h"
+
+#include "document/css_text_scanner.h"
+#include "document/style_sheet_tokenizer.h"
+#include "model/statements/css_at_media_rule.h"
+#include "model/statements/css_at_page_rule.h"
+#include "model/statements/css_at_rule.h"
+#include "model/statements/css_comment.h"
+#include "model/statements/css_rule_set.h"
+
+namespace vellicor::statements {
+
+namespace {
+
+bool isNameByte(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '\\' || c >= 0x80;
+}
+
+// Whether the text begins with the @rule keyword as a whole word: '@mediaprint' is another @rule,
+// which a browser ignores, not an @media rule.
+bool beginsWithKeyword(std::string_view text, std::string_view keyword)
+{
+    return text.starts_with(keyword) &&
+           (text.size() == keyword.size() || !isNameByte(static_cast<unsigned char>(text[keyword.size()])));
+}
+
+bool hasSelectorText(std::string_view text)
+{
+    const auto open = document::findOutsideOpaque(text, 0, "{");
+    for (const char c : text.substr(0, open))
+        if (!document::isCssWhitespace(static_cast<unsigned char>(c)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+StatementPtr parseStatement(std::string_view text)
+{
+    if (text.empty())
+        return nullptr;
+    const bool special = text.size() >= 2 && (text.starts_with("/*") || text.starts_with("@") ||
+                                              text.starts_with("<!--") || text.starts_with("-->"));
+    if (!special) {
+        if (!hasSelectorText(text))
+            return nullptr;
+        auto ruleSet = newStatement<CssRuleSet>(text);
+        if (!ruleSet->getSelector() || ruleSet->getSelector()->getValue().empty())
+            return nullptr;
+        return ruleSet;
+    }
+    if (text.starts_with("/*"))
+        return newStatement<CssComment>(text);
+    if (beginsWithKeyword(text, "@media"))
+        return newStatement<CssAtMediaRule>(text);
+    if (beginsWithKeyword(text, "@page"))
+        return newStatement<CssAtPageRule>(text);
+    if (beginsWithKeyword(text, "@font-face"))
+        return newStatement<CssAtFontFaceRule>(text);
+    if (text.starts_with("@"))
+        return newStatement<CssAtRule>(text);
+    return newStatement<CssHtmlCommentToken>(text);
+}
+
+std::vector<StatementPtr> extractStatements(std::string_view text)
+{
+    std::vector<StatementPtr> statements;
+    for (const std::string& piece : document::extractStatementTexts(text))
+        if (StatementPtr statement = parseStatement(piece))
+            statements.push_back(std::move(statement));
+    return statements;
+}
+
+std::string getStatementExplanation(std::string_view text)
+{
+    const StatementPtr statement = parseStatement(text);
+    return statement ? statement->getExplanation() : "";
+}
+
+} // namespace vellicor::statements

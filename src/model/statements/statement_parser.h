@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/statements/css_statement.h"
+
+// Making statement objects from text: one statement text, or a whole style sheet's text (also the
+// inside of an @media block).
+namespace vellicor::statements {
+
+// The statement that a text is, decided by how it begins: "/*" a comment, "@media", "@page" and
+// "@font-face" those rules, any other "@" an @rule kept as read, "<!--" or "-->" an HTML comment
+// token, anything else a rule set. Null for the empty text, and for a rule set without a selector
+// (a browser ignores a block that has none).
+StatementPtr parseStatement(std::string_view text);
+
+// The statements of a style sheet's text, in order: the text cut by extractStatementTexts(), each
+// piece parsed; pieces that make no statement are left out.
+std::vector<StatementPtr> extractStatements(std::string_view text);
+
+// The explanation of the statement that a text makes; "" when it makes none.
+std::string getStatementExplanation(std::string_view text);
+
+} // namespace vellicor::statements
