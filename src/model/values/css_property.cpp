@@ -1,5 +1,6 @@
 #include "model/values/css_property.h"
 
+#include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
 #include "model/values/css_rectangle.h"
 #include "model/values/css_unit.h"
@@ -47,6 +48,15 @@ Value stringToUnit(std::string_view text)
     if (stringIsSize(text))
         return makeUnit<CssSize>(text);
     return Value(text);
+}
+
+std::vector<std::string> valueWords(std::string_view text)
+{
+    std::vector<std::string> words;
+    for (std::string& word : foundation::stringToList(foundation::collapseWhitespace(text), " "))
+        if (!word.empty())
+            words.push_back(std::move(word));
+    return words;
 }
 
 std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText)
