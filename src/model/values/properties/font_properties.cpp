@@ -1,5 +1,6 @@
-// The font properties: the single font properties (standard members but for the family list),
-// font-stretch with them, and the font shorthand with its cutter and expansion.
+// The font properties: the single font properties (standard members but for the family list) and
+// the font shorthand with its cutter and expansion. font-stretch, which the shorthand also resets,
+// is registered with the other CSS2 properties.
 
 #include "model/values/properties/font_properties.h"
 
@@ -338,11 +339,5 @@ VELLICOR_PROPERTY_FAMILY(font)
                           "medium", "medium"});
     registry.addStandard({"font-size-adjust", "CSS Font Size Adjust Property", "font-size-adjust: ^0",
                           ValueSet{"integer", "none", "inherit", ""}, "", "none"});
-    // "none" is no font width: a refused width becomes "normal".
-    registry.addStandard({"font-stretch", "CSS Font Stretch Property", "font-stretch: ^0",
-                          ValueSet{"none", "inherit", "normal", "wider", "narrower", "ultra-condensed",
-                                   "extra-condensed", "condensed", "semi-condensed", "semi-expanded", "expanded",
-                                   "extra-expanded", "ultra-expanded"},
-                          "", "normal"});
     registry.add<CssFontProperty>({"font", "CSS Font Property", "font: ^0", std::nullopt, "", ""});
 }
