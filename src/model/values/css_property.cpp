@@ -50,14 +50,6 @@ Value stringToUnit(std::string_view text)
     return Value(text);
 }
 
-std::vector<std::string> valueWords(std::string_view text)
-{
-    std::vector<std::string> words;
-    for (std::string& word : foundation::stringToList(foundation::collapseWhitespace(text), " "))
-        if (!word.empty())
-            words.push_back(std::move(word));
-    return words;
-}
 
 std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText)
 {

@@ -16,9 +16,6 @@ namespace vellicor::values {
 // their value objects, in that order; anything else stays text.
 Value stringToUnit(std::string_view text);
 
-// The words of a shorthand's value text: the pieces between runs of white space, none empty.
-std::vector<std::string> valueWords(std::string_view text);
-
 // Base of every property object: one declaration of a style sheet, a CSS name and its value.
 class CssProperty : public foundation::KelObject {
 public:

@@ -90,6 +90,14 @@ std::vector<ValueWord> splitValueWords(std::string_view text)
     return words;
 }
 
+std::vector<std::string> valueWords(std::string_view text)
+{
+    std::vector<std::string> texts;
+    for (ValueWord& word : splitValueWords(text))
+        texts.push_back(std::move(word.text));
+    return texts;
+}
+
 std::vector<std::string> splitValueAtCommas(std::string_view text)
 {
     std::vector<std::string> pieces(1);

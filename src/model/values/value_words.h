@@ -28,6 +28,10 @@ struct ValueWord {
 // escapes the character after it, inside and outside strings.
 std::vector<ValueWord> splitValueWords(std::string_view text);
 
+// The texts of those words: strings and functions stay whole ('rgb(0, 0, 0)' is one word) and a
+// comma is a word of its own.
+std::vector<std::string> valueWords(std::string_view text);
+
 // The text between the commas that stand outside strings and functions, each piece's words joined
 // with single blanks; the empty text gives one empty piece.
 std::vector<std::string> splitValueAtCommas(std::string_view text);

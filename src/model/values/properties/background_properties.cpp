@@ -9,6 +9,7 @@
 
 #include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
+#include "model/values/value_words.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/value_recognisers.h"
 
@@ -30,43 +31,6 @@ public:
     }
     std::optional<std::vector<std::unique_ptr<CssProperty>>> expandProperties() const override;
 };
-
-// The words of a background value: separated by white space outside brackets and quoted strings,
-// so that 'rgb(255, 0, 0)' and 'url("a b.png")' stay one word each.
-std::vector<std::string> backgroundWords(std::string_view text)
-{
-    std::vector<std::string> words;
-    std::string word;
-    int depth = 0;
-    char quote = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quote) {
-            word += c;
-            if (c == '\\' && i + 1 < text.size())
-                word += text[++i];
-            else if (c == quote)
-                quote = 0;
-            continue;
-        }
-        if (depth == 0 && foundation::isWhitespaceByte(static_cast<unsigned char>(c))) {
-            if (!word.empty())
-                words.push_back(std::move(word));
-            word.clear();
-            continue;
-        }
-        if (c == '"' || c == '\'')
-            quote = c;
-        else if (c == '(')
-            ++depth;
-        else if (c == ')' && depth > 0)
-            --depth;
-        word += c;
-    }
-    if (!word.empty())
-        words.push_back(std::move(word));
-    return words;
-}
 
 bool isUrlFunction(std::string_view word)
 {
@@ -147,7 +111,7 @@ std::optional<std::size_t> partOf(std::string_view word)
 
 std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBackgroundProperty::expandProperties() const
 {
-    const std::vector<std::string> words = backgroundWords(printedText(getStringValue()));
+    const std::vector<std::string> words = valueWords(printedText(getStringValue()));
     if (words.empty())
         return std::nullopt;
 

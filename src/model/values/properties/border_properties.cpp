@@ -1,6 +1,7 @@
 // The border and outline properties: the edge shorthands with their three parts, and the
 // single-part properties.
 
+#include "model/values/value_words.h"
 #include "model/values/properties/border_properties.h"
 
 #include <array>

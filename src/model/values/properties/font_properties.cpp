@@ -2,6 +2,7 @@
 // the font shorthand with its cutter and expansion. font-stretch, which the shorthand also resets,
 // is registered with the other CSS2 properties.
 
+#include "model/values/value_words.h"
 #include "model/values/properties/font_properties.h"
 
 #include <algorithm>
@@ -22,30 +23,6 @@ using foundation::equalsIgnoringAsciiCase;
 bool isWhitespace(char c) { return foundation::isWhitespaceByte(static_cast<unsigned char>(c)); }
 
 bool isQuote(char c) { return c == '"' || c == '\''; }
-
-// The pieces of a family list between its commas; a comma inside a quoted name is part of it.
-std::vector<std::string> splitFamilyList(std::string_view text)
-{
-    std::vector<std::string> pieces(1);
-    char quote = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quote) {
-            pieces.back() += c;
-            if (c == '\\' && i + 1 < text.size())
-                pieces.back() += text[++i];
-            else if (c == quote)
-                quote = 0;
-        } else if (c == ',') {
-            pieces.emplace_back();
-        } else {
-            if (isQuote(c))
-                quote = c;
-            pieces.back() += c;
-        }
-    }
-    return pieces;
-}
 
 // One CSS string: a quote, anything but that quote unless escaped, and the same quote to end.
 bool isQuotedName(std::string_view name)
@@ -106,7 +83,7 @@ std::unique_ptr<CssProperty> CssFontFamilyProperty::clone() const
 
 CssProperty& CssFontFamilyProperty::setValue(std::string_view valueText)
 {
-    const std::vector<std::string> pieces = splitFamilyList(valueText);
+    const std::vector<std::string> pieces = splitValueAtCommas(valueText);
     std::vector<Value> names;
     malformed_ = false;
     for (const std::string& piece : pieces) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/text_routines.h"
+#include "model/values/value_words.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/property_table.h"
 

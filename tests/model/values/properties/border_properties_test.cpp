@@ -60,7 +60,8 @@ TEST(BorderProperties, ReadsAndPrintsDeclarations)
         {"border:", "CSS Border Property", "border:"},
         {"border-top:", "CSS Border Top Property", "border-top: "},
         // A word no part admits, or a second word for one part, keeps the value as written.
-        {"border: 1px solid rgb(0, 0, 0)", generic, "border: 1px solid rgb(0, 0, 0)"},
+        // A function keeps its blanks: the colour is one word.
+        {"border: 1px solid rgb(0, 0, 0)", "CSS Border Property", "border: 1px rgb(0, 0, 0) solid"},
         {"border: blue green", generic, "border: blue green"},
         {"border: solid dotted", generic, "border: solid dotted"},
         {"border: solid 50%", generic, "border: solid 50%"},

@@ -2,10 +2,10 @@
 
 #include "model/values/properties/generated_content_properties.h"
 #include "model/values/property_table.h"
-#include "model/values/properties/declaration_reading.h"
+#include "model/values/properties/property_cases.h"
 
 using namespace vellicor::values;
-using namespace vellicor::values::testing;
+using namespace vellicor::values::property_tests;
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST(ParseCounterValue, EntriesOfNamesAndNumbers)
 
 TEST(GeneratedContentProperties, ReadFromStyleSheets)
 {
-    const DeclarationCase cases[] = {
+    const ReadCase cases[] = {
         {"content: \"a  b\"", "CSS Content Property", "content: \"a  b\""},
         {"content: \"\"", "CSS Content Property", "content: \"\""},
         {"content: ''", "CSS Content Property", "content: ''"},
@@ -126,18 +126,18 @@ TEST(GeneratedContentProperties, ReadFromStyleSheets)
         {"content: inherit", "CSS Content Property", "content: inherit"},
         {"content: \"open-quote\"", "CSS Content Property", "content: \"open-quote\""},
         // Words CSS2 does not make strings of are kept as written.
-        {"content: none", kGeneric, "content: none"},
-        {"content: normal", kGeneric, "content: normal"},
-        {"content: \"\" !important", kGeneric, "content: \"\" !important"},
-        {"content: \"x\" / \"alt\"", kGeneric, "content: \"x\" / \"alt\""},
+        {"content: none", generic, "content: none"},
+        {"content: normal", generic, "content: normal"},
+        {"content: \"\" !important", generic, "content: \"\" !important"},
+        {"content: \"x\" / \"alt\"", generic, "content: \"x\" / \"alt\""},
         {"quotes: \"« \" \" »\"", "CSS Quotes Property", "quotes: \"« \" \" »\""},
         {"quotes: \"\\201C\" \"\\201D\" \"\\2018\" \"\\2019\"", "CSS Quotes Property",
          "quotes: \"\\201C\" \"\\201D\" \"\\2018\" \"\\2019\""},
         {"quotes: '<' '>'", "CSS Quotes Property", "quotes: \"<\" \">\""},
         {"quotes: none", "CSS Quotes Property", "quotes: none"},
-        {"quotes: \"a\" \"b\" \"c\"", kGeneric, "quotes: \"a\" \"b\" \"c\""},
-        {"quotes: none none", kGeneric, "quotes: none none"},
-        {"quotes: \"a\" \"b", kGeneric, "quotes: \"a\" \"b"},
+        {"quotes: \"a\" \"b\" \"c\"", generic, "quotes: \"a\" \"b\" \"c\""},
+        {"quotes: none none", generic, "quotes: none none"},
+        {"quotes: \"a\" \"b", generic, "quotes: \"a\" \"b"},
         {"counter-reset: item", "CSS Counter Reset Property", "counter-reset: item "},
         {"counter-reset: item 0", "CSS Counter Reset Property", "counter-reset: item 0"},
         {"counter-increment: a 2  b", "CSS Counter Increment Property", "counter-increment: a 2 b "},
@@ -145,9 +145,9 @@ TEST(GeneratedContentProperties, ReadFromStyleSheets)
         {"marker-offset: 1.5em", "CSS Marker Offset Property", "marker-offset: 1.5em"},
         {"marker-offset: auto", "CSS Marker Offset Property", "marker-offset: auto"},
         {"marker-offset: 0", "CSS Marker Offset Property", "marker-offset: 0"},
-        {"marker-offset: 10%", kGeneric, "marker-offset: 10%"},
+        {"marker-offset: 10%", generic, "marker-offset: 10%"},
     };
-    expectDeclarations(cases);
+    expectReadsAndPrints(cases);
 }
 
 } // namespace

@@ -1,43 +1,43 @@
 #include <gtest/gtest.h>
 
 #include "model/values/property_table.h"
-#include "model/values/properties/declaration_reading.h"
+#include "model/values/properties/property_cases.h"
 
 using namespace vellicor::values;
-using namespace vellicor::values::testing;
+using namespace vellicor::values::property_tests;
 
 namespace {
 
 TEST(OtherCss2Properties, ReadFromStyleSheets)
 {
-    const DeclarationCase cases[] = {
+    const ReadCase cases[] = {
         {"unicode-bidi: embed", "CSS Bidi Property", "unicode-bidi: embed"},
-        {"unicode-bidi: isolate", kGeneric, "unicode-bidi: isolate"},
+        {"unicode-bidi: isolate", generic, "unicode-bidi: isolate"},
         {"direction: rtl", "CSS Direction Property", "direction: rtl"},
         {"font-stretch: ultra-expanded", "CSS Font Stretch Property", "font-stretch: ultra-expanded"},
-        {"font-stretch: 150%", kGeneric, "font-stretch: 150%"},
+        {"font-stretch: 150%", generic, "font-stretch: 150%"},
         {"max-width: 100%", "CSS Max Width Property", "max-width: 100%"},
         {"max-width: 40em", "CSS Max Width Property", "max-width: 40em"},
         {"min-width: 0", "CSS Min Width Property", "min-width: 0"},
-        {"max-width: none", kGeneric, "max-width: none"},
-        {"min-width: auto", kGeneric, "min-width: auto"},
+        {"max-width: none", generic, "max-width: none"},
+        {"min-width: auto", generic, "min-width: auto"},
         {"max-width:", "CSS Max Width Property", "max-width: "},
         {"border-collapse: collapse", "CSS Border Collapse Property", "border-collapse: collapse"},
-        {"border-collapse: inherit", kGeneric, "border-collapse: inherit"},
+        {"border-collapse: inherit", generic, "border-collapse: inherit"},
         {"table-layout: fixed", "CSS Table Layout Property", "table-layout: fixed"},
         {"column-span: 2", "CSS Column Span Property", "column-span: 2"},
-        {"column-span: all", kGeneric, "column-span: all"},
+        {"column-span: all", generic, "column-span: all"},
         {"row-span: 3", "CSS Row Span Property", "row-span: 3"},
         {"cursor: pointer", "CSS Cursor Property", "cursor: pointer"},
         {"cursor: w-resize", "CSS Cursor Property", "cursor: w-resize"},
         {"cursor: none", "CSS Cursor Property", "cursor: none"},
         {"cursor: url(hand.cur)", "CSS Cursor Property", "cursor: url(hand.cur)"},
         {"cursor: url(hand.cur), auto", "CSS Cursor Property", "cursor: url(hand.cur), auto"},
-        {"cursor: progress", kGeneric, "cursor: progress"},
-        {"cursor: not-allowed", kGeneric, "cursor: not-allowed"},
-        {"cursor: hand", kGeneric, "cursor: hand"},
+        {"cursor: progress", generic, "cursor: progress"},
+        {"cursor: not-allowed", generic, "cursor: not-allowed"},
+        {"cursor: hand", generic, "cursor: hand"},
     };
-    expectDeclarations(cases);
+    expectReadsAndPrints(cases);
 }
 
 // The default replaces what a view sets and the property does not admit; where the default was

@@ -1,38 +1,38 @@
 #include <gtest/gtest.h>
 
 #include "model/values/property_table.h"
-#include "model/values/properties/declaration_reading.h"
+#include "model/values/properties/property_cases.h"
 
 using namespace vellicor::values;
-using namespace vellicor::values::testing;
+using namespace vellicor::values::property_tests;
 
 namespace {
 
 TEST(PagedMediaProperties, ReadFromStyleSheets)
 {
-    const DeclarationCase cases[] = {
+    const ReadCase cases[] = {
         {"marks: crop cross", "CSS Crop Property", "marks: crop cross"},
         {"marks: cross  crop", "CSS Crop Property", "marks: cross  crop"},
         {"marks: none", "CSS Crop Property", "marks: none"},
-        {"marks: crop bleed", kGeneric, "marks: crop bleed"},
+        {"marks: crop bleed", generic, "marks: crop bleed"},
         {"page: rotated", "CSS Page Property", "page: rotated"},
         {"page: auto", "CSS Page Property", "page: auto"},
-        {"page: 2up", kGeneric, "page: 2up"},
-        {"page: my_page", kGeneric, "page: my_page"},
+        {"page: 2up", generic, "page: 2up"},
+        {"page: my_page", generic, "page: my_page"},
         {"size: 21cm 29.7cm", "CSS Size Property", "size: 21cm 29.7cm"},
         {"size: landscape", "CSS Size Property", "size: landscape"},
-        {"size: 8.5in", kGeneric, "size: 8.5in"},
-        {"size: A4", kGeneric, "size: A4"},
-        {"size: A4 landscape", kGeneric, "size: A4 landscape"},
+        {"size: 8.5in", generic, "size: 8.5in"},
+        {"size: A4", generic, "size: A4"},
+        {"size: A4 landscape", generic, "size: A4 landscape"},
         {"page-break-before: always", "CSS Page Break Before Property", "page-break-before: always"},
         {"page-break-after: left", "CSS Page Break After Property", "page-break-after: left"},
         {"page-break-inside: avoid", "CSS Page Break Inside Property", "page-break-inside: avoid"},
-        {"page-break-inside: always", kGeneric, "page-break-inside: always"},
+        {"page-break-inside: always", generic, "page-break-inside: always"},
         {"orphans: 3", "CSS Orphans Property", "orphans: 3"},
         {"widows: 2", "CSS Widows Property", "widows: 2"},
-        {"widows: two", kGeneric, "widows: two"},
+        {"widows: two", generic, "widows: two"},
     };
-    expectDeclarations(cases);
+    expectReadsAndPrints(cases);
 }
 
 // What a view gets when it sets values the property does not admit.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/values/css_property.h"
+#include "model/values/css_standard_property.h"
 #include "model/values/property_table.h"
 
 // What the property family tests share: reading a table of declarations, and expanding shorthands.
@@ -30,8 +31,17 @@ inline void expectReadsAndPrints(std::span<const ReadCase> cases)
         ASSERT_TRUE(property) << c.text;
         EXPECT_EQ(property->className(), c.className) << c.text;
         EXPECT_EQ(property->getValue(), c.printed) << c.text;
-        EXPECT_EQ(CssProperty::parse(property->getValue())->getValue(), c.printed) << c.text;
+        const auto again = CssProperty::parse(property->getValue());
+        ASSERT_TRUE(again) << c.text;
+        EXPECT_EQ(again->className(), c.className) << c.text;
+        EXPECT_EQ(again->getValue(), c.printed) << c.text;
     }
+}
+
+// The value a property of the table holds, as stored (value objects and lists as they are).
+inline const Value& storedValue(const CssProperty& property)
+{
+    return dynamic_cast<const CssStandardProperty&>(property).holder().storedValue();
 }
 
 struct SetCase {

@@ -3,10 +3,10 @@
 #include "model/values/css_shadow_effect.h"
 #include "model/values/properties/text_shadow_properties.h"
 #include "model/values/property_table.h"
-#include "model/values/properties/declaration_reading.h"
+#include "model/values/properties/property_cases.h"
 
 using namespace vellicor::values;
-using namespace vellicor::values::testing;
+using namespace vellicor::values::property_tests;
 
 namespace {
 
@@ -116,22 +116,22 @@ TEST(TextShadowProperty, AddChangeAndRemoveEffects)
 TEST(TextShadowProperty, ReadFromStyleSheets)
 {
     const std::string_view shadow = "CSS Text Shadow Property";
-    const DeclarationCase cases[] = {
+    const ReadCase cases[] = {
         {"text-shadow: 0 0 2px #000", shadow, "text-shadow: 0 0 2px #000"},
         {"text-shadow: none", shadow, "text-shadow: none"},
         {"text-shadow: #fff 0 1px 0", shadow, "text-shadow: 0 1px 0 #fff"},
         {"text-shadow: 1px 1px rgb(0, 0, 0), -1px -1px white", shadow,
          "text-shadow: 1px 1px rgb(0, 0, 0), -1px -1px white"},
         {"text-shadow: 1px 1px red,2px 2px blue", shadow, "text-shadow: 1px 1px red, 2px 2px blue"},
-        {"text-shadow: 0 1px 0 rgba(0,0,0,.5)", kGeneric, "text-shadow: 0 1px 0 rgba(0,0,0,.5)"},
-        {"text-shadow: 0 -1px 0 rgba(0, 0, 0, 0.25)", kGeneric, "text-shadow: 0 -1px 0 rgba(0, 0, 0, 0.25)"},
-        {"text-shadow: 2px red 3px", kGeneric, "text-shadow: 2px red 3px"},
-        {"text-shadow: 1px 1px 1px 1px red", kGeneric, "text-shadow: 1px 1px 1px 1px red"},
-        {"text-shadow: 1px 1px red 2px", kGeneric, "text-shadow: 1px 1px red 2px"},
-        {"text-shadow: 1px", kGeneric, "text-shadow: 1px"},
-        {"text-shadow: 1px 1px red !important", kGeneric, "text-shadow: 1px 1px red !important"},
+        {"text-shadow: 0 1px 0 rgba(0,0,0,.5)", generic, "text-shadow: 0 1px 0 rgba(0,0,0,.5)"},
+        {"text-shadow: 0 -1px 0 rgba(0, 0, 0, 0.25)", generic, "text-shadow: 0 -1px 0 rgba(0, 0, 0, 0.25)"},
+        {"text-shadow: 2px red 3px", generic, "text-shadow: 2px red 3px"},
+        {"text-shadow: 1px 1px 1px 1px red", generic, "text-shadow: 1px 1px 1px 1px red"},
+        {"text-shadow: 1px 1px red 2px", generic, "text-shadow: 1px 1px red 2px"},
+        {"text-shadow: 1px", generic, "text-shadow: 1px"},
+        {"text-shadow: 1px 1px red !important", generic, "text-shadow: 1px 1px red !important"},
     };
-    expectDeclarations(cases);
+    expectReadsAndPrints(cases);
 }
 
 } // namespace
