@@ -1,3 +1,4 @@
+#include "model/values/value_words.h"
 #include "model/values/css_standard_property.h"
 
 #include "foundation/list_routines.h"
@@ -49,7 +50,7 @@ std::unique_ptr<CssProperty> CssWordListProperty::clone() const { return std::ma
 CssProperty& CssWordListProperty::setValue(std::string_view valueText)
 {
     std::vector<Value> words;
-    for (const std::string& word : foundation::stringToList(valueText, " "))
+    for (const std::string& word : valueWords(valueText))
         words.push_back(stringToUnit(word));
     setConvertedValue(Value(std::move(words)));
     return *this;

@@ -26,7 +26,7 @@ TEST(BackgroundProperties, ReadsAndPrintsDeclarations)
         {"background-position: top left", "CSS Background Position Property", "background-position: top left"},
         {"background-position: 0 0", "CSS Background Position Property", "background-position: 0 0"},
         {"background-position: 10px 50%", "CSS Background Position Property", "background-position: 10px 50%"},
-        {"background-position: top  left", "CSS Background Position Property", "background-position: top  left"},
+        {"background-position: top  left", "CSS Background Position Property", "background-position: top left"},
         {"background-position: center", "CSS Background Position Property", "background-position: center"},
         {"background-position: middle", generic, "background-position: middle"},
         // Words the class admits one by one pass as written, in whatever number.

@@ -59,7 +59,7 @@ TEST(TextProperties, SettingAValueCoerces)
          "text-decoration: underline none"},
         {"CSS Text Decoration Property", "text-decoration: none", "", "text-decoration: "},
         {"CSS Text Decoration Property", "text-decoration: none", "underline  blink",
-         "text-decoration: underline  blink"},
+         "text-decoration: underline blink"},
         // A new or refused indent is a length that admits only a "+" or "-" sign.
         {"CSS Text Indent Property", "text-indent: +0em", "2pt 3pt", "text-indent: +0em"},
         {"CSS Text Indent Property", "text-indent: +0em", "2pt", "text-indent: 2pt"},
