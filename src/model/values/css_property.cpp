@@ -1,5 +1,6 @@
 #include "model/values/css_property.h"
 
+#include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
 #include "model/values/css_rectangle.h"
 #include "model/values/css_unit.h"
@@ -48,6 +49,7 @@ Value stringToUnit(std::string_view text)
         return makeUnit<CssSize>(text);
     return Value(text);
 }
+
 
 std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText)
 {

@@ -1,5 +1,7 @@
+#include "model/values/value_words.h"
 #include "model/values/css_standard_property.h"
 
+#include "foundation/list_routines.h"
 #include "foundation/message_catalogue.h"
 
 namespace vellicor::values {
@@ -42,5 +44,16 @@ void CssStandardProperty::setConvertedValue(const Value& value)
 }
 
 bool CssStandardProperty::refusedSomething() const { return !text_ && holder_.refusedSomething(); }
+
+std::unique_ptr<CssProperty> CssWordListProperty::clone() const { return std::make_unique<CssWordListProperty>(*this); }
+
+CssProperty& CssWordListProperty::setValue(std::string_view valueText)
+{
+    std::vector<Value> words;
+    for (const std::string& word : valueWords(valueText))
+        words.push_back(stringToUnit(word));
+    setConvertedValue(Value(std::move(words)));
+    return *this;
+}
 
 } // namespace vellicor::values

@@ -55,4 +55,14 @@ private:
     std::optional<std::string> text_;
 };
 
+// A standard member whose value is a list of words: setValue() splits the text at every blank (two
+// blanks in a row give an empty word), converts each word on its own and stores the list, which
+// the holder checks word by word; printing joins the words with one blank.
+class CssWordListProperty : public CssStandardProperty {
+public:
+    using CssStandardProperty::CssStandardProperty;
+    std::unique_ptr<CssProperty> clone() const override;
+    CssProperty& setValue(std::string_view valueText) override;
+};
+
 } // namespace vellicor::values

@@ -110,6 +110,17 @@ std::unique_ptr<CssProperty> makeProperty(std::string_view className)
     return propertyClass ? propertyClass->make() : nullptr;
 }
 
+std::unique_ptr<CssProperty> makePropertyHolding(std::string_view className, std::string_view valueText)
+{
+    std::unique_ptr<CssProperty> property = makeProperty(className);
+    if (!property)
+        return nullptr;
+    property->setValue(valueText);
+    if (property->refusedSomething())
+        return nullptr;
+    return property;
+}
+
 const std::vector<std::string_view>& getPropertyNames()
 {
     static const std::vector<std::string_view> names{

@@ -110,6 +110,9 @@ const PropertyClass* findPropertyClass(std::string_view className);
 // A new property of the named class ("CSS Margin Top Property"), as the views make them; nothing
 // for a class the table does not hold.
 std::unique_ptr<CssProperty> makeProperty(std::string_view className);
+// A new property of the named class given `valueText`, as the shorthand expansions make their
+// single properties; nothing for an unknown class or for a value the class cannot hold as given.
+std::unique_ptr<CssProperty> makePropertyHolding(std::string_view className, std::string_view valueText);
 
 // The 91 CSS names that the program knows.
 const std::vector<std::string_view>& getPropertyNames();

@@ -208,6 +208,12 @@ TEST(PropertyTable, ClassesFollowTheirNames)
     EXPECT_EQ(propertyClassNameFor("white-space"), "CSS Whitespace Property");
     EXPECT_EQ(propertyClassNameFor("marks"), "CSS Crop Property");
     EXPECT_EQ(propertyClassNameFor("unicode-bidi"), "CSS Bidi Property");
+    // Every name the program knows reads into its own class.
+    for (std::string_view name : getPropertyNames()) {
+        const PropertyClass* c = findPropertyClassByName(name);
+        ASSERT_TRUE(c) << name;
+        EXPECT_EQ(c->className(), propertyClassNameFor(name));
+    }
 
     for (const PropertyClass* c : propertyTable().classes()) {
         EXPECT_EQ(c->make()->className(), c->className());

@@ -1,19 +1,108 @@
-// The sides of margin and padding and their one-value forms (which stand for all four sides and
-// which no CSS name leads to): standard members.
+// Margin and padding: the shorthands, which a declaration replaces at once by their one-value
+// form or their four sides; the sides; and the one-value forms (which stand for all four sides
+// and which no CSS name leads to).
 
+#include <algorithm>
+
+#include "foundation/text_routines.h"
+#include "model/values/value_words.h"
+#include "model/values/css_standard_property.h"
 #include "model/values/property_table.h"
+
+namespace vellicor::values {
+namespace {
+
+// "margin" and "padding": one to four values, for the sides top, right, bottom, left as CSS
+// spreads them.
+class CssBoxShorthandProperty : public CssStandardProperty {
+public:
+    using CssStandardProperty::CssStandardProperty;
+    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssBoxShorthandProperty>(*this); }
+
+    // Holds the list of the text's words, each converted and checked on its own.
+    CssProperty& setValue(std::string_view valueText) override
+    {
+        std::vector<Value> words;
+        for (const std::string& word : valueWords(valueText))
+            words.push_back(stringToUnit(word));
+        setConvertedValue(Value(std::move(words)));
+        return *this;
+    }
+
+    bool refusedSomething() const override
+    {
+        return !isPlaceable(sideTexts()) || CssStandardProperty::refusedSomething();
+    }
+
+    // One value gives the one-value form; two to four give the four sides, in the order top,
+    // bottom, right, left. A value no side can take is not expanded: the shorthand stays.
+    std::optional<std::vector<std::unique_ptr<CssProperty>>> expandProperties() const override
+    {
+        const std::vector<Value> texts = sideTexts();
+        if (!isPlaceable(texts))
+            return std::nullopt;
+        std::vector<std::unique_ptr<CssProperty>> expanded;
+        if (texts.size() == 1) {
+            expanded.push_back(makeSide(" All"));
+            expanded.back()->setValue(printedText(texts[0]));
+            return expanded;
+        }
+        const std::string top = printedText(texts[0]);
+        const std::string right = printedText(texts[1]);
+        const std::string bottom = texts.size() > 2 ? printedText(texts[2]) : top;
+        const std::string left = texts.size() > 3 ? printedText(texts[3]) : right;
+        const std::pair<std::string_view, std::string> sides[] = {
+            {" Top", top}, {" Bottom", bottom}, {" Right", right}, {" Left", left}};
+        for (const auto& [side, text] : sides) {
+            expanded.push_back(makeSide(side));
+            expanded.back()->setValue(text);
+        }
+        return expanded;
+    }
+
+private:
+    std::vector<Value> sideTexts() const
+    {
+        const Value value = getStringValue();
+        return value.isList() ? value.asList() : std::vector<Value>{value};
+    }
+
+    // Outside one to four words, or with "inherit" among others, no side can take the words and a
+    // browser ignores the declaration: reading keeps it as written.
+    static bool isPlaceable(const std::vector<Value>& texts)
+    {
+        if (texts.empty() || texts.size() > 4)
+            return false;
+        return texts.size() == 1 || std::none_of(texts.begin(), texts.end(), [](const Value& text) {
+                   return foundation::equalsIgnoringAsciiCase(printedText(text), "inherit");
+               });
+    }
+
+    // "CSS Margin Property" and " Top" make "CSS Margin Top Property".
+    std::unique_ptr<CssProperty> makeSide(std::string_view side) const
+    {
+        std::string name(className());
+        name.insert(name.size() - std::string_view(" Property").size(), side);
+        return makeProperty(name);
+    }
+};
+
+} // namespace
+} // namespace vellicor::values
 
 VELLICOR_PROPERTY_FAMILY(margin_padding)
 {
     using namespace vellicor::values;
     const ValueSet margins{"auto", "CSS Length", "CSS Percentage", "integer", "inherit"};
     const ValueSet paddings{"CSS Length", "CSS Percentage", "integer", "inherit"};
+    registry.add<CssBoxShorthandProperty>({"margin", "CSS Margin Property", "margin: ^0", margins, "auto", "auto"});
     registry.addStandard({"", "CSS Margin All Property", "margin: ^0", margins, "auto", "auto"});
     registry.addStandard({"margin-top", "CSS Margin Top Property", "margin-top: ^0", margins, "auto", "auto"});
     registry.addStandard({"margin-right", "CSS Margin Right Property", "margin-right: ^0", margins, "auto", "auto"});
     registry.addStandard(
         {"margin-bottom", "CSS Margin Bottom Property", "margin-bottom: ^0", margins, "auto", "auto"});
     registry.addStandard({"margin-left", "CSS Margin Left Property", "margin-left: ^0", margins, "auto", "auto"});
+    registry.add<CssBoxShorthandProperty>({"padding", "CSS Padding Property", "padding: ^0", paddings, "", ""});
     registry.addStandard({"", "CSS Padding All Property", "padding: ^0", paddings, "", ""});
     registry.addStandard({"padding-top", "CSS Padding Top Property", "padding-top: ^0", paddings, "", ""});
     registry.addStandard({"padding-right", "CSS Padding Right Property", "padding-right: ^0", paddings, "", ""});

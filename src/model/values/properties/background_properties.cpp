@@ -1,0 +1,183 @@
+// The background properties beside background-color (which is a colour property): the image,
+// repeat, attachment and position, and the background shorthand with its expansion.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/list_routines.h"
+#include "foundation/text_routines.h"
+#include "model/values/value_words.h"
+#include "model/values/css_standard_property.h"
+#include "model/values/value_recognisers.h"
+
+namespace vellicor::values {
+namespace {
+
+using foundation::equalsIgnoringAsciiCase;
+
+// "background": the value is kept as written and printed back unchanged; expanding it gives the
+// five single background properties.
+class CssBackgroundProperty : public CssStandardProperty {
+public:
+    using CssStandardProperty::CssStandardProperty;
+    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssBackgroundProperty>(*this); }
+    CssProperty& setValue(std::string_view valueText) override
+    {
+        keepText(std::string(valueText));
+        return *this;
+    }
+    std::optional<std::vector<std::unique_ptr<CssProperty>>> expandProperties() const override;
+};
+
+bool isUrlFunction(std::string_view word)
+{
+    return word.size() > 4 && equalsIgnoringAsciiCase(word.substr(0, 4), "url(") && word.back() == ')';
+}
+
+// A length, a number followed by "%", or a zero (a length without its unit).
+bool isLengthOrPercentage(std::string_view word)
+{
+    if (stringIsLength(word) || readNumber(word).isZero)
+        return true;
+    return word.size() > 1 && word.back() == '%' && readsAsNumber(word.substr(0, word.size() - 1));
+}
+
+bool isPositionWord(std::string_view word)
+{
+    return stringIsBackgroundPositionKeyword(word) || isLengthOrPercentage(word);
+}
+
+bool isAnyOf(std::string_view word, std::initializer_list<std::string_view> keywords)
+{
+    for (std::string_view keyword : keywords)
+        if (equalsIgnoringAsciiCase(word, keyword))
+            return true;
+    return false;
+}
+
+bool placesHorizontally(std::string_view word)
+{
+    return isAnyOf(word, {"left", "center", "right"}) || isLengthOrPercentage(word);
+}
+
+bool placesVertically(std::string_view word)
+{
+    return isAnyOf(word, {"top", "center", "bottom"}) || isLengthOrPercentage(word);
+}
+
+// One position word, or two: horizontal then vertical, or two keywords in either order.
+bool isPosition(const std::vector<std::string>& words)
+{
+    if (words.size() == 1)
+        return true;
+    if (words.size() != 2)
+        return false;
+    const std::string &first = words[0], &second = words[1];
+    if (placesHorizontally(first) && placesVertically(second))
+        return true;
+    return stringIsBackgroundPositionKeyword(first) && stringIsBackgroundPositionKeyword(second) &&
+           placesVertically(first) && placesHorizontally(second);
+}
+
+struct BackgroundPart {
+    std::string_view className;
+    std::string_view initialValue;
+};
+
+constexpr std::size_t color = 0, image = 1, repeat = 2, attachment = 3, position = 4;
+constexpr std::array<BackgroundPart, 5> parts{{{"CSS Background Color Property", "transparent"},
+                                               {"CSS Background Image Property", "none"},
+                                               {"CSS Background Repeat Property", "repeat"},
+                                               {"CSS Background Attachment Property", "scroll"},
+                                               {"CSS Background Position Property", "0% 0%"}}};
+
+std::optional<std::size_t> partOf(std::string_view word)
+{
+    if (stringIsColor(word))
+        return color;
+    if (isUrlFunction(word) || equalsIgnoringAsciiCase(word, "none"))
+        return image;
+    if (stringIsBackgroundRepeatKeyword(word))
+        return repeat;
+    if (stringIsBackgroundAttachmentKeyword(word))
+        return attachment;
+    if (isPositionWord(word))
+        return position;
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBackgroundProperty::expandProperties() const
+{
+    const std::vector<std::string> words = valueWords(printedText(getStringValue()));
+    if (words.empty())
+        return std::nullopt;
+
+    // Each part at most once, in the order of its words; the position's words stand together.
+    std::array<std::optional<std::string>, parts.size()> values;
+    std::vector<std::size_t> order;
+    std::vector<std::string> positionWords;
+    const bool inherits = words.size() == 1 && equalsIgnoringAsciiCase(words.front(), "inherit");
+    if (inherits)
+        values.fill(words.front());
+    for (std::size_t k = 0; k < words.size() && !inherits; ++k) {
+        const std::optional<std::size_t> part = partOf(words[k]);
+        if (!part)
+            return std::nullopt;
+        if (*part == position) {
+            if (positionWords.empty())
+                order.push_back(position);
+            else if (partOf(words[k - 1]) != position)
+                return std::nullopt;
+            positionWords.push_back(words[k]);
+            continue;
+        }
+        if (values[*part])
+            return std::nullopt;
+        values[*part] = words[k];
+        order.push_back(*part);
+    }
+    if (!positionWords.empty()) {
+        if (!isPosition(positionWords))
+            return std::nullopt;
+        values[position] = foundation::listToString(positionWords, " ");
+    }
+    for (std::size_t part = 0; part < parts.size(); ++part)
+        if (std::find(order.begin(), order.end(), part) == order.end())
+            order.push_back(part);
+
+    std::vector<std::unique_ptr<CssProperty>> properties;
+    for (std::size_t part : order) {
+        const std::string_view value = values[part] ? std::string_view(*values[part]) : parts[part].initialValue;
+        std::unique_ptr<CssProperty> property = makePropertyHolding(parts[part].className, value);
+        if (!property)
+            return std::nullopt;
+        properties.push_back(std::move(property));
+    }
+    return properties;
+}
+
+} // namespace
+} // namespace vellicor::values
+
+VELLICOR_PROPERTY_FAMILY(background)
+{
+    using namespace vellicor::values;
+    registry.addStandard({"background-image", "CSS Background Image Property", "background-image: ^0",
+                          ValueSet{"none", "CSS URL", "inherit"}, "none", "none"});
+    registry.addStandard({"background-repeat", "CSS Background Repeat Property", "background-repeat: ^0",
+                          ValueSet{"repeat", "repeat-x", "repeat-y", "no-repeat", "inherit"}, "repeat", "repeat"});
+    // Without a value until one is set.
+    registry.addStandard({"background-attachment", "CSS Background Attachment Property", "background-attachment: ^0",
+                          ValueSet{"scroll", "fixed", "inherit"}, Value(), "scroll"});
+    registry.add<CssWordListProperty>({"background-position", "CSS Background Position Property",
+                                       "background-position: ^0",
+                                       ValueSet{"CSS Percentage", "CSS Length", "top", "center", "bottom", "left",
+                                                "centre", "right", "inherit"},
+                                       "", ""});
+    // No blank after the colon.
+    registry.add<CssBackgroundProperty>({"background", "CSS Background Property", "background:^0", std::nullopt,
+                                         "none", "none"});
+}

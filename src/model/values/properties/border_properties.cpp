@@ -1,0 +1,279 @@
+// The border and outline properties: the edge shorthands with their three parts, and the
+// single-part properties.
+
+#include "model/values/value_words.h"
+#include "model/values/properties/border_properties.h"
+
+#include <array>
+#include <typeinfo>
+
+#include "foundation/list_routines.h"
+#include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
+#include "model/values/css_unit.h"
+#include "model/values/property_table.h"
+#include "model/values/value_recognisers.h"
+
+namespace vellicor::values {
+
+namespace {
+
+const ValueSet& edgeStyles()
+{
+    static const ValueSet set{"none", "dotted", "dashed", "solid", "double", "groove", "ridge", "inset", "outset",
+                              "inherit"};
+    return set;
+}
+
+const ValueSet& edgeColors()
+{
+    static const ValueSet set{"CSS Color", "transparent", "inherit"};
+    return set;
+}
+
+const ValueSet& edgeWidths()
+{
+    static const ValueSet set{"thin", "medium", "thick", "CSS Length", "integer", "inherit"};
+    return set;
+}
+
+const ValueSet& widthKeywords()
+{
+    static const ValueSet set{"thin", "medium", "thick"};
+    return set;
+}
+
+bool isInherit(const CssValue& holder)
+{
+    const Value& stored = holder.storedValue();
+    return stored.isText() && foundation::equalsIgnoringAsciiCase(stored.asText(), "inherit");
+}
+
+} // namespace
+
+CssBorderEdgeProperty::CssBorderEdgeProperty(const PropertyClass& propertyClass)
+    : CssStandardProperty(propertyClass),
+      style_("", &edgeStyles(), ""),
+      color_("", &edgeColors(), ""),
+      width_("", &edgeWidths(), "")
+{
+}
+
+std::unique_ptr<CssProperty> CssBorderEdgeProperty::clone() const
+{
+    return std::make_unique<CssBorderEdgeProperty>(*this);
+}
+
+CssBorderEdgeProperty::Part CssBorderEdgeProperty::partOf(const Value& word)
+{
+    if (word.isObject()) {
+        if (foundation::isOrIsADescendent(&word.asObject(), CssColor::info.name))
+            return Part::color;
+        if (foundation::isOrIsADescendent(&word.asObject(), CssLength::info.name))
+            return Part::width;
+        return Part::style;
+    }
+    if (word.isText() && (stringIsNumber(word.asText()) || widthKeywords().holdsKeyword(word.asText())))
+        return Part::width;
+    return Part::style;
+}
+
+CssValue& CssBorderEdgeProperty::part(Part which)
+{
+    switch (which) {
+    case Part::width:
+        return width_;
+    case Part::color:
+        return color_;
+    case Part::style:
+        break;
+    }
+    return style_;
+}
+
+bool CssBorderEdgeProperty::storePart(Part which, const Value& word)
+{
+    CssValue& holder = part(which);
+    holder.setValue(word);
+    return !holder.refusedSomething();
+}
+
+CssProperty& CssBorderEdgeProperty::setValue(std::string_view valueText)
+{
+    for (Part which : {Part::width, Part::color, Part::style})
+        part(which).setValue(Value(""));
+    widthOnly_ = false;
+    refused_ = false;
+    bool reached[3] = {};
+    for (const std::string& word : valueWords(valueText)) {
+        const Value unit = stringToUnit(word);
+        const Part which = partOf(unit);
+        bool& seen = reached[static_cast<int>(which)];
+        // Two words for one part: the earlier one would be lost.
+        refused_ = refused_ || seen;
+        seen = true;
+        refused_ = !storePart(which, unit) || refused_;
+    }
+    return *this;
+}
+
+std::array<std::string, 3> CssBorderEdgeProperty::partTexts() const
+{
+    return {getWidthValue(), getColorValue(), getStyleValue()};
+}
+
+std::string CssBorderEdgeProperty::getWidthValue() const { return printedText(width_.getValue()); }
+std::string CssBorderEdgeProperty::getStyleValue() const { return printedText(style_.getValue()); }
+std::string CssBorderEdgeProperty::getColorValue() const { return printedText(color_.getValue()); }
+
+Value CssBorderEdgeProperty::getStringValue() const
+{
+    if (widthOnly_)
+        return Value(getWidthValue());
+    std::vector<std::string> texts;
+    for (std::string& text : partTexts())
+        if (!text.empty())
+            texts.push_back(std::move(text));
+    return Value(foundation::listToString(texts, " "));
+}
+
+std::string CssBorderEdgeProperty::getValue() const
+{
+    if (widthOnly_) {
+        const std::string widthName = std::string(getCssName()) + "-width";
+        return foundation::substitute(findPropertyClassByName(widthName)->printedForm(), {getWidthValue()});
+    }
+    const std::string_view form = propertyClass().printedForm();
+    // The form of the whole border and the outline gives each set part its own place, a blank
+    // before it; the one-edge form takes the set parts as one text.
+    if (form.find("^1") == std::string_view::npos)
+        return fillPrintedForm(getStringValue().asText());
+    std::array<std::string, 3> pieces = partTexts();
+    for (std::string& piece : pieces)
+        if (!piece.empty())
+            piece.insert(0, " ");
+    return foundation::substitute(form, pieces);
+}
+
+void CssBorderEdgeProperty::setConvertedValue(const Value& value) { setValue(printedText(value)); }
+
+bool CssBorderEdgeProperty::refusedSomething() const { return refused_; }
+
+void CssBorderEdgeProperty::setWidth(std::string_view text) { storePart(Part::width, stringToUnit(text)); }
+
+void CssBorderEdgeProperty::setStyle(std::string_view text)
+{
+    storePart(Part::style, stringToUnit(text));
+    widthOnly_ = widthOnly_ && getStyleValue().empty();
+}
+
+void CssBorderEdgeProperty::setColor(std::string_view text)
+{
+    storePart(Part::color, stringToUnit(text));
+    widthOnly_ = widthOnly_ && getColorValue().empty();
+}
+
+bool CssBorderEdgeProperty::holdsInherit() const
+{
+    return isInherit(width_) || isInherit(color_) || isInherit(style_);
+}
+
+bool CssBorderEdgeProperty::mergeFollowing(const CssBorderEdgeProperty& later)
+{
+    const auto setsNothing = [](const CssBorderEdgeProperty& edge) { return edge.getStringValue().asText().empty(); };
+    // An edge that sets nothing is a declaration without a value, which browsers ignore.
+    if (setsNothing(later))
+        return true;
+    if (later.isShorthand() || setsNothing(*this)) {
+        style_ = later.style_;
+        color_ = later.color_;
+        width_ = later.width_;
+        widthOnly_ = later.widthOnly_;
+        return true;
+    }
+    // "inherit" stands alone in a shorthand: it cannot share one with a width of its own.
+    if (isShorthand() && (holdsInherit() || later.holdsInherit()))
+        return false;
+    width_ = later.width_;
+    return true;
+}
+
+std::unique_ptr<CssProperty> CssBorderEdgeWidthProperty::clone() const
+{
+    return std::make_unique<CssBorderEdgeWidthProperty>(*this);
+}
+
+std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBorderEdgeWidthProperty::expandProperties() const
+{
+    std::string_view edgeName = getCssName();
+    edgeName.remove_suffix(std::string_view("-width").size());
+    std::unique_ptr<CssProperty> edge = findPropertyClassByName(edgeName)->make();
+    auto& edgeProperty = dynamic_cast<CssBorderEdgeProperty&>(*edge);
+    edgeProperty.setWidth(printedText(getStringValue()));
+    edgeProperty.widthOnly_ = true;
+    std::vector<std::unique_ptr<CssProperty>> expanded;
+    expanded.push_back(std::move(edge));
+    return expanded;
+}
+
+std::unique_ptr<CssProperty> CssBorderColorProperty::clone() const
+{
+    return std::make_unique<CssBorderColorProperty>(*this);
+}
+
+std::unique_ptr<CssProperty> CssBorderStyleProperty::clone() const
+{
+    return std::make_unique<CssBorderStyleProperty>(*this);
+}
+
+std::unique_ptr<CssProperty> CssBorderWidthProperty::clone() const
+{
+    return std::make_unique<CssBorderWidthProperty>(*this);
+}
+
+} // namespace vellicor::values
+
+VELLICOR_PROPERTY_FAMILY(border)
+{
+    using namespace vellicor::values;
+    // The edges' own holder takes no part in reading or printing them; its set is kept as the
+    // class's row.
+    const ValueSet edgeValues{"transparent", "CSS Color", "thin", "medium", "thick", "CSS Length", "dotted",
+                              "dashed", "solid", "double", "groove", "ridge", "inset", "outset", "inherit"};
+    const std::string_view edge = "CSS Border Edge Property";
+    registry.add<CssBorderEdgeProperty>({"", edge, "", edgeValues, "", ""});
+    registry.add<CssBorderEdgeProperty>({"border", "CSS Border Property", "border:^0^1^2", edgeValues, "", "", edge});
+    registry.add<CssBorderEdgeProperty>(
+        {"border-top", "CSS Border Top Property", "border-top: ^0", edgeValues, "", "", edge});
+    registry.add<CssBorderEdgeProperty>(
+        {"border-right", "CSS Border Right Property", "border-right: ^0", edgeValues, "", "", edge});
+    registry.add<CssBorderEdgeProperty>(
+        {"border-bottom", "CSS Border Bottom Property", "border-bottom: ^0", edgeValues, "", "", edge});
+    registry.add<CssBorderEdgeProperty>(
+        {"border-left", "CSS Border Left Property", "border-left: ^0", edgeValues, "", "", edge});
+    registry.add<CssBorderEdgeProperty>({"outline", "CSS Outline Property", "outline:^0^1^2", edgeValues, "", "", edge});
+
+    const ValueSet colors{"transparent", "CSS Color", "inherit"};
+    const ValueSet& styles = edgeStyles();
+    const ValueSet& widths = edgeWidths();
+    registry.add<CssBorderColorProperty>(
+        {"border-color", "CSS Border Color Property", "border-color: ^0", colors, "transparent", "transparent"});
+    registry.add<CssBorderStyleProperty>(
+        {"border-style", "CSS Border Style Property", "border-style: ^0", styles, "none", "none"});
+    registry.add<CssBorderWidthProperty>(
+        {"border-width", "CSS Border Width Property", "border-width: ^0", widths, "medium", "medium"});
+    registry.add<CssBorderEdgeWidthProperty>({"border-top-width", "CSS Border Top Width Property",
+                                              "border-top-width: ^0", widths, "medium", "medium"});
+    registry.add<CssBorderEdgeWidthProperty>({"border-right-width", "CSS Border Right Width Property",
+                                              "border-right-width: ^0", widths, "medium", "medium"});
+    registry.add<CssBorderEdgeWidthProperty>({"border-bottom-width", "CSS Border Bottom Width Property",
+                                              "border-bottom-width: ^0", widths, "medium", "medium"});
+    registry.add<CssBorderEdgeWidthProperty>({"border-left-width", "CSS Border Left Width Property",
+                                              "border-left-width: ^0", widths, "medium", "medium"});
+    registry.add<CssBorderColorProperty>(
+        {"outline-color", "CSS Outline Color Property", "outline-color: ^0", colors, "transparent", "transparent"});
+    registry.add<CssBorderStyleProperty>(
+        {"outline-style", "CSS Outline Style Property", "outline-style: ^0", styles, "none", "none"});
+    registry.add<CssBorderWidthProperty>(
+        {"outline-width", "CSS Outline Width Property", "outline-width: ^0", widths, "medium", "medium"});
+}

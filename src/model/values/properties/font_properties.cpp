@@ -1,0 +1,320 @@
+// The font properties: the single font properties (standard members but for the family list) and
+// the font shorthand with its cutter and expansion. font-stretch, which the shorthand also resets,
+// is registered with the other CSS2 properties.
+
+#include "model/values/value_words.h"
+#include "model/values/properties/font_properties.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/list_routines.h"
+#include "foundation/text_routines.h"
+#include "model/values/property_table.h"
+#include "model/values/value_recognisers.h"
+#include "model/values/vocabulary.h"
+
+namespace vellicor::values {
+
+namespace {
+
+using foundation::equalsIgnoringAsciiCase;
+
+bool isWhitespace(char c) { return foundation::isWhitespaceByte(static_cast<unsigned char>(c)); }
+
+bool isQuote(char c) { return c == '"' || c == '\''; }
+
+// One CSS string: a quote, anything but that quote unless escaped, and the same quote to end.
+bool isQuotedName(std::string_view name)
+{
+    if (name.size() < 2 || !isQuote(name.front()))
+        return false;
+    for (std::size_t i = 1; i < name.size(); ++i) {
+        if (name[i] == '\\')
+            ++i;
+        else if (name[i] == name.front())
+            return i == name.size() - 1;
+    }
+    return false;
+}
+
+bool isIdentifierCharacter(char c)
+{
+    const auto code = static_cast<unsigned char>(c);
+    return foundation::asciiIsAToZ(code) || foundation::asciiIs0To9(code) || c == '_' || code >= 0x80;
+}
+
+// A CSS identifier: "--" and a name, or an optional "-" and a name that does not begin with a
+// digit; a name of letters, digits, "-", "_", non-ASCII bytes and escaped characters.
+bool isIdentifier(std::string_view word)
+{
+    const std::size_t start = word.starts_with("--") ? 2 : word.starts_with('-') ? 1 : 0;
+    if (start < 2 && (start == word.size() || foundation::asciiIs0To9(static_cast<unsigned char>(word[start]))))
+        return false;
+    for (std::size_t i = start; i < word.size(); ++i) {
+        if (word[i] == '\\') {
+            if (++i == word.size())
+                return false;
+        } else if (!isIdentifierCharacter(word[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An unquoted family name as CSS reads it: identifiers separated by single blanks.
+bool isIdentifierRun(std::string_view name)
+{
+    const std::vector<std::string> words = foundation::stringToList(name, " ");
+    return std::all_of(words.begin(), words.end(), [](const std::string& w) { return isIdentifier(w); });
+}
+
+std::string strip(std::string_view text)
+{
+    return foundation::stripTrailingWhitespace(foundation::stripLeadingWhitespace(text));
+}
+
+} // namespace
+
+std::unique_ptr<CssProperty> CssFontFamilyProperty::clone() const
+{
+    return std::make_unique<CssFontFamilyProperty>(*this);
+}
+
+CssProperty& CssFontFamilyProperty::setValue(std::string_view valueText)
+{
+    const std::vector<std::string> pieces = splitValueAtCommas(valueText);
+    std::vector<Value> names;
+    malformed_ = false;
+    for (const std::string& piece : pieces) {
+        std::string name = strip(piece);
+        if (!isQuotedName(name)) {
+            // CSS joins the words of an unquoted name with single blanks.
+            name = strip(foundation::collapseWhitespace(name));
+            malformed_ = malformed_ || (!name.empty() && !isIdentifierRun(name));
+        }
+        malformed_ = malformed_ || (name.empty() && pieces.size() > 1);
+        names.emplace_back(std::move(name));
+    }
+    CssStandardProperty::setConvertedValue(Value(std::move(names)));
+    return *this;
+}
+
+void CssFontFamilyProperty::setConvertedValue(const Value& value)
+{
+    malformed_ = false;
+    CssStandardProperty::setConvertedValue(value);
+}
+
+bool CssFontFamilyProperty::refusedSomething() const
+{
+    return malformed_ || CssStandardProperty::refusedSomething();
+}
+
+std::vector<std::string> CssFontFamilyProperty::getNames() const
+{
+    const Value value = getStringValue();
+    if (!value.isList())
+        return {printedText(value)};
+    std::vector<std::string> names;
+    for (const Value& name : value.asList())
+        names.push_back(printedText(name));
+    return names;
+}
+
+std::string CssFontFamilyProperty::getValue() const
+{
+    std::vector<std::string> names = getNames();
+    for (std::string& name : names)
+        if (!isQuotedName(name))
+            name = quoteFontNameString(name);
+    return fillPrintedForm(foundation::listToString(names, ", "));
+}
+
+bool CssFontFamilyProperty::isSystemFont() const
+{
+    return stringIsSystemFont(foundation::listToString(getNames(), ", "));
+}
+
+std::unique_ptr<CssProperty> CssFontProperty::clone() const { return std::make_unique<CssFontProperty>(*this); }
+
+CssProperty& CssFontProperty::setValue(std::string_view valueText)
+{
+    keepText(std::string(valueText));
+    return *this;
+}
+
+std::vector<FontWord> CssFontProperty::cutIntoWords(std::string_view text)
+{
+    std::vector<FontWord> words;
+    std::size_t start = 0;  // where the text left to cut begins
+    do {
+        const std::string_view rest = text.substr(start);
+        std::size_t length = rest.size();
+        // A quoted family comes last, so it takes the rest of the text with it.
+        const bool quotedRest = rest.size() >= 2 && rest[0] == ' ' && rest[1] == '"';
+        if (!quotedRest) {
+            const std::size_t separator = std::min(rest.find('/', 1), rest.find(' ', 1));
+            const std::size_t comma = rest.find(',', 1);
+            // A comma before the separator keeps a family list together.
+            if (separator != std::string_view::npos && (comma == std::string_view::npos || comma > separator))
+                length = separator;
+        }
+        const std::string_view word = rest.substr(0, length);
+        std::size_t lead = 0;
+        while (lead < word.size() && isWhitespace(word[lead]))
+            ++lead;
+        words.push_back({std::string(word.substr(lead)), start + lead});
+        start += length;
+    } while (start < text.size());
+    return words;
+}
+
+namespace {
+
+constexpr std::string_view fontStyle = "CSS Font Style Property";
+constexpr std::string_view fontVariant = "CSS Font Variant Property";
+constexpr std::string_view fontWeight = "CSS Font Weight Property";
+constexpr std::string_view fontSize = "CSS Font Size Property";
+constexpr std::string_view lineHeight = "CSS Line Height Property";
+constexpr std::string_view fontFamily = "CSS Font Family Property";
+constexpr std::string_view fontStretch = "CSS Font Stretch Property";
+constexpr std::string_view fontSizeAdjust = "CSS Font Size Adjust Property";
+
+struct FontPart {
+    std::string_view className;
+    std::string_view initialValue;
+};
+
+// What the shorthand sets besides the size and the family when its value leaves them out.
+constexpr std::array<FontPart, 6> omittedParts{{{fontStyle, "normal"},
+                                                 {fontVariant, "normal"},
+                                                 {fontWeight, "normal"},
+                                                 {lineHeight, "normal"},
+                                                 {fontStretch, "normal"},
+                                                 {fontSizeAdjust, "none"}}};
+
+using Properties = std::vector<std::unique_ptr<CssProperty>>;
+
+// The single properties of a shorthand as they are made, each class at most once.
+class Expansion {
+public:
+    bool has(std::string_view className) const
+    {
+        return std::any_of(properties_.begin(), properties_.end(),
+                           [className](const auto& p) { return p->className() == className; });
+    }
+    // False when the class is placed already or refuses the text.
+    bool place(std::string_view className, std::string_view valueText)
+    {
+        if (has(className))
+            return false;
+        std::unique_ptr<CssProperty> property = makePropertyHolding(className, valueText);
+        if (!property)
+            return false;
+        properties_.push_back(std::move(property));
+        return true;
+    }
+    Properties take() { return std::move(properties_); }
+
+private:
+    Properties properties_;
+};
+
+// The part a word before the size names: "normal" fills the first of style, variant and weight
+// still open, as it means the initial value of each.
+std::string_view keywordPartOf(std::string_view word, const Expansion& expansion)
+{
+    if (equalsIgnoringAsciiCase(word, "normal")) {
+        for (std::string_view part : {fontStyle, fontVariant, fontWeight})
+            if (!expansion.has(part))
+                return part;
+        return {};
+    }
+    if (stringIsFontStyleKeyword(word))
+        return fontStyle;
+    if (stringIsFontWeightKeyword(word))
+        return fontWeight;
+    if (stringIsFontVariantKeyword(word))
+        return fontVariant;
+    return {};
+}
+
+bool isInherit(std::string_view word) { return equalsIgnoringAsciiCase(word, "inherit"); }
+
+} // namespace
+
+std::optional<Properties> CssFontProperty::expandProperties() const
+{
+    const std::string text = printedText(getStringValue());
+    std::vector<FontWord> words = cutIntoWords(text);
+    // An empty word holds only the white space between two separators.
+    std::erase_if(words, [](const FontWord& w) { return w.text.empty(); });
+    if (words.empty())
+        return std::nullopt;
+
+    Expansion expansion;
+    if (words.size() == 1 && stringIsSystemFont(words.front().text))
+        return std::nullopt;
+    if (words.size() == 1 && isInherit(words.front().text)) {
+        for (std::string_view part : {fontStyle, fontVariant, fontWeight, fontSize, lineHeight, fontFamily,
+                                      fontStretch, fontSizeAdjust})
+            expansion.place(part, "inherit");
+        return expansion.take();
+    }
+
+    // [style || variant || weight] size [/line-height] family, the family being all that is left.
+    std::size_t i = 0;
+    bool sized = false;
+    for (; i < words.size() && !sized; ++i) {
+        const std::string& word = words[i].text;
+        if (word.front() != '/' && !isInherit(word) && expansion.place(fontSize, word)) {
+            sized = true;
+            continue;
+        }
+        const std::string_view part = keywordPartOf(word, expansion);
+        if (part.empty() || !expansion.place(part, word))
+            return std::nullopt;
+    }
+    if (!sized)
+        return std::nullopt;
+    if (i < words.size() && words[i].text.front() == '/') {
+        std::string height = words[i++].text.substr(1);
+        if (height.empty() && i < words.size())
+            height = words[i++].text;
+        if (height.empty() || isInherit(height) || !expansion.place(lineHeight, height))
+            return std::nullopt;
+    }
+    if (i == words.size() || !expansion.place(fontFamily, std::string_view(text).substr(words[i].offset)))
+        return std::nullopt;
+
+    for (const FontPart& part : omittedParts)
+        if (!expansion.has(part.className))
+            expansion.place(part.className, part.initialValue);
+    return expansion.take();
+}
+
+} // namespace vellicor::values
+
+VELLICOR_PROPERTY_FAMILY(font)
+{
+    using namespace vellicor::values;
+    registry.add<CssFontFamilyProperty>({"font-family", "CSS Font Family Property", "font-family: ^0", std::nullopt,
+                                         Value(std::vector<Value>{"serif"}), "serif"});
+    registry.addStandard({"font-style", "CSS Font Style Property", "font-style: ^0",
+                          ValueSet{"normal", "oblique", "italic", "", "inherit"}, "normal", "normal"});
+    registry.addStandard({"font-variant", "CSS Font Variant Property", "font-variant: ^0",
+                          ValueSet{"normal", "small-caps", "", "inherit"}, "normal", "normal"});
+    registry.addStandard({"font-weight", "CSS Font Weight Property", "font-weight: ^0",
+                          ValueSet{"normal", "bold", "bolder", "lighter", "100", "200", "300", "400", "500", "600",
+                                   "700", "800", "900", "", "inherit"},
+                          "400", "400"});
+    // "normal" is no font size: a new or refused size is the initial size, "medium".
+    registry.addStandard({"font-size", "CSS Font Size Property", "font-size: ^0",
+                          ValueSet{"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "larger",
+                                   "smaller", "CSS Length", "CSS Percentage", "", "inherit"},
+                          "medium", "medium"});
+    registry.addStandard({"font-size-adjust", "CSS Font Size Adjust Property", "font-size-adjust: ^0",
+                          ValueSet{"integer", "none", "inherit", ""}, "", "none"});
+    registry.add<CssFontProperty>({"font", "CSS Font Property", "font: ^0", std::nullopt, "", ""});
+}

@@ -1,0 +1,208 @@
+// content, quotes, counter-increment, counter-reset and marker-offset. The first four hold lists
+// (content items, quote pairs, counter entries) and read and print them themselves.
+
+#include "model/values/properties/generated_content_properties.h"
+
+#include <memory>
+
+#include "foundation/list_routines.h"
+#include "foundation/text_routines.h"
+#include "model/values/css_standard_property.h"
+#include "model/values/value_recognisers.h"
+#include "model/values/value_words.h"
+
+namespace vellicor::values {
+
+namespace {
+
+using foundation::equalsIgnoringAsciiCase;
+
+struct ContentItems {
+    std::vector<std::string> items;
+    bool madeStrings = false;  // a word that CSS does not read as a string was made one
+};
+
+ContentItems readContentItems(std::string_view text)
+{
+    ContentItems read;
+    for (const ValueWord& word : splitValueWords(text)) {
+        const std::string& w = word.text;
+        if (word.kind == ValueWord::Kind::String || stringIsAttr(w) || stringIsUrl(w) || stringIsCounter(w) ||
+            stringIsContentKeyword(w)) {
+            read.items.push_back(w);
+        } else {
+            read.items.push_back(foundation::enquoteString(w));
+            read.madeStrings = true;
+        }
+    }
+    return read;
+}
+
+// The content of a string word between its quotes, written as the content of a double-quoted
+// string; `exact` is cleared when the word was no closed string.
+std::string stringContent(const ValueWord& word, bool& exact)
+{
+    if (word.kind != ValueWord::Kind::String || !word.closed) {
+        exact = false;
+        return foundation::dequote(word.text);
+    }
+    const char quote = word.text.front();
+    const std::string_view inner = std::string_view(word.text).substr(1, word.text.size() - 2);
+    if (quote == '"')
+        return std::string(inner);
+    std::string content;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] == '\\' && i + 1 < inner.size()) {
+            content += inner.substr(i++, 2);
+            continue;
+        }
+        if (inner[i] == '"')
+            content += '\\';
+        content += inner[i];
+    }
+    return content;
+}
+
+// A property whose value text is read by a routine of its own; `exact` says whether the value
+// holds all that its text said.
+class CssListValuedProperty : public CssStandardProperty {
+public:
+    using CssStandardProperty::CssStandardProperty;
+
+    CssProperty& setValue(std::string_view valueText) override
+    {
+        bool exact = true;
+        const Value value = read(valueText, exact);
+        setConvertedValue(value);
+        exact_ = exact;
+        return *this;
+    }
+    void setConvertedValue(const Value& value) override
+    {
+        CssStandardProperty::setConvertedValue(value);
+        exact_ = true;
+    }
+    bool refusedSomething() const override { return !exact_ || CssStandardProperty::refusedSomething(); }
+
+protected:
+    virtual Value read(std::string_view valueText, bool& exact) const = 0;
+
+private:
+    bool exact_ = true;
+};
+
+class CssContentProperty final : public CssListValuedProperty {
+public:
+    using CssListValuedProperty::CssListValuedProperty;
+    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssContentProperty>(*this); }
+
+protected:
+    Value read(std::string_view valueText, bool& exact) const override
+    {
+        if (valueText.empty() || equalsIgnoringAsciiCase(valueText, "inherit"))
+            return Value(valueText);
+        const ContentItems found = readContentItems(valueText);
+        exact = !found.madeStrings;
+        std::vector<Value> items;
+        for (const std::string& item : found.items)
+            items.push_back(stringToUnit(item));
+        return Value(std::move(items));
+    }
+};
+
+class CssQuotesProperty final : public CssListValuedProperty {
+public:
+    using CssListValuedProperty::CssListValuedProperty;
+    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssQuotesProperty>(*this); }
+
+    std::string getValue() const override
+    {
+        const Value value = getStringValue();
+        if (!value.isList())
+            return fillPrintedForm(printedText(value));
+        std::vector<std::string> strings;
+        for (const Value& pair : value.asList()) {
+            if (!pair.isList()) {
+                strings.push_back(quoteStringContent(printedText(pair)));
+                continue;
+            }
+            for (const Value& text : pair.asList())
+                strings.push_back(quoteStringContent(printedText(text)));
+        }
+        return fillPrintedForm(foundation::listToString(strings, " "));
+    }
+
+protected:
+    Value read(std::string_view valueText, bool& exact) const override
+    {
+        const std::vector<ValueWord> words = splitValueWords(valueText);
+        if (words.size() <= 1)
+            return Value(valueText);
+        // A word left over without its closing partner is dropped.
+        exact = words.size() % 2 == 0;
+        std::vector<Value> pairs;
+        for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
+            const std::string open = stringContent(words[i], exact);
+            const std::string close = stringContent(words[i + 1], exact);
+            pairs.push_back(Value(std::vector<Value>{Value(open), Value(close)}));
+        }
+        return Value(std::move(pairs));
+    }
+};
+
+class CssCounterProperty final : public CssListValuedProperty {
+public:
+    using CssListValuedProperty::CssListValuedProperty;
+    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssCounterProperty>(*this); }
+
+protected:
+    Value read(std::string_view valueText, bool&) const override { return parseCounterValue(valueText); }
+};
+
+} // namespace
+
+std::vector<std::string> contentStringToList(std::string_view text) { return readContentItems(text).items; }
+
+Value parseCounterValue(std::string_view text)
+{
+    if (text.empty() || equalsIgnoringAsciiCase(text, "none") || equalsIgnoringAsciiCase(text, "inherit"))
+        return Value(text);
+    std::vector<std::string> words;
+    for (std::string& word : foundation::stringToList(text, " "))
+        if (!word.empty())
+            words.push_back(std::move(word));
+
+    std::vector<Value> entries;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i + 1 == words.size())
+            entries.push_back(Value(std::vector<Value>{Value(words[i]), Value("")}));
+        else if (stringIsNumber(words[i + 1])) {
+            entries.push_back(Value(std::vector<Value>{Value(words[i]), Value(words[i + 1])}));
+            ++i;
+        } else
+            entries.push_back(Value(std::vector<Value>{Value(words[i])}));
+    }
+    return Value(std::move(entries));
+}
+
+std::string quoteStringContent(std::string_view content)
+{
+    // Given as the source of a double-quoted string, enquoting keeps its escapes and escapes only a
+    // bare double quote, which can come from text typed in a view.
+    return foundation::enquoteString("\"" + std::string(content) + "\"");
+}
+
+} // namespace vellicor::values
+
+VELLICOR_PROPERTY_FAMILY(generated_content)
+{
+    using namespace vellicor::values;
+    registry.add<CssContentProperty>({"content", "CSS Content Property", "content: ^0", std::nullopt, "", ""});
+    registry.add<CssQuotesProperty>({"quotes", "CSS Quotes Property", "quotes: ^0", std::nullopt, "", ""});
+    registry.add<CssCounterProperty>(
+        {"counter-increment", "CSS Counter Increment Property", "counter-increment: ^0", std::nullopt, "", ""});
+    registry.add<CssCounterProperty>(
+        {"counter-reset", "CSS Counter Reset Property", "counter-reset: ^0", std::nullopt, "", ""});
+    registry.addStandard({"marker-offset", "CSS Marker Offset Property", "marker-offset: ^0",
+                          ValueSet{"auto", "CSS Length", "inherit"}, "", ""});
+}

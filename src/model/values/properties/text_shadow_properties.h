@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "model/values/css_standard_property.h"
+
+namespace vellicor::values {
+
+// "text-shadow": "none", "inherit", or shadow effects separated by commas. The value is a list of
+// CssShadowEffect objects (and the keywords as texts); a piece that is neither becomes "none".
+class CssTextShadowProperty : public CssStandardProperty {
+public:
+    using CssStandardProperty::CssStandardProperty;
+    std::unique_ptr<CssProperty> clone() const override;
+
+    // Splits the text at its commas (those outside strings and functions, so that an rgb() colour
+    // stays whole) and converts each piece; an empty text stays empty.
+    CssProperty& setValue(std::string_view valueText) override;
+    // The pieces' texts joined with ", ".
+    Value getStringValue() const override;
+    // A valid shadow effect; otherwise the piece as the general conversion reads it.
+    Value stringToUnit(std::string_view text) const override;
+
+    // Adds one effect after the others; "none", "inherit" or the empty text replace the whole
+    // value instead, and any other text that is no effect makes it "none".
+    void addValue(std::string_view effectText);
+    // Replaces the piece at a 1-based position; a position with no piece changes nothing.
+    void changeValue(std::string_view effectText, std::size_t index);
+    // Removes the piece at a 1-based position; removing the last one leaves "none".
+    void removeValue(std::size_t index);
+};
+
+} // namespace vellicor::values

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The words of a property value as CSS reads them, for the properties whose values are lists of
+// strings, functions and comma-separated parts. Splitting at blanks alone would cut a string that
+// holds a blank ('"a  b"', '"« "') or a function with blanks inside ('rgb(0, 0, 0)').
+namespace vellicor::values {
+
+struct ValueWord {
+    enum class Kind {
+        Plain,     // a keyword, length, number or any other run of characters
+        String,    // a quoted string, either quote, with its quotes and escapes as written
+        Function,  // a name, "(" and everything to its matching ")", as 'url("a b.png")'
+        Comma,
+    };
+    Kind kind = Kind::Plain;
+    std::string text;  // as written
+    // False for a string or function that runs to the end of the value without its closing
+    // quote or bracket.
+    bool closed = true;
+};
+
+// The words of `text` in order. White space separates words and is not kept; a string, a
+// function and a comma are words of their own even without white space around them. A backslash
+// escapes the character after it, inside and outside strings.
+std::vector<ValueWord> splitValueWords(std::string_view text);
+
+// The texts of those words: strings and functions stay whole ('rgb(0, 0, 0)' is one word) and a
+// comma is a word of its own.
+std::vector<std::string> valueWords(std::string_view text);
+
+// The text between the commas that stand outside strings and functions, each piece's words joined
+// with single blanks; the empty text gives one empty piece.
+std::vector<std::string> splitValueAtCommas(std::string_view text);
+
+} // namespace vellicor::values

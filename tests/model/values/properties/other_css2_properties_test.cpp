@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "model/values/property_table.h"
+#include "model/values/properties/property_cases.h"
+
+using namespace vellicor::values;
+using namespace vellicor::values::property_tests;
+
+namespace {
+
+TEST(OtherCss2Properties, ReadFromStyleSheets)
+{
+    const ReadCase cases[] = {
+        {"unicode-bidi: embed", "CSS Bidi Property", "unicode-bidi: embed"},
+        {"unicode-bidi: isolate", generic, "unicode-bidi: isolate"},
+        {"direction: rtl", "CSS Direction Property", "direction: rtl"},
+        {"font-stretch: ultra-expanded", "CSS Font Stretch Property", "font-stretch: ultra-expanded"},
+        {"font-stretch: 150%", generic, "font-stretch: 150%"},
+        {"max-width: 100%", "CSS Max Width Property", "max-width: 100%"},
+        {"max-width: 40em", "CSS Max Width Property", "max-width: 40em"},
+        {"min-width: 0", "CSS Min Width Property", "min-width: 0"},
+        {"max-width: none", generic, "max-width: none"},
+        {"min-width: auto", generic, "min-width: auto"},
+        {"max-width:", "CSS Max Width Property", "max-width: "},
+        {"border-collapse: collapse", "CSS Border Collapse Property", "border-collapse: collapse"},
+        {"border-collapse: inherit", generic, "border-collapse: inherit"},
+        {"table-layout: fixed", "CSS Table Layout Property", "table-layout: fixed"},
+        {"column-span: 2", "CSS Column Span Property", "column-span: 2"},
+        {"column-span: all", generic, "column-span: all"},
+        {"row-span: 3", "CSS Row Span Property", "row-span: 3"},
+        {"cursor: pointer", "CSS Cursor Property", "cursor: pointer"},
+        {"cursor: w-resize", "CSS Cursor Property", "cursor: w-resize"},
+        {"cursor: none", "CSS Cursor Property", "cursor: none"},
+        {"cursor: url(hand.cur)", "CSS Cursor Property", "cursor: url(hand.cur)"},
+        {"cursor: url(hand.cur), auto", "CSS Cursor Property", "cursor: url(hand.cur), auto"},
+        {"cursor: progress", generic, "cursor: progress"},
+        {"cursor: not-allowed", generic, "cursor: not-allowed"},
+        {"cursor: hand", generic, "cursor: hand"},
+    };
+    expectReadsAndPrints(cases);
+}
+
+// The default replaces what a view sets and the property does not admit; where the default was
+// no value CSS reads, it is one that it does.
+TEST(OtherCss2Properties, DefaultsAreValuesCssReads)
+{
+    struct Case {
+        std::string_view className, initial, refused;
+    };
+    const Case cases[] = {
+        {"CSS Bidi Property", "unicode-bidi: ", "unicode-bidi: normal"},
+        {"CSS Direction Property", "direction: ", "direction: ltr"},
+        {"CSS Font Stretch Property", "font-stretch: ", "font-stretch: normal"},
+        {"CSS Max Width Property", "max-width: ", "max-width: none"},
+        {"CSS Min Width Property", "min-width: ", "min-width: 0"},
+        {"CSS Cursor Property", "cursor: auto", "cursor: auto"},
+        {"CSS Table Layout Property", "table-layout: ", "table-layout: "},
+    };
+    for (const auto& c : cases) {
+        auto property = makeProperty(c.className);
+        ASSERT_TRUE(property) << c.className;
+        EXPECT_EQ(property->getValue(), c.initial) << c.className;
+        property->setValue("ultra-wide");
+        EXPECT_EQ(property->getValue(), c.refused) << c.className;
+        EXPECT_TRUE(property->refusedSomething()) << c.className;
+    }
+}
+
+} // namespace

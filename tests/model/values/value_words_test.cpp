@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "model/values/value_words.h"
+
+using namespace vellicor::values;
+
+namespace {
+
+std::string describe(const std::vector<ValueWord>& words)
+{
+    std::string out;
+    for (const ValueWord& word : words) {
+        const char* kinds[] = {"plain", "string", "function", "comma"};
+        out += std::string("[") + kinds[static_cast<int>(word.kind)] + (word.closed ? "" : " open") + " " +
+               word.text + "]";
+    }
+    return out;
+}
+
+TEST(ValueWords, StringsAndFunctionsStayWhole)
+{
+    struct Case {
+        std::string_view text, words;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"  a \t b\r\n", "[plain a][plain b]"},
+        {"\"a  b\" x", "[string \"a  b\"][plain x]"},
+        {"'it''s'", "[string 'it'][string 's']"},
+        {"\"a\\\" b\" 'c\"d'", "[string \"a\\\" b\"][string 'c\"d']"},
+        {"url(\"a b.png\") 2px", "[function url(\"a b.png\")][plain 2px]"},
+        {"1px rgb(0, 0, 0),2px", "[plain 1px][function rgb(0, 0, 0)][comma ,][plain 2px]"},
+        {"\"a\"attr(x)b", "[string \"a\"][function attr(x)][plain b]"},
+        {"f(a(b) \")\") d", "[function f(a(b) \")\")][plain d]"},
+        {"counters(item, \".\") \" \"", "[function counters(item, \".\")][string \" \"]"},
+        {"a\\ b c", "[plain a\\ b][plain c]"},
+        {"\"open to the end", "[string open \"open to the end]"},
+        {"attr(x", "[function open attr(x]"},
+        {"«»", "[plain «»]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(describe(splitValueWords(c.text)), c.words) << c.text;
+}
+
+TEST(ValueWords, PiecesBetweenCommas)
+{
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(splitValueAtCommas(""), Pieces{""});
+    EXPECT_EQ(splitValueAtCommas("1px  1px red,2px 2px\tblue"), (Pieces{"1px 1px red", "2px 2px blue"}));
+    EXPECT_EQ(splitValueAtCommas("1px 1px rgb(0, 0, 0), none"), (Pieces{"1px 1px rgb(0, 0, 0)", "none"}));
+    EXPECT_EQ(splitValueAtCommas("a, "), (Pieces{"a", ""}));
+    EXPECT_EQ(splitValueAtCommas("\"x, y\""), Pieces{"\"x, y\""});
+}
+
+} // namespace
