@@ -9,6 +9,7 @@
 #include "foundation/kel_object.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
+#include "model/values/properties/border_properties.h"
 
 namespace vellicor::statements {
 
@@ -108,11 +109,19 @@ Piece readPiece(std::string_view text)
     return piece;
 }
 
-// The shorthands whose single properties the property pages edit: they are read as those.
+// The properties read as the ones the property pages edit: the shorthands as their single
+// properties, a one-edge width as an edge that stands for that width alone.
 bool expandsOnReading(const CssProperty& property)
 {
-    static constexpr std::array<std::string_view, 4> shorthands{"CSS Font Property", "CSS Background Property",
-                                                                "CSS Margin Property", "CSS Padding Property"};
+    static constexpr std::array<std::string_view, 8> shorthands{
+        "CSS Font Property",
+        "CSS Background Property",
+        "CSS Margin Property",
+        "CSS Padding Property",
+        "CSS Border Top Width Property",
+        "CSS Border Bottom Width Property",
+        "CSS Border Right Width Property",
+        "CSS Border Left Width Property"};
     return std::any_of(shorthands.begin(), shorthands.end(),
                        [&](std::string_view name) { return foundation::isOrIsADescendent(&property, name); });
 }
@@ -139,8 +148,10 @@ std::vector<PropertyPtr> expandShorthands(std::vector<PropertyPtr> properties)
 
 // The later of two declarations of one class sets everything the earlier one sets, so the earlier
 // one never decides a value and is dropped; each class keeps its winning declaration where it
-// stood. An empty value is no declaration to a browser and wins over nothing. Properties kept as
-// generic text hold what the program cannot judge (fallbacks, '!important', hacks) and never merge.
+// stood. An empty value is no declaration to a browser and wins over nothing. A border edge's
+// width alone changes only the width of the edge shorthand before it, and is brought into it when
+// no other border declaration stands between them. Properties kept as generic text hold what the
+// program cannot judge (fallbacks, '!important', hacks) and never merge.
 class DeclarationMerger {
 public:
     explicit DeclarationMerger(std::string& openingText) : openingText_(openingText) {}
@@ -151,12 +162,13 @@ public:
         if (!generic) {
             const auto holder = holders_.find(property->className());
             if (holder != holders_.end()) {
-                if (valueTextOf(*property).empty()) {
+                if (valueTextOf(*property).empty() || foldedIntoEdge(holder->second, *property)) {
                     kept_.push_back(std::move(property));
                     drop(kept_.size() - 1);
                     return;
                 }
-                drop(holder->second);
+                if (overrides(*property, *kept_[holder->second]))
+                    drop(holder->second);
             }
             holders_[property->className()] = kept_.size();
         }
@@ -167,6 +179,33 @@ public:
     {
         std::erase(kept_, nullptr);
         return std::move(kept_);
+    }
+
+private:
+    static const values::CssBorderEdgeProperty* asEdge(const CssProperty& property)
+    {
+        return dynamic_cast<const values::CssBorderEdgeProperty*>(&property);
+    }
+
+    // Whether the later declaration sets all that the earlier one of its class sets.
+    static bool overrides(const CssProperty& later, const CssProperty& earlier)
+    {
+        const auto* laterEdge = asEdge(later);
+        const auto* earlierEdge = asEdge(earlier);
+        return !laterEdge || !earlierEdge || laterEdge->isShorthand() || !earlierEdge->isShorthand();
+    }
+
+    // Brings a width alone into the edge shorthand kept at `index`; false when it must stay apart.
+    bool foldedIntoEdge(std::size_t index, const CssProperty& later)
+    {
+        const auto* laterEdge = asEdge(later);
+        auto* edge = dynamic_cast<values::CssBorderEdgeProperty*>(kept_[index].get());
+        if (!laterEdge || !edge || laterEdge->isShorthand() || !edge->isShorthand())
+            return false;
+        for (std::size_t i = index + 1; i < kept_.size(); ++i)
+            if (kept_[i] && kept_[i]->getValue().starts_with("border"))
+                return false;
+        return edge->mergeFollowing(*laterEdge);
     }
 
 private:

@@ -39,6 +39,13 @@ std::string editedDeclarationText(std::string_view text)
     return joined;
 }
 
+// A selector read from text that was not folded on reading (pasted, typed in a field) has its
+// line ends and tabs as blanks, as a selector read from a file has.
+std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
+{
+    return selectorFromText(document::collapseStyleSheetWhitespace(text));
+}
+
 } // namespace
 
 CssRuleSet::CssRuleSet() : declaration_(std::make_unique<CssDeclaration>()) {}
@@ -67,7 +74,7 @@ void CssRuleSet::setValue(std::string_view text)
     const auto open = document::findOutsideOpaque(text, 0, "{");
     const std::string_view selectorText = open == npos ? text : text.substr(0, open);
     const std::string_view declarationText = open == npos ? std::string_view{} : text.substr(open);
-    selector_ = selectorFromText(selectorText);
+    selector_ = foldedSelector(selectorText);
     declaration_ = declarationFromText(declarationText);
 }
 
@@ -82,6 +89,6 @@ std::string CssRuleSet::getExplanation() const { return selector_ ? selector_->m
 
 void CssRuleSet::changeProperties(std::string_view text) { declaration_ = declarationFromText(editedDeclarationText(text)); }
 
-void CssRuleSet::changeSelector(std::string_view text) { selector_ = selectorFromText(text); }
+void CssRuleSet::changeSelector(std::string_view text) { selector_ = foldedSelector(text); }
 
 } // namespace vellicor::statements

@@ -1,5 +1,7 @@
 #include "model/statements/statement_parser.h"
 
+#include <cstddef>
+
 #include "document/css_text_scanner.h"
 #include "document/style_sheet_tokenizer.h"
 #include "model/statements/css_at_media_rule.h"
@@ -24,6 +26,25 @@ bool beginsWithKeyword(std::string_view text, std::string_view keyword)
 {
     return text.starts_with(keyword) &&
            (text.size() == keyword.size() || !isNameByte(static_cast<unsigned char>(text[keyword.size()])));
+}
+
+// How many @media rules are being read, one inside the other. A style sheet nests a few; a text
+// that nests them deeper is kept as read below this depth rather than taken apart, which would
+// exhaust the stack.
+thread_local std::size_t mediaRulesOpen = 0;
+constexpr std::size_t kDeepestMediaRule = 64;
+
+StatementPtr parseMediaRule(std::string_view text)
+{
+    if (mediaRulesOpen >= kDeepestMediaRule)
+        return newStatement<CssAtRule>(text);
+    struct Open {
+        Open() { ++mediaRulesOpen; }
+        ~Open() { --mediaRulesOpen; }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+    } open;
+    return newStatement<CssAtMediaRule>(text);
 }
 
 bool hasSelectorText(std::string_view text)
@@ -54,7 +75,7 @@ StatementPtr parseStatement(std::string_view text)
     if (text.starts_with("/*"))
         return newStatement<CssComment>(text);
     if (beginsWithKeyword(text, "@media"))
-        return newStatement<CssAtMediaRule>(text);
+        return parseMediaRule(text);
     if (beginsWithKeyword(text, "@page"))
         return newStatement<CssAtPageRule>(text);
     if (beginsWithKeyword(text, "@font-face"))

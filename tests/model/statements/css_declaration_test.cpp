@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "model/statements/css_declaration.h"
+#include "model/values/css_property.h"
+
+using namespace vellicor;
+using statements::CssDeclaration;
+using statements::declarationFromText;
+
+namespace {
+
+struct Case {
+    std::string input, printed;
+};
+
+std::string printed(std::string_view text) { return declarationFromText(text)->getValue(); }
+
+void expectPrints(const std::vector<Case>& cases)
+{
+    for (const auto& c : cases)
+        EXPECT_EQ(printed(c.input), c.printed) << c.input;
+}
+
+std::shared_ptr<values::CssProperty> property(std::string_view text)
+{
+    return values::CssProperty::parse(text);
+}
+
+TEST(Declaration, ReadsItsBlockAndPrintsTheDeclarationsInTheOrderRead)
+{
+    expectPrints({
+        {"", "{}"},
+        {"{}", "{}"},
+        {"{ }", "{}"},
+        {"{color: red;}", "{color: red}"},
+        {"{color: red; }", "{color: red}"},
+        {"{ color:red}", "{color: red}"},
+        // The edited text of a rule reaches the declaration without braces.
+        {"color: red", "{color: red}"},
+        // A piece without ":" is no declaration.
+        {"{red}", "{}"},
+        {"{z-index: 1; color: red}", "{z-index: 1;\r\ncolor: red}"},
+        {"{z-index: 1;;; color: red;;}", "{z-index: 1;\r\ncolor: red}"},
+    });
+}
+
+TEST(Declaration, CutsOnlyAtTheSemicolonsBetweenDeclarations)
+{
+    expectPrints({
+        {"{background-image: url(data:image/png;base64,AAA=); color: red}",
+         "{background-image: url(data:image/png;base64,AAA=);\r\ncolor: red}"},
+        {"{background-image: url(\"a;b.png\"); content: \"a;b\"; quotes: 'x;' 'y'}",
+         "{background-image: url(\"a;b.png\");\r\ncontent: \"a;b\";\r\nquotes: \"x;\" \"y\"}"},
+        {"{--list: fn(a; b); --grid: [a;b]; color: red}", "{--list: fn(a; b);\r\n--grid: [a;b];\r\ncolor: red}"},
+        {"{content: \"a\\\";b\"; color: red}", "{content: \"a\\\";b\";\r\ncolor: red}"},
+        // A shorthand expands with its url whole.
+        {"{background: url(data:image/png;base64,AAA=)}",
+         "{background-image: url(data:image/png;base64,AAA=);\r\nbackground-color: transparent;\r\n"
+         "background-repeat: repeat;\r\nbackground-attachment: scroll;\r\nbackground-position: 0% 0%}"},
+    });
+}
+
+TEST(Declaration, KeepsCommentsBesideTheDeclarationTheyFollow)
+{
+    expectPrints({
+        {"{color: red; /* brand */ margin-top: 0}", "{color: red; /* brand */\r\nmargin-top: 0}"},
+        {"{line-height: 1.15; /* 1 */ -webkit-text-size-adjust: 100%; /* 2 */}",
+         "{line-height: 1.15; /* 1 */\r\n-webkit-text-size-adjust: 100%; /* 2 */}"},
+        // A comment after the value, before the ";" or the block's end, is not part of the value.
+        {"{color: red /* a; b */; z-index: 1 /* top */}", "{color: red; /* a; b */\r\nz-index: 1; /* top */}"},
+        {"{/* first */ color: red}", "{/* first */\r\ncolor: red}"},
+        {"{/* a */ /* b */}", "{/* a */ /* b */}"},
+        {"{/*! keep */ color: red}", "{/*! keep */\r\ncolor: red}"},
+        // A comment inside a value stays in it.
+        {"{content: \"x\" /* mid */ \"y\"}", "{content: \"x\" /* mid */ \"y\"}"},
+        // A shorthand's comment follows the last of its single properties.
+        {"{margin: 0 auto; /* centre */ color: red}",
+         "{margin-top: 0;\r\nmargin-bottom: 0;\r\nmargin-right: auto;\r\nmargin-left: auto; /* centre */\r\ncolor: red}"},
+        // A dropped declaration leaves its comment where it stood.
+        {"{color: red; /* old */ color: blue}", "{/* old */\r\ncolor: blue}"},
+        {"{z-index: 1; color: red; /* old */ color: blue}", "{z-index: 1; /* old */\r\ncolor: blue}"},
+    });
+    const auto declaration = declarationFromText("{line-height: 1.15; /* 1 */ color: red}");
+    EXPECT_EQ(declaration->getProperties().at(0)->getComment(), "/* 1 */");
+    EXPECT_EQ(declaration->getProperties().at(1)->getComment(), "");
+}
+
+TEST(Declaration, KeepsRulesNestedInTheBlockWhereTheyStand)
+{
+    expectPrints({
+        {"{margin: 1in; @top-center { content: \"Title; {draft}\" } }",
+         "{margin: 1in; @top-center { content: \"Title; {draft}\" }}"},
+        {"{color: red; &:hover { color: blue; } z-index: 1}", "{color: red; &:hover { color: blue; }\r\nz-index: 1}"},
+        {"{.child { color: blue } color: red}", "{.child { color: blue }\r\ncolor: red}"},
+        // A custom property may hold a block.
+        {"{--mixin: { color: red; }; z-index: 1}", "{--mixin: { color: red; };\r\nz-index: 1}"},
+    });
+}
+
+TEST(Declaration, ALaterDeclarationOfTheSameClassWins)
+{
+    expectPrints({
+        {"{color: red; color: blue}", "{color: blue}"},
+        {"{color: red; z-index: 1; color: blue}", "{z-index: 1;\r\ncolor: blue}"},
+        // An empty value is ignored by a browser.
+        {"{color: ; color: blue}", "{color: blue}"},
+        {"{color: blue; color: }", "{color: blue}"},
+        // The winner stays where it stood: the shorthand between them would otherwise win.
+        {"{margin-top: 1px; margin: 0; margin-top: 2px}", "{margin: 0;\r\nmargin-top: 2px}"},
+        {"{margin-top: 5px; margin: 0}", "{margin-top: 5px;\r\nmargin: 0}"},
+        {"{margin: 0 auto; margin-top: 5px}",
+         "{margin-bottom: 0;\r\nmargin-right: auto;\r\nmargin-left: auto;\r\nmargin-top: 5px}"},
+    });
+}
+
+TEST(Declaration, PropertiesKeptAsWrittenNeverMerge)
+{
+    expectPrints({
+        {"{color: red !important; color: blue}", "{color: red !important;\r\ncolor: blue}"},
+        {"{display: -ms-flexbox; display: flex}", "{display: -ms-flexbox;\r\ndisplay: flex}"},
+        {"{display: block; display: flex}", "{display: block;\r\ndisplay: flex}"},
+        {"{foo: 1; bar: 2}", "{foo: 1;\r\nbar: 2}"},
+        {"{foo: 1; foo: 2}", "{foo: 1;\r\nfoo: 2}"},
+        // The same declaration twice prints once, where it last stood.
+        {"{foo: 1; bar: 2; foo: 1}", "{bar: 2;\r\nfoo: 1}"},
+        // A generic shorthand and a longhand of its family keep their order.
+        {"{border: 1px solid var(--c); border-top: 0}", "{border: 1px solid var(--c);\r\nborder-top: 0}"},
+        {"{border-top: 0; border: 1px solid var(--c)}", "{border-top: 0;\r\nborder: 1px solid var(--c)}"},
+    });
+}
+
+TEST(Declaration, BorderEdgesMergeAsABrowserDrawsThem)
+{
+    expectPrints({
+        // A later shorthand resets the parts it does not name.
+        {"{border-top: 1px; border-top: solid red}", "{border-top: red solid}"},
+        {"{border-top-width: 2px; border-top: solid}", "{border-top: solid}"},
+        // A later width changes only the width.
+        {"{border-top: 1px solid red; border-top-width: 2px}", "{border-top: 2px red solid}"},
+        {"{border-top-width: 2px; border-top-width: 3px}", "{border-top-width: 3px}"},
+        // A width read alone stays a width: the shorthand would reset the style and colour.
+        {"{border-top-width: 2px}", "{border-top-width: 2px}"},
+        {"{border-left: thin dotted; color: red; border-left-width: thick}",
+         "{border-left: thick dotted;\r\ncolor: red}"},
+        // Another border declaration between them decides part of the edge: both stay.
+        {"{border-top: 1px solid; border: 0; border-top-width: 3px}",
+         "{border-top: 1px solid;\r\nborder: 0;\r\nborder-top-width: 3px}"},
+        {"{border-top: 1px solid; border-color: red; border-top-width: 3px}",
+         "{border-top: 1px solid;\r\nborder-color: red;\r\nborder-top-width: 3px}"},
+        {"{border-top: inherit; border-top-width: 2px}", "{border-top: inherit;\r\nborder-top-width: 2px}"},
+        {"{outline: thin dotted; outline: red}", "{outline: red}"},
+    });
+}
+
+TEST(Declaration, PropertyHasChangedBringsTheListInLineWithAView)
+{
+    auto declaration = declarationFromText("{color: red; z-index: 1}");
+    auto& properties = declaration->getProperties();
+    const auto color = properties.at(0);
+
+    // An emptied property leaves the list; its object stays the view's.
+    color->setValue("");
+    ASSERT_EQ(color->getValue(), "color: ");
+    declaration->propertyHasChanged(color);
+    EXPECT_EQ(declaration->getValue(), "{z-index: 1}");
+
+    // An emptied property that is not listed changes nothing.
+    declaration->propertyHasChanged(color);
+    EXPECT_EQ(properties.size(), 1u);
+
+    // A property new to the rule joins it at the end; a listed one that changed stays where it is.
+    const auto blue = property("color: blue");
+    declaration->propertyHasChanged(blue);
+    properties.at(0)->setValue("2");
+    declaration->propertyHasChanged(properties.at(0));
+    EXPECT_EQ(declaration->getValue(), "{z-index: 2;\r\ncolor: blue}");
+    EXPECT_EQ(properties.at(1), blue);
+
+    // Two objects that print the same text print once and both stay listed.
+    declaration->propertyHasChanged(property("color: blue"));
+    EXPECT_EQ(properties.size(), 3u);
+    EXPECT_EQ(declaration->getValue(), "{z-index: 2;\r\ncolor: blue}");
+}
+
+TEST(Declaration, RemovingAPropertyKeepsItsComment)
+{
+    auto declaration = declarationFromText("{color: red /* brand */; z-index: 1; /* top */ margin-top: 0}");
+    const auto stranger = property("color: red");
+    declaration->removeOneProperty(stranger.get());
+    EXPECT_EQ(declaration->getProperties().size(), 3u);
+
+    declaration->removeOneProperty(declaration->getProperties().at(1).get());
+    EXPECT_EQ(declaration->getValue(), "{color: red; /* brand */ /* top */\r\nmargin-top: 0}");
+    declaration->removeOneProperty(declaration->getProperties().at(0).get());
+    EXPECT_EQ(declaration->getValue(), "{/* brand */ /* top */\r\nmargin-top: 0}");
+}
+
+TEST(Declaration, ACopyOwnsCopiesOfTheProperties)
+{
+    const auto original = declarationFromText("{color: red}");
+    const CssDeclaration copy(*original);
+    copy.getProperties().at(0)->setValue("blue");
+    EXPECT_EQ(original->getValue(), "{color: red}");
+    EXPECT_EQ(copy.getValue(), "{color: blue}");
+    EXPECT_EQ(copy.getTextualRepresentation(), "{color: red}");
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/statements/css_comment.h"
+#include "model/statements/css_rule_set.h"
+#include "model/statements/statement_parser.h"
+#include "model/values/css_property.h"
+
+using namespace vellicor::statements;
+
+namespace {
+
+const std::string kCommentExplanation = "A comment. Make sure you place a space after /* and before */";
+
+TEST(RuleSet, ReadsItsSelectorAndDeclarationAndPrintsThemFromTheirParts)
+{
+    const auto rule = newStatement<CssRuleSet>("P {color: red}");
+    EXPECT_EQ(rule->getDeclaration().getTextualRepresentation(), "{color: red}");
+    EXPECT_EQ(rule->getValue(), "P\r\n{color: red}");
+    EXPECT_EQ(rule->getName(), "P");
+    EXPECT_EQ(rule->getExplanation(), "elements marked up as <P>");
+    EXPECT_TRUE(rule->isValid());
+
+    EXPECT_EQ(newStatement<CssRuleSet>("P")->getValue(), "P\r\n{}");
+    // Text that was not folded on reading (pasted, or printed before) reads the same.
+    EXPECT_EQ(newStatement<CssRuleSet>("UL\r\n\tLI\r\n{color: red}")->getValue(), "UL LI\r\n{color: red}");
+    // A brace inside a quoted attribute value or a comment opens no block.
+    EXPECT_EQ(newStatement<CssRuleSet>("a[title=\"{\"] {color: red}")->getValue(), "a[title=\"{\"]\r\n{color: red}");
+    EXPECT_EQ(newStatement<CssRuleSet>("a /* { */ {color: red}")->getValue(), "a /* { */\r\n{color: red}");
+    // A rule that was never read prints without a selector.
+    EXPECT_EQ(CssRuleSet().getValue(), "\r\n{}");
+}
+
+TEST(RuleSet, ChangePropertiesMergesTheBlocksOfTheEditedTextAndKeepsTheSelector)
+{
+    const auto rule = newStatement<CssRuleSet>("P {color: red}");
+    const CssSelector* selector = rule->getSelector();
+    rule->changeProperties("P {color: red} Q {z-index: 1}");
+    EXPECT_EQ(rule->getValue(), "P\r\n{color: red;\r\nz-index: 1}");
+    EXPECT_EQ(rule->getSelector(), selector);
+
+    rule->changeProperties("P\r\n{color: red;\r\nfont-size: 12pt}");
+    EXPECT_EQ(rule->getValue(), "P\r\n{color: red;\r\nfont-size: 12pt}");
+    rule->changeProperties("color: blue");
+    EXPECT_EQ(rule->getValue(), "P\r\n{color: blue}");
+    // A block nested in the declarations stays whole; a stray brace can never close the rule.
+    rule->changeProperties("@page {margin: 1in; @top-center { content: \"{x}\" }}");
+    EXPECT_EQ(rule->getValue(), "P\r\n{margin: 1in; @top-center { content: \"{x}\" }}");
+    rule->changeProperties("color: red} Q {z-index: 1");
+    EXPECT_EQ(rule->getValue(), "P\r\n{color: red Q z-index: 1}");
+    // The comments shown in the rule's text come back to their places.
+    rule->changeProperties("P\r\n{color: red; /* brand */\r\nz-index: 1}");
+    EXPECT_EQ(rule->getValue(), "P\r\n{color: red; /* brand */\r\nz-index: 1}");
+}
+
+TEST(RuleSet, ChangeSelectorKeepsTheDeclarationObject)
+{
+    const auto rule = newStatement<CssRuleSet>("P {color: red}");
+    const CssDeclaration* declaration = &rule->getDeclaration();
+    rule->changeSelector("H1");
+    EXPECT_EQ(&rule->getDeclaration(), declaration);
+    EXPECT_EQ(rule->getValue(), "H1\r\n{color: red}");
+}
+
+TEST(RuleSet, ForwardsAChangedPropertyToItsDeclaration)
+{
+    const auto rule = newStatement<CssRuleSet>("P {color: red}");
+    rule->propertyHasChanged(vellicor::values::CssProperty::parse("z-index: 1"));
+    EXPECT_EQ(rule->getValue(), "P\r\n{color: red;\r\nz-index: 1}");
+}
+
+TEST(RuleSet, ACopyOwnsCopiesOfItsSelectorAndDeclaration)
+{
+    const auto rule = newStatement<CssRuleSet>("P {color: red}");
+    const auto copy = rule->clone();
+    auto& copied = dynamic_cast<CssRuleSet&>(*copy);
+    EXPECT_NE(copied.getSelector(), rule->getSelector());
+    copied.getDeclaration().getProperties().at(0)->setValue("blue");
+    copied.changeSelector("H1");
+    EXPECT_EQ(rule->getValue(), "P\r\n{color: red}");
+    EXPECT_EQ(copied.getValue(), "H1\r\n{color: blue}");
+}
+
+TEST(Comment, TakesItsBodyAndPrintsAsWritten)
+{
+    struct Case {
+        std::string text, body, printed;
+    };
+    const Case cases[] = {
+        {"/* a */", "a", "/* a */"},
+        {"/*a*/", "a", "/*a*/"},
+        {"/**/", "", "/**/"},
+        {"/*! keep */", "! keep", "/*! keep */"},
+        {"/*/", "/", "/* / */"},
+        // What is no whole comment prints as one.
+        {"/* a", "a", "/* a */"},
+        {"note", "note", "/* note */"},
+        {"", "", "/*  */"},
+    };
+    for (const auto& c : cases) {
+        const auto comment = newStatement<CssComment>(c.text);
+        EXPECT_EQ(comment->getComment(), c.body) << c.text;
+        EXPECT_EQ(comment->getValue(), c.printed) << c.text;
+        EXPECT_EQ(comment->getName(), "/*Comment*/");
+        EXPECT_EQ(comment->getExplanation(), kCommentExplanation);
+    }
+}
+
+TEST(Comment, ChangePropertiesReadsTheEditedText)
+{
+    const auto comment = newStatement<CssComment>("/* old */");
+    comment->changeProperties("/* new */");
+    EXPECT_EQ(comment->getComment(), "new");
+    EXPECT_EQ(comment->getValue(), "/* new */");
+    comment->changeSelector("P");
+    EXPECT_EQ(comment->getValue(), "/* new */");
+}
+
+TEST(HtmlCommentToken, IsItsOwnTextAndName)
+{
+    for (const std::string token : {"<!--", "-->"}) {
+        const auto statement = newStatement<CssHtmlCommentToken>(token);
+        EXPECT_EQ(statement->getValue(), token);
+        EXPECT_EQ(statement->getName(), token);
+        EXPECT_EQ(statement->getExplanation(), "An HTML Comment tag.");
+        statement->changeProperties("P {color: red}");
+        EXPECT_EQ(statement->getValue(), token);
+    }
+}
+
+TEST(StatementParser, ChoosesTheKindByHowTheTextBegins)
+{
+    struct Case {
+        std::string text, kind;
+    };
+    const Case cases[] = {
+        {"P {color: red}", "CSS Rule Set"},
+        {"@", "CSS Rule Set"},
+        {"/* x */", "CSS Comment"},
+        {"@media print { }", "CSS At Media Rule"},
+        {"@media(min-width: 768px) { }", "CSS At Media Rule"},
+        {"@page:first {margin: 0}", "CSS At Page Rule"},
+        {"@page{margin: 0}", "CSS At Page Rule"},
+        {"@font-face {src: url(a.ttf)}", "CSS At Font Face Rule"},
+        {"@import url(a.css);", "CSS @rule"},
+        {"@charset latin1;", "CSS @rule"},
+        {"@MEDIA print { }", "CSS @rule"},
+        // A browser ignores these: kept as read, never turned into rules that apply.
+        {"@mediaprint { P {color: red} }", "CSS @rule"},
+        {"@pages {margin: 0}", "CSS @rule"},
+        {"<!--", "CSS HTML Comment Token"},
+        {"-->", "CSS HTML Comment Token"},
+    };
+    for (const auto& c : cases) {
+        const StatementPtr statement = parseStatement(c.text);
+        ASSERT_TRUE(statement) << c.text;
+        EXPECT_EQ(statement->className(), c.kind) << c.text;
+    }
+    EXPECT_EQ(parseStatement("@")->getName(), "@");
+    EXPECT_EQ(parseStatement("@mediaprint { P {color: red} }")->getValue(), "@mediaprint { P {color: red} }");
+}
+
+TEST(StatementParser, MakesNoStatementOfTextWithoutOne)
+{
+    EXPECT_EQ(parseStatement(""), nullptr);
+    // A block without a selector is ignored by a browser; reading it as '*' would apply it to all.
+    EXPECT_EQ(parseStatement("{color: red}"), nullptr);
+    EXPECT_EQ(parseStatement("  {color: red}"), nullptr);
+    EXPECT_TRUE(extractStatements("   ").empty());
+}
+
+TEST(StatementParser, ExtractsTheStatementsOfAStyleSheetInOrder)
+{
+    const auto statements =
+        extractStatements("P {a: b} /* note */ @import url(a.css); @media print { Q {c: d} } <!-- R {e: f} -->");
+    std::vector<std::string> kinds;
+    for (const auto& statement : statements)
+        kinds.emplace_back(statement->className());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"CSS Rule Set", "CSS Comment", "CSS @rule", "CSS At Media Rule",
+                                               "CSS HTML Comment Token", "CSS Rule Set", "CSS HTML Comment Token"}));
+    EXPECT_EQ(statements[3]->getValue(), "@media print{\r\nQ\r\n{c: d}\r\n}");
+}
+
+TEST(StatementParser, KeepsMediaRulesNestedDeeperThanAnyStyleSheetAsRead)
+{
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+        text += "@media print { ";
+    text += "P {color: red}";
+    for (int i = 0; i < 5000; ++i)
+        text += " }";
+    const auto statements = extractStatements(text);
+    ASSERT_EQ(statements.size(), 1u);
+    const std::string printed = statements[0]->getValue();
+    EXPECT_NE(printed.find("P {color: red}"), std::string::npos);
+    EXPECT_EQ(extractStatements(printed).at(0)->getValue(), printed);
+}
+
+} // namespace
