@@ -150,16 +150,18 @@ std::vector<PropertyPtr> expandShorthands(std::vector<PropertyPtr> properties)
 // one never decides a value and is dropped; each class keeps its winning declaration where it
 // stood. An empty value is no declaration to a browser and wins over nothing. A border edge's
 // width alone changes only the width of the edge shorthand before it, and is brought into it when
-// no other border declaration stands between them. Properties kept as generic text hold what the
-// program cannot judge (fallbacks, '!important', hacks) and never merge.
+// no other border declaration stands between them. Properties kept as written (generic ones, and
+// shorthands that could not be expanded) hold what the program cannot judge (fallbacks such as
+// '-webkit-linear-gradient' before 'linear-gradient', '!important', hacks) and never merge.
 class DeclarationMerger {
 public:
     explicit DeclarationMerger(std::string& openingText) : openingText_(openingText) {}
 
     void take(PropertyPtr property)
     {
-        const bool generic = foundation::isOrIsADescendent(property.get(), "CSS Generic Property");
-        if (!generic) {
+        const bool keptAsWritten =
+            foundation::isOrIsADescendent(property.get(), "CSS Generic Property") || expandsOnReading(*property);
+        if (!keptAsWritten) {
             const auto holder = holders_.find(property->className());
             if (holder != holders_.end()) {
                 if (valueTextOf(*property).empty() || foldedIntoEdge(holder->second, *property)) {
