@@ -22,8 +22,6 @@ QSize sizeOf(const QJsonObject& data)
     return QSize(size.value("width").toInt(-1), size.value("height").toInt(-1));
 }
 
-enum Edge { Top = 1, Left = 2, Bottom = 4, Right = 8 };
-
 } // namespace
 
 View::View(const QJsonObject& data, QWidget* parent) : QWidget(parent), data_(data), designSize_(sizeOf(data)) {}
@@ -80,10 +78,10 @@ void View::placeItems()
         if (!frame.isValid())
             continue;
         const int follows = child->property("vellicorFollows").toInt();
-        const int top = frame.top() + (follows & Top ? grownDown : 0);
-        const int left = frame.left() + (follows & Left ? grownRight : 0);
-        const int bottom = frame.top() + frame.height() + (follows & Bottom ? grownDown : 0);
-        const int right = frame.left() + frame.width() + (follows & Right ? grownRight : 0);
+        const int top = frame.top() + (follows & FollowsTop ? grownDown : 0);
+        const int left = frame.left() + (follows & FollowsLeft ? grownRight : 0);
+        const int bottom = frame.top() + frame.height() + (follows & FollowsBottom ? grownDown : 0);
+        const int right = frame.left() + frame.width() + (follows & FollowsRight ? grownRight : 0);
         child->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
     }
 }
@@ -96,8 +94,8 @@ TabControl::TabControl(const QJsonObject& data, QWidget* parent) : QTabWidget(pa
     }
     switching_ = true;
     setCurrentIndex(std::clamp(data.value("value").toInt(1), 1, std::max(1, count())) - 1);
-    switching_ = false;
     enterPage(currentIndex());
+    switching_ = false;
     connect(this, &QTabWidget::currentChanged, this, [this](int index) { enterPage(index); });
 }
 

@@ -8,6 +8,9 @@
 
 namespace vellicor::platform {
 
+// The edges of an item that follow its view when the view is resized.
+enum FollowingEdge { FollowsTop = 1, FollowsLeft = 2, FollowsBottom = 4, FollowsRight = 8 };
+
 // A view: a window item that holds items. Items placed by a frame keep it, and the edges that
 // their data says follow the view (top and bottom follow its bottom edge, left and right its
 // right edge) move with it when it is resized. A view whose data asks for a "column" or "row"

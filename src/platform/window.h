@@ -23,8 +23,8 @@ class WindowFrame;
 // A window of the program, made from the prototype of its class: its title, size, place, kind and
 // its main view with every item. The program's window classes derive from it, add their
 // operations by name in their constructors (`addOperation("Edit Statement", ...)`) and override
-// the hooks below. The base handles "Close" and "Make Choice" is the verify window's; every
-// behaviour of its items with the receiver "window" reaches the window's operations.
+// the hooks below; the behaviours of the window's items reach these operations (the receiver
+// "window" is the default). The base handles "Close".
 //
 // A window is shown by open(): an MDI child of the main window when its data says "child" and the
 // main window's view is an MDI view, a floating palette above the main window when it says

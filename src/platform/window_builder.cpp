@@ -99,7 +99,11 @@ int followsOf(const QJsonObject& data)
     int edges = 0;
     for (const QJsonValue& edge : data.value("follows").toArray()) {
         const QString name = edge.toString();
-        edges |= name == "top" ? 1 : name == "left" ? 2 : name == "bottom" ? 4 : name == "right" ? 8 : 0;
+        edges |= name == "top"      ? FollowsTop
+                 : name == "left"   ? FollowsLeft
+                 : name == "bottom" ? FollowsBottom
+                 : name == "right"  ? FollowsRight
+                                    : 0;
     }
     return edges;
 }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +11,7 @@
 
 #include "platform/application.h"
 #include "platform/single_instance.h"
+#include "platform/window.h"
 #include "support/ui/ui_support.h"
 
 using namespace vellicor;
@@ -63,8 +65,13 @@ TEST_F(HandOverTest, ASecondStartHandsItsDocumentOverWhole)
     EXPECT_EQ(opened, std::vector<std::string>{longPath});
 
     // Without a document the running copy only comes to the front.
+    Window main("Test Plain Window"), other("Test Plain Window");
+    getDesktop().setMainWindow(&main);
+    main.open();
+    other.open();
+    ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == other.widget(); }));
     EXPECT_EQ(secondStart(std::nullopt), 0);
-    test::spinUntil([] { return false; }, 100);
+    EXPECT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main.widget(); }));
     EXPECT_EQ(opened.size(), 1u);
 }
 

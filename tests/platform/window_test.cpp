@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/message_catalogue.h"
+#include "platform/fonts.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
 
@@ -169,6 +170,26 @@ TEST(WindowData, AnUnknownItemClassIsRefused)
                           {"view", QJsonObject{{"items", QJsonArray{QJsonObject{{"class", "No Such Class"}}}}}}};
     EXPECT_THROW(Window{prototype}, std::runtime_error);
     EXPECT_THROW(Window{"No Such Window"}, std::runtime_error);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WindowData, FontsAreNamedAsTheProgramNamesThem)
+{
+    struct Case {
+        std::string name;
+        int size;
+        QString family;
+        int pixels;
+    };
+    for (const Case& c : {Case{"Application Font", 0, "Sans Serif", 11}, Case{"System Font", 0, "Sans", 11},
+                          Case{"Arial", 12, "Arial", 12}, Case{"Arial", -9, "Arial", 9}}) {
+        const QFont font = itemFont(c.name, c.size);
+        EXPECT_EQ(font.family(), c.family) << c.name;
+        EXPECT_EQ(font.pixelSize(), c.pixels) << c.name;
+    }
 }
 
 } // namespace
