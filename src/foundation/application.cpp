@@ -1,6 +1,7 @@
 #include "foundation/application.h"
 
 #include "foundation/css_preferences.h"
+#include "foundation/installed_service.h"
 #include "foundation/kel_memory_manager.h"
 #include "foundation/kel_preferences.h"
 
@@ -20,20 +21,11 @@ std::shared_ptr<KelPreferences> CoreApplication::getPreferences()
 KelMemoryManager& CoreApplication::getMemoryManager() { return *memoryManager_; }
 
 namespace {
-ApplicationServices* currentApplication = nullptr;
-
-ApplicationServices& builtInApplication()
-{
-    static CoreApplication application;
-    return application;
-}
-} // namespace
-
-ApplicationServices& getApplication()
-{
-    return currentApplication ? *currentApplication : builtInApplication();
+InstalledService<ApplicationServices, CoreApplication> applicationService;
 }
 
-void setApplication(ApplicationServices* application) { currentApplication = application; }
+ApplicationServices& getApplication() { return applicationService.get(); }
+
+void setApplication(ApplicationServices* application) { applicationService.install(application); }
 
 } // namespace vellicor::foundation

@@ -122,6 +122,33 @@ bool KelTextFile::writeAll(std::string_view text)
     return true;
 }
 
+bool KelTextFile::getFile(const std::vector<std::vector<Filter>>& filterGroups)
+{
+    FileDialogsPort* dialogs = getFileDialogsPort();
+    if (!dialogs)
+        return false;
+    std::vector<Filter> filters;
+    for (const auto& group : filterGroups)
+        filters.insert(filters.end(), group.begin(), group.end());
+    auto chosen = dialogs->chooseFileToOpen(filters);
+    if (!chosen)
+        return false;
+    fileSpecification_ = std::move(*chosen);
+    return true;
+}
+
+bool KelTextFile::putFile(std::string_view defaultName)
+{
+    FileDialogsPort* dialogs = getFileDialogsPort();
+    if (!dialogs)
+        return false;
+    auto chosen = dialogs->chooseFileToSave(filters_, defaultName);
+    if (!chosen)
+        return false;
+    fileSpecification_ = std::move(*chosen);
+    return true;
+}
+
 bool KelTextFile::deleteFile()
 {
     lastError_ = 0;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/file_dialogs.h"
+
 namespace vellicor::foundation {
 
 // A text file named by its full path, read and written whole. It never reports a failure itself:
@@ -13,7 +15,7 @@ namespace vellicor::foundation {
 // hands the number to the error holder. It holds no open handle between operations.
 class KelTextFile {
 public:
-    using Filter = std::pair<std::string, std::string>;  // description, patterns ("*.css;*.htm")
+    using Filter = FileFilter;  // description, patterns ("*.css;*.htm")
 
     KelTextFile() = default;
     explicit KelTextFile(std::string fileSpecification) : fileSpecification_(std::move(fileSpecification)) {}
@@ -34,6 +36,13 @@ public:
     int getLastError() const { return lastError_; }
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+    // The open dialog, offering every filter of every group in order: the chosen path becomes the
+    // file specification. Fails, changing nothing, when the user cancels.
+    bool getFile(const std::vector<std::vector<Filter>>& filterGroups);
+    // The save dialog with the file's own filters, proposing `defaultName`: the chosen path
+    // becomes the file specification. Fails, changing nothing, when the user cancels.
+    bool putFile(std::string_view defaultName);
 
     const std::vector<Filter>& getFilters() const { return filters_; }
     void setFilters(std::vector<Filter> filters) { filters_ = std::move(filters); }

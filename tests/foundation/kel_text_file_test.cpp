@@ -143,3 +143,57 @@ TEST(FileAlias, ResolvingAMissingFileSucceeds)
 }
 
 } // namespace
+
+namespace {
+
+class ScriptedDialogs : public FileDialogsPort {
+public:
+    std::optional<std::string> chooseFileToOpen(const std::vector<FileFilter>& filters) override
+    {
+        offered = filters;
+        return chosen;
+    }
+    std::optional<std::string> chooseFileToSave(const std::vector<FileFilter>& filters,
+                                                std::string_view defaultName) override
+    {
+        offered = filters;
+        proposed = defaultName;
+        return chosen;
+    }
+    std::vector<FileFilter> offered;
+    std::string proposed;
+    std::optional<std::string> chosen;
+};
+
+TEST(TextFileDialogs, TheChosenPathBecomesTheFile)
+{
+    ScriptedDialogs dialogs;
+    setFileDialogsPort(&dialogs);
+    KelTextFile file;
+    dialogs.chosen = "/web/docs/page.htm";
+    ASSERT_TRUE(file.getFile({{{"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}}, {{"Text Files", "*.TXT"}}}));
+    EXPECT_EQ(file.getFileSpecification(), "/web/docs/page.htm");
+    EXPECT_EQ(dialogs.offered, (std::vector<FileFilter>{
+                                   {"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}, {"Text Files", "*.TXT"}}));
+
+    dialogs.chosen = "/web/site.css";
+    ASSERT_TRUE(file.putFile("untitled"));
+    EXPECT_EQ(file.getFileSpecification(), "/web/site.css");
+    EXPECT_EQ(dialogs.offered, file.getFilters());
+    EXPECT_EQ(dialogs.proposed, "untitled");
+    setFileDialogsPort(nullptr);
+}
+
+TEST(TextFileDialogs, CancellingChangesNothing)
+{
+    ScriptedDialogs dialogs;
+    setFileDialogsPort(&dialogs);
+    KelTextFile file("/web/site.css");
+    EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}}));
+    EXPECT_FALSE(file.putFile("site"));
+    EXPECT_EQ(file.getFileSpecification(), "/web/site.css");
+    setFileDialogsPort(nullptr);
+    EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}}));  // no window layer: nothing to ask
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The open and save dialogs, as the core asks for them (through KelTextFile::getFile and
+// putFile). The window layer installs the port that shows them; without one every dialog counts
+// as cancelled.
+namespace vellicor::foundation {
+
+// A file-type choice of a dialog: a description and its patterns ("*.HTML;*.HTM", "*.*").
+using FileFilter = std::pair<std::string, std::string>;
+
+class FileDialogsPort {
+public:
+    virtual ~FileDialogsPort() = default;
+    // Asks for a file to open, offering the filters in order with the first selected; the chosen
+    // path, or nothing when the user cancelled. While the dialog is up the desktop is modal and
+    // the floating windows are hidden; both are as before once it has gone.
+    virtual std::optional<std::string> chooseFileToOpen(const std::vector<FileFilter>& filters) = 0;
+    // Asks for a file to save under, proposing `defaultName`; the first filter's extension is added
+    // to a name typed without one.
+    virtual std::optional<std::string> chooseFileToSave(const std::vector<FileFilter>& filters,
+                                                        std::string_view defaultName) = 0;
+};
+
+// Installs the port; nullptr takes it away again.
+void setFileDialogsPort(FileDialogsPort* port);
+FileDialogsPort* getFileDialogsPort();
+
+} // namespace vellicor::foundation

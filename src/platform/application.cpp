@@ -1,0 +1,188 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/dispatch.h"
+#include "platform/file_dialogs.h"
+#include "platform/kel_alert_window.h"
+#include "platform/menus.h"
+#include "platform/settings_file.h"
+#include "platform/system_clipboard.h"
+#include "platform/window.h"
+
+namespace vellicor::platform {
+
+namespace {
+
+Application* currentApplication = nullptr;
+
+const QEvent::Type openDocType = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type acceptDragType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+struct OpenDocEvent : QEvent {
+    explicit OpenDocEvent(std::string document) : QEvent(openDocType), path(std::move(document)) {}
+    std::string path;
+};
+
+struct AcceptDragEvent : QEvent {
+    explicit AcceptDragEvent(std::vector<std::string> files) : QEvent(acceptDragType), paths(std::move(files)) {}
+    std::vector<std::string> paths;
+};
+
+void postToEventHandler(QEvent* event)
+{
+    Application* application = Application::current();
+    KelEventHandler* handler = application ? application->getCommander().getEventHandler() : nullptr;
+    if (handler)
+        QCoreApplication::postEvent(handler, event);
+    else
+        delete event;
+}
+
+bool openOneDocument(const std::string& path)
+{
+    Application* application = Application::current();
+    return !application || application->perform("Open One Document", {{path}, {}});
+}
+
+} // namespace
+
+KelCommander::KelCommander() : timers_(std::make_unique<QObject>()) {}
+
+KelCommander::~KelCommander() = default;
+
+void KelCommander::open() { eventHandler_ = std::make_unique<KelEventHandler>(); }
+
+void KelCommander::postDeferred(std::unique_ptr<foundation::Task> task)
+{
+    auto held = std::make_shared<std::unique_ptr<foundation::Task>>(std::move(task));
+    QTimer::singleShot(0, timers_.get(), [this, held] { doCommand(std::move(*held)); });
+}
+
+void KelCommander::postPeriodic(std::unique_ptr<foundation::Task> task, std::chrono::milliseconds period)
+{
+    std::shared_ptr<foundation::Task> periodic(std::move(task));
+    auto* timer = new QTimer(timers_.get());
+    QObject::connect(timer, &QTimer::timeout, timer, [periodic] { (void)periodic->doIt(); });
+    timer->start(period);
+    QTimer::singleShot(0, timer, [periodic] { (void)periodic->doIt(); });
+}
+
+void KelEventHandler::onOpenDoc(const std::string& path)
+{
+    if (Window* main = getDesktop().getMainWindow())
+        main->bringToFront();
+    if (!path.empty())
+        (void)openOneDocument(path);
+}
+
+void KelEventHandler::onAcceptDrag(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+        if (!openOneDocument(path))
+            break;
+}
+
+void KelEventHandler::customEvent(QEvent* event)
+{
+    if (event->type() == openDocType)
+        onOpenDoc(static_cast<OpenDocEvent*>(event)->path);
+    else if (event->type() == acceptDragType)
+        onAcceptDrag(static_cast<AcceptDragEvent*>(event)->paths);
+}
+
+void postOpenDocument(std::string path) { postToEventHandler(new OpenDocEvent(std::move(path))); }
+
+void postDroppedFiles(std::vector<std::string> paths) { postToEventHandler(new AcceptDragEvent(std::move(paths))); }
+
+struct Application::Services {
+    QtAlerts alerts;
+    QtFileDialogs fileDialogs;
+    IniSettingsStorage settings{IniSettingsStorage::userFile()};
+    SystemClipboard clipboard;
+};
+
+Application::Application() = default;
+
+Application::~Application()
+{
+    if (currentApplication == this)
+        close();
+}
+
+Application* Application::current() { return currentApplication; }
+
+int Application::initial()
+{
+    open();
+    postInitial();
+    run();
+    close();
+    return 0;
+}
+
+void Application::open()
+{
+    active_ = true;
+    commander_.open();
+    foundation::setCommander(&commander_);
+    currentApplication = this;
+    foundation::setApplication(this);
+    // The program ends by its Quit, not when its last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    services_ = std::make_unique<Services>();
+    foundation::setAlertsPort(&services_->alerts);
+    foundation::setFileDialogsPort(&services_->fileDialogs);
+    foundation::setSettingsStorage(&services_->settings);
+    foundation::setClipboard(&services_->clipboard);
+
+    idleTimer_ = std::make_unique<QTimer>();
+    QObject::connect(idleTimer_.get(), &QTimer::timeout, idleTimer_.get(), [this] { idle(); });
+    idleTimer_->start(std::chrono::milliseconds(250));
+}
+
+void Application::postInitial() {}
+
+void Application::run()
+{
+    if (active_)
+        QApplication::exec();
+}
+
+void Application::close()
+{
+    active_ = false;
+    idleTimer_.reset();
+    if (services_) {
+        foundation::setAlertsPort(nullptr);
+        foundation::setFileDialogsPort(nullptr);
+        foundation::setSettingsStorage(nullptr);
+        foundation::setClipboard(nullptr);
+        services_.reset();
+    }
+    if (currentApplication == this) {
+        currentApplication = nullptr;
+        foundation::setApplication(nullptr);
+        foundation::setCommander(nullptr);
+    }
+}
+
+void Application::quit()
+{
+    active_ = false;
+    QCoreApplication::exit(0);
+}
+
+void Application::updateMenus(MenuBar& menubar, bool modal)
+{
+    if (modal)
+        return;
+    for (const char* name : {"New", "Open", "About", "Contents"})
+        menubar.setItemEnabled(name, true);
+}
+
+void Application::idle() { (void)performOnTarget("Idle"); }
+
+} // namespace vellicor::platform

@@ -1,0 +1,86 @@
+#include "platform/desktop.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/window.h"
+
+namespace vellicor::platform {
+
+Desktop::~Desktop()
+{
+    for (Window* window : windows_)
+        window->desktop_ = nullptr;
+}
+
+std::vector<Window*> Desktop::getAllFloating() const
+{
+    std::vector<Window*> floating;
+    std::copy_if(windows_.begin(), windows_.end(), std::back_inserter(floating),
+                 [](const Window* window) { return window->isFloating(); });
+    return floating;
+}
+
+Window* Desktop::getFrontWindow() const
+{
+    for (Window* window : activation_)
+        if (!window->isFloating() && window != mainWindow_)
+            return window;
+    return nullptr;
+}
+
+void Desktop::addWindow(Window* window)
+{
+    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end())
+        windows_.push_back(window);
+    windowActivated(window);
+}
+
+void Desktop::removeWindow(Window* window)
+{
+    std::erase(windows_, window);
+    std::erase(activation_, window);
+    if (mainWindow_ == window)
+        mainWindow_ = nullptr;
+}
+
+void Desktop::windowActivated(Window* window)
+{
+    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end())
+        return;
+    std::erase(activation_, window);
+    activation_.insert(activation_.begin(), window);
+}
+
+Desktop& getDesktop()
+{
+    if (Application* application = Application::current())
+        return application->getDesktop();
+    static Desktop own;
+    return own;
+}
+
+ModalScope::ModalScope() : desktop_(getDesktop()), previous_(desktop_.isModal()) { desktop_.setModal(true); }
+
+ModalScope::~ModalScope() { desktop_.setModal(previous_); }
+
+FloatingWindowsHidden::FloatingWindowsHidden() : desktop_(getDesktop())
+{
+    for (Window* window : desktop_.getAllFloating()) {
+        if (window->isVisible()) {
+            window->setVisible(false);
+            hidden_.push_back(window);
+        }
+    }
+}
+
+FloatingWindowsHidden::~FloatingWindowsHidden()
+{
+    // A palette closed while the question was up is no longer on the desktop.
+    const auto& open = desktop_.getAllWindows();
+    for (Window* window : hidden_)
+        if (std::find(open.begin(), open.end(), window) != open.end())
+            window->setVisible(true);
+}
+
+} // namespace vellicor::platform

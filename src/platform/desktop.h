@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+namespace vellicor::platform {
+
+class Window;
+
+// The program's windows: every open window in the order it was opened, the floating windows
+// among them, the front window and the main window, and the Modal? flag that the menus and the
+// palettes consult while a modal window or dialog is up.
+class Desktop {
+public:
+    Desktop() = default;
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    ~Desktop();
+
+    // Every open window, in the order the windows were opened.
+    const std::vector<Window*>& getAllWindows() const { return windows_; }
+    // The open floating windows (the palettes), in the order they were opened.
+    std::vector<Window*> getAllFloating() const;
+    // The window most recently opened or activated that is neither floating nor the main window;
+    // null when there is none.
+    Window* getFrontWindow() const;
+    Window* getMainWindow() const { return mainWindow_; }
+    void setMainWindow(Window* window) { mainWindow_ = window; }
+
+    bool isModal() const { return modal_; }
+    void setModal(bool modal) { modal_ = modal; }
+
+    // Kept by the windows themselves as they open, activate and close.
+    void addWindow(Window* window);
+    void removeWindow(Window* window);
+    void windowActivated(Window* window);
+
+private:
+    std::vector<Window*> windows_;
+    std::vector<Window*> activation_;  // most recent first
+    Window* mainWindow_ = nullptr;
+    bool modal_ = false;
+};
+
+// The current application's desktop; a desktop of its own when no application runs.
+Desktop& getDesktop();
+
+// Makes the desktop modal for as long as it lives, then gives the flag back the value it had
+// before, so that a question asked while another modal window is up leaves that one modal.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    Desktop& desktop_;
+    bool previous_;
+};
+
+// Hides the visible floating windows for as long as it lives, so that no palette stays above a
+// modal window, then shows exactly those again, in the same order. Hidden ones stay hidden.
+class FloatingWindowsHidden {
+public:
+    FloatingWindowsHidden();
+    ~FloatingWindowsHidden();
+    FloatingWindowsHidden(const FloatingWindowsHidden&) = delete;
+    FloatingWindowsHidden& operator=(const FloatingWindowsHidden&) = delete;
+
+private:
+    Desktop& desktop_;
+    std::vector<Window*> hidden_;
+};
+
+} // namespace vellicor::platform

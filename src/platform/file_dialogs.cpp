@@ -1,0 +1,94 @@
+#include "platform/file_dialogs.h"
+
+#include <QFileDialog>
+#include <QMainWindow>
+
+#include "platform/desktop.h"
+#include "platform/modal_answers.h"
+#include "platform/text_conversion.h"
+#include "platform/window.h"
+
+namespace vellicor::platform {
+
+namespace {
+
+std::optional<std::string> run(QFileDialog& dialog)
+{
+    const FloatingWindowsHidden palettes;
+    const ModalScope modal;
+    if (modal_answers::isEnabled())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    modal_answers::arm(dialog, [&dialog] { return dialog.isVisible(); }, [&dialog] { dialog.reject(); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return pathFromQString(dialog.selectedFiles().constFirst());
+}
+
+QWidget* owner()
+{
+    Window* main = getDesktop().getMainWindow();
+    return main ? main->widget() : nullptr;
+}
+
+// The first pattern's extension, in lower case as names are written here: "CSS" for "*.CSS".
+QString defaultSuffix(const std::vector<foundation::FileFilter>& filters)
+{
+    if (filters.empty())
+        return {};
+    const QString pattern = toQString(filters.front().second).section(';', 0, 0).trimmed();
+    const QString suffix = pattern.section('.', -1);
+    return pattern.startsWith("*.") && suffix != "*" ? suffix.toLower() : QString();
+}
+
+} // namespace
+
+QString qtNameFilter(const foundation::FileFilter& filter)
+{
+    QStringList patterns;
+    auto add = [&patterns](const QString& pattern) {
+        if (!patterns.contains(pattern))
+            patterns.append(pattern);
+    };
+    for (const QString& pattern : toQString(filter.second).split(';', Qt::SkipEmptyParts)) {
+        const QString trimmed = pattern.trimmed();
+        if (trimmed == "*.*" || trimmed == "*") {
+            add("*");  // every file, with an extension or without
+        } else {
+            add(trimmed.toUpper());
+            add(trimmed.toLower());
+        }
+    }
+    return toQString(filter.first) + " (" + patterns.join(' ') + ")";
+}
+
+QStringList qtNameFilters(const std::vector<foundation::FileFilter>& filters)
+{
+    QStringList names;
+    for (const auto& filter : filters)
+        names.append(qtNameFilter(filter));
+    return names;
+}
+
+std::optional<std::string> QtFileDialogs::chooseFileToOpen(const std::vector<foundation::FileFilter>& filters)
+{
+    QFileDialog dialog(owner());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(qtNameFilters(filters));
+    return run(dialog);
+}
+
+std::optional<std::string> QtFileDialogs::chooseFileToSave(const std::vector<foundation::FileFilter>& filters,
+                                                           std::string_view defaultName)
+{
+    QFileDialog dialog(owner());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(qtNameFilters(filters));
+    dialog.setDefaultSuffix(defaultSuffix(filters));
+    dialog.selectFile(pathToQString(defaultName));
+    return run(dialog);
+}
+
+} // namespace vellicor::platform

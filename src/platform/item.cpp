@@ -1,0 +1,372 @@
+#include "platform/item.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "platform/dispatch.h"
+#include "platform/text_conversion.h"
+#include "platform/views.h"
+#include "platform/window.h"
+#include "platform/window_builder.h"
+
+namespace vellicor::platform {
+
+namespace {
+
+bool isItem(const QObject* object) { return object->property("vellicorItem").toBool(); }
+
+// A multi-line edit text speaks CR LF, as the original edit controls did; Qt's speaks LF.
+QString toEditLines(std::string_view value)
+{
+    QString text = toQString(value);
+    text.replace("\r\n", "\n");
+    return text;
+}
+
+std::string fromEditLines(QString text)
+{
+    text.replace("\n", "\r\n");
+    return fromQString(text);
+}
+
+QListWidget* listOf(QWidget* widget) { return qobject_cast<QListWidget*>(widget); }
+QComboBox* comboOf(QWidget* widget) { return qobject_cast<QComboBox*>(widget); }
+
+bool inRange(int position, int count) { return position >= 1 && position <= count; }
+
+QString comboEntry(const QComboBox* combo, int index)
+{
+    // A separator line has no text of its own; the data calls it "-".
+    if (combo->itemData(index, Qt::AccessibleDescriptionRole).toString() == "separator")
+        return "-";
+    return combo->itemText(index);
+}
+
+void addComboEntry(QComboBox* combo, const std::string& entry)
+{
+    if (entry == "-")
+        combo->insertSeparator(combo->count());
+    else
+        combo->addItem(toQString(entry));
+}
+
+} // namespace
+
+Item::Item(QWidget* widget) : widget_(widget) {}
+
+Window* Item::getWindow() const { return widget_ ? windowOf(widget_) : nullptr; }
+
+std::string Item::getName() const { return widget_ ? fromQString(widget_->objectName()) : std::string(); }
+
+std::string Item::getClassName() const
+{
+    return widget_ ? fromQString(widget_->property("vellicorClass").toString()) : std::string();
+}
+
+Item Item::findWindowItem(std::string_view name) const { return platform::findWindowItem(widget_, name); }
+
+std::string Item::getValue() const
+{
+    QWidget* w = widget_;
+    if (!w)
+        return {};
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return fromQString(edit->text());
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+        return fromEditLines(edit->toPlainText());
+    if (auto* combo = comboOf(w))
+        return fromQString(combo->currentText());
+    if (auto* multiple = qobject_cast<MultipleView*>(w))
+        return fromQString(multiple->getCurrentView());
+    if (qobject_cast<View*>(w)) {
+        // A radio set: the name of its chosen button.
+        for (auto* radio : w->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (radio->isChecked())
+                return fromQString(radio->objectName());
+        return {};
+    }
+    return getTitle();
+}
+
+void Item::setValue(std::string_view value)
+{
+    QWidget* w = widget_;
+    if (!w)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(toQString(value));
+        edit->setModified(false);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        const QSignalBlocker quiet(edit);
+        edit->setPlainText(toEditLines(value));
+        edit->document()->setModified(false);
+    } else if (auto* combo = comboOf(w)) {
+        const int index = combo->findText(toQString(value), Qt::MatchExactly);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+        else if (combo->isEditable())
+            combo->setEditText(toQString(value));
+    } else if (auto* multiple = qobject_cast<MultipleView*>(w)) {
+        multiple->setCurrentView(toQString(value));
+    } else if (qobject_cast<View*>(w)) {
+        for (auto* radio : w->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            radio->setChecked(radio->objectName() == toQString(value));
+    } else {
+        setTitle(value);
+    }
+}
+
+std::string Item::getTitle() const
+{
+    QWidget* w = widget_;
+    if (!w)
+        return {};
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return fromQString(QString(button->text()).replace("&&", "&"));
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return fromQString(label->text());
+    if (auto* group = qobject_cast<QGroupBox*>(w))
+        return fromQString(group->title());
+    return {};
+}
+
+void Item::setTitle(std::string_view title)
+{
+    QWidget* w = widget_;
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(toQString(title).replace('&', "&&"));  // a title's "&" is no access key
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(toQString(title));
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        group->setTitle(toQString(title));
+}
+
+bool Item::isActive() const { return widget_ && widget_->isEnabled(); }
+void Item::setActive(bool active)
+{
+    if (widget_)
+        widget_->setEnabled(active);
+}
+
+bool Item::isVisible() const { return widget_ && !widget_->isHidden(); }
+void Item::setVisible(bool visible)
+{
+    if (widget_)
+        widget_->setVisible(visible);
+}
+
+bool Item::isChecked() const
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget_);
+    return button && button->isChecked();
+}
+
+void Item::setChecked(bool checked)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_))
+        button->setChecked(checked);
+}
+
+bool Item::isModified() const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget_))
+        return edit->isModified();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_))
+        return edit->document()->isModified();
+    return false;
+}
+
+void Item::click()
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_))
+        button->click();
+}
+
+bool Item::runBehaviour(std::string_view kind) { return runItemBehaviour(*this, kind); }
+
+std::vector<std::string> Item::getItemList() const
+{
+    std::vector<std::string> entries;
+    if (auto* list = listOf(widget_)) {
+        for (int i = 0; i < list->count(); ++i)
+            entries.push_back(fromQString(list->item(i)->text()));
+    } else if (auto* combo = comboOf(widget_)) {
+        for (int i = 0; i < combo->count(); ++i)
+            entries.push_back(fromQString(comboEntry(combo, i)));
+    }
+    return entries;
+}
+
+void Item::setItemList(const std::vector<std::string>& entries)
+{
+    if (auto* list = listOf(widget_)) {
+        list->clear();
+        for (const auto& entry : entries)
+            list->addItem(toQString(entry));
+    } else if (auto* combo = comboOf(widget_)) {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        for (const auto& entry : entries)
+            addComboEntry(combo, entry);
+    }
+}
+
+std::vector<int> Item::getSelectList() const
+{
+    std::vector<int> positions;
+    if (auto* list = listOf(widget_)) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected())
+                positions.push_back(i + 1);
+    } else if (auto* combo = comboOf(widget_)) {
+        if (combo->currentIndex() >= 0)
+            positions.push_back(combo->currentIndex() + 1);
+    }
+    return positions;
+}
+
+void Item::setSelectList(const std::vector<int>& positions)
+{
+    if (auto* list = listOf(widget_)) {
+        list->clearSelection();
+        bool first = true;
+        for (int position : positions) {
+            if (!inRange(position, list->count()))
+                continue;
+            if (first)
+                list->setCurrentRow(position - 1, QItemSelectionModel::Current);
+            list->item(position - 1)->setSelected(true);
+            first = false;
+        }
+    } else if (auto* combo = comboOf(widget_)) {
+        if (!positions.empty() && inRange(positions.front(), combo->count()))
+            combo->setCurrentIndex(positions.front() - 1);
+    }
+}
+
+std::vector<std::string> Item::getSelectedEntries() const
+{
+    std::vector<std::string> entries;
+    const auto entriesNow = getItemList();
+    for (int position : getSelectList())
+        entries.push_back(entriesNow[static_cast<std::size_t>(position - 1)]);
+    return entries;
+}
+
+void Item::attachR(std::string_view entry)
+{
+    if (auto* list = listOf(widget_))
+        list->addItem(toQString(entry));
+    else if (auto* combo = comboOf(widget_))
+        addComboEntry(combo, std::string(entry));
+}
+
+void Item::attachNth(int position, std::string_view entry)
+{
+    if (auto* list = listOf(widget_)) {
+        if (inRange(position, list->count() + 1))
+            list->insertItem(position - 1, toQString(entry));
+    } else if (auto* combo = comboOf(widget_)) {
+        if (inRange(position, combo->count() + 1))
+            combo->insertItem(position - 1, toQString(entry));
+    }
+}
+
+void Item::setNth(int position, std::string_view entry)
+{
+    if (auto* list = listOf(widget_)) {
+        if (inRange(position, list->count()))
+            list->item(position - 1)->setText(toQString(entry));
+    } else if (auto* combo = comboOf(widget_)) {
+        if (inRange(position, combo->count()))
+            combo->setItemText(position - 1, toQString(entry));
+    }
+}
+
+void Item::detachNth(int position)
+{
+    if (auto* list = listOf(widget_)) {
+        if (inRange(position, list->count()))
+            delete list->takeItem(position - 1);
+    } else if (auto* combo = comboOf(widget_)) {
+        if (inRange(position, combo->count()))
+            combo->removeItem(position - 1);
+    }
+}
+
+void Item::detachSelection()
+{
+    auto positions = getSelectList();
+    std::sort(positions.rbegin(), positions.rend());
+    for (int position : positions)
+        detachNth(position);
+}
+
+std::string Item::getGraphic() const
+{
+    return widget_ ? fromQString(widget_->property("vellicorIcon").toString()) : std::string();
+}
+
+void Item::setGraphic(std::string_view iconName)
+{
+    if (!widget_)
+        return;
+    widget_->setProperty("vellicorIcon", toQString(iconName));
+    const QIcon icon = iconNamed(iconName);
+    if (auto* label = qobject_cast<QLabel*>(widget_))
+        label->setPixmap(icon.pixmap(label->size().boundedTo(QSize(32, 32))));
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget_))
+        button->setIcon(icon);
+}
+
+void Item::tabToNamedPage(std::string_view pageName)
+{
+    if (auto* tabs = qobject_cast<TabControl*>(widget_))
+        tabs->tabToNamedPage(toQString(pageName));
+}
+
+Item Item::getCurrentPage() const
+{
+    auto* tabs = qobject_cast<TabControl*>(widget_);
+    return Item(tabs ? tabs->currentPage() : nullptr);
+}
+
+void Item::setCurrentView(std::string_view viewName)
+{
+    if (auto* multiple = qobject_cast<MultipleView*>(widget_))
+        multiple->setCurrentView(toQString(viewName));
+}
+
+std::string Item::getCurrentView() const
+{
+    auto* multiple = qobject_cast<MultipleView*>(widget_);
+    return multiple ? fromQString(multiple->getCurrentView()) : std::string();
+}
+
+Item findWindowItem(QWidget* root, std::string_view name)
+{
+    if (!root)
+        return {};
+    const QString wanted = toQString(name);
+    if (isItem(root) && root->objectName() == wanted)
+        return Item(root);
+    for (QObject* child : root->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        // Another window (a palette owned by this one, a child window of an MDI frame) is not
+        // part of this one's content.
+        if (!widget || widget->isWindow() || widget->property("vellicorWindowFrame").toBool())
+            continue;
+        if (Item found = findWindowItem(widget, name))
+            return found;
+    }
+    return {};
+}
+
+} // namespace vellicor::platform

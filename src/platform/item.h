@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vellicor::platform {
+
+class Window;
+
+// A window item found by its name: a control, a label, a view. An item that the window lacks is
+// a null item: every call on it does nothing and every question gets the empty answer (the empty
+// text, false, 0, an empty list), so code can address the items one window has and another lacks.
+// Positions in lists count from 1. The operations that do not apply to an item's kind do nothing.
+class Item {
+public:
+    Item() = default;
+    explicit Item(QWidget* widget);
+
+    bool isNull() const { return widget_.isNull(); }
+    explicit operator bool() const { return !isNull(); }
+    bool operator==(const Item& other) const { return widget_ == other.widget_; }
+    QWidget* widget() const { return widget_; }
+    // The window the item belongs to; none for a null item.
+    Window* getWindow() const;
+
+    // The item's name, exactly as its window's data gives it (the Qt objectName).
+    std::string getName() const;
+    // The item class it was made from ("Push Button", "Scroll List", a class of the program's).
+    std::string getClassName() const;
+    // The first item of that name within this item (itself included), depth first in content
+    // order; a null item when there is none.
+    Item findWindowItem(std::string_view name) const;
+
+    // The item's text: an edit text's contents (a multi-line one's lines end in CR LF), a label's
+    // or button's caption, the entry a pop-up menu or combo box shows, the name of the chosen
+    // button of a radio set, the name of the view a multiple view shows. Setting a pop-up menu or
+    // combo box to a text that is none of its entries keeps the entry it shows.
+    std::string getValue() const;
+    void setValue(std::string_view value);
+    std::string getTitle() const;  // a button's, label's or group's caption
+    void setTitle(std::string_view title);
+
+    bool isActive() const;
+    void setActive(bool active);  // a view's items follow it
+    bool isVisible() const;
+    void setVisible(bool visible);
+    bool isChecked() const;  // a check box or radio button
+    void setChecked(bool checked);
+    // An edit text the user changed since its value was last set.
+    bool isModified() const;
+    // Presses a button (or a radio or check box) as a user would, running its click behaviour.
+    void click();
+    // Runs the item's behaviour of that kind ("click", "exit", "change", "key"), as its event would.
+    bool runBehaviour(std::string_view kind);
+
+    // Entries of a scroll list, pop-up menu or combo box ("-" for a separator line).
+    std::vector<std::string> getItemList() const;
+    void setItemList(const std::vector<std::string>& entries);
+    // The selected positions of a scroll list, in order; a pop-up's or combo's shown position.
+    std::vector<int> getSelectList() const;
+    void setSelectList(const std::vector<int>& positions);
+    // The selected entries of a scroll list, in order.
+    std::vector<std::string> getSelectedEntries() const;
+    void attachR(std::string_view entry);                 // appends an entry
+    void attachNth(int position, std::string_view entry);  // inserts an entry before `position`
+    void setNth(int position, std::string_view entry);
+    void detachNth(int position);
+    void detachSelection();  // removes the selected entries
+
+    // The icon a graphic item shows, by name ("Stop", "Question", "Exclaim", "Note").
+    std::string getGraphic() const;
+    void setGraphic(std::string_view iconName);
+
+    // A tab control's pages: each a view, named by its view name.
+    void tabToNamedPage(std::string_view pageName);
+    Item getCurrentPage() const;
+    // A multiple view shows one of its sub-views at a time.
+    void setCurrentView(std::string_view viewName);
+    std::string getCurrentView() const;
+
+private:
+    QPointer<QWidget> widget_;
+};
+
+// The first item of that name under `root` (root itself included), depth first in content order.
+Item findWindowItem(QWidget* root, std::string_view name);
+
+} // namespace vellicor::platform

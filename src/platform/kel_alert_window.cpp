@@ -1,0 +1,77 @@
+#include "platform/kel_alert_window.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "foundation/message_catalogue.h"
+#include "platform/desktop.h"
+
+namespace vellicor::platform {
+
+CssVerifyWindow::CssVerifyWindow() : CssVerifyWindow("CSS Verify Window") {}
+
+CssVerifyWindow::CssVerifyWindow(std::string_view className) : VerifyWindow(className) {}
+
+std::string CssVerifyWindow::verify(std::string_view prompt)
+{
+    const FloatingWindowsHidden palettes;
+    return VerifyWindow::verify(prompt);
+}
+
+bool CssVerifyWindow::keyDown(QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+        defaultKey();
+        return true;
+    }
+    return VerifyWindow::keyDown(event);
+}
+
+void CssVerifyWindow::defaultKey()
+{
+    auto* button = qobject_cast<QPushButton*>(getTarget().widget());
+    if (button && button->isEnabled() && button->isVisible())
+        button->click();
+}
+
+KelAlertWindow::KelAlertWindow() : CssVerifyWindow("Kel Alert Window") {}
+
+std::string KelAlertWindow::stop(std::string_view message, std::string_view title)
+{
+    setTitle(title);
+    findWindowItem("Graphic Item").setGraphic("Stop");
+    findWindowItem("Cancel").setVisible(false);
+    findWindowItem("No").setVisible(false);
+    findWindowItem("Yes").setTitle(foundation::getMessage("OK"));
+    return verify(message);
+}
+
+std::string KelAlertWindow::warn(std::string_view message, std::string_view title)
+{
+    setTitle(title);
+    findWindowItem("Graphic Item").setGraphic("Exclaim");
+    findWindowItem("Cancel").setVisible(false);
+    findWindowItem("No").setVisible(false);
+    return verify(message);
+}
+
+std::string KelAlertWindow::determine(std::string_view message, std::string_view title)
+{
+    setTitle(title);
+    return verify(message);
+}
+
+std::string QtAlerts::showAnAlert(std::string_view message, std::string_view title, int kind)
+{
+    const ModalScope modal;
+    KelAlertWindow alert;
+    if (kind == 1)
+        return alert.stop(message, title);
+    if (kind == 2)
+        return alert.determine(message, title);
+    return alert.warn(message, title);
+}
+
+std::string QtAlerts::verify(std::string_view prompt) { return CssVerifyWindow().verify(prompt); }
+
+} // namespace vellicor::platform

@@ -1,0 +1,370 @@
+#include "platform/menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <map>
+#include <stdexcept>
+
+#include "foundation/commander.h"
+#include "platform/application.h"
+#include "platform/desktop.h"
+#include "platform/prototypes.h"
+#include "platform/text_conversion.h"
+#include "platform/window.h"
+
+namespace vellicor::platform {
+
+namespace {
+
+// The title as Qt shows it: its ampersands doubled and one put before the access character.
+QString withAccess(const std::string& title, const std::string& character)
+{
+    std::string text;
+    bool placed = character.empty();
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        if (!placed && title.compare(i, character.size(), character) == 0) {
+            text += '&';
+            placed = true;
+        }
+        text += title[i] == '&' ? std::string("&&") : std::string(1, title[i]);
+    }
+    return toQString(text);
+}
+
+std::map<std::string, std::function<std::unique_ptr<Menu>()>, std::less<>>& menuClasses()
+{
+    static std::map<std::string, std::function<std::unique_ptr<Menu>()>, std::less<>> classes;
+    return classes;
+}
+
+QJsonObject menuPrototype(std::string_view className)
+{
+    QJsonObject prototype = findPrototype(className);
+    if (prototype.isEmpty())
+        throw std::runtime_error("the menu class \"" + std::string(className) + "\" has no prototype");
+    return prototype;
+}
+
+void enableEditItems(MenuBar& menubar, bool hasSelection, bool editable)
+{
+    const bool clipboardHasText = !QApplication::clipboard()->text().isEmpty();
+    menubar.setItemEnabled("Cut", hasSelection && editable);
+    menubar.setItemEnabled("Copy", hasSelection);
+    menubar.setItemEnabled("Paste", editable && clipboardHasText);
+    menubar.setItemEnabled("Clear", hasSelection && editable);
+    menubar.setItemEnabled("Select All", true);
+}
+
+// Brings the menus up to date before Qt looks up an accelerator, so that a key works exactly when
+// its item is enabled.
+class AcceleratorWatch : public QObject {
+public:
+    explicit AcceleratorWatch(MenuBar& menubar) : menubar_(menubar) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            menubar_.updateMenus();
+        return false;
+    }
+
+private:
+    MenuBar& menubar_;
+};
+
+} // namespace
+
+MenuItem::MenuItem(std::string name, std::string title, Behaviour behaviour)
+    : name_(std::move(name)), title_(std::move(title)), behaviour_(std::move(behaviour))
+{
+}
+
+std::unique_ptr<MenuItem> MenuItem::fromJson(const QJsonObject& data)
+{
+    auto item = std::make_unique<MenuItem>(fromQString(data.value("name").toString()),
+                                           fromQString(data.value("title").toString()),
+                                           Behaviour::fromJson(data, "application"));
+    item->character_ = fromQString(data.value("character").toString());
+    item->key_ = fromQString(data.value("key").toString());
+    if (data.contains("submenu"))
+        item->submenu_ = Menu::make(fromQString(data.value("submenu").toString()));
+    return item;
+}
+
+MenuItem::~MenuItem() { delete action_; }
+
+void MenuItem::setTitle(std::string title)
+{
+    title_ = std::move(title);
+    updateText();
+}
+
+void MenuItem::setCharacter(std::string character)
+{
+    character_ = std::move(character);
+    updateText();
+}
+
+void MenuItem::setKey(std::string key)
+{
+    key_ = std::move(key);
+    updateText();
+}
+
+void MenuItem::updateText()
+{
+    if (!action_)
+        return;
+    action_->setText(withAccess(title_, character_));
+    action_->setShortcut(QKeySequence(toQString(key_), QKeySequence::PortableText));
+}
+
+bool MenuItem::isEnabled() const { return enabled_; }
+
+void MenuItem::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (action_)
+        action_->setEnabled(enabled);
+}
+
+bool MenuItem::isChecked() const { return checked_; }
+
+void MenuItem::setChecked(bool checked)
+{
+    checked_ = checked;
+    if (action_) {
+        action_->setCheckable(true);
+        action_->setChecked(checked);
+    }
+}
+
+void MenuItem::setSubmenu(std::unique_ptr<Menu> submenu) { submenu_ = std::move(submenu); }
+
+bool MenuItem::choose()
+{
+    Sender sender;
+    sender.window = getDesktop().getFrontWindow();
+    sender.menu = menu_;
+    sender.menuItem = this;
+    return dispatch(behaviour_, sender);
+}
+
+Menu::Menu(std::string_view className) : Menu(menuPrototype(className)) {}
+
+Menu::Menu(const QJsonObject& prototype)
+    : className_(fromQString(prototype.value("class").toString())),
+      name_(fromQString(prototype.value("name").toString())),
+      title_(fromQString(prototype.value("title").toString())),
+      menu_(new QMenu(withAccess(title_, fromQString(prototype.value("character").toString()))))
+{
+    for (const QJsonValue& value : prototype.value("items").toArray()) {
+        const QJsonObject data = value.toObject();
+        insertItem(data.value("separator").toBool() ? nullptr : MenuItem::fromJson(data), countItems() + 1);
+    }
+}
+
+Menu::~Menu()
+{
+    entries_.clear();
+    delete menu_;
+}
+
+std::unique_ptr<Menu> Menu::make(std::string_view className)
+{
+    const auto& classes = menuClasses();
+    if (const auto found = classes.find(className); found != classes.end())
+        return found->second();
+    return std::make_unique<Menu>(className);
+}
+
+void Menu::registerClass(std::string className, std::function<std::unique_ptr<Menu>()> factory)
+{
+    menuClasses().insert_or_assign(std::move(className), std::move(factory));
+}
+
+std::vector<MenuItem*> Menu::getBehaviors() const
+{
+    std::vector<MenuItem*> items;
+    for (const auto& entry : entries_)
+        if (entry)
+            items.push_back(entry.get());
+    return items;
+}
+
+MenuItem* Menu::itemAt(int position) const
+{
+    if (position < 1 || position > countItems())
+        return nullptr;
+    return entries_[static_cast<std::size_t>(position - 1)].get();
+}
+
+MenuItem* Menu::findItem(std::string_view name) const
+{
+    for (const auto& entry : entries_)
+        if (entry && entry->getName() == name)
+            return entry.get();
+    return nullptr;
+}
+
+MenuItem* Menu::insertItem(std::unique_ptr<MenuItem> item, int position)
+{
+    position = std::clamp(position, 1, countItems() + 1);
+    const auto index = static_cast<std::size_t>(position - 1);
+    QAction* before = index < actions_.size() ? actions_[index].data() : nullptr;
+    QAction* action = nullptr;
+    if (!item) {
+        action = menu_->insertSeparator(before);
+    } else if (item->submenu_) {
+        action = menu_->insertMenu(before, item->submenu_->widget());
+    } else {
+        action = new QAction(menu_);
+        menu_->insertAction(before, action);
+        MenuItem* chosen = item.get();
+        QObject::connect(action, &QAction::triggered, action, [chosen] { chosen->choose(); });
+    }
+    MenuItem* inserted = item.get();
+    if (inserted) {
+        inserted->menu_ = this;
+        inserted->action_ = action;
+        inserted->updateText();
+        inserted->setEnabled(inserted->enabled_);
+        if (inserted->checked_)
+            inserted->setChecked(true);
+    }
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+    actions_.insert(actions_.begin() + static_cast<std::ptrdiff_t>(index), action);
+    return inserted;
+}
+
+void Menu::deleteItem(int position)
+{
+    if (position < 1 || position > countItems())
+        return;
+    const auto index = static_cast<std::ptrdiff_t>(position - 1);
+    QPointer<QAction> action = actions_[static_cast<std::size_t>(index)];
+    entries_.erase(entries_.begin() + index);  // an item takes its action with it
+    actions_.erase(actions_.begin() + index);
+    delete action;
+}
+
+void Menu::setItemEnabled(std::string_view name, bool enabled)
+{
+    if (MenuItem* item = findItem(name))
+        item->setEnabled(enabled);
+}
+
+void Menu::setItemChecked(std::string_view name, bool checked)
+{
+    if (MenuItem* item = findItem(name))
+        item->setChecked(checked);
+}
+
+void Menu::updateMenu(bool) {}
+
+MenuBar::MenuBar(std::string_view className) : MenuBar(menuPrototype(className)) {}
+
+MenuBar::MenuBar(const QJsonObject& prototype) : bar_(new QMenuBar)
+{
+    for (const QJsonValue& value : prototype.value("menus").toArray())
+        menus_.push_back(value.isString() ? Menu::make(fromQString(value.toString()))
+                                          : std::make_unique<Menu>(value.toObject()));
+    for (const auto& menu : menus_) {
+        bar_->addMenu(menu->widget());
+        QObject::connect(menu->widget(), &QMenu::aboutToShow, bar_, [this] { updateMenus(); });
+    }
+    accelerators_ = std::make_unique<AcceleratorWatch>(*this);
+}
+
+MenuBar::~MenuBar()
+{
+    accelerators_.reset();
+    menus_.clear();
+    if (bar_ && !bar_->parent())
+        delete bar_;
+}
+
+void MenuBar::forEachMenu(const std::function<void(Menu&)>& visit) const
+{
+    std::function<void(Menu&)> walk = [&](Menu& menu) {
+        visit(menu);
+        for (MenuItem* item : menu.getBehaviors())
+            if (Menu* submenu = item->getSubmenu())
+                walk(*submenu);
+    };
+    for (const auto& menu : menus_)
+        walk(*menu);
+}
+
+Menu* MenuBar::findMenu(std::string_view name) const
+{
+    Menu* found = nullptr;
+    forEachMenu([&](Menu& menu) {
+        if (!found && menu.getName() == name)
+            found = &menu;
+    });
+    return found;
+}
+
+MenuItem* MenuBar::findMenuItem(std::string_view name) const
+{
+    MenuItem* found = nullptr;
+    forEachMenu([&](Menu& menu) {
+        if (!found)
+            found = menu.findItem(name);
+    });
+    return found;
+}
+
+void MenuBar::setItemEnabled(std::string_view name, bool enabled)
+{
+    if (MenuItem* item = findMenuItem(name))
+        item->setEnabled(enabled);
+}
+
+void MenuBar::setItemChecked(std::string_view name, bool checked)
+{
+    if (MenuItem* item = findMenuItem(name))
+        item->setChecked(checked);
+}
+
+void MenuBar::updateMenus()
+{
+    Desktop& desktop = getDesktop();
+    const bool modal = desktop.isModal();
+    forEachMenu([](Menu& menu) {
+        for (MenuItem* item : menu.getBehaviors())
+            item->setEnabled(false);
+    });
+    if (Application* application = Application::current())
+        application->updateMenus(*this, modal);
+    if (MenuItem* undo = findMenuItem("Undo")) {
+        const foundation::Commander& commander = foundation::getCommander();
+        undo->setTitle(commander.undoItemTitle());
+        undo->setEnabled(commander.canUndo());
+    }
+    Window* front = desktop.getFrontWindow();
+    if (front)
+        front->updateMenus(*this, modal);
+    QWidget* target = getTarget().widget();
+    if (auto* updating = dynamic_cast<MenuUpdating*>(target))
+        updating->updateMenus(*this, modal);
+    else if (auto* line = qobject_cast<QLineEdit*>(target))
+        enableEditItems(*this, line->hasSelectedText(), !line->isReadOnly());
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(target))
+        enableEditItems(*this, text->textCursor().hasSelection(), !text->isReadOnly());
+    forEachMenu([modal](Menu& menu) { menu.updateMenu(modal); });
+    if (Window* main = desktop.getMainWindow(); main && main != front)
+        main->updateMenus(*this, modal);
+}
+
+} // namespace vellicor::platform

@@ -1,0 +1,64 @@
+#include "platform/prototypes.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+// The resources of a static library must be initialised by name, outside any namespace.
+static void initialisePrototypeResources() { Q_INIT_RESOURCE(prototypes); }
+
+namespace vellicor::platform {
+
+namespace {
+
+QJsonObject readPrototype(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the prototype " + path.toStdString());
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject() || !document.object().contains("class"))
+        throw std::runtime_error("the prototype " + path.toStdString() + " is not a JSON object with a class: " +
+                                 error.errorString().toStdString());
+    return document.object();
+}
+
+std::map<std::string, QJsonObject, std::less<>>& prototypes()
+{
+    static std::map<std::string, QJsonObject, std::less<>> table = [] {
+        initialisePrototypeResources();
+        std::map<std::string, QJsonObject, std::less<>> compiled;
+        QDirIterator files(":/prototypes", {"*.json"}, QDir::Files);
+        while (files.hasNext()) {
+            const QJsonObject prototype = readPrototype(files.next());
+            compiled.insert_or_assign(prototype.value("class").toString().toStdString(), prototype);
+        }
+        return compiled;
+    }();
+    return table;
+}
+
+} // namespace
+
+QJsonObject findPrototype(std::string_view className)
+{
+    const auto& table = prototypes();
+    const auto found = table.find(className);
+    return found == table.end() ? QJsonObject() : found->second;
+}
+
+bool hasPrototype(std::string_view className) { return prototypes().count(className) != 0; }
+
+void addPrototype(const QJsonObject& prototype)
+{
+    prototypes().insert_or_assign(prototype.value("class").toString().toStdString(), prototype);
+}
+
+void addPrototypeFile(const QString& path) { addPrototype(readPrototype(path)); }
+
+} // namespace vellicor::platform

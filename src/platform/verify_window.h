@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/window.h"
+
+namespace vellicor::platform {
+
+// A question window: pressing one of its buttons ("Make Choice") closes it and makes that
+// button's name the answer; closing it otherwise, by its close box or the Escape key, answers
+// "Cancel".
+class VerifyWindow : public Window {
+public:
+    explicit VerifyWindow(std::string_view className);
+
+    const std::string& getChoice() const { return choice_; }
+    // Centres the window on the main window (on the screen without one), shows the prompt in the
+    // item "Verify Text", runs the window modally until it closes and answers the choice. A
+    // prompt longer than the text item holds makes the window taller, so that it shows whole.
+    virtual std::string verify(std::string_view prompt);
+
+protected:
+    bool keyDown(QKeyEvent& event) override;
+
+private:
+    void fitPrompt();
+    void centreOnMainWindow();
+
+    std::string choice_ = "Cancel";
+};
+
+} // namespace vellicor::platform

@@ -1,0 +1,146 @@
+#include "platform/views.h"
+
+#include <QBoxLayout>
+#include <QJsonArray>
+#include <QResizeEvent>
+
+#include "platform/item.h"
+#include "platform/prototypes.h"
+#include "platform/text_conversion.h"
+#include "platform/window_builder.h"
+
+namespace vellicor::platform {
+
+namespace {
+
+QSize sizeOf(const QJsonObject& data)
+{
+    const QRect frame = frameOf(data);
+    if (frame.isValid())
+        return frame.size();
+    const QJsonObject size = data.value("size").toObject();
+    return QSize(size.value("width").toInt(-1), size.value("height").toInt(-1));
+}
+
+} // namespace
+
+View::View(const QJsonObject& data, QWidget* parent) : QWidget(parent), data_(data), designSize_(sizeOf(data)) {}
+
+void View::openView()
+{
+    closeView();
+    QJsonObject source = data_;
+    const QString className = data_.value("class").toString();
+    if (!className.isEmpty() && className != "View" && hasPrototype(className.toStdString())) {
+        source = findPrototype(className.toStdString());
+        if (!designSize_.isValid())
+            designSize_ = sizeOf(source);
+    }
+    const QString layout = source.value("layout").toString();
+    QBoxLayout* box = nullptr;
+    if (layout == "column")
+        box = new QVBoxLayout(this);
+    else if (layout == "row")
+        box = new QHBoxLayout(this);
+    for (const QJsonValue& item : source.value("items").toArray()) {
+        QWidget* widget = buildItem(item.toObject(), this);
+        if (box)
+            box->addWidget(widget);
+    }
+    open_ = true;
+    placeItems();
+}
+
+void View::closeView()
+{
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
+    delete layout();
+    open_ = false;
+}
+
+QSize View::sizeHint() const { return designSize_.isValid() && !layout() ? designSize_ : QWidget::sizeHint(); }
+
+void View::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeItems();
+}
+
+void View::placeItems()
+{
+    if (layout() || !designSize_.isValid())
+        return;
+    const int grownDown = height() - designSize_.height();
+    const int grownRight = width() - designSize_.width();
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect frame = child->property("vellicorFrame").toRect();
+        if (!frame.isValid())
+            continue;
+        const int follows = child->property("vellicorFollows").toInt();
+        const int top = frame.top() + (follows & FollowsTop ? grownDown : 0);
+        const int left = frame.left() + (follows & FollowsLeft ? grownRight : 0);
+        const int bottom = frame.top() + frame.height() + (follows & FollowsBottom ? grownDown : 0);
+        const int right = frame.left() + frame.width() + (follows & FollowsRight ? grownRight : 0);
+        child->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    }
+}
+
+TabControl::TabControl(const QJsonObject& data, QWidget* parent) : QTabWidget(parent)
+{
+    for (const QJsonValue& value : data.value("items").toArray()) {
+        const QJsonObject pageData = value.toObject();
+        addTab(buildPage(pageData, this), pageData.value("title").toString().replace('&', "&&"));
+    }
+    switching_ = true;
+    setCurrentIndex(std::clamp(data.value("value").toInt(1), 1, std::max(1, count())) - 1);
+    enterPage(currentIndex());
+    switching_ = false;
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) { enterPage(index); });
+}
+
+void TabControl::tabToNamedPage(const QString& pageName)
+{
+    for (int index = 0; index < count(); ++index) {
+        if (widget(index)->objectName() == pageName) {
+            switching_ = true;
+            setCurrentIndex(index);
+            switching_ = false;
+            return;
+        }
+    }
+}
+
+View* TabControl::currentPage() const { return qobject_cast<View*>(currentWidget()); }
+
+void TabControl::enterPage(int index)
+{
+    auto* page = qobject_cast<View*>(widget(index));
+    if (open_ && open_ != page)
+        open_->closeView();
+    open_ = page;
+    if (page && !page->isOpen())
+        page->openView();
+    // Only a page the user chose is reported: a page chosen by code needs no notice.
+    if (!switching_)
+        Item(this).runBehaviour("click");
+}
+
+MultipleView::MultipleView(const QJsonObject& data, QWidget* parent) : QStackedWidget(parent)
+{
+    for (const QJsonValue& value : data.value("items").toArray())
+        addWidget(buildItem(value.toObject(), this));
+    if (data.contains("value"))
+        setCurrentView(data.value("value").toString());
+}
+
+void MultipleView::setCurrentView(const QString& viewName)
+{
+    for (int index = 0; index < count(); ++index)
+        if (widget(index)->objectName() == viewName)
+            setCurrentIndex(index);
+}
+
+QString MultipleView::getCurrentView() const { return currentWidget() ? currentWidget()->objectName() : QString(); }
+
+} // namespace vellicor::platform

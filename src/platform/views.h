@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QSize>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace vellicor::platform {
+
+// The edges of an item that follow its view when the view is resized.
+enum FollowingEdge { FollowsTop = 1, FollowsLeft = 2, FollowsBottom = 4, FollowsRight = 8 };
+
+// A view: a window item that holds items. Items placed by a frame keep it, and the edges that
+// their data says follow the view (top and bottom follow its bottom edge, left and right its
+// right edge) move with it when it is resized. A view whose data asks for a "column" or "row"
+// layout lays its items out in that order instead.
+class View : public QWidget {
+    Q_OBJECT
+
+public:
+    View(const QJsonObject& data, QWidget* parent);
+
+    // Fills the view with its items: those of its class's own prototype when the class has one,
+    // so that every opening starts again from the prototype, else those of its data.
+    void openView();
+    // Removes the items.
+    void closeView();
+    bool isOpen() const { return open_; }
+    // The size its data gives it, so that a window or sub-window fits it.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeItems();
+
+    QJsonObject data_;
+    QSize designSize_;
+    bool open_ = false;
+};
+
+// A tab control: one page view per tab, titled by the page data's "title". Only the current page
+// is open: entering a page opens it afresh, leaving it closes it.
+class TabControl : public QTabWidget {
+    Q_OBJECT
+
+public:
+    TabControl(const QJsonObject& data, QWidget* parent);
+
+    // Makes the page with that view name current; a name that no page has changes nothing.
+    void tabToNamedPage(const QString& pageName);
+    View* currentPage() const;
+
+private:
+    void enterPage(int index);
+
+    View* open_ = nullptr;
+    bool switching_ = false;
+};
+
+// A multiple view: sub-views of which one is shown at a time.
+class MultipleView : public QStackedWidget {
+    Q_OBJECT
+
+public:
+    MultipleView(const QJsonObject& data, QWidget* parent);
+
+    void setCurrentView(const QString& viewName);
+    QString getCurrentView() const;
+};
+
+} // namespace vellicor::platform

@@ -1,0 +1,350 @@
+#include "platform/window.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "platform/application.h"
+#include "platform/desktop.h"
+#include "platform/fonts.h"
+#include "platform/menus.h"
+#include "platform/modal_answers.h"
+#include "platform/prototypes.h"
+#include "platform/text_conversion.h"
+#include "platform/window_builder.h"
+
+namespace vellicor::platform {
+
+// The Qt window of a Window: it passes the close box, activation, keys the items left alone and
+// dropped files to the window it shows.
+class WindowFrame : public QMainWindow {
+public:
+    explicit WindowFrame(Window* window) : window_(window) { setProperty("vellicorWindowFrame", true); }
+
+    Window* window_;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!window_ || !window_->open_ || window_->closing_)
+            return event->accept();
+        // The close box asks the window, which may refuse; a window that agrees hides itself.
+        event->ignore();
+        window_->close();
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QMainWindow::changeEvent(event);
+        if (event->type() != QEvent::ActivationChange || !window_ || !window_->open_ || window_->child_)
+            return;
+        if (isActiveWindow() && window_->desktop_)
+            window_->desktop_->windowActivated(window_);
+        window_->hilite(isActiveWindow());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (window_ && window_->keyDown(*event))
+            return event->accept();
+        QMainWindow::keyPressEvent(event);
+    }
+
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (!localFiles(event->mimeData()).empty())
+            event->acceptProposedAction();
+    }
+
+    void dropEvent(QDropEvent* event) override
+    {
+        std::vector<std::string> paths = localFiles(event->mimeData());
+        if (paths.empty())
+            return;
+        event->acceptProposedAction();
+        // Opened from the event loop once the drop is over: opening may ask the user questions.
+        postDroppedFiles(std::move(paths));
+    }
+
+private:
+    static std::vector<std::string> localFiles(const QMimeData* data)
+    {
+        std::vector<std::string> paths;
+        if (data)
+            for (const QUrl& url : data->urls())
+                if (url.isLocalFile())
+                    paths.push_back(pathFromQString(url.toLocalFile()));
+        return paths;
+    }
+};
+
+namespace {
+
+QJsonObject prototypeOf(std::string_view className)
+{
+    QJsonObject prototype = findPrototype(className);
+    if (prototype.isEmpty())
+        throw std::runtime_error("the window class \"" + std::string(className) + "\" has no prototype");
+    return prototype;
+}
+
+QSize sizeOf(const QJsonValue& value)
+{
+    const QJsonObject size = value.toObject();
+    return QSize(size.value("width").toInt(-1), size.value("height").toInt(-1));
+}
+
+} // namespace
+
+Window::Window(std::string_view className) : Window(prototypeOf(className)) {}
+
+Window::Window(const QJsonObject& prototype)
+    : className_(fromQString(prototype.value("class").toString())),
+      name_(fromQString(prototype.value("name").toString())),
+      prototype_(prototype),
+      floating_(prototype.value("floating").toBool()),
+      modal_(prototype.value("modal").toBool()),
+      child_(prototype.value("child").toBool())
+{
+    frame_ = new WindowFrame(this);
+    frame_->setFont(itemFont("Application Font"));
+    frame_->setWindowTitle(prototype.value("title").toString());
+
+    Qt::WindowFlags flags = floating_ ? Qt::Tool : modal_ ? Qt::Dialog : Qt::Window;
+    if (!prototype.value("closeBox").toBool(true))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    frame_->setWindowFlags(flags);
+
+    const QSize size = sizeOf(prototype.value("size"));
+    QJsonObject view = prototype.value("view").toObject();
+    if (!view.contains("name"))
+        view.insert("name", "Main View");
+    if (!view.contains("class"))
+        view.insert("class", "View");
+    if (!view.contains("frame") && size.isValid())
+        view.insert("size", prototype.value("size"));
+    QWidget* mainView = buildItem(view, frame_);
+    frame_->setCentralWidget(mainView);
+
+    if (size.isValid())
+        setSize(size);
+    if (const QSize minimum = sizeOf(prototype.value("minimumSize")); minimum.isValid())
+        frame_->setMinimumSize(minimum);
+    if (const QSize maximum = sizeOf(prototype.value("maximumSize")); maximum.isValid())
+        frame_->setMaximumSize(maximum);
+    if (prototype.contains("location")) {
+        const QJsonObject location = prototype.value("location").toObject();
+        frame_->move(location.value("left").toInt(), location.value("top").toInt());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(findWindowItem(fromQString(prototype.value("defaultItem").toString())).widget()))
+        button->setDefault(true);
+    QWidget* previous = nullptr;
+    for (const QJsonValue& name : prototype.value("tabOrder").toArray()) {
+        QWidget* next = findWindowItem(fromQString(name.toString())).widget();
+        if (previous && next)
+            QWidget::setTabOrder(previous, next);
+        if (next)
+            previous = next;
+    }
+    addOperation("Close", [this](const foundation::OperationInputs&) { return close(); });
+}
+
+Window::~Window()
+{
+    if (desktop_)
+        desktop_->removeWindow(this);
+    if (!frame_)
+        return;
+    frame_->window_ = nullptr;
+    QWidget* shown = shownWidget();
+    shown->hide();
+    // Deleted from the event loop: the window may go while one of its items' events runs.
+    shown->deleteLater();
+}
+
+std::string Window::getTitle() const { return fromQString(frame_->windowTitle()); }
+
+void Window::setTitle(std::string_view title)
+{
+    frame_->setWindowTitle(toQString(title));
+    if (QWidget* shown = shownWidget(); shown != frame_)
+        shown->setWindowTitle(toQString(title));
+}
+
+Item Window::findWindowItem(std::string_view name) const { return platform::findWindowItem(frame_->centralWidget(), name); }
+
+Item Window::getView() const { return Item(frame_->centralWidget()); }
+
+Item Window::getTarget() const
+{
+    QWidget* focus = frame_->focusWidget();
+    while (focus && focus != frame_ && !focus->property("vellicorItem").toBool())
+        focus = focus->parentWidget();
+    return focus == frame_ ? Item() : Item(focus);
+}
+
+void Window::setTarget(const Item& item)
+{
+    if (item && windowOf(item.widget()) == this)
+        item.widget()->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Window::shownWidget() const
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame_->parentWidget()))
+        return sub;
+    return frame_;
+}
+
+bool Window::open()
+{
+    if (open_) {
+        bringToFront();
+        return true;
+    }
+    desktop_ = &getDesktop();
+    Window* main = desktop_->getMainWindow();
+    auto* area = child_ && main && main != this ? qobject_cast<QMdiArea*>(main->getView().widget()) : nullptr;
+    if (area) {
+        // The sub-window takes the place and size given to the window before it opened.
+        const QPoint location = frame_->pos();
+        const QSize content = frame_->size();
+        QMdiSubWindow* sub = area->addSubWindow(frame_);
+        sub->setWindowTitle(frame_->windowTitle());
+        sub->resize(content + sub->sizeHint() - frame_->sizeHint());
+        sub->move(location);
+        // The frame forgets its window when the window goes, which may be before the sub-window.
+        QObject::connect(area, &QMdiArea::subWindowActivated, sub,
+                         [frame = QPointer<WindowFrame>(frame_), sub](QMdiSubWindow* active) {
+                             Window* window = frame ? frame->window_ : nullptr;
+                             if (!window || !window->open_)
+                                 return;
+                             if (active == sub && window->desktop_)
+                                 window->desktop_->windowActivated(window);
+                             window->hilite(active == sub);
+                         });
+    } else if (floating_ && main && main != this) {
+        // A palette stays above the main window.
+        frame_->setParent(main->widget(), frame_->windowFlags());
+    }
+    open_ = true;
+    desktop_->addWindow(this);
+    shownWidget()->show();
+    bringToFront();
+    return true;
+}
+
+bool Window::close()
+{
+    if (!open_)
+        return true;
+    closing_ = true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame_->parentWidget())) {
+        frame_->hide();
+        frame_->setParent(nullptr);
+        if (QMdiArea* area = sub->mdiArea())
+            area->removeSubWindow(sub);
+        sub->deleteLater();
+    } else {
+        frame_->hide();
+    }
+    closing_ = false;
+    open_ = false;
+    if (desktop_)
+        desktop_->removeWindow(this);
+    desktop_ = nullptr;
+    if (modalLoop_)
+        modalLoop_->quit();
+    return true;
+}
+
+void Window::hilite(bool) {}
+
+void Window::updateMenus(MenuBar& menubar, bool modal)
+{
+    if (!modal)
+        menubar.setItemEnabled("Close", true);
+}
+
+foundation::OperationTarget* Window::getDocument() { return nullptr; }
+
+bool Window::keyDown(QKeyEvent&) { return false; }
+
+void Window::modalWindow()
+{
+    const ModalScope desktopModal;
+    const bool wasModal = modal_;
+    modal_ = true;
+    frame_->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    open();
+    modal_answers::arm(*frame_, [this] { return open_; }, [this] {
+        // A window that refuses its close box is closed all the same: nobody is there to answer.
+        if (!close())
+            Window::close();
+    });
+    if (open_)
+        loop.exec();
+    modalLoop_ = nullptr;
+    modal_ = wasModal;
+    frame_->setWindowModality(Qt::NonModal);
+}
+
+bool Window::isVisible() const { return open_ && !shownWidget()->isHidden(); }
+
+void Window::setVisible(bool visible)
+{
+    if (open_)
+        shownWidget()->setVisible(visible);
+}
+
+QPoint Window::getLocation() const { return shownWidget()->pos(); }
+
+void Window::setLocation(QPoint location) { shownWidget()->move(location); }
+
+QSize Window::getSize() const { return frame_->size(); }
+
+void Window::setSize(QSize size)
+{
+    if (prototype_.value("grow").toBool(true))
+        frame_->resize(size);
+    else
+        frame_->setFixedSize(size);
+}
+
+void Window::bringToFront()
+{
+    if (!open_)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame_->parentWidget())) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        frame_->raise();
+        frame_->activateWindow();
+    }
+    if (desktop_)
+        desktop_->windowActivated(this);
+}
+
+void Window::setAcceptsDroppedFiles(bool accept) { frame_->setAcceptDrops(accept); }
+
+QMainWindow* Window::widget() const { return frame_; }
+
+Window* windowOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w->property("vellicorWindowFrame").toBool())
+            return static_cast<const WindowFrame*>(w)->window_;
+    return nullptr;
+}
+
+} // namespace vellicor::platform

@@ -1,0 +1,344 @@
+#include "platform/window_builder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <map>
+#include <stdexcept>
+
+#include "foundation/message_catalogue.h"
+#include "platform/dispatch.h"
+#include "platform/fonts.h"
+#include "platform/item.h"
+#include "platform/prototypes.h"
+#include "platform/text_conversion.h"
+#include "platform/views.h"
+
+namespace vellicor::platform {
+
+namespace {
+
+std::map<std::string, ItemFactory, std::less<>>& registeredClasses()
+{
+    static std::map<std::string, ItemFactory, std::less<>> classes;
+    return classes;
+}
+
+QWidget* makeEditText(const QJsonObject& data, QWidget* parent)
+{
+    if (data.value("wrap").toBool()) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        return edit;
+    }
+    return new QLineEdit(parent);
+}
+
+QWidget* makeBuiltIn(const QString& className, const QJsonObject& data, QWidget* parent)
+{
+    if (className == "View" || className == "Radio Set")
+        return new View(data, parent);
+    if (className == "MDI View")
+        return new QMdiArea(parent);
+    if (className == "Edit Text")
+        return makeEditText(data, parent);
+    if (className == "Scroll Text") {
+        auto* text = new QPlainTextEdit(parent);
+        text->setReadOnly(true);
+        text->setLineWrapMode(data.value("wrap").toBool() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        return text;
+    }
+    if (className == "Static Text") {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);  // a message may well hold "<P>"
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    if (className == "Graphic")
+        return new QLabel(parent);
+    if (className == "Line") {
+        auto* line = new QFrame(parent);
+        line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        return line;
+    }
+    if (className == "Push Button") {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    if (className == "Check Box")
+        return new QCheckBox(parent);
+    if (className == "Radio Button")
+        return new QRadioButton(parent);
+    if (className == "Scroll List")
+        return new QListWidget(parent);
+    if (className == "Popup Menu" || className == "Combo Box")
+        return new QComboBox(parent);
+    if (className == "Tab Control")
+        return new TabControl(data, parent);
+    if (className == "Multiple View")
+        return new MultipleView(data, parent);
+    return nullptr;
+}
+
+int followsOf(const QJsonObject& data)
+{
+    int edges = 0;
+    for (const QJsonValue& edge : data.value("follows").toArray()) {
+        const QString name = edge.toString();
+        edges |= name == "top"      ? FollowsTop
+                 : name == "left"   ? FollowsLeft
+                 : name == "bottom" ? FollowsBottom
+                 : name == "right"  ? FollowsRight
+                                    : 0;
+    }
+    return edges;
+}
+
+// Watches the items' own events for the behaviours that Qt offers no signal for: leaving a field,
+// a click in a field, a key bound to an item, and where a click in a list landed.
+class ItemEvents : public QObject {
+public:
+    static ItemEvents& instance()
+    {
+        static auto* events = new ItemEvents(qApp);
+        return *events;
+    }
+
+    PointerEvent lastPointer;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* item = qobject_cast<QWidget*>(watched);
+        if (item && !item->property("vellicorItem").toBool())
+            item = item->parentWidget();  // a list's or text's viewport
+        if (!item)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            lastPointer = PointerEvent{item->mapFromGlobal(mouse->globalPosition().toPoint()),
+                                       event->type() == QEvent::MouseButtonDblClick, mouse->modifiers()};
+            if (event->type() == QEvent::MouseButtonRelease && isEditText(item))
+                runItemBehaviour(Item(item), "click", lastPointer);
+            return false;
+        }
+        case QEvent::FocusOut:
+            if (isEditText(item))
+                runItemBehaviour(Item(item), "exit");
+            return false;
+        case QEvent::KeyPress:
+            return runKeyBehaviour(item, static_cast<QKeyEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    using QObject::QObject;
+
+    static bool isEditText(const QWidget* item)
+    {
+        return qobject_cast<const QLineEdit*>(item) || qobject_cast<const QPlainTextEdit*>(item);
+    }
+
+    static bool runKeyBehaviour(QWidget* item, const QKeyEvent* key)
+    {
+        const QJsonObject data = item->property("vellicorBehaviours").toJsonObject().value("key").toObject();
+        if (data.isEmpty())
+            return false;
+        const QKeySequence pressed(key->keyCombination());
+        const QKeySequence bound(data.value("key").toString(), QKeySequence::PortableText);
+        const bool isReturn = bound == QKeySequence(Qt::Key_Return) && key->key() == Qt::Key_Enter;
+        if (pressed != bound && !isReturn)
+            return false;
+        runItemBehaviour(Item(item), "key");
+        return true;
+    }
+};
+
+void connectBehaviours(QWidget* widget, const QJsonObject& behaviours)
+{
+    widget->setProperty("vellicorBehaviours", behaviours);
+    if (behaviours.isEmpty())
+        return;
+    const QPointer<QWidget> item(widget);
+    auto run = [item](const char* kind) {
+        return [item, kind] {
+            if (item)
+                runItemBehaviour(Item(item), kind);
+        };
+    };
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        QObject::connect(button, &QAbstractButton::clicked, button, run("click"));
+    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        QObject::connect(combo, &QComboBox::activated, combo, run("click"));
+    else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        // The list has applied the click to its selection before it reports it.
+        auto clicked = [item](bool doubleClick) {
+            PointerEvent event = ItemEvents::instance().lastPointer;
+            event.doubleClick = doubleClick;
+            if (item)
+                runItemBehaviour(Item(item), "click", event);
+        };
+        QObject::connect(list, &QListWidget::pressed, list, [clicked] { clicked(false); });
+        QObject::connect(list, &QListWidget::doubleClicked, list, [clicked] { clicked(true); });
+        list->viewport()->installEventFilter(&ItemEvents::instance());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit, run("change"));
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        // setValue blocks this signal, so only the user's edits report.
+        QObject::connect(text, &QPlainTextEdit::textChanged, text, run("change"));
+        text->viewport()->installEventFilter(&ItemEvents::instance());
+    }
+    widget->installEventFilter(&ItemEvents::instance());
+}
+
+void applyData(QWidget* widget, const QJsonObject& data)
+{
+    Item item(widget);
+    const QString className = data.value("class").toString();
+    widget->setObjectName(data.value("name").toString());
+    widget->setProperty("vellicorItem", true);
+    widget->setProperty("vellicorClass", className);
+
+    if (const QRect frame = frameOf(data); frame.isValid()) {
+        widget->setProperty("vellicorFrame", frame);
+        widget->setProperty("vellicorFollows", followsOf(data));
+        widget->setGeometry(frame);
+    }
+    if (data.contains("font")) {
+        const QJsonObject font = data.value("font").toObject();
+        widget->setFont(itemFont(font.value("name").toString("Application Font").toStdString(),
+                                 font.value("size").toInt(0)));
+    }
+    if (data.contains("titleKey"))
+        item.setTitle(foundation::getMessage(data.value("titleKey").toString().toStdString()));
+    else if (data.contains("title"))
+        item.setTitle(data.value("title").toString().toStdString());
+    if (data.contains("icon"))
+        item.setGraphic(data.value("icon").toString().toStdString());
+
+    if (auto* list = qobject_cast<QListWidget*>(widget))
+        list->setSelectionMode(data.value("multiple").toBool() ? QAbstractItemView::ExtendedSelection
+                                                               : QAbstractItemView::SingleSelection);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        combo->setEditable(data.value("editable").toBool(false));
+    if (data.value("editable").toBool(true) == false) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->setReadOnly(true);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
+            text->setReadOnly(true);
+    }
+
+    if (auto* view = qobject_cast<View*>(widget))
+        view->openView();
+    if (data.contains("entries")) {
+        std::vector<std::string> entries;
+        for (const QJsonValue& entry : data.value("entries").toArray())
+            entries.push_back(entry.toString().toStdString());
+        item.setItemList(entries);
+    }
+    const QJsonValue value = data.value("value");
+    if (value.isBool())
+        item.setChecked(value.toBool());
+    else if (value.isString() && !qobject_cast<TabControl*>(widget) && !qobject_cast<MultipleView*>(widget))
+        item.setValue(value.toString().toStdString());
+
+    if (!data.value("active").toBool(true))
+        widget->setEnabled(false);
+    if (!data.value("visible").toBool(true))
+        widget->setVisible(false);
+
+    QJsonObject behaviours;
+    for (const char* kind : {"click", "exit", "change", "key"})
+        if (data.contains(kind))
+            behaviours.insert(kind, data.value(kind));
+    connectBehaviours(widget, behaviours);
+}
+
+QWidget* make(const QJsonObject& data, QWidget* parent)
+{
+    const QString className = data.value("class").toString();
+    QWidget* widget = nullptr;
+    const auto& registered = registeredClasses();
+    if (const auto found = registered.find(className.toStdString()); found != registered.end())
+        widget = found->second(data, parent);
+    else
+        widget = makeBuiltIn(className, data, parent);
+    // A class that only the data describes is a view filled from its own prototype.
+    if (!widget && hasPrototype(className.toStdString()))
+        widget = new View(data, parent);
+    if (!widget)
+        throw std::runtime_error("the window data names the item class \"" + className.toStdString() +
+                                 "\", which the program does not have");
+    return widget;
+}
+
+} // namespace
+
+void registerItemClass(std::string className, ItemFactory factory)
+{
+    registeredClasses().insert_or_assign(std::move(className), std::move(factory));
+}
+
+QWidget* buildItem(const QJsonObject& data, QWidget* parent)
+{
+    QWidget* widget = make(data, parent);
+    applyData(widget, data);
+    return widget;
+}
+
+QWidget* buildPage(const QJsonObject& data, QWidget* parent)
+{
+    QWidget* widget = make(data, parent);
+    // The page's own items come when it is entered; its name and title are needed at once.
+    widget->setObjectName(data.value("name").toString());
+    widget->setProperty("vellicorItem", true);
+    widget->setProperty("vellicorClass", data.value("class").toString());
+    return widget;
+}
+
+QRect frameOf(const QJsonObject& data)
+{
+    const QJsonArray frame = data.value("frame").toArray();
+    if (frame.size() != 4)
+        return {};
+    const int top = frame[0].toInt(), left = frame[1].toInt(), bottom = frame[2].toInt(), right = frame[3].toInt();
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QIcon iconNamed(std::string_view name)
+{
+    const QString own = ":/icons/" + toQString(name) + ".png";
+    if (QFile::exists(own))
+        return QIcon(own);
+    QStyle* style = QApplication::style();
+    if (name == "Stop")
+        return style->standardIcon(QStyle::SP_MessageBoxCritical);
+    if (name == "Question")
+        return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+    if (name == "Exclaim" || name == "Caution")
+        return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    if (name == "Note")
+        return style->standardIcon(QStyle::SP_MessageBoxInformation);
+    return {};
+}
+
+} // namespace vellicor::platform

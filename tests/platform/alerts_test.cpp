@@ -1,0 +1,154 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "foundation/alerts.h"
+#include "platform/application.h"
+#include "platform/kel_alert_window.h"
+#include "support/ui/ui_support.h"
+
+using namespace vellicor;
+using namespace vellicor::platform;
+
+namespace {
+
+// What the user sees, for the checks.
+struct Seen {
+    std::string title;
+    std::string text;
+    std::string icon;
+    std::vector<std::string> buttons;  // visible ones, as captioned
+    bool modal = false;
+    bool paletteVisible = true;
+};
+
+class AlertTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        application.open();
+        palette.open();
+    }
+    void TearDown() override
+    {
+        palette.close();
+        application.close();
+        EXPECT_EQ(modal_answers::pending(), 0);
+    }
+    // Answers the next alert by pressing `button`, noting what it showed.
+    void answerWith(const std::string& button, std::string what)
+    {
+        modal_answers::expect(test::snapshotThen(std::move(what), [this, button](QWidget& shown) {
+            Window* alert = windowOf(&shown);
+            seen.title = alert->getTitle();
+            seen.text = alert->findWindowItem("Verify Text").getValue();
+            seen.icon = alert->findWindowItem("Graphic Item").getGraphic();
+            seen.buttons.clear();
+            for (const char* name : {"Yes", "No", "Cancel"})
+                if (Item item = alert->findWindowItem(name); item.isVisible())
+                    seen.buttons.push_back(item.getTitle());
+            seen.modal = getDesktop().isModal();
+            seen.paletteVisible = palette.isVisible();
+            alert->findWindowItem(button).click();
+        }));
+    }
+    Application application;
+    Window palette{"Test Palette"};
+    Seen seen;
+};
+
+TEST_F(AlertTest, EachKindShowsItsIconAndButtons)
+{
+    struct Case {
+        int kind;
+        std::string icon;
+        std::vector<std::string> buttons;
+        std::string press;
+    };
+    for (const Case& c : {Case{1, "Stop", {"OK"}, "Yes"}, Case{2, "Question", {"Yes", "No", "Cancel"}, "No"},
+                          Case{3, "Exclaim", {"Yes"}, "Yes"}, Case{0, "Exclaim", {"Yes"}, "Yes"}}) {
+        answerWith(c.press, "kind " + std::to_string(c.kind));
+        EXPECT_EQ(foundation::showAnAlert("The disk is full.", "Saving", c.kind), c.press) << c.kind;
+        EXPECT_EQ(seen.title, "Saving");
+        EXPECT_EQ(seen.text, "The disk is full.");
+        EXPECT_EQ(seen.icon, c.icon) << c.kind;
+        EXPECT_EQ(seen.buttons, c.buttons) << c.kind;
+    }
+    answerWith("Yes", "error");
+    foundation::showError("Vellicor can't open the file.");
+    EXPECT_EQ(seen.title, "");
+    EXPECT_EQ(seen.icon, "Stop");
+}
+
+TEST_F(AlertTest, WhileUpTheDesktopIsModalAndThePalettesHidden)
+{
+    answerWith("Yes", "question");
+    foundation::showGenericAlert("Go on?", 2);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_FALSE(seen.paletteVisible);
+    EXPECT_TRUE(palette.isVisible());
+    EXPECT_FALSE(getDesktop().isModal());
+
+    // Asked while another modal window is up, it leaves the desktop modal for that one.
+    getDesktop().setModal(true);
+    answerWith("Yes", "nested");
+    foundation::showGenericAlert("Go on?", 2);
+    EXPECT_TRUE(getDesktop().isModal());
+    getDesktop().setModal(false);
+
+    // A palette hidden before stays hidden.
+    palette.setVisible(false);
+    answerWith("Yes", "hidden palette");
+    foundation::showGenericAlert("Go on?", 2);
+    EXPECT_FALSE(palette.isVisible());
+}
+
+TEST_F(AlertTest, ReturnPressesTheFocusedButtonOnly)
+{
+    modal_answers::expect([](QWidget& shown) {
+        Window* alert = windowOf(&shown);
+        // Nothing focused: Return does nothing and the alert stays up.
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        QKeyEvent nothing(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(alert->widget(), &nothing);
+        ASSERT_TRUE(alert->isOpen());
+        alert->setTarget(alert->findWindowItem("No"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(alert->findWindowItem("No").widget(), &enter);
+    });
+    EXPECT_EQ(foundation::showGenericAlert("Save changes?", 2), "No");
+}
+
+TEST_F(AlertTest, ClosingWithoutAButtonAnswersCancel)
+{
+    modal_answers::expect([](QWidget& shown) { shown.close(); });
+    EXPECT_EQ(foundation::showGenericAlert("Go on?", 2), "Cancel");
+    // One that nobody answers is closed for the test, and counted.
+    EXPECT_EQ(foundation::showGenericAlert("Go on?", 2), "Cancel");
+    EXPECT_EQ(modal_answers::takeUnanswered(), 1);
+}
+
+TEST_F(AlertTest, TheVerifyWindowAsksSaveAndShowsALongPromptWhole)
+{
+    std::string prompt;
+    for (int i = 0; i < 40; ++i)
+        prompt += "Vellicor can't save the style sheet. ";
+    modal_answers::expect(test::snapshotThen("verify", [this](QWidget& shown) {
+        Window* verify = windowOf(&shown);
+        seen.title = verify->getTitle();
+        seen.icon = verify->findWindowItem("Graphic Item").getGraphic();
+        QWidget* text = verify->findWindowItem("Verify Text").widget();
+        EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+        EXPECT_GT(verify->getSize().height(), 122);
+        EXPECT_LE(verify->findWindowItem("Yes").widget()->geometry().bottom(), verify->getSize().height());
+        seen.paletteVisible = palette.isVisible();
+        verify->findWindowItem("Cancel").click();
+    }));
+    EXPECT_EQ(foundation::verify(prompt), "Cancel");
+    EXPECT_EQ(seen.title, "Save?");
+    EXPECT_EQ(seen.icon, "Stop");
+    EXPECT_FALSE(seen.paletteVisible);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "platform/dispatch.h"
+#include "platform/views.h"
+#include "platform/window.h"
+#include "platform/window_builder.h"
+#include "support/ui/ui_support.h"
+
+using namespace vellicor;
+using namespace vellicor::platform;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Notes each operation it gets, with its first constant input or the name of the item that sent it.
+void record(foundation::OperationTarget& target, Log& log, const std::string& who, const std::string& operation)
+{
+    target.addOperation(operation, [&log, who, operation](const foundation::OperationInputs& inputs) {
+        std::string line = who + ": " + operation;
+        if (!inputs.texts.empty())
+            line += " " + inputs.texts.front();
+        else if (const Sender* sender = senderOf(inputs))
+            line += " from " + sender->item.getName();
+        log.push_back(line);
+        return true;
+    });
+}
+
+class ExplainingView : public View, public foundation::OperationTarget {
+public:
+    ExplainingView(const QJsonObject& data, QWidget* parent, Log& log) : View(data, parent)
+    {
+        record(*this, log, "view", "Explain Property");
+    }
+};
+
+class DispatchWindow : public Window {
+public:
+    DispatchWindow(Log& log, std::string who, foundation::OperationTarget* document)
+        : Window("Test Dispatch Window"), document_(document)
+    {
+        for (const char* operation : {"Edit Statement", "Field Has Changed", "Change Selected Selector",
+                                      "Edit One Statement"})
+            record(*this, log, who, operation);
+        addOperation("Click in Statement List", [this](const foundation::OperationInputs& inputs) {
+            clicks.push_back(*senderOf(inputs)->event);
+            return true;
+        });
+    }
+    foundation::OperationTarget* getDocument() override { return document_; }
+    std::vector<PointerEvent> clicks;
+
+private:
+    foundation::OperationTarget* document_;
+};
+
+class DispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerItemClass("Test Explaining View", [this](const QJsonObject& data, QWidget* parent) {
+            return new ExplainingView(data, parent, log);
+        });
+        record(application, log, "application", "New Document");
+        record(document, log, "document", "Save");
+        application.open();
+        first = std::make_unique<DispatchWindow>(log, "first", &document);
+        second = std::make_unique<DispatchWindow>(log, "second", nullptr);
+        first->open();
+        second->open();
+    }
+    void TearDown() override
+    {
+        second.reset();
+        first.reset();
+        application.close();
+    }
+    Item item(Window& window, std::string_view name) { return window.findWindowItem(name); }
+
+    Log log;
+    Application application;
+    foundation::OperationTarget document;
+    std::unique_ptr<DispatchWindow> first;
+    std::unique_ptr<DispatchWindow> second;
+};
+
+TEST_F(DispatchTest, EachKindOfReceiverGetsTheOperation)
+{
+    test::snapshot(first->widget(), "window");
+    for (const char* button : {"To Window", "To Application", "To Document", "To Front Window", "To Item"})
+        item(*first, button).click();
+    EXPECT_EQ(log, (Log{"first: Edit Statement from To Window", "application: New Document from To Application",
+                        "document: Save from To Document", "second: Edit Statement from To Front Window",
+                        "view: Explain Property margin-right"}));
+}
+
+TEST_F(DispatchTest, AnOperationWithoutAHandlerOrAReceiverDoesNothing)
+{
+    Behaviour unknown;
+    unknown.operation = "No Such Operation";
+    unknown.receiver = "application";
+    EXPECT_TRUE(dispatch(unknown, Sender{}));
+    item(*first, "Unknown").click();
+    item(*second, "To Document").click();  // this window has no document
+    unknown.receiver = "front window";
+    second->close();
+    first->close();
+    EXPECT_TRUE(dispatch(unknown, Sender{}));  // no front window at all
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DispatchTest, FieldsReportChangesLeavingAndTheirKey)
+{
+    Item field = item(*first, "Field");
+    field.setValue("P");  // set by the program: not reported
+    for (const auto& [key, text] : {std::pair(Qt::Key_E, "e"), std::pair(Qt::Key_M, "m")}) {
+        QKeyEvent typed(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(field.widget(), &typed);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field.widget(), &enter);
+    QFocusEvent leaving(QEvent::FocusOut);
+    QApplication::sendEvent(field.widget(), &leaving);
+    EXPECT_EQ(field.getValue(), "Pem");
+    EXPECT_EQ(log, (Log{"first: Field Has Changed from Field", "first: Field Has Changed from Field",
+                        "first: Edit One Statement from Field", "first: Change Selected Selector from Field"}));
+}
+
+TEST_F(DispatchTest, AListClickCarriesItsEventAfterTheSelection)
+{
+    auto* list = static_cast<QListWidget*>(item(*first, "The Selectors").widget());
+    const QPoint onH1 = list->visualItemRect(list->item(1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, onH1, list->viewport()->mapToGlobal(onH1), Qt::LeftButton,
+                      Qt::LeftButton, Qt::AltModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, onH1, list->viewport()->mapToGlobal(onH1), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &twice);
+
+    ASSERT_EQ(first->clicks.size(), 2u);
+    EXPECT_FALSE(first->clicks[0].doubleClick);
+    EXPECT_TRUE(first->clicks[0].modifiers & Qt::AltModifier);
+    EXPECT_TRUE(first->clicks[1].doubleClick);
+    EXPECT_TRUE(list->viewport()->rect().contains(first->clicks[0].where - list->viewport()->pos()));
+    EXPECT_EQ(item(*first, "The Selectors").getSelectList(), (std::vector<int>{2}));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "platform/application.h"
+#include "platform/single_instance.h"
+#include "platform/window.h"
+#include "support/ui/ui_support.h"
+
+using namespace vellicor;
+using namespace vellicor::platform;
+
+namespace {
+
+class HandOverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+        application.addOperation("Open One Document", [this](const foundation::OperationInputs& inputs) {
+            opened.push_back(inputs.texts.at(0));
+            return true;
+        });
+        application.open();
+    }
+    void TearDown() override { application.close(); }
+
+    // A second start of the program, with or without a document; answers its exit code.
+    int secondStart(const std::optional<std::string>& document)
+    {
+        QProcess second;
+        QStringList arguments{folder.path(), "Vellicor 1.5MainWindow"};
+        if (document)
+            arguments << QString::fromStdString(*document);
+        second.start(VELLICOR_HANDOVER_HELPER, arguments);
+        // The running copy answers from its event loop, so the loop runs while the second waits.
+        EXPECT_TRUE(test::spinUntil([&] { return second.state() == QProcess::NotRunning; }));
+        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    }
+
+    QTemporaryDir folder;
+    Application application;
+    std::vector<std::string> opened;
+};
+
+TEST_F(HandOverTest, ASecondStartHandsItsDocumentOverWhole)
+{
+    SingleInstance running("Vellicor 1.5MainWindow", folder.path());
+    ASSERT_EQ(running.start(std::nullopt), SingleInstance::Outcome::Running);
+
+    std::string longPath = "/web";
+    while (longPath.size() < 5000)
+        longPath += "/docs \xC3\xA9 \"quoted\"";
+    longPath += "/site.css";
+    EXPECT_EQ(secondStart(longPath), 0);
+    ASSERT_TRUE(test::spinUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened, std::vector<std::string>{longPath});
+
+    // Without a document the running copy only comes to the front.
+    Window main("Test Plain Window"), other("Test Plain Window");
+    getDesktop().setMainWindow(&main);
+    main.open();
+    other.open();
+    ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == other.widget(); }));
+    EXPECT_EQ(secondStart(std::nullopt), 0);
+    EXPECT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main.widget(); }));
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(HandOverTest, ANameLeftByACrashedCopyIsTakenOver)
+{
+    SingleInstance instance("Vellicor 1.5MainWindow", folder.path());
+    // A socket file that nobody listens on any more, as a crash leaves it.
+    const QByteArray path = QFile::encodeName(instance.serverPath());
+    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(stale);
+    ASSERT_TRUE(QFile::exists(instance.serverPath()));
+
+    EXPECT_EQ(instance.start(std::nullopt), SingleInstance::Outcome::Running);
+    EXPECT_EQ(secondStart("/web/site.css"), 0);
+    ASSERT_TRUE(test::spinUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened, std::vector<std::string>{"/web/site.css"});
+}
+
+TEST_F(HandOverTest, NoServerInAFolderOthersCanUse)
+{
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0777);
+    SingleInstance instance("Vellicor 1.5MainWindow", folder.path());
+    EXPECT_EQ(instance.start("/web/site.css"), SingleInstance::Outcome::Alone);
+    EXPECT_FALSE(QFile::exists(instance.serverPath()));
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "foundation/message_catalogue.h"
+#include "platform/fonts.h"
+#include "platform/window.h"
+#include "support/ui/ui_support.h"
+
+using namespace vellicor;
+using namespace vellicor::platform;
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.addOperation("Page Changed", [this](const foundation::OperationInputs&) {
+            ++pagesChanged;
+            return true;
+        });
+        window.open();
+    }
+    Window window{"Test Sample Window"};
+    int pagesChanged = 0;
+};
+
+TEST_F(WindowTest, ItemsAreMadeFromTheDataAndFoundByName)
+{
+    test::snapshot(window.widget(), "window");
+    EXPECT_EQ(window.getTitle(), "Sample");
+    EXPECT_EQ(window.getSize(), QSize(420, 320));
+
+    Item name = window.findWindowItem("Statement Name");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name.getClassName(), "Edit Text");
+    EXPECT_EQ(name.getValue(), "P");
+    EXPECT_EQ(name.widget()->geometry(), QRect(10, 10, 230, 20));  // top, left, bottom, right
+
+    EXPECT_EQ(window.findWindowItem("The Selectors").getItemList(), (std::vector<std::string>{"P", "H1", "EM"}));
+    Item browsers = window.findWindowItem("Targetted Browsers");
+    EXPECT_EQ(browsers.getItemList(), (std::vector<std::string>{"CSS1 & CSSP", "-", "CSS2"}));
+    EXPECT_EQ(browsers.getValue(), "CSS2");
+    browsers.setValue("Opera");  // not an entry: the shown entry stays
+    EXPECT_EQ(browsers.getValue(), "CSS2");
+
+    Item prompt = window.findWindowItem("Prompt");
+    EXPECT_EQ(prompt.getTitle(), foundation::getMessage("Save Changes"));
+    // Captions show as written: no markup, no access keys.
+    prompt.setTitle("Selects <P> & <EM>");
+    EXPECT_EQ(static_cast<QLabel*>(prompt.widget())->textFormat(), Qt::PlainText);
+    window.findWindowItem("Create").setTitle("Link & Embed");
+    EXPECT_EQ(window.findWindowItem("Create").getTitle(), "Link & Embed");
+    EXPECT_TRUE(window.findWindowItem("Live Preview?").isChecked());
+    EXPECT_FALSE(window.findWindowItem("Create").isActive());
+    EXPECT_EQ(window.findWindowItem("Selector Type Chooser").getValue(), "Class");
+    window.findWindowItem("Solitary").click();
+    EXPECT_EQ(window.findWindowItem("Selector Type Chooser").getValue(), "Solitary");
+
+    // Depth first in content order: the shown sub-view does not matter.
+    Item views = window.findWindowItem("Link Type Views");
+    EXPECT_EQ(views.getCurrentView(), "Class View");
+    EXPECT_EQ(window.findWindowItem("Inner").getTitle(), "simple");
+    EXPECT_EQ(views.findWindowItem("Class View").findWindowItem("Inner").getTitle(), "class");
+}
+
+TEST_F(WindowTest, AMissingItemIgnoresEveryCall)
+{
+    Item missing = window.findWindowItem("No Such Item");
+    EXPECT_FALSE(missing);
+    missing.setValue("x");
+    missing.setActive(false);
+    missing.setVisible(true);
+    missing.setItemList({"a"});
+    missing.setSelectList({1});
+    missing.attachR("b");
+    missing.detachSelection();
+    missing.click();
+    missing.tabToNamedPage("Margin Properties");
+    EXPECT_TRUE(missing.runBehaviour("click"));
+    EXPECT_EQ(missing.getValue(), "");
+    EXPECT_TRUE(missing.getItemList().empty());
+    EXPECT_FALSE(missing.isActive());
+    EXPECT_FALSE(missing.getCurrentPage());
+    // Names compare exactly.
+    EXPECT_FALSE(window.findWindowItem("statement name"));
+    EXPECT_FALSE(window.findWindowItem("Statement Name "));
+}
+
+TEST_F(WindowTest, EdgesThatFollowTheWindowMoveWithIt)
+{
+    window.setSize(QSize(520, 370));
+    QApplication::processEvents();
+    test::snapshot(window.widget(), "grown");
+    EXPECT_EQ(window.findWindowItem("Statement Name").widget()->geometry(), QRect(10, 10, 330, 20));
+    EXPECT_EQ(window.findWindowItem("The Selectors").widget()->geometry(), QRect(10, 40, 140, 290));
+    EXPECT_EQ(window.findWindowItem("Create").widget()->geometry(), QRect(430, 340, 80, 20));
+    EXPECT_EQ(window.findWindowItem("Targetted Browsers").widget()->geometry(), QRect(250, 10, 160, 20));
+    EXPECT_EQ(window.findWindowItem("Statement Values").widget()->geometry(), QRect(160, 170, 350, 160));
+}
+
+TEST_F(WindowTest, ATabPageStartsFromItsPrototypeEachTimeItIsEntered)
+{
+    Item tabs = window.findWindowItem("Statement Values");
+    EXPECT_EQ(tabs.getCurrentPage().getName(), "Statement Value");
+    EXPECT_FALSE(window.findWindowItem("Margin Top Property"));  // only the current page is open
+
+    tabs.tabToNamedPage("Margin Properties");
+    Item margin = window.findWindowItem("Margin Top Property");
+    ASSERT_TRUE(margin);
+    test::snapshot(window.widget(), "margin page");
+    margin.setValue("4px");
+
+    tabs.tabToNamedPage("Statement Value");
+    EXPECT_FALSE(window.findWindowItem("Margin Top Property"));
+    // The user's choice of a tab is reported; the code's choices above were not.
+    static_cast<QTabWidget*>(tabs.widget())->setCurrentIndex(1);
+    EXPECT_EQ(pagesChanged, 1);
+    EXPECT_EQ(window.findWindowItem("Margin Top Property").getValue(), "0");
+}
+
+TEST_F(WindowTest, ListsCountTheirPositionsFromOne)
+{
+    Item list = window.findWindowItem("The Selectors");
+    list.setSelectList({1, 3});
+    EXPECT_EQ(list.getSelectedEntries(), (std::vector<std::string>{"P", "EM"}));
+    list.setNth(3, "STRONG");
+    list.attachNth(1, "BODY");
+    list.attachR("A");
+    list.detachNth(9);  // off the list: nothing
+    EXPECT_EQ(list.getItemList(), (std::vector<std::string>{"BODY", "P", "H1", "STRONG", "A"}));
+    EXPECT_EQ(list.getSelectList(), (std::vector<int>{2, 4}));
+    list.detachSelection();
+    EXPECT_EQ(list.getItemList(), (std::vector<std::string>{"BODY", "H1", "A"}));
+    EXPECT_TRUE(list.getSelectList().empty());
+
+    Item browsers = window.findWindowItem("Targetted Browsers");
+    browsers.setSelectList({1});
+    EXPECT_EQ(browsers.getValue(), "CSS1 & CSSP");
+}
+
+TEST_F(WindowTest, AMultiLineFieldSpeaksCarriageReturnLineFeed)
+{
+    Item declaration = window.findWindowItem("Declaration");
+    declaration.setValue("{\r\n  color: red\r\n}");
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(declaration.widget())->toPlainText(), "{\n  color: red\n}");
+    EXPECT_EQ(declaration.getValue(), "{\r\n  color: red\r\n}");
+    EXPECT_FALSE(declaration.isModified());
+
+    Item name = window.findWindowItem("Statement Name");
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+    QApplication::sendEvent(name.widget(), &typed);
+    EXPECT_TRUE(name.isModified());
+    EXPECT_EQ(name.getValue(), "P1");
+    name.setValue("H1");
+    EXPECT_FALSE(name.isModified());
+}
+
+TEST(WindowData, AnUnknownItemClassIsRefused)
+{
+    QJsonObject prototype{{"class", "Test Broken Window"},
+                          {"view", QJsonObject{{"items", QJsonArray{QJsonObject{{"class", "No Such Class"}}}}}}};
+    EXPECT_THROW(Window{prototype}, std::runtime_error);
+    EXPECT_THROW(Window{"No Such Window"}, std::runtime_error);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WindowData, FontsAreNamedAsTheProgramNamesThem)
+{
+    struct Case {
+        std::string name;
+        int size;
+        QString family;
+        int pixels;
+    };
+    for (const Case& c : {Case{"Application Font", 0, "Sans Serif", 11}, Case{"System Font", 0, "Sans", 11},
+                          Case{"Arial", 12, "Arial", 12}, Case{"Arial", -9, "Arial", 9}}) {
+        const QFont font = itemFont(c.name, c.size);
+        EXPECT_EQ(font.family(), c.family) << c.name;
+        EXPECT_EQ(font.pixelSize(), c.pixels) << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "support/ui/ui_support.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include "platform/prototypes.h"
+
+namespace vellicor::test {
+
+void loadFixturePrototypes()
+{
+    static const bool loaded = [] {
+        const QDir folder(VELLICOR_FIXTURES "/platform");
+        for (const QString& name : folder.entryList({"*.json"}, QDir::Files))
+            platform::addPrototypeFile(folder.filePath(name));
+        return true;
+    }();
+    (void)loaded;
+}
+
+void snapshot(QWidget* window, std::string_view what)
+{
+    const QString folder = qEnvironmentVariable("VELLICOR_UI_SNAPSHOTS");
+    if (folder.isEmpty() || !window)
+        return;
+    QDir().mkpath(folder);
+    QApplication::processEvents();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString name = QString("%1.%2-%3.png")
+                       .arg(test ? test->test_suite_name() : "", test ? test->name() : "",
+                            QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())));
+    name.replace('/', '_').replace(' ', '_');
+    window->grab().save(folder + "/" + name);
+}
+
+platform::modal_answers::Answer snapshotThen(std::string what, platform::modal_answers::Answer answer)
+{
+    return [what = std::move(what), answer = std::move(answer)](QWidget& window) {
+        snapshot(&window, what);
+        answer(window);
+    };
+}
+
+bool spinUntil(const std::function<bool()>& done, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!done() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+} // namespace vellicor::test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/modal_answers.h"
+
+namespace vellicor::test {
+
+// Adds the prototypes of tests/fixtures/platform (the test main does, before any test).
+void loadFixturePrototypes();
+
+// When VELLICOR_UI_SNAPSHOTS names a folder, writes a PNG of the window there, named after the
+// running test and `what`, so that a person can look at what the tests built.
+void snapshot(QWidget* window, std::string_view what);
+
+// An answer for the next modal window that first takes its snapshot.
+platform::modal_answers::Answer snapshotThen(std::string what, platform::modal_answers::Answer answer);
+
+// Runs the event loop until `done` holds or the time is up; answers `done`.
+bool spinUntil(const std::function<bool()>& done, int milliseconds = 10000);
+
+} // namespace vellicor::test
