@@ -155,8 +155,6 @@ std::vector<PropertyPtr> expandShorthands(std::vector<PropertyPtr> properties)
 // '-webkit-linear-gradient' before 'linear-gradient', '!important', hacks) and never merge.
 class DeclarationMerger {
 public:
-    explicit DeclarationMerger(std::string& openingText) : openingText_(openingText) {}
-
     void take(PropertyPtr property)
     {
         const bool keptAsWritten =
@@ -165,25 +163,44 @@ public:
             const auto holder = holders_.find(property->className());
             if (holder != holders_.end()) {
                 if (valueTextOf(*property).empty() || foldedIntoEdge(holder->second, *property)) {
-                    kept_.push_back(std::move(property));
-                    drop(kept_.size() - 1);
+                    entries_.push_back({std::move(property), true});
                     return;
                 }
-                if (overrides(*property, *kept_[holder->second]))
-                    drop(holder->second);
+                if (overrides(*property, *entries_[holder->second].property))
+                    entries_[holder->second].dropped = true;
             }
-            holders_[property->className()] = kept_.size();
+            holders_[property->className()] = entries_.size();
         }
-        kept_.push_back(std::move(property));
+        if (property->getValue().starts_with("border"))
+            lastBorder_ = entries_.size();
+        entries_.push_back({std::move(property), false});
     }
 
-    std::vector<PropertyPtr> result()
+    // The kept properties in order. A dropped declaration's comment stays where it stood: it goes
+    // to the kept property before it, or before them all.
+    std::vector<PropertyPtr> result(std::string& openingText)
     {
-        std::erase(kept_, nullptr);
-        return std::move(kept_);
+        std::vector<PropertyPtr> kept;
+        std::vector<std::string> comments;
+        for (auto& entry : entries_) {
+            if (!entry.dropped) {
+                comments.push_back(entry.property->getComment());
+                kept.push_back(std::move(entry.property));
+            } else {
+                appendText(kept.empty() ? openingText : comments.back(), entry.property->getComment());
+            }
+        }
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            kept[i]->setComment(std::move(comments[i]));
+        return kept;
     }
 
 private:
+    struct Entry {
+        PropertyPtr property;
+        bool dropped;
+    };
+
     static const values::CssBorderEdgeProperty* asEdge(const CssProperty& property)
     {
         return dynamic_cast<const values::CssBorderEdgeProperty*>(&property);
@@ -197,39 +214,21 @@ private:
         return !laterEdge || !earlierEdge || laterEdge->isShorthand() || !earlierEdge->isShorthand();
     }
 
-    // Brings a width alone into the edge shorthand kept at `index`; false when it must stay apart.
+    // Brings a width alone into the edge shorthand at `index`; false when it must stay apart.
     bool foldedIntoEdge(std::size_t index, const CssProperty& later)
     {
         const auto* laterEdge = asEdge(later);
-        auto* edge = dynamic_cast<values::CssBorderEdgeProperty*>(kept_[index].get());
-        if (!laterEdge || !edge || laterEdge->isShorthand() || !edge->isShorthand())
+        auto* edge = dynamic_cast<values::CssBorderEdgeProperty*>(entries_[index].property.get());
+        if (!laterEdge || !edge || laterEdge->isShorthand() || !edge->isShorthand() || lastBorder_ != index)
             return false;
-        for (std::size_t i = index + 1; i < kept_.size(); ++i)
-            if (kept_[i] && kept_[i]->getValue().starts_with("border"))
-                return false;
         return edge->mergeFollowing(*laterEdge);
     }
 
-private:
-    // Drops a property; its comment stays where it stood, with the kept property before it.
-    void drop(std::size_t index)
-    {
-        const std::string comment = kept_[index]->getComment();
-        kept_[index] = nullptr;
-        if (comment.empty())
-            return;
-        for (std::size_t i = index; i-- > 0;) {
-            if (kept_[i]) {
-                appendComment(*kept_[i], comment);
-                return;
-            }
-        }
-        appendText(openingText_, comment);
-    }
-
-    std::string& openingText_;
-    std::vector<PropertyPtr> kept_;
+    std::vector<Entry> entries_;
+    // Where each class's winning declaration so far stands.
     std::unordered_map<std::string_view, std::size_t> holders_;
+    // Where the last border declaration taken in stands.
+    std::size_t lastBorder_ = 0;
 };
 
 } // namespace
@@ -272,27 +271,26 @@ void CssDeclaration::parse()
         block.remove_suffix(1);
 
     std::vector<PropertyPtr> read;
+    std::vector<std::string> comments;  // each read property's
     std::string opening;
     // Text that is no declaration goes with the declaration before it.
-    const auto keepBeside = [&](std::string_view text) {
-        if (read.empty())
-            appendText(opening, text);
-        else
-            appendComment(*read.back(), text);
-    };
+    const auto keepBeside = [&](std::string_view text) { appendText(read.empty() ? opening : comments.back(), text); };
     for (const std::string_view text : document::splitOutsideGroups(block, ';')) {
         const Piece piece = readPiece(text);
         keepBeside(piece.before);
-        std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration);
-        if (property)
+        if (std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration)) {
             read.push_back(std::move(property));
+            comments.emplace_back();
+        }
         keepBeside(piece.after);
     }
+    for (std::size_t i = 0; i < read.size(); ++i)
+        read[i]->setComment(std::move(comments[i]));
 
-    DeclarationMerger merger(opening);
+    DeclarationMerger merger;
     for (auto& property : expandShorthands(std::move(read)))
         merger.take(std::move(property));
-    properties_ = merger.result();
+    properties_ = merger.result(opening);
     openingText_ = std::move(opening);
 }
 
