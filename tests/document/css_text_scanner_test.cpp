@@ -35,3 +35,34 @@ TEST(StyleSheetFolding, FoldsWhiteSpaceButLeavesQuotedStringsAsTheyAre)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CssTextScanner, SplitsOnlyAtSeparatorsOutsideStringsCommentsAndBrackets)
+{
+    using Pieces = std::vector<std::string_view>;
+    struct Case {
+        std::string_view text;
+        Pieces pieces;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"a;b;", {"a", "b", ""}},
+        {"a: url(x;y); b: \"c;d\"; e: 'f;g'", {"a: url(x;y)", " b: \"c;d\"", " e: 'f;g'"}},
+        {"a: f(x; y) [p;q] {r; s}; t", {"a: f(x; y) [p;q] {r; s}", " t"}},
+        {"a /* ; */; b\\;c", {"a /* ; */", " b\\;c"}},
+        // A bracket left open runs to the end; a closing bracket without its opening one closes
+        // nothing.
+        {"a: calc(1px; b: 2", {"a: calc(1px; b: 2"}},
+        {"a: 1); b: 2]; c", {"a: 1)", " b: 2]", " c"}},
+        {"a: (1]; b)", {"a: (1]; b)"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitOutsideGroups(c.text, ';'), c.pieces) << c.text;
+
+    EXPECT_EQ(findOutsideGroups("a(b{c}) {d", 0, "{"), 8u);
+    EXPECT_EQ(findOutsideGroups("x {", 0, "{"), 2u);
+    EXPECT_EQ(findOutsideGroups("\"{\" /* { */", 0, "{"), std::string_view::npos);
+}
+
+} // namespace
