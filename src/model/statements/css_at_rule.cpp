@@ -30,7 +30,9 @@ void CssAtRule::setValue(std::string_view text)
     setInstruction(instruction);
     setName(keyword);
     media_ = readMediaList(tail);
-    verbatim_ = !isValid();
+    // An @import with a block is no @import to a browser, which drops it whole; printed from its
+    // parts it would take a ";" after its block, which starts a statement of its own.
+    verbatim_ = !isValid() || document::findOutsideOpaque(text, 0, "{") != std::string_view::npos;
 }
 
 std::string CssAtRule::getValue() const { return verbatim_ ? getTextualRepresentation() : convertToText(); }

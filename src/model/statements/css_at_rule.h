@@ -18,8 +18,8 @@ public:
     // '@import url(extra.css) screen, print;' gives the keyword "import", the instruction
     // 'url(extra.css)' and the media "screen" and "print".
     void setValue(std::string_view text) override;
-    // An @import prints from its parts; any other @rule read from a text prints that text until
-    // its parts are set.
+    // An @import prints from its parts; any other @rule read from a text (and an @import with a
+    // block) prints that text until its parts are set.
     std::string getValue() const override;
     std::string getName() const override { return "@" + keyword_; }
     std::string getExplanation() const override;

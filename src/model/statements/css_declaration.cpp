@@ -90,19 +90,26 @@ Piece readPiece(std::string_view text)
         break;
     }
     const std::string_view rest = trimmed(text.substr(i));
-    // Comments after the last byte of the value stand beside the declaration, not in its value.
+    // Comments after the last byte of the value stand beside the declaration, not in its value;
+    // a comment inside a bracket that the value leaves open is still in the value.
     std::size_t contentEnd = 0;
+    std::string closers;
     for (std::size_t j = 0; j < rest.size();) {
         const auto end = document::opaqueEnd(rest, j);
         if (end > j) {
-            if (rest.compare(j, 2, "/*") != 0)
+            if (rest.compare(j, 2, "/*") != 0 || !closers.empty())
                 contentEnd = end;
             j = end;
-        } else {
-            if (!isBlank(rest[j]))
-                contentEnd = j + 1;
-            ++j;
+            continue;
         }
+        const char c = rest[j];
+        if (c == '(' || c == '[' || c == '{')
+            closers.push_back(c == '(' ? ')' : c == '[' ? ']' : '}');
+        else if (!closers.empty() && c == closers.back())
+            closers.pop_back();
+        if (!isBlank(c))
+            contentEnd = j + 1;
+        ++j;
     }
     piece.declaration = rest.substr(0, contentEnd);
     piece.after = trimmed(rest.substr(contentEnd));

@@ -77,6 +77,10 @@ TEST(AtRule, KeepsEveryOtherAtRuleExactlyAsRead)
         EXPECT_EQ(rule->getValue(), text);
         EXPECT_FALSE(rule->isValid()) << text;
     }
+    // An @import with a block is dropped by a browser; printed with a ";" after the block, the ";"
+    // would be read as a statement of its own.
+    EXPECT_EQ(newStatement<CssAtRule>("@import url(a.css) { color: red }")->getValue(),
+              "@import url(a.css) { color: red }");
     EXPECT_EQ(newStatement<CssAtRule>("@foo;")->getKeyword(), "foo;");
     EXPECT_EQ(newStatement<CssAtRule>("@charset latin1;")->getName(), "@charset");
 }

@@ -74,8 +74,9 @@ TEST(Declaration, KeepsCommentsBesideTheDeclarationTheyFollow)
         {"{/* first */ color: red}", "{/* first */\r\ncolor: red}"},
         {"{/* a */ /* b */}", "{/* a */ /* b */}"},
         {"{/*! keep */ color: red}", "{/*! keep */\r\ncolor: red}"},
-        // A comment inside a value stays in it.
+        // A comment inside a value stays in it, also inside a bracket the value leaves open.
         {"{content: \"x\" /* mid */ \"y\"}", "{content: \"x\" /* mid */ \"y\"}"},
+        {"{width: calc(1px /* open */}", "{width: calc(1px /* open */}"},
         // A shorthand's comment follows the last of its single properties.
         {"{margin: 0 auto; /* centre */ color: red}",
          "{margin-top: 0;\r\nmargin-bottom: 0;\r\nmargin-right: auto;\r\nmargin-left: auto; /* centre */\r\ncolor: red}"},
