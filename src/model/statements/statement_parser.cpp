@@ -47,15 +47,6 @@ StatementPtr parseMediaRule(std::string_view text)
     return newStatement<CssAtMediaRule>(text);
 }
 
-bool hasSelectorText(std::string_view text)
-{
-    const auto open = document::findOutsideOpaque(text, 0, "{");
-    for (const char c : text.substr(0, open))
-        if (!document::isCssWhitespace(static_cast<unsigned char>(c)))
-            return true;
-    return false;
-}
-
 } // namespace
 
 StatementPtr parseStatement(std::string_view text)
@@ -65,8 +56,6 @@ StatementPtr parseStatement(std::string_view text)
     const bool special = text.size() >= 2 && (text.starts_with("/*") || text.starts_with("@") ||
                                               text.starts_with("<!--") || text.starts_with("-->"));
     if (!special) {
-        if (!hasSelectorText(text))
-            return nullptr;
         auto ruleSet = newStatement<CssRuleSet>(text);
         if (!ruleSet->getSelector() || ruleSet->getSelector()->getValue().empty())
             return nullptr;

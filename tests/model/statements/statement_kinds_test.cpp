@@ -164,10 +164,14 @@ TEST(StatementParser, ChoosesTheKindByHowTheTextBegins)
 TEST(StatementParser, MakesNoStatementOfTextWithoutOne)
 {
     EXPECT_EQ(parseStatement(""), nullptr);
-    // A block without a selector is ignored by a browser; reading it as '*' would apply it to all.
-    EXPECT_EQ(parseStatement("{color: red}"), nullptr);
-    EXPECT_EQ(parseStatement("  {color: red}"), nullptr);
     EXPECT_TRUE(extractStatements("   ").empty());
+}
+
+TEST(StatementParser, ABlockWithoutASelectorIsARuleForEveryElement)
+{
+    const StatementPtr rule = parseStatement("{color: red}");
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->getValue(), "*\r\n{color: red}");
 }
 
 TEST(StatementParser, ExtractsTheStatementsOfAStyleSheetInOrder)
