@@ -44,6 +44,16 @@ constexpr std::array<bool, 256> foldStops = [] {
     return stops;
 }();
 
+// Whether `c` is one of the few bytes of `stops`: called for every byte a search passes, so it
+// compares in place rather than call a search of its own.
+bool isOneOf(char c, std::string_view stops)
+{
+    for (char stop : stops)
+        if (c == stop)
+            return true;
+    return false;
+}
+
 // An unquoted url(...) starting at `at`: one past its ")", or `at` when no such url starts there.
 // A url whose argument is quoted is an ordinary function around a string, which the caller's scan
 // meets next.
@@ -84,8 +94,6 @@ void appendFolded(std::string& out, std::string_view piece, bool& blank)
 }
 
 } // namespace
-
-bool isCssWhitespace(unsigned char code) { return code == '\f' || foundation::isWhitespaceByte(code); }
 
 std::size_t stringEnd(std::string_view text, std::size_t at)
 {
@@ -155,7 +163,7 @@ std::size_t findOutsideOpaque(std::string_view text, std::size_t from, std::stri
     std::size_t i = from;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (stops.find(static_cast<char>(c)) != npos)
+        if (isOneOf(static_cast<char>(c), stops))
             return i;
         if (opaqueStarts[c]) {
             const auto end = opaqueEnd(text, i);
@@ -173,7 +181,7 @@ std::size_t findOutsideGroups(std::string_view text, std::size_t from, std::stri
     std::size_t i = from;
     while (i < text.size()) {
         const char c = text[i];
-        if (closers.empty() && stops.find(c) != npos)
+        if (closers.empty() && isOneOf(c, stops))
             return i;
         if (c == '(' || c == '[' || c == '{') {
             closers.push_back(c == '(' ? ')' : c == '[' ? ']' : '}');

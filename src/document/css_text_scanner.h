@@ -11,8 +11,20 @@
 // starts or ends nothing. Offsets count bytes from 0.
 namespace vellicor::document {
 
-// The white space that separates statements: the program's white-space characters and form feed.
-bool isCssWhitespace(unsigned char code);
+// The white space that separates statements: the program's white-space characters (tab, line
+// feed, carriage return, the character 20 and blank; foundation::whitespaceCharacters()) and form
+// feed. Asked for nearly every byte of a style sheet, so it is spelled out here.
+inline bool isCssWhitespace(unsigned char code)
+{
+    return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\f' || code == 20;
+}
+
+// Whether an opaque piece may start with this byte (a quote, "/", "\\", "u" or "U"): a scan
+// asks opaqueEnd() only there.
+inline bool mayStartOpaque(char c)
+{
+    return c == '"' || c == '\'' || c == '/' || c == '\\' || c == 'u' || c == 'U';
+}
 
 // Where the opaque piece that starts at `at` ends (one past its last byte); `at` itself when no
 // opaque piece starts there. A string ends after its closing quote, or just before an unescaped

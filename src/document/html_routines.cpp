@@ -204,8 +204,18 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
     const auto lower = foundation::asciiLower(html);
     if (const auto tag = findOpeningTag(lower, "style", 0)) {
         const auto end = findClosingTagEnd(lower, "style", tag->name + 5);
-        if (end != npos)
-            return framed(html.substr(0, tag->open), element, html.substr(end));
+        if (end != npos) {
+            // The frame and the blanks in front of the element that an earlier save put there go
+            // with the element they framed, so that saving again and again adds nothing.
+            std::string_view before = html.substr(0, tag->open);
+            std::string_view after = html.substr(end);
+            const std::string frame = "\r" + std::string(element.substr(0, element.find('<')));
+            if (before.ends_with(frame))
+                before.remove_suffix(frame.size());
+            if (after.starts_with('\r'))
+                after.remove_prefix(1);
+            return framed(before, element, after);
+        }
     }
     const auto head = findTag(lower, "head");
     const auto headEnd = head == npos ? npos : lower.find('>', head);

@@ -41,7 +41,8 @@ std::optional<std::string> makeStyleHeader(std::string_view styleSheetText);
 // The HTML text with `element` in place of its first STYLE element (from its "<" through its
 // closing tag's ">"), framed by carriage returns; without a closed STYLE element, `element` goes
 // right after the <head> tag (any case, with or without attributes). Fails, when there is neither,
-// with the reason "HTML Document Has No Head".
+// with the reason "HTML Document Has No Head". Putting the same element in again gives the same
+// text: the frame an earlier call left around the element is replaced with it.
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element);
 
 // makeStyleHeader, then putStyleIntoHtmlDocument: what saving an embedded style sheet and the

@@ -38,7 +38,7 @@ Cut cutStatement(std::string_view text, std::size_t start, Cutting cutting)
         return {p + 4, true};
     if (startsWith(text, p, "-->"))
         return {p + 3, true};
-    if (text[p] == '}')
+    if (text[p] == '}' && cutting == Cutting::css1)
         return {p + 1, true};
 
     if (text[p] == '@') {
@@ -56,7 +56,9 @@ Cut cutStatement(std::string_view text, std::size_t start, Cutting cutting)
         return {end == npos ? text.size() : end, true};
     }
 
-    const auto stop = findOutsideOpaque(text, p, "{}");
+    // A "}" before the rule's "{" is part of its selector, as a browser reads it (which then
+    // ignores the rule): cut apart, a stray "}" would print as a rule of its own.
+    const auto stop = findOutsideOpaque(text, p, cutting == Cutting::css1 ? "{}" : "{");
     if (stop == npos)
         return {text.size(), false};
     if (text[stop] == '}')

@@ -9,9 +9,10 @@
 //
 // A statement starts where the previous one ended; its text keeps the white space before it.
 // Where a statement starts, "/*" opens a comment (through its "*/"), "<!--" and "-->" are HTML
-// comment tokens, "}" is a stray block end, and "@" opens an @rule, which ends at its first ";"
-// unless a "{" comes first, and then at the "}" that matches that "{". Anything else is a rule
-// set, which ends at the "}" that matches its first "{" (or at a "}" that comes before any "{").
+// comment tokens, and "@" opens an @rule, which ends at its first ";" unless a "{" comes first,
+// and then at the "}" that matches that "{". Anything else is a rule set, which ends at the "}"
+// that matches its first "{"; a "}" before that "{" is part of its selector, as a browser reads
+// it ('} P {a: b}' is one rule, which a browser ignores).
 // Blocks nest to any depth, and quoted strings, comments and the inside of url(...) are opaque:
 // nothing inside them starts or ends a statement. A construct left open runs to the end of the
 // text. The pieces, joined, give back the text exactly. Each call reads the text once.
@@ -32,7 +33,8 @@ std::vector<std::string> tokenizeStyleSheet(std::string_view text);
 // The older cutting used for text pasted from the clipboard. It knows only the statements of
 // CSS1: an @rule named @media, @page or @font-face is cut through its first ";" wherever that
 // stands, so that '@page {margin: 1in; padding: 0}' gives '@page {margin: 1in;' and
-// ' padding: 0}'. Everything else is cut as tokenizeStyleSheet cuts it.
+// ' padding: 0}'. A "}" ends a rule set wherever it stands, so that the rest of the block forms
+// further statements. Everything else is cut as tokenizeStyleSheet cuts it.
 std::vector<std::string> tokenizeCss1StyleSheet(std::string_view text);
 
 // What the statements of a style sheet are made from: the text without white space at its ends,

@@ -85,6 +85,8 @@ TEST_F(HtmlRoutines, ReplacesTheFirstStyleElementOrPutsOneIntoTheHead)
         const auto result = putStyleIntoHtmlDocument(c.html, styleElement);
         ASSERT_TRUE(result) << c.html;
         EXPECT_EQ(*result, c.expected);
+        // Putting the element in again, as every save does, changes nothing more.
+        EXPECT_EQ(putStyleIntoHtmlDocument(*result, styleElement), *result) << c.html;
     }
 }
 

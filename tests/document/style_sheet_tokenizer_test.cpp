@@ -55,7 +55,9 @@ TEST(StyleSheetTokenizer, CutsTheClassicStatements)
             {"@page:left {margin: 1in}P {a: b}", {"@page:left {margin: 1in}", "P {a: b}", ""}},
             {"@font-face {src: url(a.ttf)} P {a: b}", {"@font-face {src: url(a.ttf)}", " P {a: b}", ""}},
             {"<!-- P {a: b} -->", {"<!--", " P {a: b}", " -->", ""}},
-            {"P {a: b} } Q {c: d}", {"P {a: b}", " }", " Q {c: d}", ""}},
+            // A stray "}" is part of the next rule's selector, as a browser reads it.
+            {"P {a: b} } Q {c: d}", {"P {a: b}", " } Q {c: d}", ""}},
+            {"P {a: b} }", {"P {a: b}", " }"}},
             // What nothing ends is the last piece, and no empty text follows it.
             {"P {a: b", {"P {a: b"}},
             {"P {a: b} xyz", {"P {a: b}", " xyz"}},

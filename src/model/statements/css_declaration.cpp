@@ -95,7 +95,7 @@ Piece readPiece(std::string_view text)
     std::size_t contentEnd = 0;
     std::string closers;
     for (std::size_t j = 0; j < rest.size();) {
-        const auto end = document::opaqueEnd(rest, j);
+        const auto end = document::mayStartOpaque(rest[j]) ? document::opaqueEnd(rest, j) : j;
         if (end > j) {
             if (rest.compare(j, 2, "/*") != 0 || !closers.empty())
                 contentEnd = end;

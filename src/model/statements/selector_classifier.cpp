@@ -26,26 +26,28 @@ const std::vector<std::string>& getPseudoElementNames()
 
 std::string normaliseSelectorText(std::string_view text)
 {
-    static constexpr std::string_view kBlanksBeforeGo = ">+~=]";
-    static constexpr std::string_view kBlanksAfterGo = ">+[~=";
     // Removing every run of blanks beside these signs in one pass gives what replacing " >" by ">"
     // (and so on for each sign and side) until none is left gives, without its quadratic cost on
-    // a long run of blanks.
+    // a long run of blanks: blanks before ">+~=]" and after ">+[~=" go.
+    const auto dropsBlanksBefore = [](char c) { return c == '>' || c == '+' || c == '~' || c == '=' || c == ']'; };
+    const auto dropsBlanksAfter = [](char c) { return c == '>' || c == '+' || c == '[' || c == '~' || c == '='; };
     const std::string masked = maskQuotedText(text);
-    std::vector<bool> dropped(text.size(), false);
-    for (std::size_t i = 0; i < masked.size(); ++i) {
-        if (kBlanksBeforeGo.find(masked[i]) != std::string_view::npos)
-            for (std::size_t j = i; j > 0 && masked[j - 1] == ' '; --j)
-                dropped[j - 1] = true;
-        if (kBlanksAfterGo.find(masked[i]) != std::string_view::npos)
-            for (std::size_t j = i + 1; j < masked.size() && masked[j] == ' '; ++j)
-                dropped[j] = true;
-    }
     std::string normalised;
     normalised.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!dropped[i])
-            normalised.push_back(text[i]);
+    bool afterSign = false;  // a sign that drops the blanks after it came last, blanks aside
+    for (std::size_t i = 0; i < text.size();) {
+        if (masked[i] != ' ') {
+            afterSign = dropsBlanksAfter(masked[i]);
+            normalised.push_back(text[i++]);
+            continue;
+        }
+        std::size_t end = i;
+        while (end < masked.size() && masked[end] == ' ')
+            ++end;
+        if (!afterSign && !(end < masked.size() && dropsBlanksBefore(masked[end])))
+            normalised.append(text.substr(i, end - i));
+        i = end;
+    }
     return normalised;
 }
 

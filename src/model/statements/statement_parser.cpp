@@ -76,8 +76,14 @@ StatementPtr parseStatement(std::string_view text)
 
 std::vector<StatementPtr> extractStatements(std::string_view text)
 {
+    return parseStatements(document::extractStatementTexts(text));
+}
+
+std::vector<StatementPtr> parseStatements(const std::vector<std::string>& texts)
+{
     std::vector<StatementPtr> statements;
-    for (const std::string& piece : document::extractStatementTexts(text))
+    statements.reserve(texts.size());
+    for (const std::string& piece : texts)
         if (StatementPtr statement = parseStatement(piece))
             statements.push_back(std::move(statement));
     return statements;

@@ -19,6 +19,8 @@ StatementPtr parseStatement(std::string_view text);
 // The statements of a style sheet's text, in order: the text cut by extractStatementTexts(), each
 // piece parsed; pieces that make no statement are left out.
 std::vector<StatementPtr> extractStatements(std::string_view text);
+// The statements that statement texts make, in order; texts that make none are left out.
+std::vector<StatementPtr> parseStatements(const std::vector<std::string>& texts);
 
 // The explanation of the statement that a text makes; "" when it makes none.
 std::string getStatementExplanation(std::string_view text);

@@ -1,0 +1,77 @@
+#include "document/css_style_sheet.h"
+
+#include <unordered_set>
+
+#include "document/html_routines.h"
+#include "foundation/alerts.h"
+#include "foundation/message_catalogue.h"
+#include "model/statements/css_at_media_rule.h"
+#include "model/statements/statement_parser.h"
+
+namespace vellicor::document {
+
+const foundation::ClassInfo CssStyleSheet::kClassInfo{"CSS Style Sheet", &CssStyleSheet12::kClassInfo};
+
+std::string CssStyleSheet::convertToText() const
+{
+    static constexpr std::string_view separator = "\r\n\r\n";
+    std::string text;
+    for (std::size_t i = 0; i < statements_.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += statements_[i]->getValue();
+    }
+    return text;
+}
+
+bool CssStyleSheet::parse()
+{
+    std::string_view text = getTextualRepresentation();
+    std::string style;
+    if (stringIsHtmlFile(text)) {
+        // A document already taken from this HTML document (as when it is reverted) asks no more.
+        if (!isEmbedded() &&
+            foundation::showGenericAlert(foundation::getMessage("Open HTML Document?"), 2) != "Yes")
+            return false;
+        style = getStyleFromHtmlDocument(text);
+        text = style;
+        setEmbedded(true);
+    }
+    StyleSheetHead head = readVellicorComments(text);
+    if (head.hasHeader) {
+        setTargettedBrowsers(std::move(head.targettedBrowsers));
+        if (head.windowLocation)
+            setWindowLocation(*head.windowLocation);
+    }
+    setByteOrderMark(head.byteOrderMark);
+    setMainStatements(statements::extractStatements(head.statementsText));
+    return true;
+}
+
+void CssStyleSheet::setMainStatements(std::vector<statements::StatementPtr> statements)
+{
+    std::unordered_set<const statements::CssStatement*> nested;
+    for (const auto& statement : statements)
+        if (const auto* media = dynamic_cast<const statements::CssAtMediaRule*>(statement.get()))
+            for (const auto& inner : media->getStatements())
+                nested.insert(inner.get());
+    if (!nested.empty())
+        std::erase_if(statements, [&](const statements::StatementPtr& s) { return nested.contains(s.get()); });
+    statements_ = std::move(statements);
+}
+
+void CssStyleSheet::initialiseWindow()
+{
+    const auto& window = getWindow();
+    if (!window)
+        return;
+    window->setStyleSheet(this);
+    std::vector<std::string> lines;
+    lines.reserve(statements_.size());
+    for (const auto& statement : statements_)
+        for (std::string& line : statement->getNameLines())
+            lines.push_back(std::move(line));
+    window->setStatementLines(lines);
+}
+
+} // namespace vellicor::document

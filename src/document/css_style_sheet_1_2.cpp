@@ -1,0 +1,280 @@
+#include "document/css_style_sheet_1_2.h"
+
+#include "document/css_text_scanner.h"
+#include "document/html_routines.h"
+#include "document/style_sheet_tokenizer.h"
+#include "foundation/alerts.h"
+#include "foundation/file_name_routines.h"
+#include "foundation/kel_error_handler.h"
+#include "foundation/message_catalogue.h"
+#include "model/statements/statement_parser.h"
+
+namespace vellicor::document {
+
+namespace {
+
+// Shows the command's message with the reason the error holder gives; a failure without a reason
+// (a cancelled dialog or question) shows nothing.
+void reportFailure(std::string_view messageKey)
+{
+    const std::string reason = foundation::getLastError();
+    if (!reason.empty())
+        foundation::showError(foundation::substitute(foundation::getMessage(messageKey), {reason}));
+}
+
+// Asks for a file with the open dialog that offers HTML documents first: the HTML document that
+// embedding and linking write into, or a style sheet to open. False when the user cancelled.
+bool chooseFile(foundation::KelTextFile& file)
+{
+    return file.getFile(htmlFileFilters()) && !file.getFileSpecification().empty();
+}
+
+// Asks for a file (the HTML document to embed into or link), then writes into it what `make`
+// makes of it; a failure shows the message of `messageKey` with its reason.
+template <typename Make>
+bool writeIntoChosenFile(std::string_view messageKey, Make make)
+{
+    foundation::clearErrorHandler();
+    foundation::KelTextFile file;
+    if (!chooseFile(file))
+        return false;
+    const std::optional<std::string> text = make(file);
+    if (!text || !writeTextData(file, *text)) {
+        reportFailure(messageKey);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const foundation::ClassInfo CssStyleSheet12::kClassInfo{"CSS Style Sheet 1.2", nullptr};
+
+CssStyleSheet12::CssStyleSheet12()
+{
+    addOperation("Save", [this](const foundation::OperationInputs&) { return save(); });
+    addOperation("Save As", [this](const foundation::OperationInputs&) { return saveAs(); });
+    addOperation("Revert", [this](const foundation::OperationInputs&) { return revert(); });
+    addOperation("Close", [this](const foundation::OperationInputs&) {
+        close();
+        return true;
+    });
+    addOperation("Make Dirty", [this](const foundation::OperationInputs&) {
+        makeDirty();
+        return true;
+    });
+    addOperation("Embed Style Sheet", [this](const foundation::OperationInputs&) { return embedStyleSheet(); });
+    addOperation("Link to Style Sheet", [this](const foundation::OperationInputs&) { return linkToStyleSheet(); });
+}
+
+CssStyleSheet12::~CssStyleSheet12() = default;
+
+void CssStyleSheet12::setWindowLocation(const Rectangle& location)
+{
+    if (window_) {
+        window_->setLocation(location.top, location.left);
+        window_->setSize(location.bottom, location.right);
+    } else {
+        windowLocation_ = location;
+    }
+}
+
+std::string CssStyleSheet12::addVellicorComments(std::string_view text) const
+{
+    std::optional<Rectangle> window;
+    if (window_)
+        window = window_->getLocationAndSize();
+    return document::addVellicorComments(text, getTargettedBrowsers(), window, byteOrderMark_);
+}
+
+void CssStyleSheet12::newStyleSheet()
+{
+    openWindow();
+    statementSelected();
+}
+
+bool CssStyleSheet12::open()
+{
+    if (window_) {
+        window_->bringToFront();
+    } else {
+        if (!readData() || !parse()) {
+            reportFailure("Can't Open Style Sheet");
+            return false;
+        }
+        openWindow();
+    }
+    statementSelected();
+    return true;
+}
+
+bool CssStyleSheet12::readData()
+{
+    foundation::clearErrorHandler();
+    if (file_.getFileSpecification().empty() && !chooseFile(file_))
+        return false;
+    const auto text = readTextData(file_);
+    if (!text)
+        return false;
+    textualRepresentation_ = collapseStyleSheetWhitespace(*text);
+    return true;
+}
+
+bool CssStyleSheet12::writeDocument()
+{
+    const std::string text = addVellicorComments(getValue());
+    if (!embedded_)
+        return writeTextData(file_, text);
+    // Only the STYLE element changes: the rest of the HTML document is taken as it is on disk now.
+    const auto html = readTextData(file_);
+    if (!html)
+        return false;
+    const auto embedded = embedStyleSheetInHtmlDocument(*html, text);
+    return embedded && writeTextData(file_, *embedded);
+}
+
+bool CssStyleSheet12::save()
+{
+    if (file_.getFileSpecification().empty())
+        return saveAs();
+    foundation::clearErrorHandler();
+    if (!writeDocument()) {
+        reportFailure("Can't Save Style Sheet");
+        return false;
+    }
+    makeClean();
+    return true;
+}
+
+bool CssStyleSheet12::saveAs()
+{
+    const std::string formerFile = file_.getFileSpecification();
+    const std::string defaultName = window_ ? window_->getTitle() : getName();
+    if (!file_.putFile(defaultName) || file_.getFileSpecification().empty() || !save()) {
+        file_.setFileSpecification(formerFile);
+        return false;
+    }
+    if (window_)
+        window_->setTitle(getName());
+    return true;
+}
+
+bool CssStyleSheet12::reread()
+{
+    if (file_.getFileSpecification().empty()) {
+        textualRepresentation_.clear();
+        return parse();
+    }
+    foundation::clearErrorHandler();
+    const auto text = readTextData(file_);
+    if (!text)
+        return false;
+    std::string formerText = std::move(textualRepresentation_);
+    textualRepresentation_ = collapseStyleSheetWhitespace(*text);
+    if (parse())
+        return true;
+    textualRepresentation_ = std::move(formerText);
+    return false;
+}
+
+bool CssStyleSheet12::revert()
+{
+    if (!reread()) {
+        reportFailure("Can't Open Style Sheet");
+        return false;
+    }
+    makeClean();
+    if (window_) {
+        initialiseWindow();
+        window_->updateWindow();
+    }
+    statementSelected();
+    return true;
+}
+
+void CssStyleSheet12::close() { setWindow(nullptr); }
+
+bool CssStyleSheet12::dismiss()
+{
+    // The window's close sends close() here, which lets go of the window while it is closing.
+    const auto window = window_;
+    return !window || window->close();
+}
+
+std::optional<std::string> CssStyleSheet12::getFullName() const
+{
+    auto name = document::getFullName(file_);
+    if (!name)
+        foundation::setLastError("Style Sheet Not Saved");
+    return name;
+}
+
+std::string CssStyleSheet12::getName() const
+{
+    if (const auto name = document::getFullName(file_))
+        return foundation::extractFileName(*name);
+    if (window_) {
+        std::string title = window_->getTitle();
+        if (!title.empty())
+            return title;
+    }
+    return foundation::getMessage("untitled");
+}
+
+bool CssStyleSheet12::embedStyleSheet()
+{
+    return writeIntoChosenFile("Can't Embed Style Sheet", [this](foundation::KelTextFile& page) {
+        const auto html = readTextData(page);
+        return html ? embedStyleSheetInHtmlDocument(*html, getValue()) : std::nullopt;
+    });
+}
+
+bool CssStyleSheet12::linkToStyleSheet()
+{
+    return writeIntoChosenFile("Can't Link to Style Sheet",
+                               [this](foundation::KelTextFile& page) { return linkPageToStyleSheet(page); });
+}
+
+std::optional<std::string> CssStyleSheet12::linkPageToStyleSheet(foundation::KelTextFile& page) const
+{
+    const auto html = readTextData(page);
+    if (!html)
+        return std::nullopt;
+    if (!stringIsHtmlFile(*html)) {
+        foundation::setLastError("Not an HTML Document");
+        return std::nullopt;
+    }
+    const auto styleSheetPath = getFullName();
+    const auto pagePath = document::getFullName(page);
+    if (!styleSheetPath || !pagePath)
+        return std::nullopt;
+    return document::linkPageToStyleSheet(*html, *pagePath, *styleSheetPath);
+}
+
+std::vector<statements::StatementPtr> CssStyleSheet12::extractStatements(std::string_view text)
+{
+    return statements::parseStatements(extractCss1StatementTexts(text));
+}
+
+std::vector<std::string> CssStyleSheet12::getTargettedBrowsers() const
+{
+    return window_ ? window_->getTargettedBrowser() : targettedBrowsers_;
+}
+
+void CssStyleSheet12::openWindow()
+{
+    StyleSheetWindowFactory* factory = getStyleSheetWindowFactory();
+    auto window = factory ? factory->makeStyleSheetWindow() : nullptr;
+    if (!window)
+        return;
+    // The document has no window yet, so these are the codes its header comment gave.
+    window->setTargettedBrowser(getTargettedBrowsers());
+    window->setLocation(windowLocation_.top, windowLocation_.left);
+    window->setSize(windowLocation_.bottom, windowLocation_.right);
+    setWindow(window);
+    initialiseWindow();
+    window->setTitle(getName());
+    window->open();
+}
+
+} // namespace vellicor::document

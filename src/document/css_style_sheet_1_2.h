@@ -1,0 +1,163 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/css_file.h"
+#include "document/style_sheet_header.h"
+#include "document/style_sheet_window_port.h"
+#include "foundation/kel_object.h"
+#include "foundation/operations.h"
+#include "model/statements/css_statement.h"
+
+// The style-sheet document: an ordered list of statements, the file it is read from and saved to,
+// and its window. This class holds the document's data and the operations every document shares;
+// CssStyleSheet, the class of every document, adds the ones it defines in its own way.
+//
+// A command that fails for a reason shows the reason in the command's message ("Can't Open Style
+// Sheet", "Can't Save Style Sheet", "Can't Embed Style Sheet", "Can't Link to Style Sheet") and
+// answers false; a cancelled dialog or question answers false and shows nothing. A failed command
+// changes neither the document nor any file.
+namespace vellicor::document {
+
+class CssStyleSheet12 : public foundation::KelObject, public foundation::OperationTarget {
+public:
+    static const foundation::ClassInfo kClassInfo;
+
+    // Registers the commands that the style-sheet window sends by name ("Save", "Save As",
+    // "Revert", "Close", "Make Dirty", "Embed Style Sheet", "Link to Style Sheet").
+    CssStyleSheet12();
+    ~CssStyleSheet12() override;
+
+    const foundation::ClassInfo& classInfo() const override { return kClassInfo; }
+
+    // --- The document's data.
+
+    // The file's text as last read, its white space folded: what parse() reads.
+    const std::string& getTextualRepresentation() const { return textualRepresentation_; }
+    void setTextualRepresentation(std::string text) { textualRepresentation_ = std::move(text); }
+    // Whether the style sheet was taken from an HTML document's STYLE element; it is then saved
+    // back into that document.
+    bool isEmbedded() const { return embedded_; }
+    void setEmbedded(bool embedded) { embedded_ = embedded; }
+    bool isDirty() const { return dirty_; }
+    void setDirty(bool dirty) { dirty_ = dirty; }
+    // Whether the file began with a UTF-8 byte order mark, which saving keeps.
+    bool hasByteOrderMark() const { return byteOrderMark_; }
+    CssFile& getFile() { return file_; }
+    const CssFile& getFile() const { return file_; }
+    // Where the window opens: top and left its position, bottom and right its height and width.
+    const Rectangle& getWindowLocation() const { return windowLocation_; }
+    // Moves and sizes the window when there is one (the attribute then stays as it was);
+    // otherwise keeps the place for the window to open at.
+    void setWindowLocation(const Rectangle& location);
+
+    // --- Text.
+
+    // The style sheet's text without its header comment: every main statement's text, a blank
+    // line between two.
+    std::string getValue() const { return convertToText(); }
+    virtual std::string convertToText() const = 0;
+    // The text of the file: the header comment (targets and window place), a blank line, `text`.
+    std::string addVellicorComments(std::string_view text) const;
+    // Replaces the statements (and, from a header comment, the targets and the window's place)
+    // with what the textual representation holds. For an HTML document, asks whether to edit the
+    // style sheet in its head and takes its STYLE element; false, changing nothing, when the user
+    // does not want to.
+    virtual bool parse() = 0;
+
+    // --- Lifecycle.
+
+    // A new, untitled style sheet: opens its window.
+    void newStyleSheet();
+    void setFile(std::string path) { file_.setFileSpecification(std::move(path)); }
+    // Reads the file, parses it and opens the window; with a window already open, brings it to
+    // the front and reads nothing.
+    bool open();
+    // Reads the file (asking for one first when there is none) into the textual representation,
+    // its white space folded.
+    bool readData();
+    // Writes the file: the header comment and the statements, or, for an embedded style sheet,
+    // the HTML document with its STYLE element holding them. A document without a file is saved
+    // as saveAs() saves it. On success the document is clean; on failure it stays dirty and the
+    // file as it was.
+    bool save();
+    // Asks for a file to save into, then saves there and retitles the window. When the save
+    // fails the document keeps its former file.
+    bool saveAs();
+    // Reads the file again as it is on disk now and parses it: the statements, targets and window
+    // place that it holds replace the document's, which is then clean. A document that has no
+    // file is emptied. When the file cannot be read the document stays as it was.
+    bool revert();
+    // Forgets the window; saves nothing.
+    void close();
+    // Closes the window, asking first to save a dirty document; false when the window stays open.
+    bool dismiss();
+    // The file's full path; without a file, fails with "Style Sheet Not Saved".
+    std::optional<std::string> getFullName() const;
+    // The window's title: the file's name, else the window's title, else "untitled".
+    std::string getName() const;
+    void makeDirty() { setDirty(true); }
+    void makeClean() { setDirty(false); }
+
+    // --- HTML documents.
+
+    // Asks for an HTML document and writes the style sheet (without its header comment) into it
+    // as its STYLE element. The document itself does not change.
+    bool embedStyleSheet();
+    // Asks for an HTML document and links it to this style sheet's file with a LINK element.
+    bool linkToStyleSheet();
+    // The text of the HTML document `page`, linked to this style sheet's file; writes nothing.
+    std::optional<std::string> linkPageToStyleSheet(foundation::KelTextFile& page) const;
+
+    // --- Statements.
+
+    // The statements of pasted text, cut as CSS1 knew statements (see extractCss1StatementTexts).
+    static std::vector<statements::StatementPtr> extractStatements(std::string_view text);
+    // The main statements, in file order; an @media rule holds its own nested statements.
+    virtual const std::vector<statements::StatementPtr>& getMainStatements() const = 0;
+    // Stores a listed-statements list as the main statements: the statements that an @media rule
+    // of the list holds are left to it. Refreshes nothing and leaves the dirty flag alone.
+    virtual void setMainStatements(std::vector<statements::StatementPtr> statements) = 0;
+
+    // --- The window.
+
+    // The target codes: while the window lives, its combo box's; otherwise those read last.
+    std::vector<std::string> getTargettedBrowsers() const;
+    void setTargettedBrowsers(std::vector<std::string> codes) { targettedBrowsers_ = std::move(codes); }
+    const std::shared_ptr<StyleSheetWindowPort>& getWindow() const { return window_; }
+    void setWindow(std::shared_ptr<StyleSheetWindowPort> window) { window_ = std::move(window); }
+    // Makes the window (when the shell provides windows), places it, fills it and shows it.
+    void openWindow();
+    // Ties the window to the document and fills its statement list.
+    virtual void initialiseWindow() = 0;
+    // Sent whenever the current statement may have changed. What it refreshes (the text palette,
+    // the live preview, the current property page) belongs to windows the document does not
+    // reach yet, so here it refreshes nothing.
+    virtual void statementSelected() {}
+
+protected:
+    void setByteOrderMark(bool byteOrderMark) { byteOrderMark_ = byteOrderMark; }
+
+    std::vector<statements::StatementPtr> statements_;
+
+private:
+    // Writes the document to its file, recording why when it cannot.
+    bool writeDocument();
+    // Reads the file again and parses it, for revert().
+    bool reread();
+
+    std::string textualRepresentation_;
+    CssFile file_;
+    std::shared_ptr<StyleSheetWindowPort> window_;
+    bool embedded_ = false;
+    bool dirty_ = false;
+    bool byteOrderMark_ = false;
+    std::vector<std::string> targettedBrowsers_;
+    Rectangle windowLocation_ = defaultWindowLocation;
+};
+
+} // namespace vellicor::document

@@ -1,0 +1,652 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "document/css_style_sheet.h"
+#include "foundation/alerts.h"
+#include "foundation/file_dialogs.h"
+#include "foundation/kel_error_handler.h"
+#include "foundation/message_catalogue.h"
+#include "model/statements/css_at_media_rule.h"
+#include "model/statements/statement_parser.h"
+
+using namespace vellicor::document;
+namespace foundation = vellicor::foundation;
+namespace statements = vellicor::statements;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptedAlerts : public foundation::AlertsPort {
+public:
+    std::string showAnAlert(std::string_view message, std::string_view, int kind) override
+    {
+        shown.push_back(std::to_string(kind) + ": " + std::string(message));
+        return kind == 2 ? answer : "OK";
+    }
+    std::string verify(std::string_view) override { return "Cancel"; }
+
+    std::vector<std::string> shown;
+    std::string answer = "Yes";
+};
+
+class ScriptedDialogs : public foundation::FileDialogsPort {
+public:
+    std::optional<std::string> chooseFileToOpen(const std::vector<foundation::FileFilter>& filters) override
+    {
+        offered = filters;
+        return next();
+    }
+    std::optional<std::string> chooseFileToSave(const std::vector<foundation::FileFilter>& filters,
+                                                std::string_view defaultName) override
+    {
+        offered = filters;
+        proposed = defaultName;
+        return next();
+    }
+    std::optional<std::string> next()
+    {
+        ++asked;
+        if (chosen.empty())
+            return std::nullopt;
+        auto path = chosen.front();
+        chosen.pop_front();
+        return path;
+    }
+
+    std::deque<std::optional<std::string>> chosen;
+    std::vector<foundation::FileFilter> offered;
+    std::string proposed;
+    int asked = 0;
+};
+
+// A window that remembers what it was told, as the shell's window would show it.
+class FakeWindow : public StyleSheetWindowPort {
+public:
+    void setStyleSheet(CssStyleSheet* document) override { styleSheet = document; }
+    void setTargettedBrowser(const std::vector<std::string>& codes) override { targets = codes; }
+    std::vector<std::string> getTargettedBrowser() const override { return targets; }
+    void setLocation(std::int32_t top, std::int32_t left) override
+    {
+        place.top = top;
+        place.left = left;
+    }
+    void setSize(std::int32_t height, std::int32_t width) override
+    {
+        place.bottom = height;
+        place.right = width;
+    }
+    Rectangle getLocationAndSize() const override { return place; }
+    std::string getTitle() const override { return title; }
+    void setTitle(std::string_view text) override { title = text; }
+    void setStatementLines(const std::vector<std::string>& statementLines) override { lines = statementLines; }
+    void updateWindow() override { ++updates; }
+    void open() override { ++opened; }
+    void bringToFront() override { ++broughtToFront; }
+    bool close() override
+    {
+        if (!closes)
+            return false;
+        styleSheet->close();
+        return true;
+    }
+
+    CssStyleSheet* styleSheet = nullptr;
+    std::vector<std::string> targets;
+    Rectangle place;
+    std::string title = "untitled";
+    std::vector<std::string> lines;
+    int updates = 0;
+    int opened = 0;
+    int broughtToFront = 0;
+    bool closes = true;
+};
+
+class FakeWindows : public StyleSheetWindowFactory {
+public:
+    std::shared_ptr<StyleSheetWindowPort> makeStyleSheetWindow() override
+    {
+        made.push_back(std::make_shared<FakeWindow>());
+        return made.back();
+    }
+    std::vector<std::shared_ptr<FakeWindow>> made;
+};
+
+const std::string header = "/* Created using Vellicor from Tindermoor ";
+
+class StyleSheetDocument : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("vellicor-document-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        foundation::setAlertsPort(&alerts);
+        foundation::setFileDialogsPort(&dialogs);
+        foundation::clearErrorHandler();
+    }
+    void TearDown() override
+    {
+        setStyleSheetWindowFactory(nullptr);
+        foundation::setAlertsPort(nullptr);
+        foundation::setFileDialogsPort(nullptr);
+        fs::remove_all(folder);
+    }
+
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+    std::string write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(path(name), std::ios::binary) << text;
+        return path(name);
+    }
+    static std::string read(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The document opened from a file holding `text`.
+    std::unique_ptr<CssStyleSheet> opened(const std::string& name, const std::string& text)
+    {
+        auto sheet = std::make_unique<CssStyleSheet>();
+        sheet->setFile(write(name, text));
+        EXPECT_TRUE(sheet->open()) << alerts.shown.size();
+        return sheet;
+    }
+    void useWindows() { setStyleSheetWindowFactory(&windows); }
+    std::string message(std::string_view key, const std::string& reason) const
+    {
+        return "1: " + foundation::substitute(foundation::getMessage(key), {reason});
+    }
+    static std::string reason(std::string_view key) { return foundation::getMessage(key); }
+
+    static std::vector<std::string> printed(const CssStyleSheet12& sheet)
+    {
+        std::vector<std::string> texts;
+        for (const auto& statement : sheet.getMainStatements())
+            texts.push_back(statement->getValue());
+        return texts;
+    }
+
+    fs::path folder;
+    ScriptedAlerts alerts;
+    ScriptedDialogs dialogs;
+    FakeWindows windows;
+};
+
+TEST_F(StyleSheetDocument, ANewStyleSheetOpensItsWindowAndSavesWhereTheUserSays)
+{
+    useWindows();
+    CssStyleSheet sheet;
+    sheet.newStyleSheet();
+    ASSERT_EQ(windows.made.size(), 1u);
+    const FakeWindow& window = *windows.made[0];
+    EXPECT_EQ(window.opened, 1);
+    EXPECT_EQ(window.styleSheet, &sheet);
+    EXPECT_EQ(window.place, (Rectangle{2, 2, 512, 620}));
+    EXPECT_EQ(window.title, "untitled");
+    EXPECT_TRUE(window.targets.empty());
+
+    sheet.setMainStatements(CssStyleSheet::extractStatements("P {color: red}"));
+    sheet.makeDirty();
+    dialogs.chosen.push_back(path("site.css"));
+    ASSERT_TRUE(sheet.save());
+    EXPECT_EQ(dialogs.proposed, "untitled");
+    EXPECT_EQ(dialogs.offered.front(), (foundation::FileFilter{"Style Sheets", "*.CSS"}));
+    EXPECT_EQ(read(path("site.css")), header + " { 2 2 512 620 } */\r\n\r\nP\r\n{color: red}");
+    EXPECT_EQ(window.title, "site.css");
+    EXPECT_FALSE(sheet.isDirty());
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+TEST_F(StyleSheetDocument, WithoutAWindowTheHeaderHoldsTheFixedRectangle)
+{
+    CssStyleSheet sheet;
+    sheet.setFile(path("empty.css"));
+    ASSERT_TRUE(sheet.save());
+    EXPECT_EQ(read(path("empty.css")), header + " {0 0 451 409 } */\r\n\r\n");
+}
+
+TEST_F(StyleSheetDocument, OpeningReadsTheHeaderAndFillsTheWindow)
+{
+    useWindows();
+    // The window's numbers are kept as the file says, far off screen or not: the window fits them
+    // to the screen when it shows itself.
+    const auto sheet = opened("page.css", header + "NS4.0\r\n\r\nIE4.0 { -4000 90000 300 700 } */\r\n\r\n"
+                                                   "P\r\n{color: red}\r\n\r\n"
+                                                   "@media print {\r\nH1 {color: blue}\r\nH2 {color: green}\r\n}\r\n\r\n"
+                                                   "/* note */");
+    const FakeWindow& window = *windows.made.at(0);
+    EXPECT_EQ(window.targets, (std::vector<std::string>{"NS4.0", "IE4.0"}));
+    EXPECT_EQ(window.place, (Rectangle{-4000, 90000, 300, 700}));
+    EXPECT_EQ(window.title, "page.css");
+    EXPECT_EQ(window.lines, (std::vector<std::string>{"P", "@media print", "     H1", "     H2", "/*Comment*/"}));
+    EXPECT_EQ(sheet->getMainStatements().size(), 3u);
+    EXPECT_FALSE(sheet->isDirty());
+    EXPECT_FALSE(sheet->isEmbedded());
+
+    // Opening again only brings the window to the front: the file is not read again.
+    write("page.css", "Q {color: red}");
+    ASSERT_TRUE(sheet->open());
+    EXPECT_EQ(window.broughtToFront, 1);
+    EXPECT_EQ(sheet->getMainStatements().size(), 3u);
+    EXPECT_EQ(windows.made.size(), 1u);
+}
+
+TEST_F(StyleSheetDocument, HeadersOldAndNewGiveTargetsAndPlace)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> targets;
+        Rectangle location;
+        std::size_t statements;
+    };
+    const Case cases[] = {
+        {"/*Created using Vellicor from Tindermoor CSS1 {0 0 451 409 }*/\r\nP {a: b}", {"CSS1"}, {0, 0, 451, 409}, 1},
+        {header + " { 10 20 300 400 } */\r\n\r\n", {}, {10, 20, 300, 400}, 0},
+        // No header: the comment is a statement and the defaults stay.
+        {"/* Created by hand */ P {a: b}", {}, defaultWindowLocation, 2},
+        // A header whose rectangle is no rectangle keeps the default place.
+        {header + "CSS2 { 1 2 three 4 } */ P {a: b}", {"CSS2"}, defaultWindowLocation, 1},
+    };
+    for (const auto& c : cases) {
+        const auto sheet = opened("header.css", c.text);
+        EXPECT_EQ(sheet->getTargettedBrowsers(), c.targets) << c.text;
+        EXPECT_EQ(sheet->getWindowLocation(), c.location) << c.text;
+        EXPECT_EQ(sheet->getMainStatements().size(), c.statements) << c.text;
+    }
+}
+
+TEST_F(StyleSheetDocument, SavingAndReopeningKeepsStatementsTargetsAndPlace)
+{
+    useWindows();
+    const std::string css = "@charset \"UTF-8\";\n/*! keep */\n.a::after { content: \"a  b; }\" }\n"
+                            "@media (min-width: 40em) { .b { color: red } }\n"
+                            "@keyframes k { from { opacity: 0 } to { opacity: 1 } }\n";
+    const auto sheet = opened("round.css", "\xEF\xBB\xBF" + css);
+    windows.made[0]->targets = {"CSS2"};
+    windows.made[0]->place = {5, 6, 700, 800};
+    ASSERT_TRUE(sheet->save());
+    const std::string saved = read(path("round.css"));
+    // The byte order mark and the @charset rule stay first, before the header.
+    EXPECT_TRUE(saved.starts_with("\xEF\xBB\xBF@charset \"UTF-8\";\r\n\r\n" + header + "CSS2 { 5 6 700 800 } */"))
+        << saved;
+
+    const auto again = opened("again.css", saved);
+    EXPECT_EQ(printed(*again), printed(*sheet));
+    EXPECT_EQ(windows.made[1]->targets, (std::vector<std::string>{"CSS2"}));
+    EXPECT_EQ(windows.made[1]->place, (Rectangle{5, 6, 700, 800}));
+    // Saving what was read back writes the same file: no second header stacks up.
+    ASSERT_TRUE(again->save());
+    EXPECT_EQ(read(path("again.css")), saved);
+}
+
+TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
+{
+    useWindows();
+    fs::create_directory(path("folder.css"));
+    // A sparse file: as large as it says, without taking the disk.
+    { std::ofstream(path("huge.css")); }
+    fs::resize_file(path("huge.css"), std::uintmax_t(300) << 20);
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    std::vector<Case> cases{
+        {path("missing.css"), reason("File Not Found")},
+        {path("folder.css"), foundation::getMessage(EISDIR)},
+        {write("picture.css", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)), reason("File Is Binary")},
+        {write("wide.css", std::string("\xFF\xFEP\0 \0{\0}\0", 10)), reason("File Is UTF-16")},
+        {path("huge.css"), reason("File Too Large")},
+    };
+    if (::geteuid() != 0) {  // the superuser reads whatever the permissions say
+        write("secret.css", "P {a: b}");
+        fs::permissions(path("secret.css"), fs::perms::none);
+        cases.push_back({path("secret.css"), foundation::getMessage(EACCES)});
+    }
+    for (const auto& c : cases) {
+        alerts.shown.clear();
+        CssStyleSheet sheet;
+        sheet.setFile(c.file);
+        EXPECT_FALSE(sheet.open()) << c.file;
+        EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Open Style Sheet", c.reason)})) << c.file;
+        EXPECT_EQ(sheet.getWindow(), nullptr);
+    }
+    EXPECT_TRUE(windows.made.empty());
+}
+
+TEST_F(StyleSheetDocument, WithoutAFileOpeningAsksForOneAndACancelSaysNothing)
+{
+    CssStyleSheet sheet;
+    EXPECT_FALSE(sheet.open());
+    EXPECT_EQ(dialogs.offered, (std::vector<foundation::FileFilter>{{"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}}));
+    EXPECT_TRUE(alerts.shown.empty());
+
+    dialogs.chosen.push_back(write("chosen.css", "P {a: b}"));
+    ASSERT_TRUE(sheet.open());
+    EXPECT_EQ(sheet.getMainStatements().size(), 1u);
+    EXPECT_EQ(sheet.getName(), "chosen.css");
+}
+
+const std::string page = "<!DOCTYPE html>\n<HTML lang=\"en\">\n<head>\n<title>T</title>\n"
+                         "<style type=\"text/css\">\n  P { color: red }\n  .a::after { content: \"</b>\" }\n</STYLE>\n"
+                         "</head>\n<body><p>x</p></body>\n</HTML>\n";
+
+TEST_F(StyleSheetDocument, TheStyleSheetOfAnHtmlDocumentIsOpenedAndSavedBackIntoIt)
+{
+    const auto sheet = opened("page.html", page);
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{"2: " + reason("Open HTML Document?")}));
+    EXPECT_TRUE(sheet->isEmbedded());
+    ASSERT_EQ(sheet->getMainStatements().size(), 2u);
+
+    sheet->makeDirty();
+    ASSERT_TRUE(sheet->save());
+    EXPECT_FALSE(sheet->isDirty());
+    const std::string saved = read(path("page.html"));
+    const auto styleStart = page.find("<style");
+    const auto styleEnd = page.find("</STYLE>") + 8;
+    // Everything but the STYLE element is as it was; the element holds the header and the sheet.
+    EXPECT_TRUE(saved.starts_with(page.substr(0, styleStart))) << saved;
+    EXPECT_TRUE(saved.ends_with(page.substr(styleEnd))) << saved;
+    EXPECT_NE(saved.find("<STYLE TYPE=\"text/css\">\r     " + header), std::string::npos) << saved;
+
+    // Read back, the header is recognised again and the statements are the same.
+    const auto again = opened("page.html", saved);
+    EXPECT_EQ(printed(*again), printed(*sheet));
+    again->makeDirty();
+    ASSERT_TRUE(again->save());
+    EXPECT_EQ(read(path("page.html")), saved);
+}
+
+TEST_F(StyleSheetDocument, AnHtmlDocumentTheUserDoesNotWantToEditIsNotOpened)
+{
+    useWindows();
+    alerts.answer = "No";
+    CssStyleSheet sheet;
+    sheet.setFile(write("page.html", page));
+    EXPECT_FALSE(sheet.open());
+    EXPECT_EQ(alerts.shown.size(), 1u);  // the question, and no error after it
+    EXPECT_TRUE(windows.made.empty());
+    EXPECT_FALSE(sheet.isEmbedded());
+    EXPECT_TRUE(sheet.getMainStatements().empty());
+}
+
+TEST_F(StyleSheetDocument, SavingIntoAnHtmlDocumentThatCannotTakeTheSheetChangesNothing)
+{
+    struct Case {
+        std::string onDisk;  // what the HTML document holds when the sheet is saved
+        std::string statements;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"<html><body>no head</body></html>", "P {a: b}", reason("HTML Document Has No Head")},
+        {page, ".x::after { content: \"</style>\" }", reason("Style Sheet Holds Style End Tag")},
+    };
+    for (const auto& c : cases) {
+        alerts.shown.clear();
+        const auto sheet = opened("page.html", page);
+        sheet->setMainStatements(statements::extractStatements(c.statements));
+        sheet->makeDirty();
+        write("page.html", c.onDisk);
+        EXPECT_FALSE(sheet->save());
+        EXPECT_EQ(alerts.shown.back(), message("Can't Save Style Sheet", c.reason));
+        EXPECT_TRUE(sheet->isDirty());
+        EXPECT_EQ(read(path("page.html")), c.onDisk);
+    }
+}
+
+TEST_F(StyleSheetDocument, AFailedWriteLeavesTheFileAndTheDocumentDirty)
+{
+    const auto sheet = opened("site.css", "P {a: b}");
+    sheet->makeDirty();
+    sheet->getFile().setReadOnly(true);
+    EXPECT_FALSE(sheet->save());
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EACCES))}));
+    EXPECT_TRUE(sheet->isDirty());
+    EXPECT_EQ(read(path("site.css")), "P {a: b}");
+
+    // A save under another name that fails keeps the document's own file.
+    alerts.shown.clear();
+    sheet->getFile().setReadOnly(false);
+    fs::create_directory(path("taken.css"));
+    dialogs.chosen.push_back(path("taken.css"));
+    EXPECT_FALSE(sheet->saveAs());
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EISDIR))}));
+    EXPECT_EQ(sheet->getFile().getFileSpecification(), path("site.css"));
+    EXPECT_TRUE(sheet->isDirty());
+}
+
+TEST_F(StyleSheetDocument, SaveAsCancelledChangesNothingAndChosenRetitlesTheWindow)
+{
+    useWindows();
+    const auto sheet = opened("site.css", "P {a: b}");
+    EXPECT_FALSE(sheet->saveAs());
+    EXPECT_EQ(dialogs.proposed, "site.css");
+    EXPECT_EQ(sheet->getFile().getFileSpecification(), path("site.css"));
+    EXPECT_TRUE(alerts.shown.empty());
+
+    dialogs.chosen.push_back(path("copy.css"));
+    ASSERT_TRUE(sheet->saveAs());
+    EXPECT_EQ(windows.made[0]->title, "copy.css");
+    EXPECT_TRUE(read(path("copy.css")).ends_with("P\r\n{a: b}"));
+    EXPECT_EQ(read(path("site.css")), "P {a: b}");
+}
+
+TEST_F(StyleSheetDocument, RevertReadsTheFileAsItIsNow)
+{
+    useWindows();
+    const auto sheet = opened("site.css", "P {a: b}");
+    sheet->setMainStatements(statements::extractStatements("Q {c: d}"));
+    sheet->makeDirty();
+    // Saved in between, then changed on disk by another program.
+    ASSERT_TRUE(sheet->save());
+    write("site.css", header + "CSS1 { 7 8 300 400 } */ R {e: f} S {g: h}");
+    sheet->makeDirty();
+
+    ASSERT_TRUE(sheet->revert());
+    EXPECT_EQ(printed(*sheet), (std::vector<std::string>{"R\r\n{e: f}", "S\r\n{g: h}"}));
+    EXPECT_FALSE(sheet->isDirty());
+    const FakeWindow& window = *windows.made[0];
+    EXPECT_EQ(window.lines, (std::vector<std::string>{"R", "S"}));
+    EXPECT_EQ(window.updates, 1);
+    EXPECT_EQ(window.place, (Rectangle{7, 8, 300, 400}));
+
+    // A file that has gone: the document stays as it was.
+    fs::remove(path("site.css"));
+    sheet->makeDirty();
+    EXPECT_FALSE(sheet->revert());
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Open Style Sheet", reason("File Not Found"))}));
+    EXPECT_EQ(printed(*sheet).size(), 2u);
+    EXPECT_TRUE(sheet->isDirty());
+}
+
+TEST_F(StyleSheetDocument, RevertEmptiesADocumentThatHasNoFileAndAsksNoMoreOfAnHtmlDocument)
+{
+    CssStyleSheet fresh;
+    fresh.setMainStatements(statements::extractStatements("P {a: b}"));
+    fresh.makeDirty();
+    ASSERT_TRUE(fresh.revert());
+    EXPECT_TRUE(fresh.getMainStatements().empty());
+    EXPECT_FALSE(fresh.isDirty());
+
+    const auto embedded = opened("page.html", page);
+    alerts.shown.clear();
+    ASSERT_TRUE(embedded->revert());
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(embedded->getMainStatements().size(), 2u);
+}
+
+TEST_F(StyleSheetDocument, ClosingAndDismissing)
+{
+    useWindows();
+    CssStyleSheet windowless;
+    EXPECT_TRUE(windowless.dismiss());
+
+    const auto sheet = opened("site.css", "P {a: b}");
+    windows.made[0]->closes = false;  // the user cancelled the save question
+    EXPECT_FALSE(sheet->dismiss());
+    EXPECT_NE(sheet->getWindow(), nullptr);
+    windows.made[0]->closes = true;
+    EXPECT_TRUE(sheet->dismiss());
+    EXPECT_EQ(sheet->getWindow(), nullptr);
+    // Without its window the document answers its targets itself.
+    EXPECT_TRUE(sheet->getTargettedBrowsers().empty());
+}
+
+TEST_F(StyleSheetDocument, NamesComeFromTheFileTheWindowOrNothing)
+{
+    useWindows();
+    CssStyleSheet sheet;
+    EXPECT_EQ(sheet.getName(), "untitled");
+    EXPECT_FALSE(sheet.getFullName());
+    EXPECT_EQ(foundation::getLastError(), reason("Style Sheet Not Saved"));
+    sheet.newStyleSheet();
+    windows.made[0]->title = "Draft";
+    EXPECT_EQ(sheet.getName(), "Draft");
+    sheet.setFile(path("web/site.css"));
+    EXPECT_EQ(sheet.getName(), "site.css");
+    EXPECT_EQ(sheet.getFullName(), path("web/site.css"));
+}
+
+TEST_F(StyleSheetDocument, EmbeddingWritesTheSheetWithoutItsHeaderIntoTheChosenDocument)
+{
+    const auto sheet = opened("site.css", header + "CSS1 {0 0 451 409 } */ P {a: b}");
+    sheet->makeDirty();
+    write("page.html", "<html><head><title>T</title></head><body></body></html>");
+    dialogs.chosen.push_back(path("page.html"));
+    ASSERT_TRUE(sheet->embedStyleSheet());
+    EXPECT_EQ(read(path("page.html")), "<html><head>\r <STYLE TYPE=\"text/css\">\r     P\r\n{a: b}\r    </STYLE>\r"
+                                       "<title>T</title></head><body></body></html>");
+    EXPECT_FALSE(sheet->isEmbedded());
+    EXPECT_TRUE(sheet->isDirty());
+
+    // Cancelled: nothing; a document with neither STYLE nor head: a message, and the file as it was.
+    EXPECT_FALSE(sheet->embedStyleSheet());
+    EXPECT_TRUE(alerts.shown.empty());
+    write("bare.html", "<p>no head</p>");
+    dialogs.chosen.push_back(path("bare.html"));
+    EXPECT_FALSE(sheet->embedStyleSheet());
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Embed Style Sheet", reason("HTML Document Has No Head"))}));
+    EXPECT_EQ(read(path("bare.html")), "<p>no head</p>");
+}
+
+TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
+{
+    fs::create_directory(path("pages"));
+    const auto sheet = opened("site.css", "P {a: b}");
+    write("pages/page.html", "<html><head><link rel=\"icon\" href=\"i.png\"><link rel=stylesheet href=old.css></head></html>");
+    dialogs.chosen.push_back(path("pages/page.html"));
+    ASSERT_TRUE(sheet->linkToStyleSheet());
+    EXPECT_EQ(read(path("pages/page.html")),
+              "<html><head>\r<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"../site.css\">\r\r"
+              "<link rel=\"icon\" href=\"i.png\">\r</head></html>");
+
+    struct Case {
+        std::string sheetFile;  // "" for a style sheet never saved
+        std::string pageText;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {path("site.css"), "P {a: b}", reason("Not an HTML Document")},
+        {"", "<html><head></head></html>", reason("Style Sheet Not Saved")},
+    };
+    for (const auto& c : cases) {
+        alerts.shown.clear();
+        CssStyleSheet linking;
+        linking.setFile(c.sheetFile);
+        write("target.html", c.pageText);
+        dialogs.chosen.push_back(path("target.html"));
+        EXPECT_FALSE(linking.linkToStyleSheet());
+        EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Link to Style Sheet", c.reason)}));
+        EXPECT_EQ(read(path("target.html")), c.pageText);
+    }
+}
+
+TEST_F(StyleSheetDocument, WindowCommandsReachTheDocumentByName)
+{
+    const auto sheet = opened("site.css", "P {a: b}");
+    ASSERT_TRUE(sheet->perform("Make Dirty"));
+    EXPECT_TRUE(sheet->isDirty());
+    ASSERT_TRUE(sheet->perform("Save"));
+    EXPECT_FALSE(sheet->isDirty());
+    EXPECT_TRUE(read(path("site.css")).starts_with(header));
+}
+
+TEST_F(StyleSheetDocument, PastedTextIsCutAsCss1CutStatements)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> classes;
+    };
+    const Case cases[] = {
+        {"\r\n P {color: red}\r\n/* c */ @import url(a.css);\r\n", {"CSS Rule Set", "CSS Comment", "CSS @rule"}},
+        // @page and @media end at their first ";": the rest of the block reads as further statements.
+        {"@page {margin: 1in; padding: 0}", {"CSS At Page Rule", "CSS Rule Set"}},
+        {"@media print { P {a: b;} }", {"CSS At Media Rule", "CSS Rule Set", "CSS Rule Set"}},
+        {"   ", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> classes;
+        for (const auto& statement : CssStyleSheet::extractStatements(c.text))
+            classes.emplace_back(statement->className());
+        EXPECT_EQ(classes, c.classes) << c.text;
+    }
+}
+
+TEST_F(StyleSheetDocument, TheMainStatementsLeaveNestedOnesToTheirMediaRule)
+{
+    auto listed = statements::extractStatements("A {a: b} @media print { M {a: b} } B {a: b}");
+    const auto& media = dynamic_cast<const statements::CssAtMediaRule&>(*listed[1]);
+    listed.insert(listed.begin() + 2, media.getStatements().front());
+    CssStyleSheet sheet;
+    sheet.setMainStatements(listed);
+    ASSERT_EQ(sheet.getMainStatements().size(), 3u);
+    EXPECT_EQ(sheet.getMainStatements()[2], listed[3]);
+}
+
+TEST_F(StyleSheetDocument, BrokenStyleSheetsLoseNothing)
+{
+    // What a browser makes of each: a block or a comment left open ends with the file, a string
+    // left open ends with its line.
+    const std::string cases[] = {
+        "P {color: red} Q {margin: 0",
+        "P {color: red} /* never closed",
+        "P {content: \"never closed\nQ {color: red}",
+        "P {color: red}} Q {color: blue}",
+    };
+    for (const auto& text : cases) {
+        const auto sheet = opened("broken.css", text);
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("broken.css"));
+        for (const auto& word : {"color", "red", "Q", "never closed", "margin"})
+            EXPECT_EQ(saved.find(word) != std::string::npos, text.find(word) != std::string::npos) << saved;
+        const auto again = opened("broken.css", saved);
+        EXPECT_EQ(printed(*again), printed(*sheet)) << text;
+    }
+}
+
+TEST_F(StyleSheetDocument, AFrameworkStyleSheetAndATwentyMegabyteOneReadBackToThemselves)
+{
+    std::ifstream fixture(std::string(VELLICOR_FIXTURES) + "/document/framework_style.css", std::ios::binary);
+    std::stringstream framework;
+    framework << fixture.rdbuf();
+    const std::string small = framework.str();
+    std::string large;
+    while (large.size() < (std::size_t(20) << 20))
+        large += small;
+    for (const std::string* text : {&small, static_cast<const std::string*>(&large)}) {
+        const auto sheet = opened("framework.css", *text);
+        ASSERT_TRUE(sheet->save());
+        const auto again = opened("framework.css", read(path("framework.css")));
+        EXPECT_EQ(again->getValue(), sheet->getValue());
+    }
+}
+
+} // namespace
