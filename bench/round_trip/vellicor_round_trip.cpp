@@ -41,10 +41,15 @@ public:
     std::string verify(std::string_view) override { return "No"; }
 };
 
-// The median time of runs repeated for at least a second (and at least five times); `tidy` runs
-// outside the clock after each run.
+// How long a run takes: the median and the best of runs repeated for at least a second (and at
+// least five times); `tidy` runs outside the clock after each run.
+struct Timing {
+    double median;
+    double best;
+};
+
 template <typename Run, typename Tidy>
-double medianSeconds(Run run, Tidy tidy)
+Timing timeRuns(Run run, Tidy tidy)
 {
     std::vector<double> times;
     const auto start = Clock::now();
@@ -55,13 +60,14 @@ double medianSeconds(Run run, Tidy tidy)
         tidy();
     }
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return {times[times.size() / 2], times.front()};
 }
 
-void report(const char* what, std::size_t bytes, double seconds)
+void report(const char* what, std::size_t bytes, Timing timing)
 {
-    std::printf("%-5s %8.1f MB/s  (%.2f ms for %zu bytes)\n", what, static_cast<double>(bytes) / 1e6 / seconds,
-                seconds * 1e3, bytes);
+    const double megabytes = static_cast<double>(bytes) / 1e6;
+    std::printf("%-5s %7.1f MB/s (median, %.2f ms), best %.1f MB/s\n", what, megabytes / timing.median,
+                timing.median * 1e3, megabytes / timing.best);
 }
 
 } // namespace
@@ -107,7 +113,7 @@ int main(int argc, char** argv)
     // Each run opens a fresh document; the documents are let go of after the clock stops, since
     // closing is no part of opening.
     std::vector<std::unique_ptr<document::CssStyleSheet>> opened;
-    const double openTime = medianSeconds(
+    const Timing openTime = timeRuns(
         [&] {
             opened.push_back(std::make_unique<document::CssStyleSheet>());
             opened.back()->setFile(path);
@@ -118,10 +124,10 @@ int main(int argc, char** argv)
         std::filesystem::remove(generated);
 
     std::size_t savedSize = 0;
-    const double saveTime =
-        medianSeconds([&] { savedSize = sheet.addVellicorComments(sheet.getValue()).size(); }, [] {});
+    const Timing saveTime =
+        timeRuns([&] { savedSize = sheet.addVellicorComments(sheet.getValue()).size(); }, [] {});
 
-    std::printf("%s: %zu statements\n", argc > 1 ? path.c_str() : "generated style sheet",
+    std::printf("%s: %zu bytes, %zu statements\n", argc > 1 ? path.c_str() : "generated style sheet", size,
                 sheet.getMainStatements().size());
     report("open", size, openTime);
     report("save", size, saveTime);

@@ -9,6 +9,7 @@
 #include "foundation/kel_object.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
+#include "model/values/css_standard_property.h"
 #include "model/values/properties/border_properties.h"
 
 namespace vellicor::statements {
@@ -77,7 +78,7 @@ Piece readPiece(std::string_view text)
         }
         // A block inside the declarations is a nested rule ('&:hover { ... }', '@top-center
         // { ... }'). A custom property may hold a block in its value and is left whole.
-        if (text.compare(i, 2, "--") != 0) {
+        if (text.compare(i, 2, "--") != 0 && text.find('{', i) != npos) {
             const auto open = document::findOutsideGroups(text, i, "{");
             if (open != npos) {
                 const auto close = document::blockEnd(text, open);
@@ -92,9 +93,9 @@ Piece readPiece(std::string_view text)
     const std::string_view rest = trimmed(text.substr(i));
     // Comments after the last byte of the value stand beside the declaration, not in its value;
     // a comment inside a bracket that the value leaves open is still in the value.
-    std::size_t contentEnd = 0;
+    std::size_t contentEnd = rest.find("/*") == npos ? rest.size() : 0;
     std::string closers;
-    for (std::size_t j = 0; j < rest.size();) {
+    for (std::size_t j = contentEnd; j < rest.size();) {
         const auto end = document::mayStartOpaque(rest[j]) ? document::opaqueEnd(rest, j) : j;
         if (end > j) {
             if (rest.compare(j, 2, "/*") != 0 || !closers.empty())
@@ -120,6 +121,11 @@ Piece readPiece(std::string_view text)
 // properties, a one-edge width as an edge that stands for that width alone.
 bool expandsOnReading(const CssProperty& property)
 {
+    // Asked for every declaration read, so the answer is kept for each class.
+    thread_local std::unordered_map<const foundation::ClassInfo*, bool> answers;
+    const foundation::ClassInfo* info = &property.classInfo();
+    if (const auto known = answers.find(info); known != answers.end())
+        return known->second;
     static constexpr std::array<std::string_view, 8> shorthands{
         "CSS Font Property",
         "CSS Background Property",
@@ -129,8 +135,20 @@ bool expandsOnReading(const CssProperty& property)
         "CSS Border Bottom Width Property",
         "CSS Border Right Width Property",
         "CSS Border Left Width Property"};
-    return std::any_of(shorthands.begin(), shorthands.end(),
-                       [&](std::string_view name) { return foundation::isOrIsADescendent(&property, name); });
+    const bool expands = std::any_of(shorthands.begin(), shorthands.end(),
+                                     [&](std::string_view name) { return foundation::isOrIsADescendent(*info, name); });
+    answers.emplace(info, expands);
+    return expands;
+}
+
+// The property's CSS name ('border-top'), with which its printed text begins.
+std::string_view cssNameOf(const CssProperty& property)
+{
+    if (const auto* standard = dynamic_cast<const values::CssStandardProperty*>(&property))
+        return standard->getCssName();
+    if (const auto* generic = dynamic_cast<const values::CssGenericProperty*>(&property))
+        return generic->getName();
+    return {};
 }
 
 std::vector<PropertyPtr> expandShorthands(std::vector<PropertyPtr> properties)
@@ -165,7 +183,7 @@ public:
     void take(PropertyPtr property)
     {
         const bool keptAsWritten =
-            foundation::isOrIsADescendent(property.get(), "CSS Generic Property") || expandsOnReading(*property);
+            dynamic_cast<const values::CssGenericProperty*>(property.get()) || expandsOnReading(*property);
         if (!keptAsWritten) {
             const auto holder = holders_.find(property->className());
             if (holder != holders_.end()) {
@@ -178,7 +196,7 @@ public:
             }
             holders_[property->className()] = entries_.size();
         }
-        if (property->getValue().starts_with("border"))
+        if (cssNameOf(*property).starts_with("border"))
             lastBorder_ = entries_.size();
         entries_.push_back({std::move(property), false});
     }

@@ -62,7 +62,12 @@ namespace {
 
 bool containsAny(std::string_view text, std::string_view signs)
 {
-    return text.find_first_of(signs) != std::string_view::npos;
+    // Compared in place: a search for the few signs at every byte costs more than the bytes.
+    for (char c : text)
+        for (char sign : signs)
+            if (c == sign)
+                return true;
+    return false;
 }
 
 bool containsAnyOf(std::string_view text, const std::vector<std::string>& items)
