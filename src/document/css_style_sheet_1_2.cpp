@@ -67,7 +67,11 @@ CssStyleSheet12::CssStyleSheet12()
     addOperation("Link to Style Sheet", [this](const foundation::OperationInputs&) { return linkToStyleSheet(); });
 }
 
-CssStyleSheet12::~CssStyleSheet12() = default;
+CssStyleSheet12::~CssStyleSheet12()
+{
+    if (window_)
+        window_->setStyleSheet(nullptr);
+}
 
 void CssStyleSheet12::setWindowLocation(const Rectangle& location)
 {

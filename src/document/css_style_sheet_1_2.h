@@ -30,6 +30,7 @@ public:
     // Registers the commands that the style-sheet window sends by name ("Save", "Save As",
     // "Revert", "Close", "Make Dirty", "Embed Style Sheet", "Link to Style Sheet").
     CssStyleSheet12();
+    // Unties a window that outlives the document from it.
     ~CssStyleSheet12() override;
 
     const foundation::ClassInfo& classInfo() const override { return kClassInfo; }
@@ -134,9 +135,10 @@ public:
     void openWindow();
     // Ties the window to the document and fills its statement list.
     virtual void initialiseWindow() = 0;
-    // Sent whenever the current statement may have changed. What it refreshes (the text palette,
-    // the live preview, the current property page) belongs to windows the document does not
-    // reach yet, so here it refreshes nothing.
+    // Sent after the document opens and whenever the current statement may have changed: the
+    // hook where the text palette, the live preview and the current property page are refreshed
+    // from the current statement. None of these exists in the core, so the core's document
+    // refreshes nothing here.
     virtual void statementSelected() {}
 
 protected:

@@ -498,6 +498,10 @@ TEST_F(StyleSheetDocument, ClosingAndDismissing)
     EXPECT_EQ(sheet->getWindow(), nullptr);
     // Without its window the document answers its targets itself.
     EXPECT_TRUE(sheet->getTargettedBrowsers().empty());
+
+    // A window left behind by a document that has gone no longer points at it.
+    std::make_unique<CssStyleSheet>()->newStyleSheet();
+    EXPECT_EQ(windows.made.back()->styleSheet, nullptr);
 }
 
 TEST_F(StyleSheetDocument, NamesComeFromTheFileTheWindowOrNothing)
