@@ -133,6 +133,8 @@ void KelDragScrollList::mouseReleaseEvent(QMouseEvent* event)
     draggor_.track(inList(where));
     viewport()->update();
     if (draggor_.getOffset() != 0 && moveItems(pressed_, whichItem(where.y()), dragged_)) {
+        // The press is over: the list no longer tracks a selection by the mouse.
+        setState(NoState);
         event->accept();
         return;
     }

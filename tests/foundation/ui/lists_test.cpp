@@ -88,6 +88,7 @@ TEST_F(TypeAheadTest, TypingSelectsTheFirstEntryThatBeginsWithTheTypedText)
         EXPECT_EQ(window->list().getSelectList(), c.after) << c.typed;
         EXPECT_EQ(list->getTypeAheadBuffer(), c.typed);
     }
+    test::snapshot(window->widget(), "after typing z");
     EXPECT_EQ(window->clicks, 0);
 }
 
