@@ -77,6 +77,8 @@ std::string Item::getValue() const
     QWidget* w = widget_;
     if (!w)
         return {};
+    if (auto* own = dynamic_cast<const ValueItem*>(w))
+        return own->getItemValue();
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return fromQString(edit->text());
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
@@ -100,7 +102,9 @@ void Item::setValue(std::string_view value)
     QWidget* w = widget_;
     if (!w)
         return;
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (auto* own = dynamic_cast<ValueItem*>(w)) {
+        own->setItemValue(value);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(toQString(value));
         edit->setModified(false);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {

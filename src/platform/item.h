@@ -10,6 +10,15 @@ namespace vellicor::platform {
 
 class Window;
 
+// An item class of the program that holds a value of its own (a set of drawn buttons of which one
+// is down): an Item's getValue and setValue ask it.
+class ValueItem {
+public:
+    virtual ~ValueItem() = default;
+    virtual std::string getItemValue() const = 0;
+    virtual void setItemValue(std::string_view value) = 0;
+};
+
 // A window item found by its name: a control, a label, a view. An item that the window lacks is
 // a null item: every call on it does nothing and every question gets the empty answer (the empty
 // text, false, 0, an empty list), so code can address the items one window has and another lacks.

@@ -153,7 +153,7 @@ void MenuItem::setSubmenu(std::unique_ptr<Menu> submenu) { submenu_ = std::move(
 bool MenuItem::choose()
 {
     Sender sender;
-    sender.window = getDesktop().getFrontWindow();
+    sender.window = menu_ && menu_->getOwner() ? menu_->getOwner() : getDesktop().getFrontWindow();
     sender.menu = menu_;
     sender.menuItem = this;
     return dispatch(behaviour_, sender);

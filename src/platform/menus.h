@@ -53,8 +53,9 @@ public:
     // The menu the item opens as its submenu; null for a plain item.
     Menu* getSubmenu() const { return submenu_.get(); }
     void setSubmenu(std::unique_ptr<Menu> submenu);
-    // Runs the item's behaviour as when the user chooses it: the sender's window is the front
-    // window, its menu and menu item are this item's.
+    // Runs the item's behaviour as when the user chooses it: the sender's window is the menu's
+    // owner, or the front window for a menu that no window owns; its menu and menu item are this
+    // item's.
     bool choose();
 
     QAction* action() const { return action_; }
@@ -90,6 +91,10 @@ public:
     const std::string& getName() const { return name_; }
     const std::string& getTitle() const { return title_; }
 
+    // The window that owns the menu (a window's contextual menu); none for the menu bar's menus.
+    Window* getOwner() const { return owner_; }
+    void setOwner(Window* owner) { owner_ = owner; }
+
     // Every entry, separators included.
     int countItems() const { return static_cast<int>(entries_.size()); }
     // The items without the separators, in order.
@@ -119,6 +124,7 @@ private:
     std::vector<std::unique_ptr<MenuItem>> entries_;  // null for a separator
     std::vector<QPointer<QAction>> actions_;          // the entries' Qt actions, in step
     QPointer<QMenu> menu_;
+    Window* owner_ = nullptr;
 };
 
 // An item class of the program that takes part in the enabling pass while it is the target (an

@@ -82,7 +82,7 @@ void View::placeItems()
         const int left = frame.left() + (follows & FollowsLeft ? grownRight : 0);
         const int bottom = frame.top() + frame.height() + (follows & FollowsBottom ? grownDown : 0);
         const int right = frame.left() + frame.width() + (follows & FollowsRight ? grownRight : 0);
-        child->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+        placeItem(child, QRect(left, top, std::max(0, right - left), std::max(0, bottom - top)));
     }
 }
 

@@ -36,6 +36,12 @@ std::map<std::string, ItemFactory, std::less<>>& registeredClasses()
     return classes;
 }
 
+std::map<std::string, ItemAttribute, std::less<>>& registeredAttributes()
+{
+    static std::map<std::string, ItemAttribute, std::less<>> attributes;
+    return attributes;
+}
+
 QWidget* makeEditText(const QJsonObject& data, QWidget* parent)
 {
     if (data.value("wrap").toBool()) {
@@ -221,7 +227,7 @@ void applyData(QWidget* widget, const QJsonObject& data)
     if (const QRect frame = frameOf(data); frame.isValid()) {
         widget->setProperty("vellicorFrame", frame);
         widget->setProperty("vellicorFollows", followsOf(data));
-        widget->setGeometry(frame);
+        placeItem(widget, frame);
     }
     if (data.contains("font")) {
         const QJsonObject font = data.value("font").toObject();
@@ -271,6 +277,12 @@ void applyData(QWidget* widget, const QJsonObject& data)
         if (data.contains(kind))
             behaviours.insert(kind, data.value(kind));
     connectBehaviours(widget, behaviours);
+
+    for (const auto& [key, apply] : registeredAttributes())
+        if (data.contains(QString::fromStdString(key)))
+            apply(widget, data.value(QString::fromStdString(key)));
+    if (auto* finishing = dynamic_cast<FinishingItem*>(widget))
+        finishing->finishItem(data);
 }
 
 QWidget* make(const QJsonObject& data, QWidget* parent)
@@ -296,6 +308,19 @@ QWidget* make(const QJsonObject& data, QWidget* parent)
 void registerItemClass(std::string className, ItemFactory factory)
 {
     registeredClasses().insert_or_assign(std::move(className), std::move(factory));
+}
+
+void registerItemAttribute(std::string key, ItemAttribute apply)
+{
+    registeredAttributes().insert_or_assign(std::move(key), std::move(apply));
+}
+
+void placeItem(QWidget* item, const QRect& frame)
+{
+    if (auto* drawn = dynamic_cast<DrawnItem*>(item))
+        item->setGeometry(drawn->placeFrame(frame));
+    else
+        item->setGeometry(frame);
 }
 
 QWidget* buildItem(const QJsonObject& data, QWidget* parent)

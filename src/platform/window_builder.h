@@ -20,6 +20,31 @@ namespace vellicor::platform {
 using ItemFactory = std::function<QWidget*(const QJsonObject& data, QWidget* parent)>;
 void registerItemClass(std::string className, ItemFactory factory);
 
+// Data that the program adds to items of any class (a border drawn around the item, its balloon
+// help): once the common data is applied, `apply` runs for every item whose data holds the key.
+using ItemAttribute = std::function<void(QWidget* item, const QJsonValue& value)>;
+void registerItemAttribute(std::string key, ItemAttribute apply);
+
+// An item class of the program that finishes its own making once the common data and the
+// attributes are applied (a caption looked up, a first choice made among its items).
+class FinishingItem {
+public:
+    virtual ~FinishingItem() = default;
+    virtual void finishItem(const QJsonObject& data) = 0;
+};
+
+// An item class of the program whose drawing reaches beyond its frame (an edge drawn around it, a
+// line drawn between its end points). It is told its frame each time it is placed and answers the
+// geometry its widget takes; the frame stays what its data says.
+class DrawnItem {
+public:
+    virtual ~DrawnItem() = default;
+    virtual QRect placeFrame(const QRect& frame) = 0;
+};
+
+// Puts the item's widget at its frame, or where a drawn item asks to be for that frame.
+void placeItem(QWidget* item, const QRect& frame);
+
 // Makes the item and everything in it. Throws std::runtime_error for a class that is neither
 // built in nor registered: the window data and the program disagree.
 QWidget* buildItem(const QJsonObject& data, QWidget* parent);

@@ -13,9 +13,11 @@ namespace vellicor::test {
 void loadFixturePrototypes()
 {
     static const bool loaded = [] {
-        const QDir folder(VELLICOR_FIXTURES "/platform");
-        for (const QString& name : folder.entryList({"*.json"}, QDir::Files))
-            platform::addPrototypeFile(folder.filePath(name));
+        for (const char* path : {VELLICOR_FIXTURES "/platform", VELLICOR_FIXTURES "/foundation/ui"}) {
+            const QDir folder(path);
+            for (const QString& name : folder.entryList({"*.json"}, QDir::Files))
+                platform::addPrototypeFile(folder.filePath(name));
+        }
         return true;
     }();
     (void)loaded;
