@@ -157,7 +157,7 @@ protected:
     {
         auto sheet = std::make_unique<CssStyleSheet>();
         sheet->setFile(write(name, text));
-        EXPECT_TRUE(sheet->open()) << alerts.shown.size();
+        EXPECT_TRUE(sheet->open()) << (alerts.shown.empty() ? "" : alerts.shown.back());
         return sheet;
     }
     void useWindows() { setStyleSheetWindowFactory(&windows); }
