@@ -43,7 +43,13 @@ std::string editedDeclarationText(std::string_view text)
 // line ends and tabs as blanks, as a selector read from a file has.
 std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
 {
-    return selectorFromText(document::collapseStyleSheetWhitespace(text));
+    // A selector read from a file is folded already; folding it again would only copy it.
+    bool folded = true;
+    for (std::size_t i = 0; i < text.size() && folded; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        folded = !document::isCssWhitespace(c) || (c == ' ' && (i == 0 || text[i - 1] != ' '));
+    }
+    return folded ? selectorFromText(text) : selectorFromText(document::collapseStyleSheetWhitespace(text));
 }
 
 } // namespace

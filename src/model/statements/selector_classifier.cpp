@@ -24,7 +24,17 @@ const std::vector<std::string>& getPseudoElementNames()
     return names;
 }
 
-std::string normaliseSelectorText(std::string_view text)
+namespace {
+
+// A selector text without the blanks that carry no meaning, and the same text with its quoted
+// strings and escaped characters hidden (maskQuotedText()), so that signs are found only where they
+// are syntax.
+struct Normalised {
+    std::string text;
+    std::string masked;
+};
+
+Normalised normalised(std::string_view text)
 {
     // Removing every run of blanks beside these signs in one pass gives what replacing " >" by ">"
     // (and so on for each sign and side) until none is left gives, without its quadratic cost on
@@ -32,29 +42,53 @@ std::string normaliseSelectorText(std::string_view text)
     const auto dropsBlanksBefore = [](char c) { return c == '>' || c == '+' || c == '~' || c == '=' || c == ']'; };
     const auto dropsBlanksAfter = [](char c) { return c == '>' || c == '+' || c == '[' || c == '~' || c == '='; };
     const std::string masked = maskQuotedText(text);
-    std::string normalised;
-    normalised.reserve(text.size());
+    Normalised out;
+    out.text.reserve(text.size());
+    out.masked.reserve(text.size());
     bool afterSign = false;  // a sign that drops the blanks after it came last, blanks aside
     for (std::size_t i = 0; i < text.size();) {
         if (masked[i] != ' ') {
             afterSign = dropsBlanksAfter(masked[i]);
-            normalised.push_back(text[i++]);
+            out.text.push_back(text[i]);
+            out.masked.push_back(masked[i++]);
             continue;
         }
         std::size_t end = i;
         while (end < masked.size() && masked[end] == ' ')
             ++end;
-        if (!afterSign && !(end < masked.size() && dropsBlanksBefore(masked[end])))
-            normalised.append(text.substr(i, end - i));
+        if (!afterSign && !(end < masked.size() && dropsBlanksBefore(masked[end]))) {
+            out.text.append(text.substr(i, end - i));
+            out.masked.append(end - i, ' ');
+        }
         i = end;
     }
-    return normalised;
+    return out;
 }
+
+// Calls `take` with the start and length of each word: the runs between blanks of the masked text.
+template <typename Take>
+void forEachWord(std::string_view masked, Take&& take)
+{
+    for (std::size_t i = 0; i < masked.size();) {
+        if (masked[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(masked.find(' ', i), masked.size());
+        take(i, end - i);
+        i = end;
+    }
+}
+
+} // namespace
+
+std::string normaliseSelectorText(std::string_view text) { return normalised(text).text; }
 
 std::vector<std::string> selectorWords(std::string_view text)
 {
-    std::vector<std::string> words = splitAtEverySign(text, " ");
-    std::erase_if(words, [](const std::string& word) { return word.empty(); });
+    const std::string masked = maskQuotedText(text);
+    std::vector<std::string> words;
+    forEachWord(masked, [&](std::size_t at, std::size_t length) { words.emplace_back(text.substr(at, length)); });
     return words;
 }
 
@@ -157,12 +191,26 @@ std::string withoutOuterBlanks(std::string_view text)
 
 std::unique_ptr<CssSelector> classifySelectorText(std::string_view text)
 {
-    const std::vector<std::string> words = selectorWords(normaliseSelectorText(text));
+    // The words of the normalised text, and the words joined by one blank, with their mask.
+    const Normalised normal = normalised(text);
+    std::vector<std::string> words;
+    std::string joined;
+    std::string maskedJoined;
+    joined.reserve(normal.text.size());
+    maskedJoined.reserve(normal.text.size());
+    forEachWord(normal.masked, [&](std::size_t at, std::size_t length) {
+        if (!joined.empty()) {
+            joined.push_back(' ');
+            maskedJoined.push_back(' ');
+        }
+        words.push_back(normal.text.substr(at, length));
+        joined += words.back();
+        maskedJoined.append(normal.masked, at, length);
+    });
     // No selector text at all selects every element.
     if (words.empty())
         return newSelector<CssBasicSelector>("*");
-    const std::string joined = foundation::listToString(words, " ");
-    auto selector = chooseKind(words, joined, maskQuotedText(joined));
+    auto selector = chooseKind(words, joined, maskedJoined);
     // Reading never changes what a selector selects: a text that its kind would print otherwise
     // ('li:not(:first-child)' as 'li:first-child') is kept whole, as it was read.
     if (!printsBackAs(*selector, joined))

@@ -17,8 +17,10 @@ namespace {
 
 bool isKeywordOf(std::string_view text, const std::vector<std::string>& list)
 {
-    return std::any_of(list.begin(), list.end(),
-                       [text](const std::string& item) { return equalsIgnoringAsciiCase(item, text); });
+    // The lengths first: most values are measured against long keyword lists.
+    return std::any_of(list.begin(), list.end(), [text](const std::string& item) {
+        return item.size() == text.size() && equalsIgnoringAsciiCase(item, text);
+    });
 }
 
 bool beginsIgnoringCase(std::string_view text, std::string_view start)
