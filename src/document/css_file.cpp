@@ -10,9 +10,10 @@ namespace vellicor::document {
 
 namespace {
 
-// Far beyond any style sheet or web page a person edits; a file larger than this is a mistake
-// (a disk image, a log) that would only exhaust memory.
-constexpr std::size_t largestTextFile = std::size_t(256) << 20;
+// Far beyond any style sheet or web page a person edits (the largest frameworks' are a few
+// megabytes); a file larger than this is a mistake (a disk image, a log). Its statements would
+// take some fourteen times its size in memory.
+constexpr std::size_t largestTextFile = std::size_t(64) << 20;
 
 bool holdsUtf16ByteOrderMark(std::string_view text)
 {
