@@ -117,28 +117,38 @@ Piece readPiece(std::string_view text)
     return piece;
 }
 
-// The properties read as the ones the property pages edit: the shorthands as their single
-// properties, a one-edge width as an edge that stands for that width alone.
-bool expandsOnReading(const CssProperty& property)
+// Whether a class is a shorthand, and whether reading takes it apart into the single properties the
+// property pages edit: margin and padding into their sides, a one-edge width into an edge that
+// stands for that width alone. The font and background shorthands stay as written: browsers today
+// read them as also resetting properties that came after CSS2 (background-size, font-kerning and
+// others), which their CSS2 single properties cannot say, so taking them apart would change what
+// the style sheet does.
+struct ShorthandKind {
+    bool shorthand = false;
+    bool expandsOnReading = false;
+};
+
+ShorthandKind shorthandKind(const CssProperty& property)
 {
     // Asked for every declaration read, so the answer is kept for each class.
-    thread_local std::unordered_map<const foundation::ClassInfo*, bool> answers;
+    thread_local std::unordered_map<const foundation::ClassInfo*, ShorthandKind> answers;
     const foundation::ClassInfo* info = &property.classInfo();
     if (const auto known = answers.find(info); known != answers.end())
         return known->second;
-    static constexpr std::array<std::string_view, 8> shorthands{
-        "CSS Font Property",
-        "CSS Background Property",
+    static constexpr std::array<std::string_view, 6> expanding{
         "CSS Margin Property",
         "CSS Padding Property",
         "CSS Border Top Width Property",
         "CSS Border Bottom Width Property",
         "CSS Border Right Width Property",
         "CSS Border Left Width Property"};
-    const bool expands = std::any_of(shorthands.begin(), shorthands.end(),
-                                     [&](std::string_view name) { return foundation::isOrIsADescendent(*info, name); });
-    answers.emplace(info, expands);
-    return expands;
+    static constexpr std::array<std::string_view, 2> keptWhole{"CSS Font Property", "CSS Background Property"};
+    const auto isA = [&](std::string_view name) { return foundation::isOrIsADescendent(*info, name); };
+    ShorthandKind kind;
+    kind.expandsOnReading = std::any_of(expanding.begin(), expanding.end(), isA);
+    kind.shorthand = kind.expandsOnReading || std::any_of(keptWhole.begin(), keptWhole.end(), isA);
+    answers.emplace(info, kind);
+    return kind;
 }
 
 // The property's CSS name ('border-top'), with which its printed text begins.
@@ -156,7 +166,7 @@ std::vector<PropertyPtr> expandShorthands(std::vector<PropertyPtr> properties)
     std::vector<PropertyPtr> expanded;
     expanded.reserve(properties.size());
     for (auto& property : properties) {
-        if (expandsOnReading(*property)) {
+        if (shorthandKind(*property).expandsOnReading) {
             auto singles = property->expandProperties();
             // A shorthand that gives nothing back stays itself rather than vanish.
             if (singles && !singles->empty()) {
@@ -183,7 +193,7 @@ public:
     void take(PropertyPtr property)
     {
         const bool keptAsWritten =
-            dynamic_cast<const values::CssGenericProperty*>(property.get()) || expandsOnReading(*property);
+            dynamic_cast<const values::CssGenericProperty*>(property.get()) || shorthandKind(*property).shorthand;
         if (!keptAsWritten) {
             const auto holder = holders_.find(property->className());
             if (holder != holders_.end()) {

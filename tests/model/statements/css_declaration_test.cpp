@@ -47,6 +47,18 @@ TEST(Declaration, ReadsItsBlockAndPrintsTheDeclarationsInTheOrderRead)
     });
 }
 
+TEST(Declaration, ShorthandsTakeApartOnlyWhereTheirSinglePropertiesSayAll)
+{
+    expectPrints({
+        // Margin and padding are exactly their four sides.
+        {"{margin: 0 auto}", "{margin-top: 0;\r\nmargin-bottom: 0;\r\nmargin-right: auto;\r\nmargin-left: auto}"},
+        // A browser reads 'background' as also resetting background-size, and 'font' font-kerning:
+        // taken apart into their CSS2 properties they would no longer do so.
+        {"{background-size: 10px; background: red}", "{background-size: 10px;\r\nbackground:red}"},
+        {"{font-kerning: none; font: 12px Arial}", "{font-kerning: none;\r\nfont: 12px Arial}"},
+    });
+}
+
 TEST(Declaration, CutsOnlyAtTheSemicolonsBetweenDeclarations)
 {
     expectPrints({
@@ -56,10 +68,7 @@ TEST(Declaration, CutsOnlyAtTheSemicolonsBetweenDeclarations)
          "{background-image: url(\"a;b.png\");\r\ncontent: \"a;b\";\r\nquotes: \"x;\" \"y\"}"},
         {"{--list: fn(a; b); --grid: [a;b]; color: red}", "{--list: fn(a; b);\r\n--grid: [a;b];\r\ncolor: red}"},
         {"{content: \"a\\\";b\"; color: red}", "{content: \"a\\\";b\";\r\ncolor: red}"},
-        // A shorthand expands with its url whole.
-        {"{background: url(data:image/png;base64,AAA=)}",
-         "{background-image: url(data:image/png;base64,AAA=);\r\nbackground-color: transparent;\r\n"
-         "background-repeat: repeat;\r\nbackground-attachment: scroll;\r\nbackground-position: 0% 0%}"},
+        {"{background: url(data:image/png;base64,AAA=)}", "{background:url(data:image/png;base64,AAA=)}"},
     });
 }
 

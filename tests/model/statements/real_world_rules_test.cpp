@@ -74,8 +74,7 @@ const std::vector<Case>& frameworkRules()
          ".form-select\n{background-image: url(\"data:image/svg+xml,%3csvg xmlns='http://www.w3.org/2000/svg'%3e"
          "%3cpath d='m2 5 6 6 6-6'/%3e%3c/svg%3e\");\nbackground-repeat: no-repeat}"},
         {".icon { background: url(data:image/png;base64,iVBORw0KGgo=) no-repeat 0 0; }",
-         ".icon\n{background-image: url(data:image/png;base64,iVBORw0KGgo=);\nbackground-repeat: no-repeat;\n"
-         "background-position: 0 0;\nbackground-color: transparent;\nbackground-attachment: scroll}"},
+         ".icon\n{background:url(data:image/png;base64,iVBORw0KGgo=) no-repeat 0 0}"},
         {"button, input { font-family: inherit; /* 1 */ font-size: 100%; /* 1 */ line-height: 1.15; /* 1 */ "
          "margin: 0; /* 2 */ }",
          "button, input\n{font-family: inherit; /* 1 */\nfont-size: 100%; /* 1 */\nline-height: 1.15; /* 1 */\n"
