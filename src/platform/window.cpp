@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPushButton>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/application.h"
@@ -114,7 +115,10 @@ Window::Window(const QJsonObject& prototype)
       modal_(prototype.value("modal").toBool()),
       child_(prototype.value("child").toBool())
 {
-    frame_ = new WindowFrame(this);
+    // Until the window is whole, a failure to build it (data that names no class of the program)
+    // takes the frame and everything built in it along.
+    auto frame = std::make_unique<WindowFrame>(this);
+    frame_ = frame.get();
     frame_->setFont(itemFont("Application Font"));
     frame_->setWindowTitle(prototype.value("title").toString());
 
@@ -155,6 +159,7 @@ Window::Window(const QJsonObject& prototype)
             previous = next;
     }
     addOperation("Close", [this](const foundation::OperationInputs&) { return close(); });
+    (void)frame.release();  // from here on the destructor lets the frame go
 }
 
 Window::~Window()

@@ -168,8 +168,11 @@ TEST(WindowData, AnUnknownItemClassIsRefused)
 {
     QJsonObject prototype{{"class", "Test Broken Window"},
                           {"view", QJsonObject{{"items", QJsonArray{QJsonObject{{"class", "No Such Class"}}}}}}};
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
     EXPECT_THROW(Window{prototype}, std::runtime_error);
     EXPECT_THROW(Window{"No Such Window"}, std::runtime_error);
+    // The half-built window leaves nothing behind.
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
 }
 
 } // namespace
