@@ -49,12 +49,12 @@ QString comboEntry(const QComboBox* combo, int index)
     return combo->itemText(index);
 }
 
-void addComboEntry(QComboBox* combo, const std::string& entry)
+void insertComboEntry(QComboBox* combo, int index, std::string_view entry)
 {
     if (entry == "-")
-        combo->insertSeparator(combo->count());
+        combo->insertSeparator(index);
     else
-        combo->addItem(toQString(entry));
+        combo->insertItem(index, toQString(entry));
 }
 
 } // namespace
@@ -218,7 +218,7 @@ void Item::setItemList(const std::vector<std::string>& entries)
         const QSignalBlocker quiet(combo);
         combo->clear();
         for (const auto& entry : entries)
-            addComboEntry(combo, entry);
+            insertComboEntry(combo, combo->count(), entry);
     }
 }
 
@@ -269,7 +269,7 @@ void Item::attachR(std::string_view entry)
     if (auto* list = listOf(widget_))
         list->addItem(toQString(entry));
     else if (auto* combo = comboOf(widget_))
-        addComboEntry(combo, std::string(entry));
+        insertComboEntry(combo, combo->count(), entry);
 }
 
 void Item::attachNth(int position, std::string_view entry)
@@ -279,7 +279,7 @@ void Item::attachNth(int position, std::string_view entry)
             list->insertItem(position - 1, toQString(entry));
     } else if (auto* combo = comboOf(widget_)) {
         if (inRange(position, combo->count() + 1))
-            combo->insertItem(position - 1, toQString(entry));
+            insertComboEntry(combo, position - 1, entry);
     }
 }
 

@@ -145,6 +145,11 @@ TEST_F(WindowTest, ListsCountTheirPositionsFromOne)
     Item browsers = window.findWindowItem("Targetted Browsers");
     browsers.setSelectList({1});
     EXPECT_EQ(browsers.getValue(), "CSS1 & CSSP");
+    // "-" put in at a position is a separator line there too, which nobody can choose.
+    browsers.attachNth(2, "-");
+    EXPECT_EQ(browsers.getItemList(), (std::vector<std::string>{"CSS1 & CSSP", "-", "-", "CSS2"}));
+    const auto* combo = static_cast<QComboBox*>(browsers.widget());
+    EXPECT_FALSE(combo->model()->flags(combo->model()->index(1, 0)) & Qt::ItemIsEnabled);
 }
 
 TEST_F(WindowTest, AMultiLineFieldSpeaksCarriageReturnLineFeed)
