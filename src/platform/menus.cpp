@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <map>
-#include <stdexcept>
 
 #include "foundation/commander.h"
 #include "platform/application.h"
@@ -42,14 +41,6 @@ std::map<std::string, std::function<std::unique_ptr<Menu>()>, std::less<>>& menu
 {
     static std::map<std::string, std::function<std::unique_ptr<Menu>()>, std::less<>> classes;
     return classes;
-}
-
-QJsonObject menuPrototype(std::string_view className)
-{
-    QJsonObject prototype = findPrototype(className);
-    if (prototype.isEmpty())
-        throw std::runtime_error("the menu class \"" + std::string(className) + "\" has no prototype");
-    return prototype;
 }
 
 void enableEditItems(MenuBar& menubar, bool hasSelection, bool editable)
@@ -159,7 +150,7 @@ bool MenuItem::choose()
     return dispatch(behaviour_, sender);
 }
 
-Menu::Menu(std::string_view className) : Menu(menuPrototype(className)) {}
+Menu::Menu(std::string_view className) : Menu(requirePrototype("menu", className)) {}
 
 Menu::Menu(const QJsonObject& prototype)
     : className_(fromQString(prototype.value("class").toString())),
@@ -271,7 +262,7 @@ void Menu::setItemChecked(std::string_view name, bool checked)
 
 void Menu::updateMenu(bool) {}
 
-MenuBar::MenuBar(std::string_view className) : MenuBar(menuPrototype(className)) {}
+MenuBar::MenuBar(std::string_view className) : MenuBar(requirePrototype("menu", className)) {}
 
 MenuBar::MenuBar(const QJsonObject& prototype) : bar_(new QMenuBar)
 {

@@ -52,6 +52,15 @@ QJsonObject findPrototype(std::string_view className)
     return found == table.end() ? QJsonObject() : found->second;
 }
 
+QJsonObject requirePrototype(std::string_view kind, std::string_view className)
+{
+    QJsonObject prototype = findPrototype(className);
+    if (prototype.isEmpty())
+        throw std::runtime_error("the " + std::string(kind) + " class \"" + std::string(className) +
+                                 "\" has no prototype");
+    return prototype;
+}
+
 bool hasPrototype(std::string_view className) { return prototypes().count(className) != 0; }
 
 void addPrototype(const QJsonObject& prototype)

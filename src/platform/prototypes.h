@@ -12,6 +12,9 @@ namespace vellicor::platform {
 
 // The prototype of the class; an empty object when the class has none.
 QJsonObject findPrototype(std::string_view className);
+// The same for a class that must have one, a "window" or "menu" class as `kind` says; throws
+// std::runtime_error when there is none: the program and its data disagree.
+QJsonObject requirePrototype(std::string_view kind, std::string_view className);
 bool hasPrototype(std::string_view className);
 // Adds a prototype that is not compiled in (a test's window), replacing one of the same class.
 void addPrototype(const QJsonObject& prototype);

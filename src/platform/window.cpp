@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <memory>
-#include <stdexcept>
 
 #include "platform/application.h"
 #include "platform/desktop.h"
@@ -89,14 +88,6 @@ private:
 
 namespace {
 
-QJsonObject prototypeOf(std::string_view className)
-{
-    QJsonObject prototype = findPrototype(className);
-    if (prototype.isEmpty())
-        throw std::runtime_error("the window class \"" + std::string(className) + "\" has no prototype");
-    return prototype;
-}
-
 QSize sizeOf(const QJsonValue& value)
 {
     const QJsonObject size = value.toObject();
@@ -105,7 +96,7 @@ QSize sizeOf(const QJsonValue& value)
 
 } // namespace
 
-Window::Window(std::string_view className) : Window(prototypeOf(className)) {}
+Window::Window(std::string_view className) : Window(requirePrototype("window", className)) {}
 
 Window::Window(const QJsonObject& prototype)
     : className_(fromQString(prototype.value("class").toString())),

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <stdexcept>
-#include <string>
 
 #include "foundation/ui/kel_help_window.h"
 #include "platform/menus.h"
@@ -42,18 +40,10 @@ private:
     explicit RightClicks(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 };
 
-QJsonObject prototypeOf(std::string_view className)
-{
-    const QJsonObject prototype = platform::findPrototype(className);
-    if (prototype.isEmpty())
-        throw std::runtime_error("the window class \"" + std::string(className) + "\" has no prototype");
-    return prototype;
-}
-
 }  // namespace
 
 KelWindowsContextualMenuWindow::KelWindowsContextualMenuWindow(std::string_view className)
-    : KelWindowsContextualMenuWindow(prototypeOf(className))
+    : KelWindowsContextualMenuWindow(platform::requirePrototype("window", className))
 {
 }
 
