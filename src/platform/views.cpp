@@ -13,18 +13,16 @@ namespace vellicor::platform {
 
 namespace {
 
-QSize sizeOf(const QJsonObject& data)
+// The size a view is designed at: its frame's, else the size its data gives.
+QSize designSizeOf(const QJsonObject& data)
 {
     const QRect frame = frameOf(data);
-    if (frame.isValid())
-        return frame.size();
-    const QJsonObject size = data.value("size").toObject();
-    return QSize(size.value("width").toInt(-1), size.value("height").toInt(-1));
+    return frame.isValid() ? frame.size() : sizeOf(data.value("size"));
 }
 
 } // namespace
 
-View::View(const QJsonObject& data, QWidget* parent) : QWidget(parent), data_(data), designSize_(sizeOf(data)) {}
+View::View(const QJsonObject& data, QWidget* parent) : QWidget(parent), data_(data), designSize_(designSizeOf(data)) {}
 
 void View::openView()
 {
@@ -34,7 +32,7 @@ void View::openView()
     if (!className.isEmpty() && className != "View" && hasPrototype(className.toStdString())) {
         source = findPrototype(className.toStdString());
         if (!designSize_.isValid())
-            designSize_ = sizeOf(source);
+            designSize_ = designSizeOf(source);
     }
     const QString layout = source.value("layout").toString();
     QBoxLayout* box = nullptr;

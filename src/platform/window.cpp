@@ -86,16 +86,6 @@ private:
     }
 };
 
-namespace {
-
-QSize sizeOf(const QJsonValue& value)
-{
-    const QJsonObject size = value.toObject();
-    return QSize(size.value("width").toInt(-1), size.value("height").toInt(-1));
-}
-
-} // namespace
-
 Window::Window(std::string_view className) : Window(requirePrototype("window", className)) {}
 
 Window::Window(const QJsonObject& prototype)

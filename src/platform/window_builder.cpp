@@ -349,6 +349,12 @@ QRect frameOf(const QJsonObject& data)
     return QRect(left, top, right - left, bottom - top);
 }
 
+QSize sizeOf(const QJsonValue& size)
+{
+    const QJsonObject object = size.toObject();
+    return QSize(object.value("width").toInt(-1), object.value("height").toInt(-1));
+}
+
 QIcon iconNamed(std::string_view name)
 {
     const QString own = ":/icons/" + toQString(name) + ".png";

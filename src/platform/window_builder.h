@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QRect>
+#include <QSize>
 #include <QIcon>
 #include <QWidget>
 #include <functional>
@@ -53,6 +54,8 @@ QWidget* buildPage(const QJsonObject& data, QWidget* parent);
 
 // The frame of an item's data as a Qt rectangle; an invalid one when the data gives no frame.
 QRect frameOf(const QJsonObject& data);
+// A size of the data ({"width": w, "height": h}) as a Qt size; an invalid one when it gives none.
+QSize sizeOf(const QJsonValue& size);
 
 // The icon of that name: the program's own (":/icons/NAME.png") or the system's stop, question,
 // exclamation and note icons.
