@@ -158,7 +158,12 @@ Menu::Menu(const QJsonObject& prototype)
       title_(fromQString(prototype.value("title").toString())),
       menu_(new QMenu(withAccess(title_, fromQString(prototype.value("character").toString()))))
 {
-    for (const QJsonValue& value : prototype.value("items").toArray()) {
+    appendItems(prototype.value("items").toArray());
+}
+
+void Menu::appendItems(const QJsonArray& items)
+{
+    for (const QJsonValue& value : items) {
         const QJsonObject data = value.toObject();
         insertItem(data.value("separator").toBool() ? nullptr : MenuItem::fromJson(data), countItems() + 1);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
@@ -116,6 +117,11 @@ public:
     virtual void updateMenu(bool modal);
 
     QMenu* widget() const { return menu_; }
+
+protected:
+    // Appends the entries that a menu prototype's "items" describe: a separator for
+    // {"separator": true}, else the item the data makes.
+    void appendItems(const QJsonArray& items);
 
 private:
     std::string className_;

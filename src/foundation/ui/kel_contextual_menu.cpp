@@ -1,6 +1,5 @@
 #include "foundation/ui/kel_contextual_menu.h"
 
-#include <QJsonArray>
 #include <QMenu>
 
 #include "platform/prototypes.h"
@@ -35,13 +34,9 @@ void KelContextualMenu::reloadItems()
 {
     while (countItems() > 0)
         deleteItem(1);
-    for (const QJsonValue& value : platform::findPrototype(getClassName()).value("items").toArray()) {
-        const QJsonObject data = value.toObject();
-        platform::MenuItem* item = insertItem(
-            data.value("separator").toBool() ? nullptr : platform::MenuItem::fromJson(data), countItems() + 1);
-        if (item)
-            item->action()->setEnabled(false);
-    }
+    appendItems(platform::findPrototype(getClassName()).value("items").toArray());
+    for (platform::MenuItem* item : getBehaviors())
+        item->action()->setEnabled(false);
 }
 
 void KelContextualMenu::display(QPoint screenWhere)
