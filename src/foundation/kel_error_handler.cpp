@@ -31,10 +31,7 @@ std::string KelErrorHandler::getLastError() const
     const int number = std::get<int>(lastErrorNumber_);
     if (number == 0)
         return {};
-    const int key = (number > 0 || isKnownError(number)) ? number : 254;
-    if (key == 2)
-        return getMessage("FileNotFound");
-    return getMessage(key);
+    return getMessage((number > 0 || isKnownError(number)) ? number : 254);
 }
 
 KelErrorHandler& getErrorHandler()
