@@ -34,7 +34,7 @@ private:
 KelErrorHandler& getErrorHandler();
 void setLastError(const ErrorNumber& value);
 void setLastError(const char* key);
-// Records the message when it is a text; anything else records the empty text.
+// Records a ready message, which getLastError() reports before any number.
 void setLastErrorMessage(std::string_view message);
 void clearErrorHandler();
 std::string getLastError();

@@ -93,8 +93,8 @@ std::string replaceString(std::string_view text, std::string_view replacement, s
     // ends first, because all occurrences have the target's length. So the text is read once from
     // left to right into `done`, which never holds an occurrence; when `done` comes to end with the
     // target, the target is taken off and the replacement is read next, as the restart would.
-    // A replacement that cannot contain the target may still, in rare texts, keep forming new
-    // occurrences for a very long time; past a generous bound the plain replacement is answered.
+    // A replacement that cannot contain the target may still keep forming new occurrences without
+    // end ("aab", "ab" -> "bbaa"); past a generous bound the plain replacement is answered.
     std::string done;
     done.reserve(text.size());
     std::string pending;  // replacement text still to be read, held back to front

@@ -31,8 +31,9 @@ std::string collapseWhitespace(std::string_view text);
 
 // Replaces every occurrence of `target` by `replacement`, looking again from the start after each
 // replacement, so that occurrences formed by a replacement are replaced too ("abb", "ab" -> "a"
-// gives "a"). When the replacement itself contains the target that rule could never end; such a
-// call replaces each occurrence of the original text once, left to right.
+// gives "a"). Where that rule would not end (a replacement that contains the target, or one that
+// keeps forming new occurrences), each occurrence of the original text is replaced once, left to
+// right.
 std::string replaceString(std::string_view text, std::string_view replacement, std::string_view target);
 // As replaceString, with the count of occurrences left over, which is always 0.
 std::pair<std::string, int> cssReplaceString(std::string_view text, std::string_view replacement,

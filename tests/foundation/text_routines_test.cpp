@@ -58,6 +58,8 @@ TEST(TextRoutines, ReplaceSearchesAgainFromTheStart)
         // A replacement holding the target would never end: each occurrence is replaced once.
         {"a-a", "ba", "a", "ba-ba"},
         {"xx", "xxx", "x", "xxxxxx"},
+        // Nor would one that keeps forming the target anew.
+        {"aab", "bbaa", "ab", "abbaa"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(replaceString(c.text, c.replacement, c.target), c.expected) << c.text;
