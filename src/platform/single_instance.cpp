@@ -28,6 +28,12 @@ bool isPrivateFolder(const QString& folder)
            info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
+// A file of the program's in the folder: its name, kept to one file name, with that extension.
+QString programFile(const QString& folder, const std::string& name, const char* extension)
+{
+    return folder + "/" + toQString(name).replace('/', '_') + extension;
+}
+
 // Reads one hand-over from a connection and posts it.
 void receive(QLocalSocket* socket)
 {
@@ -68,14 +74,14 @@ QString SingleInstance::userRuntimeFolder()
     return isPrivateFolder(own) ? own : QString();
 }
 
-QString SingleInstance::serverPath() const { return folder_ + "/" + toQString(name_).replace('/', '_') + ".socket"; }
+QString SingleInstance::serverPath() const { return programFile(folder_, name_, ".socket"); }
 
 SingleInstance::Outcome SingleInstance::start(const std::optional<std::string>& document)
 {
     if (!isPrivateFolder(folder_))
         return Outcome::Alone;
     // Two starts at the same moment must not both take the name.
-    QLockFile lock(folder_ + "/" + toQString(name_).replace('/', '_') + ".lock");
+    QLockFile lock(programFile(folder_, name_, ".lock"));
     (void)lock.tryLock(waitMilliseconds);
     if (handOver(document))
         return Outcome::HandedOver;
