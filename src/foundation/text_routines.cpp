@@ -141,12 +141,17 @@ std::pair<std::string, std::string> prefix(std::string_view text, std::size_t co
     return {std::string(text.substr(0, count)), std::string(text.substr(count))};
 }
 
+namespace {
+
+char lowerAsciiLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+} // namespace
+
 std::string asciiLower(std::string_view text)
 {
     std::string out(text);
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = lowerAsciiLetter(c);
     return out;
 }
 
@@ -163,13 +168,9 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAsciiLetter(a[i]) != lowerAsciiLetter(b[i]))
             return false;
-    }
     return true;
 }
 
