@@ -1,7 +1,6 @@
 #include "foundation/kel_text_file.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,6 @@
 #include "platform/dispatch.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPlainTextEdit>

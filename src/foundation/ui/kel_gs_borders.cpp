@@ -1,6 +1,5 @@
 #include "foundation/ui/kel_gs_borders.h"
 
-#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
