@@ -150,6 +150,14 @@ Window::~Window()
     if (!frame_)
         return;
     frame_->window_ = nullptr;
+    // The windows shown inside or above this one (its MDI children, the palettes kept above it)
+    // are their owners' to destroy: they close and take their frames back.
+    for (WindowFrame* held : frame_->findChildren<WindowFrame*>()) {
+        if (Window* other = held->window_) {
+            other->Window::close();
+            held->setParent(nullptr, held->windowFlags());
+        }
+    }
     QWidget* shown = shownWidget();
     shown->hide();
     // Deleted from the event loop: the window may go while one of its items' events runs.

@@ -29,7 +29,8 @@ class WindowFrame;
 // A window is shown by open(): an MDI child of the main window when its data says "child" and the
 // main window's view is an MDI view, a floating palette above the main window when it says
 // "floating", otherwise a top-level window. The desktop lists it from open() to close(). Whoever
-// made a window owns it; destroying an open window takes it off the desktop.
+// made a window owns it; destroying an open window takes it off the desktop and closes the windows
+// shown inside or above it, which stay their owners' to open again or destroy.
 class Window : public foundation::OperationTarget {
 public:
     // From the prototype of the class; throws std::runtime_error when there is none.

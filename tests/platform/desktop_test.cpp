@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -85,6 +86,34 @@ TEST(Desktop, ChildWindowsOpenInsideTheMainWindow)
     first.close();
     EXPECT_EQ(area->subWindowList().size(), 1);
     EXPECT_EQ(getDesktop().getFrontWindow(), &second);
+    application.close();
+}
+
+} // namespace
+
+namespace {
+
+TEST(Desktop, WindowsHeldByAMainWindowThatGoesOutliveIt)
+{
+    Application application;
+    application.open();
+    auto main = std::make_unique<Window>("Test Main Window");
+    Window palette("Test Palette"), child("Test Child Window");
+    getDesktop().setMainWindow(main.get());
+    main->open();
+    palette.open();
+    child.open();
+    main.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Each is closed, and a window still: it opens again, on its own now.
+    for (Window* window : {&palette, &child}) {
+        EXPECT_FALSE(window->isOpen());
+        window->open();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->getTitle().empty());
+    }
+    EXPECT_EQ(getDesktop().getAllWindows(), (std::vector<Window*>{&palette, &child}));
     application.close();
 }
 
