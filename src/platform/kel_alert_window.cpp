@@ -63,7 +63,6 @@ std::string KelAlertWindow::determine(std::string_view message, std::string_view
 
 std::string QtAlerts::showAnAlert(std::string_view message, std::string_view title, int kind)
 {
-    const ModalScope modal;
     KelAlertWindow alert;
     if (kind == 1)
         return alert.stop(message, title);
