@@ -130,6 +130,12 @@ TEST(GeneratedContentProperties, ReadFromStyleSheets)
         {"content: normal", generic, "content: normal"},
         {"content: \"\" !important", generic, "content: \"\" !important"},
         {"content: \"x\" / \"alt\"", generic, "content: \"x\" / \"alt\""},
+        // Only a closed string or call is an item: what merely begins like one is kept as written.
+        {"content: URL(a.png) COUNTER(c)", "CSS Content Property", "content: URL(a.png) COUNTER(c)"},
+        {"content: urla", generic, "content: urla"},
+        {"content: urlx(a.png)", generic, "content: urlx(a.png)"},
+        {"content: attr(title", generic, "content: attr(title"},
+        {"content: \"open", generic, "content: \"open"},
         {"quotes: \"« \" \" »\"", "CSS Quotes Property", "quotes: \"« \" \" »\""},
         {"quotes: \"\\201C\" \"\\201D\" \"\\2018\" \"\\2019\"", "CSS Quotes Property",
          "quotes: \"\\201C\" \"\\201D\" \"\\2018\" \"\\2019\""},
