@@ -27,7 +27,8 @@ private:
 };
 
 // A length: sign, number and unit. The sign and the unit are held in holders of their own, so
-// each is always one that the length admits.
+// each is always one that the length admits. It is exact when it prints its text back and that
+// text is a length as CSS writes it (no second sign, no blank before the unit).
 class CssLength : public CssUnit {
 public:
     static const foundation::ClassInfo info;
@@ -61,7 +62,8 @@ private:
     bool exact_ = true;
 };
 
-// A percentage: a sign and the rest of the text, "%" included, which is not checked.
+// A percentage: a sign and the rest of the text, "%" included, which is kept unchecked; it is
+// exact only when that rest is a number and "%".
 class CssPercentage : public CssUnit {
 public:
     static const foundation::ClassInfo info;

@@ -53,10 +53,14 @@ TEST(CssProperty, ReadsAndPrintsDeclarations)
         {"width: -0.0", "CSS Width Property", "width: -0.0"},
         {"clip: rect(0 0 10px 10px)", "CSS Clip Property", "clip: rect(0 0 10px 10px)"},
         {"padding-top: 0", "CSS Padding Top Property", "padding-top: 0"},
-        // A percentage is any text holding "%", and prints as written.
-        {"width: calc(100% - 2em)", "CSS Width Property", "width: calc(100% - 2em)"},
-        // What a class cannot hold stays as written.
+        // What a class cannot hold stays as written. A text holding "%" is made a percentage
+        // but is no CSS percentage unless it is a number and "%".
         {"color: red !important", generic, "color: red !important"},
+        {"width: 50% !important", generic, "width: 50% !important"},
+        {"width: calc(100% - 2em)", generic, "width: calc(100% - 2em)"},
+        {"margin-left: -moz-calc(100% - 10px)", generic, "margin-left: -moz-calc(100% - 10px)"},
+        {"top: 12 px", generic, "top: 12 px"},
+        {"top: --2px", generic, "top: --2px"},
         {"color: rgba(0,0,0,.5)", generic, "color: rgba(0,0,0,.5)"},
         {"color: reddish", generic, "color: reddish"},
         {"color: #ffff", generic, "color: #ffff"},
