@@ -3,6 +3,7 @@
 #include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
 #include "model/values/value_recognisers.h"
+#include "model/values/value_words.h"
 
 namespace vellicor::values {
 
@@ -100,6 +101,13 @@ void CssColor::setValue(std::string_view text)
     exact_ = stringIsColor(text);
     if (exact_)
         storeValue(std::string(text));
+}
+
+void CssUrl::setValue(std::string_view text)
+{
+    storeValue(std::string(text));
+    const std::vector<ValueWord> words = splitValueWords(text);
+    exact_ = words.size() == 1 && isFunctionCall(words.front(), "url");
 }
 
 void CssSize::setValue(std::string_view text)

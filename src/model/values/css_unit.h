@@ -95,11 +95,18 @@ private:
     bool exact_ = true;
 };
 
-// A URL with its wrapping, as written: 'url(a.gif)'.
+// A URL with its wrapping, as written: 'url(a.gif)'. Any text is kept; it is exact only when it is
+// one closed url(...) call, not a text that merely begins "url" ('url(a.png) !important').
 class CssUrl : public CssUnit {
 public:
     static const foundation::ClassInfo info;
     const foundation::ClassInfo& classInfo() const override { return info; }
+
+    void setValue(std::string_view text) override;
+    bool isExact() const override { return exact_; }
+
+private:
+    bool exact_ = true;
 };
 
 // A name, such as the page property's page name.

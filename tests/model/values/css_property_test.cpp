@@ -61,6 +61,10 @@ TEST(CssProperty, ReadsAndPrintsDeclarations)
         {"margin-left: -moz-calc(100% - 10px)", generic, "margin-left: -moz-calc(100% - 10px)"},
         {"top: 12 px", generic, "top: 12 px"},
         {"top: --2px", generic, "top: --2px"},
+        // A text beginning "url" is made a URL, but only one url(...) call is one.
+        {"list-style-image: url(a.png) !important", generic, "list-style-image: url(a.png) !important"},
+        {"list-style-image: url(a.png) url(b.png)", generic, "list-style-image: url(a.png) url(b.png)"},
+        {"list-style-image: urla.png", generic, "list-style-image: urla.png"},
         {"color: rgba(0,0,0,.5)", generic, "color: rgba(0,0,0,.5)"},
         {"color: reddish", generic, "color: reddish"},
         {"color: #ffff", generic, "color: #ffff"},

@@ -104,6 +104,17 @@ TEST(CssColor, KeepsAColourTextAsWritten)
     EXPECT_EQ(color.getValue(), "navy");
 }
 
+TEST(CssUrl, KeepsItsTextAndIsExactAsOneCall)
+{
+    const PrintCase cases[] = {
+        {"url(a.gif)", "url(a.gif)", true}, {"URL(\"a b.gif\")", "URL(\"a b.gif\")", true},
+        {"url(a.gif) !important", "url(a.gif) !important", false}, {"url(a.gif), auto", "url(a.gif), auto", false},
+        {"urla.gif", "urla.gif", false}, {"url(a.gif", "url(a.gif", false},
+    };
+    for (const auto& c : cases)
+        expectPrints<CssUrl>(c);
+}
+
 TEST(CssSize, WidthAndHeight)
 {
     const PrintCase cases[] = {
