@@ -136,6 +136,23 @@ bool stringIsIdentifier(std::string_view text)
     });
 }
 
+bool stringIsCssIdentifier(std::string_view text)
+{
+    const std::size_t start = text.starts_with("--") ? 2 : text.starts_with('-') ? 1 : 0;
+    if (start < 2 && (start == text.size() || foundation::asciiIs0To9(static_cast<unsigned char>(text[start]))))
+        return false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const auto code = static_cast<unsigned char>(text[i]);
+        if (code == '\\') {
+            if (++i == text.size())
+                return false;
+        } else if (!foundation::asciiIsAToZ(code) && !foundation::asciiIs0To9(code) && code != '_' && code < 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string stringToUrl(std::string_view text) { return foundation::substitute("url(^0)", {text}); }
 
 } // namespace vellicor::values

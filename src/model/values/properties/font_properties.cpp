@@ -38,35 +38,11 @@ bool isQuotedName(std::string_view name)
     return false;
 }
 
-bool isIdentifierCharacter(char c)
-{
-    const auto code = static_cast<unsigned char>(c);
-    return foundation::asciiIsAToZ(code) || foundation::asciiIs0To9(code) || c == '_' || code >= 0x80;
-}
-
-// A CSS identifier: "--" and a name, or an optional "-" and a name that does not begin with a
-// digit; a name of letters, digits, "-", "_", non-ASCII bytes and escaped characters.
-bool isIdentifier(std::string_view word)
-{
-    const std::size_t start = word.starts_with("--") ? 2 : word.starts_with('-') ? 1 : 0;
-    if (start < 2 && (start == word.size() || foundation::asciiIs0To9(static_cast<unsigned char>(word[start]))))
-        return false;
-    for (std::size_t i = start; i < word.size(); ++i) {
-        if (word[i] == '\\') {
-            if (++i == word.size())
-                return false;
-        } else if (!isIdentifierCharacter(word[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // An unquoted family name as CSS reads it: identifiers separated by single blanks.
 bool isIdentifierRun(std::string_view name)
 {
     const std::vector<std::string> words = foundation::stringToList(name, " ");
-    return std::all_of(words.begin(), words.end(), [](const std::string& w) { return isIdentifier(w); });
+    return std::all_of(words.begin(), words.end(), [](const std::string& w) { return stringIsCssIdentifier(w); });
 }
 
 std::string strip(std::string_view text)
