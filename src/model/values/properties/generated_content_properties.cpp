@@ -3,6 +3,7 @@
 
 #include "model/values/properties/generated_content_properties.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "foundation/list_routines.h"
@@ -167,7 +168,18 @@ public:
     std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssCounterProperty>(*this); }
 
 protected:
-    Value read(std::string_view valueText, bool&) const override { return parseCounterValue(valueText); }
+    // The entries are taken as they come; CSS reads only identifiers, each with an integer or none.
+    Value read(std::string_view valueText, bool& exact) const override
+    {
+        Value entries = parseCounterValue(valueText);
+        if (entries.isList())
+            exact = std::all_of(entries.asList().begin(), entries.asList().end(), [](const Value& entry) {
+                const std::vector<Value>& words = entry.asList();
+                return stringIsCssIdentifier(words[0].asText()) &&
+                       (words.size() == 1 || words[1].isEmptyText() || readsAsInteger(words[1].asText()));
+            });
+        return entries;
+    }
 };
 
 } // namespace

@@ -148,6 +148,12 @@ TEST(GeneratedContentProperties, ReadFromStyleSheets)
         {"counter-reset: item 0", "CSS Counter Reset Property", "counter-reset: item 0"},
         {"counter-increment: a 2  b", "CSS Counter Increment Property", "counter-increment: a 2 b "},
         {"counter-increment: none", "CSS Counter Increment Property", "counter-increment: none"},
+        {"counter-reset: my_list -1 other", "CSS Counter Reset Property", "counter-reset: my_list -1 other "},
+        // A name that is no identifier, or a number that is no integer, is no counter CSS reads.
+        {"counter-reset: item !important", generic, "counter-reset: item !important"},
+        {"counter-reset: 1 item", generic, "counter-reset: 1 item"},
+        {"counter-increment: item 1.5", generic, "counter-increment: item 1.5"},
+        {"counter-increment: item --2", generic, "counter-increment: item --2"},
         {"marker-offset: 1.5em", "CSS Marker Offset Property", "marker-offset: 1.5em"},
         {"marker-offset: auto", "CSS Marker Offset Property", "marker-offset: auto"},
         {"marker-offset: 0", "CSS Marker Offset Property", "marker-offset: 0"},
