@@ -50,6 +50,8 @@ TEST(FontProperties, ReadsAndPrintsDeclarations)
         {"font-family: 'It\\'s', serif", "CSS Font Family Property", "font-family: 'It\\'s', serif"},
         {"font-family: 'It''s', serif", generic, "font-family: 'It''s', serif"},
         {"font-family: \"Open Sans\\\"", generic, "font-family: \"Open Sans\\\""},
+        // An escaped quote ends an unquoted name; the quotes put around the name leave it there.
+        {"font-family: Foo Bar\\\"", "CSS Font Family Property", "font-family: \"Foo Bar\\\"\""},
         {"font-family: -apple-system, BlinkMacSystemFont, \"Segoe UI\", Roboto", "CSS Font Family Property",
          "font-family: -apple-system, BlinkMacSystemFont, \"Segoe UI\", Roboto"},
         {"font-family: SFMono-Regular, Menlo, monospace", "CSS Font Family Property",
