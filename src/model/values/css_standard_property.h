@@ -55,9 +55,10 @@ private:
     std::optional<std::string> text_;
 };
 
-// A standard member whose value is a list of words: setValue() splits the text at every blank (two
-// blanks in a row give an empty word), converts each word on its own and stores the list, which
-// the holder checks word by word; printing joins the words with one blank.
+// A standard member whose value is a list of words: setValue() splits the text into its CSS words
+// (valueWords(): any white space separates them, strings and functions stay whole, a comma is a
+// word of its own), converts each word on its own and stores the list, which the holder checks
+// word by word; printing joins the words with one blank.
 class CssWordListProperty : public CssStandardProperty {
 public:
     using CssStandardProperty::CssStandardProperty;
