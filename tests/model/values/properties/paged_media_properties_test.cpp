@@ -12,7 +12,8 @@ TEST(PagedMediaProperties, ReadFromStyleSheets)
 {
     const ReadCase cases[] = {
         {"marks: crop cross", "CSS Crop Property", "marks: crop cross"},
-        {"marks: cross  crop", "CSS Crop Property", "marks: cross  crop"},
+        {"marks: cross  crop", "CSS Crop Property", "marks: cross crop"},
+        {"marks: crop\tcross", "CSS Crop Property", "marks: crop cross"},
         {"marks: none", "CSS Crop Property", "marks: none"},
         {"marks: crop bleed", generic, "marks: crop bleed"},
         {"page: rotated", "CSS Page Property", "page: rotated"},
