@@ -2,7 +2,6 @@
 // the font shorthand with its cutter and expansion. font-stretch, which the shorthand also resets,
 // is registered with the other CSS2 properties.
 
-#include "model/values/value_words.h"
 #include "model/values/properties/font_properties.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "foundation/text_routines.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
+#include "model/values/value_words.h"
 #include "model/values/vocabulary.h"
 
 namespace vellicor::values {
@@ -22,20 +22,12 @@ using foundation::equalsIgnoringAsciiCase;
 
 bool isWhitespace(char c) { return foundation::isWhitespaceByte(static_cast<unsigned char>(c)); }
 
-bool isQuote(char c) { return c == '"' || c == '\''; }
-
-// One CSS string: a quote, anything but that quote unless escaped, and the same quote to end.
+// One closed CSS string and nothing around it.
 bool isQuotedName(std::string_view name)
 {
-    if (name.size() < 2 || !isQuote(name.front()))
-        return false;
-    for (std::size_t i = 1; i < name.size(); ++i) {
-        if (name[i] == '\\')
-            ++i;
-        else if (name[i] == name.front())
-            return i == name.size() - 1;
-    }
-    return false;
+    const std::vector<ValueWord> words = splitValueWords(name);
+    return words.size() == 1 && words.front().kind == ValueWord::Kind::String && words.front().closed &&
+           words.front().text.size() == name.size();
 }
 
 // An unquoted family name as CSS reads it: identifiers separated by single blanks.
