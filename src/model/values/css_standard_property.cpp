@@ -1,8 +1,7 @@
-#include "model/values/value_words.h"
 #include "model/values/css_standard_property.h"
 
-#include "foundation/list_routines.h"
 #include "foundation/message_catalogue.h"
+#include "model/values/value_words.h"
 
 namespace vellicor::values {
 

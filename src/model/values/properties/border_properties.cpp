@@ -1,11 +1,9 @@
 // The border and outline properties: the edge shorthands with their three parts, and the
 // single-part properties.
 
-#include "model/values/value_words.h"
 #include "model/values/properties/border_properties.h"
 
 #include <array>
-#include <typeinfo>
 
 #include "foundation/list_routines.h"
 #include "foundation/message_catalogue.h"
@@ -13,6 +11,7 @@
 #include "model/values/css_unit.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
+#include "model/values/value_words.h"
 
 namespace vellicor::values {
 
