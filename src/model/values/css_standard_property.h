@@ -47,7 +47,6 @@ protected:
     // Keeps a text in place of the holder, unconverted and unchecked, as shorthands that hold
     // their text as written do; getStringValue() then gives that text.
     void keepText(std::string text) { text_ = std::move(text); }
-    bool keepsText() const { return text_.has_value(); }
 
 private:
     const PropertyClass* class_;

@@ -50,7 +50,6 @@ public:
     // Each of these requires the value to be of that kind.
     const std::string& asText() const { return std::get<std::string>(data_); }
     const ValueObject& asObject() const { return *std::get<ObjectPtr>(data_); }
-    const std::shared_ptr<const ValueObject>& objectPointer() const { return std::get<ObjectPtr>(data_); }
     const std::vector<Value>& asList() const { return *std::get<ListPtr>(data_); }
 
     // The class name of a value object; the empty text for any other value.
