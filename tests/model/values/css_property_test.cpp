@@ -4,8 +4,10 @@
 
 #include "model/values/css_standard_property.h"
 #include "model/values/property_table.h"
+#include "model/values/properties/property_cases.h"
 
 using namespace vellicor::values;
+using namespace vellicor::values::property_tests;
 
 namespace {
 
@@ -13,11 +15,7 @@ namespace {
 // verbatim as a generic property because its class could not hold the value as written.
 TEST(CssProperty, ReadsAndPrintsDeclarations)
 {
-    struct Case {
-        std::string_view text, className, printed;
-    };
-    const std::string_view generic = "CSS Generic Property";
-    const Case cases[] = {
+    const ReadCase cases[] = {
         {"color: red", "CSS Color Property", "color: red"},
         {"  color  :   red  ", "CSS Color Property", "color: red"},
         {"color:red", "CSS Color Property", "color: red"},
@@ -89,25 +87,16 @@ TEST(CssProperty, ReadsAndPrintsDeclarations)
         {"*zoom: 1", generic, "*zoom: 1"},
         {"--main-color: #06c", generic, "--main-color: #06c"},
         {"-webkit-transition: all .2s", generic, "-webkit-transition: all .2s"},
-        {" : red", generic, ": red"},
     };
-    for (const auto& c : cases) {
-        const auto property = CssProperty::parse(c.text);
-        ASSERT_TRUE(property) << c.text;
-        EXPECT_EQ(property->className(), c.className) << c.text;
-        EXPECT_EQ(property->getValue(), c.printed) << c.text;
-        // What is printed reads back the same (a declaration without a name reads as none).
-        if (const auto again = CssProperty::parse(property->getValue()))
-            EXPECT_EQ(again->getValue(), c.printed) << c.text;
-        else
-            EXPECT_EQ(c.printed.front(), ':');
-    }
+    expectReadsAndPrints(cases);
 }
 
 TEST(CssProperty, TextsThatAreNoDeclaration)
 {
     for (std::string_view text : {"color", "", ": red", ":"})
         EXPECT_FALSE(CssProperty::parse(text)) << text;
+    // A name of white space alone is kept, empty: it prints as a text that reads as none.
+    EXPECT_EQ(CssProperty::parse(" : red")->getValue(), ": red");
 }
 
 TEST(CssProperty, GenericKeepsNameAndValue)
