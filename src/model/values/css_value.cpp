@@ -69,13 +69,15 @@ ValueSet::ValueSet(std::span<const std::string_view> items) : items_(items.begin
     for (std::string_view item : items_) {
         admitsInteger_ = admitsInteger_ || item == "integer";
         admitsLength_ = admitsLength_ || item == "CSS Length";
+        if (item != "integer" && !item.starts_with("CSS "))
+            keywords_.push_back(item);
     }
 }
 
 bool ValueSet::holdsKeyword(std::string_view text) const
 {
-    for (std::string_view item : items_)
-        if (foundation::equalsIgnoringAsciiCase(item, text))
+    for (std::string_view keyword : keywords_)
+        if (foundation::equalsIgnoringAsciiCase(keyword, text))
             return true;
     return false;
 }

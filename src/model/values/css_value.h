@@ -31,7 +31,8 @@ public:
     explicit ValueSet(std::span<const std::string_view> items);
 
     std::span<const std::string_view> items() const { return items_; }
-    // A text equal to one of the items; CSS keywords match without regard to ASCII case.
+    // A text equal to one of the keyword items, without regard to ASCII case, as CSS keywords
+    // match. "integer" and the class names are no keywords: the text 'integer' is not admitted.
     bool holdsKeyword(std::string_view text) const;
     // The exact class name among the items.
     bool admitsClass(std::string_view className) const;
@@ -40,6 +41,7 @@ public:
 
 private:
     std::vector<std::string_view> items_;
+    std::vector<std::string_view> keywords_;
     bool admitsInteger_ = false;
     bool admitsLength_ = false;
 };

@@ -73,6 +73,7 @@ TEST(CssProperty, ReadsAndPrintsDeclarations)
         {"display: -webkit-box", generic, "display: -webkit-box"},
         {"display: block inline", generic, "display: block inline"},
         {"z-index: 5px", generic, "z-index: 5px"},
+        {"z-index: integer", generic, "z-index: integer"},
         {"top: 5", generic, "top: 5"},
         {"height: 50%", generic, "height: 50%"},
         {"visibility: collapse", generic, "visibility: collapse"},

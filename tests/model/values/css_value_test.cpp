@@ -110,6 +110,10 @@ TEST(CssValue, CoercesEachKindOfToken)
         {&numbers, "0", "0", false},
         {&numbers, "3px", "auto", true},
         {&numbers, length("3px"), "auto", true},
+        // The tokens of a set are no keywords.
+        {&numbers, "integer", "auto", true},
+        {&offsets, "CSS Length", "auto", true},
+        {&offsets, "css percentage", "auto", true},
         {&weights, "900", "900", false},
         {&weights, "Bold", "Bold", false},
         {&weights, "750", "normal", true},
