@@ -1,7 +1,5 @@
 #include "model/values/css_value.h"
 
-#include "foundation/text_routines.h"
-
 namespace vellicor::values {
 
 namespace {
@@ -74,13 +72,7 @@ ValueSet::ValueSet(std::span<const std::string_view> items) : items_(items.begin
     }
 }
 
-bool ValueSet::holdsKeyword(std::string_view text) const
-{
-    for (std::string_view keyword : keywords_)
-        if (foundation::equalsIgnoringAsciiCase(keyword, text))
-            return true;
-    return false;
-}
+bool ValueSet::holdsKeyword(std::string_view text) const { return equalsAnyKeyword(text, keywords_); }
 
 bool ValueSet::admitsClass(std::string_view className) const
 {

@@ -63,8 +63,8 @@ TEST(CssPercentage, KeepsSignAndRest)
     const PrintCase cases[] = {
         {"50%", "50%", true}, {"+5%", "+5%", true}, {"-0%", "-0%", true}, {"12.5%", "12.5%", true},
         // The rest is kept unchecked; only a number and "%" is a percentage.
-        {"x%", "x%", false}, {"--5%", "--5%", false}, {"5 %", "5 %", false}, {"50% !important", "50% !important", false},
-        {"calc(100% - 2em)", "calc(100% - 2em)", false},
+        {"x%", "x%", false}, {"--5%", "--5%", false}, {"5 %", "5 %", false},
+        {"50% !important", "50% !important", false}, {"calc(100% - 2em)", "calc(100% - 2em)", false},
     };
     for (const auto& c : cases)
         expectPrints<CssPercentage>(c);

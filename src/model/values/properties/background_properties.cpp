@@ -45,22 +45,14 @@ bool isPositionWord(std::string_view word)
     return stringIsBackgroundPositionKeyword(word) || isLengthOrPercentage(word);
 }
 
-bool isAnyOf(std::string_view word, std::initializer_list<std::string_view> keywords)
-{
-    for (std::string_view keyword : keywords)
-        if (equalsIgnoringAsciiCase(word, keyword))
-            return true;
-    return false;
-}
-
 bool placesHorizontally(std::string_view word)
 {
-    return isAnyOf(word, {"left", "center", "right"}) || isLengthOrPercentage(word);
+    return equalsAnyKeyword(word, {"left", "center", "right"}) || isLengthOrPercentage(word);
 }
 
 bool placesVertically(std::string_view word)
 {
-    return isAnyOf(word, {"top", "center", "bottom"}) || isLengthOrPercentage(word);
+    return equalsAnyKeyword(word, {"top", "center", "bottom"}) || isLengthOrPercentage(word);
 }
 
 // One position word, or two: horizontal then vertical, or two keywords in either order.
