@@ -68,6 +68,9 @@ private:
 // items of a list (printed the same way) joined with `separator`, and nothing for absent.
 std::string printedText(const Value& value, std::string_view separator = " ");
 
+// The printed text of each item of a list, or of the value itself when it is no list.
+std::vector<std::string> printedItems(const Value& value);
+
 // The value with every value object, at any depth, replaced by its CSS text.
 Value printedValue(const Value& value);
 

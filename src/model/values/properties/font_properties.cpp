@@ -79,16 +79,7 @@ bool CssFontFamilyProperty::refusedSomething() const
     return malformed_ || CssStandardProperty::refusedSomething();
 }
 
-std::vector<std::string> CssFontFamilyProperty::getNames() const
-{
-    const Value value = getStringValue();
-    if (!value.isList())
-        return {printedText(value)};
-    std::vector<std::string> names;
-    for (const Value& name : value.asList())
-        names.push_back(printedText(name));
-    return names;
-}
+std::vector<std::string> CssFontFamilyProperty::getNames() const { return printedItems(getStringValue()); }
 
 std::string CssFontFamilyProperty::getValue() const
 {

@@ -73,24 +73,9 @@ void CssTextShadowProperty::addValue(std::string_view effectText)
     setValue(foundation::listToString(pieces, ", "));
 }
 
-namespace {
-
-std::vector<std::string> printedPieces(const Value& value)
-{
-    std::vector<std::string> pieces;
-    if (value.isList())
-        for (const Value& item : value.asList())
-            pieces.push_back(printedText(item));
-    else
-        pieces.push_back(printedText(value));
-    return pieces;
-}
-
-} // namespace
-
 void CssTextShadowProperty::changeValue(std::string_view effectText, std::size_t index)
 {
-    std::vector<std::string> pieces = printedPieces(holder().storedValue());
+    std::vector<std::string> pieces = printedItems(holder().storedValue());
     if (index < 1 || index > pieces.size())
         return;
     pieces[index - 1] = std::string(effectText);
@@ -99,7 +84,7 @@ void CssTextShadowProperty::changeValue(std::string_view effectText, std::size_t
 
 void CssTextShadowProperty::removeValue(std::size_t index)
 {
-    std::vector<std::string> pieces = printedPieces(holder().storedValue());
+    std::vector<std::string> pieces = printedItems(holder().storedValue());
     if (index < 1 || index > pieces.size())
         return;
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(index - 1));
