@@ -57,12 +57,14 @@ private:
 // A standard member whose value is a list of words: setValue() splits the text into its CSS words
 // (valueWords(): any white space separates them, strings and functions stay whole, a comma is a
 // word of its own), converts each word on its own and stores the list, which the holder checks
-// word by word; printing joins the words with one blank.
+// word by word; printing joins the words with one blank. "inherit" and "none" stand alone in
+// CSS: among other words they make a value browsers ignore, which refusedSomething() reports.
 class CssWordListProperty : public CssStandardProperty {
 public:
     using CssStandardProperty::CssStandardProperty;
     std::unique_ptr<CssProperty> clone() const override;
     CssProperty& setValue(std::string_view valueText) override;
+    bool refusedSomething() const override;
 };
 
 } // namespace vellicor::values

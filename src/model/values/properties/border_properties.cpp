@@ -104,7 +104,8 @@ CssProperty& CssBorderEdgeProperty::setValue(std::string_view valueText)
     widthOnly_ = false;
     refused_ = false;
     bool reached[3] = {};
-    for (const std::string& word : valueWords(valueText)) {
+    const std::vector<std::string> words = valueWords(valueText);
+    for (const std::string& word : words) {
         const Value unit = stringToUnit(word);
         const Part which = partOf(unit);
         bool& seen = reached[static_cast<int>(which)];
@@ -113,6 +114,8 @@ CssProperty& CssBorderEdgeProperty::setValue(std::string_view valueText)
         seen = true;
         refused_ = !storePart(which, unit) || refused_;
     }
+    // "inherit" stands alone: with other words browsers ignore the declaration.
+    refused_ = refused_ || (words.size() > 1 && holdsInherit());
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/values/properties/text_shadow_properties.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,14 @@ Value CssTextShadowProperty::stringToUnit(std::string_view text) const
         return Value(std::move(effect));
     // Any two lengths make a valid effect, so the general conversion never makes a page size here.
     return values::stringToUnit(text);
+}
+
+bool CssTextShadowProperty::refusedSomething() const
+{
+    const Value& pieces = holder().storedValue();
+    const bool keywordAmongEffects = pieces.isList() && pieces.asList().size() > 1 &&
+                                     !std::all_of(pieces.asList().begin(), pieces.asList().end(), isEffect);
+    return keywordAmongEffects || CssStandardProperty::refusedSomething();
 }
 
 void CssTextShadowProperty::addValue(std::string_view effectText)

@@ -66,6 +66,9 @@ TEST(BorderProperties, ReadsAndPrintsDeclarations)
         {"border: 1px solid currentColor", generic, "border: 1px solid currentColor"},
         {"border-top: 1px solid red !important", generic, "border-top: 1px solid red !important"},
         {"outline: 1px dotted invert", generic, "outline: 1px dotted invert"},
+        // "inherit" stands alone.
+        {"border: 1px inherit", generic, "border: 1px inherit"},
+        {"outline: inherit thin", generic, "outline: inherit thin"},
         // Single-part properties.
         {"border-color: #ddd", "CSS Border Color Property", "border-color: #ddd"},
         {"border-color: inherit", "CSS Border Color Property", "border-color: inherit"},

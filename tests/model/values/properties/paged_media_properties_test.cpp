@@ -16,6 +16,7 @@ TEST(PagedMediaProperties, ReadFromStyleSheets)
         {"marks: crop\tcross", "CSS Crop Property", "marks: crop cross"},
         {"marks: none", "CSS Crop Property", "marks: none"},
         {"marks: crop bleed", generic, "marks: crop bleed"},
+        {"marks: none crop", generic, "marks: none crop"},
         {"page: rotated", "CSS Page Property", "page: rotated"},
         {"page: auto", "CSS Page Property", "page: auto"},
         {"page: 2up", generic, "page: 2up"},
