@@ -61,7 +61,8 @@ CssProperty& CssFontFamilyProperty::setValue(std::string_view valueText)
             name = strip(foundation::collapseWhitespace(name));
             malformed_ = malformed_ || (!name.empty() && !isIdentifierRun(name));
         }
-        malformed_ = malformed_ || (name.empty() && pieces.size() > 1);
+        // An empty name, or "inherit", which stands alone, makes a list browsers ignore.
+        malformed_ = malformed_ || (pieces.size() > 1 && (name.empty() || equalsIgnoringAsciiCase(name, "inherit")));
         names.emplace_back(std::move(name));
     }
     CssStandardProperty::setConvertedValue(Value(std::move(names)));

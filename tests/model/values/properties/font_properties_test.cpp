@@ -62,6 +62,8 @@ TEST(FontProperties, ReadsAndPrintsDeclarations)
         {"font-family: var(--font-sans)", generic, "font-family: var(--font-sans)"},
         {"font-family: Arial,,serif", generic, "font-family: Arial,,serif"},
         {"font-family: Arial,", generic, "font-family: Arial,"},
+        {"font-family: inherit", "CSS Font Family Property", "font-family: inherit"},
+        {"font-family: Arial, inherit", generic, "font-family: Arial, inherit"},
         {"font-family: \"Open Sans, serif", generic, "font-family: \"Open Sans, serif"},
         {"font-family: 'Open' Sans", generic, "font-family: 'Open' Sans"},
         {"font-family: 7Seg", generic, "font-family: 7Seg"},
