@@ -168,14 +168,16 @@ public:
     std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssCounterProperty>(*this); }
 
 protected:
-    // The entries are taken as they come; CSS reads only identifiers, each with an integer or none.
+    // The entries are taken as they come; CSS reads only identifiers other than the keywords that
+    // stand alone, each with an integer or none.
     Value read(std::string_view valueText, bool& exact) const override
     {
         Value entries = parseCounterValue(valueText);
         if (entries.isList())
             exact = std::all_of(entries.asList().begin(), entries.asList().end(), [](const Value& entry) {
                 const std::vector<Value>& words = entry.asList();
-                return stringIsCssIdentifier(words[0].asText()) &&
+                const std::string& name = words[0].asText();
+                return stringIsCssIdentifier(name) && !equalsAnyKeyword(name, {"none", "inherit"}) &&
                        (words.size() == 1 || words[1].isEmptyText() || readsAsInteger(words[1].asText()));
             });
         return entries;

@@ -154,6 +154,7 @@ TEST(GeneratedContentProperties, ReadFromStyleSheets)
         {"counter-reset: 1 item", generic, "counter-reset: 1 item"},
         {"counter-increment: item 1.5", generic, "counter-increment: item 1.5"},
         {"counter-increment: item --2", generic, "counter-increment: item --2"},
+        {"counter-reset: none item", generic, "counter-reset: none item"},
         {"marker-offset: 1.5em", "CSS Marker Offset Property", "marker-offset: 1.5em"},
         {"marker-offset: auto", "CSS Marker Offset Property", "marker-offset: auto"},
         {"marker-offset: 0", "CSS Marker Offset Property", "marker-offset: 0"},
