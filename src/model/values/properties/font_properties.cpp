@@ -30,11 +30,14 @@ bool isQuotedName(std::string_view name)
            words.front().text.size() == name.size();
 }
 
-// An unquoted family name as CSS reads it: identifiers separated by single blanks.
+// An unquoted family name as CSS reads it: identifiers separated by single blanks, "inherit" not
+// among several (printing would quote such a name and make valid what browsers ignore).
 bool isIdentifierRun(std::string_view name)
 {
     const std::vector<std::string> words = foundation::stringToList(name, " ");
-    return std::all_of(words.begin(), words.end(), [](const std::string& w) { return stringIsCssIdentifier(w); });
+    return std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+        return stringIsCssIdentifier(w) && (words.size() == 1 || !equalsIgnoringAsciiCase(w, "inherit"));
+    });
 }
 
 std::string strip(std::string_view text)

@@ -64,6 +64,7 @@ TEST(FontProperties, ReadsAndPrintsDeclarations)
         {"font-family: Arial,", generic, "font-family: Arial,"},
         {"font-family: inherit", "CSS Font Family Property", "font-family: inherit"},
         {"font-family: Arial, inherit", generic, "font-family: Arial, inherit"},
+        {"font-family: Foo inherit", generic, "font-family: Foo inherit"},
         {"font-family: \"Open Sans, serif", generic, "font-family: \"Open Sans, serif"},
         {"font-family: 'Open' Sans", generic, "font-family: 'Open' Sans"},
         {"font-family: 7Seg", generic, "font-family: 7Seg"},
