@@ -74,7 +74,7 @@ void CssLength::setValue(std::string_view text)
     setSign(parts.sign);
     storeValue(std::move(parts.number));
     setIdentifier(parts.unit);
-    exact_ = getValue() == text && isCssNumberAfterSign(getNumber());
+    setExact(getValue() == text && isCssNumberAfterSign(getNumber()));
 }
 
 std::string CssLength::getValue() const
@@ -91,15 +91,17 @@ void CssPercentage::setValue(std::string_view text)
     storeValue(std::string(rest));
     // Any text holding "%" is made a percentage ('calc(100% - 2em)', '50% !important'): it prints
     // back as written, but only a number and "%" is one.
-    exact_ = getValue() == text && rest.ends_with('%') && isCssNumberAfterSign(rest.substr(0, rest.size() - 1));
+    setExact(getValue() == text && rest.ends_with('%') &&
+             isCssNumberAfterSign(rest.substr(0, rest.size() - 1)));
 }
 
 std::string CssPercentage::getValue() const { return printedText(sign_.getValue()) + storedValue(); }
 
 void CssColor::setValue(std::string_view text)
 {
-    exact_ = stringIsColor(text);
-    if (exact_)
+    const bool isColor = stringIsColor(text);
+    setExact(isColor);
+    if (isColor)
         storeValue(std::string(text));
 }
 
@@ -107,7 +109,7 @@ void CssUrl::setValue(std::string_view text)
 {
     storeValue(std::string(text));
     const std::vector<ValueWord> words = splitValueWords(text);
-    exact_ = words.size() == 1 && isFunctionCall(words.front(), "url");
+    setExact(words.size() == 1 && isFunctionCall(words.front(), "url"));
 }
 
 void CssSize::setValue(std::string_view text)
@@ -119,7 +121,7 @@ void CssSize::setValue(std::string_view text)
     height.setValue(pieces.size() == 2 ? std::string_view(pieces[1]) : std::string_view("29.7cm"));
     width_ = std::move(width);
     height_ = std::move(height);
-    exact_ = getValue() == text && width_.isExact() && height_.isExact();
+    setExact(getValue() == text && width_.isExact() && height_.isExact());
 }
 
 std::string CssSize::getValue() const { return width_.getValue() + " " + height_.getValue(); }

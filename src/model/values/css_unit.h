@@ -17,13 +17,18 @@ public:
 
     std::string getValue() const override { return value_; }
     virtual void setValue(std::string_view text) { storeValue(std::string(text)); }
-    bool isExact() const override { return true; }
+    bool isExact() const override { return exact_; }
 
     const std::string& storedValue() const { return value_; }
     void storeValue(std::string value) { value_ = std::move(value); }
 
+protected:
+    // What the last setValue() of a kind that checks its text found.
+    void setExact(bool exact) { exact_ = exact; }
+
 private:
     std::string value_;
+    bool exact_ = true;
 };
 
 // A length: sign, number and unit. The sign and the unit are held in holders of their own, so
@@ -41,7 +46,6 @@ public:
 
     void setValue(std::string_view text) override;
     std::string getValue() const override;
-    bool isExact() const override { return exact_; }
 
     struct Parts {
         std::string sign, number, unit;
@@ -59,7 +63,6 @@ public:
 private:
     CssValue sign_;
     CssValue identifier_;
-    bool exact_ = true;
 };
 
 // A percentage: a sign and the rest of the text, "%" included, which is kept unchecked; it is
@@ -72,14 +75,12 @@ public:
     CssPercentage();
     void setValue(std::string_view text) override;
     std::string getValue() const override;
-    bool isExact() const override { return exact_; }
 
     const CssValue& getSign() const { return sign_; }
     void setSign(std::string_view sign) { sign_.setValue(Value(sign)); }
 
 private:
     CssValue sign_;
-    bool exact_ = true;
 };
 
 // A colour text, kept as written; a text that is no colour leaves the colour as it was.
@@ -89,10 +90,6 @@ public:
     const foundation::ClassInfo& classInfo() const override { return info; }
 
     void setValue(std::string_view text) override;
-    bool isExact() const override { return exact_; }
-
-private:
-    bool exact_ = true;
 };
 
 // A URL with its wrapping, as written: 'url(a.gif)'. Any text is kept; it is exact only when it is
@@ -103,10 +100,6 @@ public:
     const foundation::ClassInfo& classInfo() const override { return info; }
 
     void setValue(std::string_view text) override;
-    bool isExact() const override { return exact_; }
-
-private:
-    bool exact_ = true;
 };
 
 // A name, such as the page property's page name.
@@ -126,7 +119,6 @@ public:
     // first is the width and the height is "29.7cm".
     void setValue(std::string_view text) override;
     std::string getValue() const override;
-    bool isExact() const override { return exact_; }
 
     const CssLength& getWidth() const { return width_; }
     const CssLength& getHeight() const { return height_; }
@@ -136,7 +128,6 @@ public:
 private:
     CssLength width_;
     CssLength height_;
-    bool exact_ = true;
 };
 
 // What the value editors show of a length: the choice of their sign pop-up (" ", " +", " -", or
