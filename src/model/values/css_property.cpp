@@ -1,6 +1,5 @@
 #include "model/values/css_property.h"
 
-#include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
 #include "model/values/css_rectangle.h"
 #include "model/values/css_unit.h"

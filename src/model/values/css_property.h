@@ -41,8 +41,9 @@ public:
     virtual void setConvertedValue(const Value& value) = 0;
     // This class's conversion of a value text; most classes use the general stringToUnit().
     virtual Value stringToUnit(std::string_view text) const;
-    // True when the last setValue() could not keep all that its text said: part of it was
-    // replaced by a default or dropped. Reading a style sheet then keeps the text as written.
+    // True when the last setValue() could not keep all that its text said (part of it was
+    // replaced by a default or dropped), or kept words that browsers ignore together ('inherit'
+    // among others). Reading a style sheet then keeps the text as written.
     virtual bool refusedSomething() const = 0;
     // A shorthand's single properties, in order, for the declaration to put in its place; nothing
     // for a class that does not expand.

@@ -45,8 +45,10 @@ void CssRectangle::setValue(std::string_view text)
     setRight(edges[1]);
     // A rectangle prints its edges without the empty ones, so anything that does not come back
     // as written (an empty word, a refused edge, a fifth word, text around the brackets) changed
-    // which edge is which or dropped something.
-    exact_ = getValue() == text;
+    // which edge is which or dropped something. An edge may also come back as written and still be
+    // no length a browser reads ('--1px').
+    exact_ = getValue() == text && !top_.refusedSomething() && !right_.refusedSomething() &&
+             !bottom_.refusedSomething() && !left_.refusedSomething();
 }
 
 std::string CssRectangle::getValue() const

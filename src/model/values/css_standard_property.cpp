@@ -1,8 +1,9 @@
-#include "model/values/value_words.h"
 #include "model/values/css_standard_property.h"
 
-#include "foundation/list_routines.h"
+#include <algorithm>
+
 #include "foundation/message_catalogue.h"
+#include "model/values/value_words.h"
 
 namespace vellicor::values {
 
@@ -54,6 +55,17 @@ CssProperty& CssWordListProperty::setValue(std::string_view valueText)
         words.push_back(stringToUnit(word));
     setConvertedValue(Value(std::move(words)));
     return *this;
+}
+
+bool CssWordListProperty::refusedSomething() const
+{
+    const Value& words = holder().storedValue();
+    const bool loneKeywordAmongOthers =
+        words.isList() && words.asList().size() > 1 &&
+        std::any_of(words.asList().begin(), words.asList().end(), [](const Value& word) {
+            return word.isText() && equalsAnyKeyword(word.asText(), {"inherit", "none"});
+        });
+    return loneKeywordAmongOthers || CssStandardProperty::refusedSomething();
 }
 
 } // namespace vellicor::values

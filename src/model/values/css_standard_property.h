@@ -47,7 +47,6 @@ protected:
     // Keeps a text in place of the holder, unconverted and unchecked, as shorthands that hold
     // their text as written do; getStringValue() then gives that text.
     void keepText(std::string text) { text_ = std::move(text); }
-    bool keepsText() const { return text_.has_value(); }
 
 private:
     const PropertyClass* class_;
@@ -55,14 +54,17 @@ private:
     std::optional<std::string> text_;
 };
 
-// A standard member whose value is a list of words: setValue() splits the text at every blank (two
-// blanks in a row give an empty word), converts each word on its own and stores the list, which
-// the holder checks word by word; printing joins the words with one blank.
+// A standard member whose value is a list of words: setValue() splits the text into its CSS words
+// (valueWords(): any white space separates them, strings and functions stay whole, a comma is a
+// word of its own), converts each word on its own and stores the list, which the holder checks
+// word by word; printing joins the words with one blank. "inherit" and "none" stand alone in
+// CSS: among other words they make a value browsers ignore, which refusedSomething() reports.
 class CssWordListProperty : public CssStandardProperty {
 public:
     using CssStandardProperty::CssStandardProperty;
     std::unique_ptr<CssProperty> clone() const override;
     CssProperty& setValue(std::string_view valueText) override;
+    bool refusedSomething() const override;
 };
 
 } // namespace vellicor::values

@@ -1,7 +1,9 @@
 #include "model/values/css_unit.h"
 
 #include "foundation/list_routines.h"
+#include "foundation/text_routines.h"
 #include "model/values/value_recognisers.h"
+#include "model/values/value_words.h"
 
 namespace vellicor::values {
 
@@ -34,6 +36,16 @@ std::pair<std::string_view, std::string_view> splitSign(std::string_view text)
     return {{}, text};
 }
 
+// The number of a length or a percentage as CSS writes it after the sign: no second sign, no white
+// space. The holders print '--2px' and '12 px' back as given, but browsers ignore a declaration
+// holding one, so reading keeps it as written rather than let it replace an earlier declaration.
+bool isCssNumberAfterSign(std::string_view number)
+{
+    return !number.empty() && (foundation::asciiIs0To9(static_cast<unsigned char>(number.front())) ||
+                               number.front() == '.') &&
+           static_cast<unsigned char>(number.back()) > ' ' && readsAsNumber(number);
+}
+
 } // namespace
 
 CssLength::CssLength()
@@ -62,7 +74,7 @@ void CssLength::setValue(std::string_view text)
     setSign(parts.sign);
     storeValue(std::move(parts.number));
     setIdentifier(parts.unit);
-    exact_ = getValue() == text;
+    setExact(getValue() == text && isCssNumberAfterSign(getNumber()));
 }
 
 std::string CssLength::getValue() const
@@ -77,16 +89,27 @@ void CssPercentage::setValue(std::string_view text)
     auto [sign, rest] = splitSign(text);
     setSign(sign);
     storeValue(std::string(rest));
-    exact_ = getValue() == text;
+    // Any text holding "%" is made a percentage ('calc(100% - 2em)', '50% !important'): it prints
+    // back as written, but only a number and "%" is one.
+    setExact(getValue() == text && rest.ends_with('%') &&
+             isCssNumberAfterSign(rest.substr(0, rest.size() - 1)));
 }
 
 std::string CssPercentage::getValue() const { return printedText(sign_.getValue()) + storedValue(); }
 
 void CssColor::setValue(std::string_view text)
 {
-    exact_ = stringIsColor(text);
-    if (exact_)
+    const bool isColor = stringIsColor(text);
+    setExact(isColor);
+    if (isColor)
         storeValue(std::string(text));
+}
+
+void CssUrl::setValue(std::string_view text)
+{
+    storeValue(std::string(text));
+    const std::vector<ValueWord> words = splitValueWords(text);
+    setExact(words.size() == 1 && isFunctionCall(words.front(), "url"));
 }
 
 void CssSize::setValue(std::string_view text)
@@ -98,7 +121,7 @@ void CssSize::setValue(std::string_view text)
     height.setValue(pieces.size() == 2 ? std::string_view(pieces[1]) : std::string_view("29.7cm"));
     width_ = std::move(width);
     height_ = std::move(height);
-    exact_ = getValue() == text;
+    setExact(getValue() == text && width_.isExact() && height_.isExact());
 }
 
 std::string CssSize::getValue() const { return width_.getValue() + " " + height_.getValue(); }

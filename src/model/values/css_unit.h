@@ -17,17 +17,23 @@ public:
 
     std::string getValue() const override { return value_; }
     virtual void setValue(std::string_view text) { storeValue(std::string(text)); }
-    bool isExact() const override { return true; }
+    bool isExact() const override { return exact_; }
 
     const std::string& storedValue() const { return value_; }
     void storeValue(std::string value) { value_ = std::move(value); }
 
+protected:
+    // What the last setValue() of a kind that checks its text found.
+    void setExact(bool exact) { exact_ = exact; }
+
 private:
     std::string value_;
+    bool exact_ = true;
 };
 
 // A length: sign, number and unit. The sign and the unit are held in holders of their own, so
-// each is always one that the length admits.
+// each is always one that the length admits. It is exact when it prints its text back and that
+// text is a length as CSS writes it (no second sign, no blank before the unit).
 class CssLength : public CssUnit {
 public:
     static const foundation::ClassInfo info;
@@ -40,7 +46,6 @@ public:
 
     void setValue(std::string_view text) override;
     std::string getValue() const override;
-    bool isExact() const override { return exact_; }
 
     struct Parts {
         std::string sign, number, unit;
@@ -58,10 +63,10 @@ public:
 private:
     CssValue sign_;
     CssValue identifier_;
-    bool exact_ = true;
 };
 
-// A percentage: a sign and the rest of the text, "%" included, which is not checked.
+// A percentage: a sign and the rest of the text, "%" included, which is kept unchecked; it is
+// exact only when that rest is a number and "%".
 class CssPercentage : public CssUnit {
 public:
     static const foundation::ClassInfo info;
@@ -70,14 +75,12 @@ public:
     CssPercentage();
     void setValue(std::string_view text) override;
     std::string getValue() const override;
-    bool isExact() const override { return exact_; }
 
     const CssValue& getSign() const { return sign_; }
     void setSign(std::string_view sign) { sign_.setValue(Value(sign)); }
 
 private:
     CssValue sign_;
-    bool exact_ = true;
 };
 
 // A colour text, kept as written; a text that is no colour leaves the colour as it was.
@@ -87,17 +90,16 @@ public:
     const foundation::ClassInfo& classInfo() const override { return info; }
 
     void setValue(std::string_view text) override;
-    bool isExact() const override { return exact_; }
-
-private:
-    bool exact_ = true;
 };
 
-// A URL with its wrapping, as written: 'url(a.gif)'.
+// A URL with its wrapping, as written: 'url(a.gif)'. Any text is kept; it is exact only when it is
+// one closed url(...) call, not a text that merely begins "url" ('url(a.png) !important').
 class CssUrl : public CssUnit {
 public:
     static const foundation::ClassInfo info;
     const foundation::ClassInfo& classInfo() const override { return info; }
+
+    void setValue(std::string_view text) override;
 };
 
 // A name, such as the page property's page name.
@@ -117,7 +119,6 @@ public:
     // first is the width and the height is "29.7cm".
     void setValue(std::string_view text) override;
     std::string getValue() const override;
-    bool isExact() const override { return exact_; }
 
     const CssLength& getWidth() const { return width_; }
     const CssLength& getHeight() const { return height_; }
@@ -127,7 +128,6 @@ public:
 private:
     CssLength width_;
     CssLength height_;
-    bool exact_ = true;
 };
 
 // What the value editors show of a length: the choice of their sign pop-up (" ", " +", " -", or

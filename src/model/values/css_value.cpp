@@ -1,7 +1,5 @@
 #include "model/values/css_value.h"
 
-#include "foundation/text_routines.h"
-
 namespace vellicor::values {
 
 namespace {
@@ -69,16 +67,12 @@ ValueSet::ValueSet(std::span<const std::string_view> items) : items_(items.begin
     for (std::string_view item : items_) {
         admitsInteger_ = admitsInteger_ || item == "integer";
         admitsLength_ = admitsLength_ || item == "CSS Length";
+        if (item != "integer" && !item.starts_with("CSS "))
+            keywords_.push_back(item);
     }
 }
 
-bool ValueSet::holdsKeyword(std::string_view text) const
-{
-    for (std::string_view item : items_)
-        if (foundation::equalsIgnoringAsciiCase(item, text))
-            return true;
-    return false;
-}
+bool ValueSet::holdsKeyword(std::string_view text) const { return equalsAnyKeyword(text, keywords_); }
 
 bool ValueSet::admitsClass(std::string_view className) const
 {

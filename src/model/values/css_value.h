@@ -1,13 +1,30 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
+#include <ranges>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "foundation/text_routines.h"
 #include "model/values/value.h"
 
 namespace vellicor::values {
+
+// The text equals one of the keywords without regard to ASCII case, as CSS keywords match.
+template <std::ranges::input_range Keywords>
+bool equalsAnyKeyword(std::string_view text, const Keywords& keywords)
+{
+    // The lengths first: most words are measured against long keyword lists.
+    return std::ranges::any_of(keywords, [text](std::string_view keyword) {
+        return keyword.size() == text.size() && foundation::equalsIgnoringAsciiCase(keyword, text);
+    });
+}
+inline bool equalsAnyKeyword(std::string_view text, std::initializer_list<std::string_view> keywords)
+{
+    return equalsAnyKeyword<std::initializer_list<std::string_view>>(text, keywords);
+}
 
 // How a text reads as a number: white space (blanks, tabs, line ends and other control
 // characters) around it is ignored, and the rest must be exactly one decimal number, either an
@@ -31,7 +48,8 @@ public:
     explicit ValueSet(std::span<const std::string_view> items);
 
     std::span<const std::string_view> items() const { return items_; }
-    // A text equal to one of the items; CSS keywords match without regard to ASCII case.
+    // A text equal to one of the keyword items, without regard to ASCII case, as CSS keywords
+    // match. "integer" and the class names are no keywords: the text 'integer' is not admitted.
     bool holdsKeyword(std::string_view text) const;
     // The exact class name among the items.
     bool admitsClass(std::string_view className) const;
@@ -40,6 +58,7 @@ public:
 
 private:
     std::vector<std::string_view> items_;
+    std::vector<std::string_view> keywords_;
     bool admitsInteger_ = false;
     bool admitsLength_ = false;
 };

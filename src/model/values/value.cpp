@@ -55,6 +55,17 @@ std::string printedText(const Value& value, std::string_view separator)
     return out;
 }
 
+std::vector<std::string> printedItems(const Value& value)
+{
+    if (!value.isList())
+        return {printedText(value)};
+    std::vector<std::string> items;
+    items.reserve(value.asList().size());
+    for (const Value& item : value.asList())
+        items.push_back(printedText(item));
+    return items;
+}
+
 Value printedValue(const Value& value)
 {
     if (value.isObject())

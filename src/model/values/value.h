@@ -50,7 +50,6 @@ public:
     // Each of these requires the value to be of that kind.
     const std::string& asText() const { return std::get<std::string>(data_); }
     const ValueObject& asObject() const { return *std::get<ObjectPtr>(data_); }
-    const std::shared_ptr<const ValueObject>& objectPointer() const { return std::get<ObjectPtr>(data_); }
     const std::vector<Value>& asList() const { return *std::get<ListPtr>(data_); }
 
     // The class name of a value object; the empty text for any other value.
@@ -68,6 +67,9 @@ private:
 // What printing a value gives in a declaration: a text as it is, a value object's CSS text, the
 // items of a list (printed the same way) joined with `separator`, and nothing for absent.
 std::string printedText(const Value& value, std::string_view separator = " ");
+
+// The printed text of each item of a list, or of the value itself when it is no list.
+std::vector<std::string> printedItems(const Value& value);
 
 // The value with every value object, at any depth, replaced by its CSS text.
 Value printedValue(const Value& value);

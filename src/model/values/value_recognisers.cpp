@@ -15,14 +15,6 @@ using foundation::equalsIgnoringAsciiCase;
 
 namespace {
 
-bool isKeywordOf(std::string_view text, const std::vector<std::string>& list)
-{
-    // The lengths first: most values are measured against long keyword lists.
-    return std::any_of(list.begin(), list.end(), [text](const std::string& item) {
-        return item.size() == text.size() && equalsIgnoringAsciiCase(item, text);
-    });
-}
-
 bool beginsIgnoringCase(std::string_view text, std::string_view start)
 {
     return text.size() >= start.size() && equalsIgnoringAsciiCase(text.substr(0, start.size()), start);
@@ -59,7 +51,7 @@ bool stringIsRgbColor(std::string_view text)
     return std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return isPercentagePart(p); });
 }
 
-bool stringIsColorKeyword(std::string_view text) { return isKeywordOf(text, getColorKeywords()); }
+bool stringIsColorKeyword(std::string_view text) { return equalsAnyKeyword(text, getColorKeywords()); }
 
 bool stringIsColor(std::string_view text)
 {
@@ -68,22 +60,26 @@ bool stringIsColor(std::string_view text)
 
 bool stringIsBackgroundAttachmentKeyword(std::string_view text)
 {
-    return isKeywordOf(text, getBackgroundAttachmentKeywords());
+    return equalsAnyKeyword(text, getBackgroundAttachmentKeywords());
 }
 
 bool stringIsBackgroundPositionKeyword(std::string_view text)
 {
-    return isKeywordOf(text, getBackgroundPositionKeywords());
+    return equalsAnyKeyword(text, getBackgroundPositionKeywords());
 }
 
-bool stringIsBackgroundRepeatKeyword(std::string_view text) { return isKeywordOf(text, getBackgroundRepeatKeywords()); }
-bool stringIsContentKeyword(std::string_view text) { return isKeywordOf(text, getContentKeywords()); }
-bool stringIsFontSizeKeyword(std::string_view text) { return isKeywordOf(text, getFontSizeKeywords()); }
-bool stringIsFontStyleKeyword(std::string_view text) { return isKeywordOf(text, getFontStyleKeywords()); }
-bool stringIsFontVariantKeyword(std::string_view text) { return isKeywordOf(text, getFontVariantKeywords()); }
-bool stringIsFontWeightKeyword(std::string_view text) { return isKeywordOf(text, getFontWeightKeywords()); }
-bool stringIsSystemFont(std::string_view text) { return isKeywordOf(text, getSystemFonts()); }
-bool stringIsUnit(std::string_view text) { return isKeywordOf(text, getLengthUnits()); }
+bool stringIsBackgroundRepeatKeyword(std::string_view text)
+{
+    return equalsAnyKeyword(text, getBackgroundRepeatKeywords());
+}
+
+bool stringIsContentKeyword(std::string_view text) { return equalsAnyKeyword(text, getContentKeywords()); }
+bool stringIsFontSizeKeyword(std::string_view text) { return equalsAnyKeyword(text, getFontSizeKeywords()); }
+bool stringIsFontStyleKeyword(std::string_view text) { return equalsAnyKeyword(text, getFontStyleKeywords()); }
+bool stringIsFontVariantKeyword(std::string_view text) { return equalsAnyKeyword(text, getFontVariantKeywords()); }
+bool stringIsFontWeightKeyword(std::string_view text) { return equalsAnyKeyword(text, getFontWeightKeywords()); }
+bool stringIsSystemFont(std::string_view text) { return equalsAnyKeyword(text, getSystemFonts()); }
+bool stringIsUnit(std::string_view text) { return equalsAnyKeyword(text, getLengthUnits()); }
 
 bool stringIsUnitSign(std::string_view text) { return text == "+" || text == "-"; }
 
@@ -134,6 +130,23 @@ bool stringIsIdentifier(std::string_view text)
         const int code = static_cast<unsigned char>(c);
         return foundation::asciiIsAToZ(code) || foundation::asciiIs0To9(code);
     });
+}
+
+bool stringIsCssIdentifier(std::string_view text)
+{
+    const std::size_t start = text.starts_with("--") ? 2 : text.starts_with('-') ? 1 : 0;
+    if (start < 2 && (start == text.size() || foundation::asciiIs0To9(static_cast<unsigned char>(text[start]))))
+        return false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const auto code = static_cast<unsigned char>(text[i]);
+        if (code == '\\') {
+            if (++i == text.size())
+                return false;
+        } else if (!foundation::asciiIsAToZ(code) && !foundation::asciiIs0To9(code) && code != '_' && code < 0x80) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string stringToUrl(std::string_view text) { return foundation::substitute("url(^0)", {text}); }

@@ -38,6 +38,10 @@ bool stringIsCounter(std::string_view text);     // begins "counter(" or "counte
 bool stringIsAttr(std::string_view text);        // at least six characters, beginning "attr("
 // Not empty, not beginning with a digit, and only ASCII letters, digits and "-".
 bool stringIsIdentifier(std::string_view text);
+// An identifier as CSS reads one, as in font family and counter names: "--" and a name, or an
+// optional "-" and a name that does not begin with a digit; a name of letters, digits, "-", "_",
+// non-ASCII bytes and escaped characters. Wider than stringIsIdentifier(), which page names keep.
+bool stringIsCssIdentifier(std::string_view text);
 
 // 'a.gif' -> 'url(a.gif)'.
 std::string stringToUrl(std::string_view text);

@@ -90,6 +90,12 @@ std::vector<ValueWord> splitValueWords(std::string_view text)
     return words;
 }
 
+bool isFunctionCall(const ValueWord& word, std::string_view name)
+{
+    return word.kind == ValueWord::Kind::Function && word.closed && word.text.size() > name.size() &&
+           word.text[name.size()] == '(' && foundation::equalsIgnoringAsciiCase(word.text.substr(0, name.size()), name);
+}
+
 std::vector<std::string> valueWords(std::string_view text)
 {
     std::vector<std::string> texts;

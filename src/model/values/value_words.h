@@ -28,6 +28,9 @@ struct ValueWord {
 // escapes the character after it, inside and outside strings.
 std::vector<ValueWord> splitValueWords(std::string_view text);
 
+// A closed function word of that name, in any letter case: 'URL(a.png)' is a call of "url".
+bool isFunctionCall(const ValueWord& word, std::string_view name);
+
 // The texts of those words: strings and functions stay whole ('rgb(0, 0, 0)' is one word) and a
 // comma is a word of its own.
 std::vector<std::string> valueWords(std::string_view text);

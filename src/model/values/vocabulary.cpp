@@ -311,7 +311,11 @@ std::string quoteFontNameString(std::string_view name)
     std::string quoted(name);
     if (quoted.front() != '"')
         quoted.insert(quoted.begin(), '"');
-    if (quoted.back() != '"')
+    // A double quote after an odd run of backslashes is part of the name ('Foo Bar\"'), not its end.
+    std::size_t backslashes = 0;
+    for (std::size_t i = quoted.size() - 1; i > 0 && quoted[i - 1] == '\\'; --i)
+        ++backslashes;
+    if (quoted.back() != '"' || backslashes % 2 == 1)
         quoted.push_back('"');
     return quoted;
 }

@@ -61,7 +61,8 @@ KeywordList getAllCurrentFonts();
 std::string languageCodeToLanguage(std::string_view code);
 // "German" -> "de"; a name no entry has comes back unchanged.
 std::string languageToLanguageCode(std::string_view language);
-// A name holding white space gets a double quote at each end that lacks one.
+// A name holding white space gets a double quote at each end that lacks one (an escaped double
+// quote at the end is part of the name).
 std::string quoteFontNameString(std::string_view name);
 
 } // namespace vellicor::values

@@ -4,8 +4,10 @@
 
 #include "model/values/css_standard_property.h"
 #include "model/values/property_table.h"
+#include "model/values/properties/property_cases.h"
 
 using namespace vellicor::values;
+using namespace vellicor::values::property_tests;
 
 namespace {
 
@@ -13,11 +15,7 @@ namespace {
 // verbatim as a generic property because its class could not hold the value as written.
 TEST(CssProperty, ReadsAndPrintsDeclarations)
 {
-    struct Case {
-        std::string_view text, className, printed;
-    };
-    const std::string_view generic = "CSS Generic Property";
-    const Case cases[] = {
+    const ReadCase cases[] = {
         {"color: red", "CSS Color Property", "color: red"},
         {"  color  :   red  ", "CSS Color Property", "color: red"},
         {"color:red", "CSS Color Property", "color: red"},
@@ -53,10 +51,18 @@ TEST(CssProperty, ReadsAndPrintsDeclarations)
         {"width: -0.0", "CSS Width Property", "width: -0.0"},
         {"clip: rect(0 0 10px 10px)", "CSS Clip Property", "clip: rect(0 0 10px 10px)"},
         {"padding-top: 0", "CSS Padding Top Property", "padding-top: 0"},
-        // A percentage is any text holding "%", and prints as written.
-        {"width: calc(100% - 2em)", "CSS Width Property", "width: calc(100% - 2em)"},
-        // What a class cannot hold stays as written.
+        // What a class cannot hold stays as written. A text holding "%" is made a percentage
+        // but is no CSS percentage unless it is a number and "%".
         {"color: red !important", generic, "color: red !important"},
+        {"width: 50% !important", generic, "width: 50% !important"},
+        {"width: calc(100% - 2em)", generic, "width: calc(100% - 2em)"},
+        {"margin-left: -moz-calc(100% - 10px)", generic, "margin-left: -moz-calc(100% - 10px)"},
+        {"top: 12 px", generic, "top: 12 px"},
+        {"top: --2px", generic, "top: --2px"},
+        // A text beginning "url" is made a URL, but only one url(...) call is one.
+        {"list-style-image: url(a.png) !important", generic, "list-style-image: url(a.png) !important"},
+        {"list-style-image: url(a.png) url(b.png)", generic, "list-style-image: url(a.png) url(b.png)"},
+        {"list-style-image: urla.png", generic, "list-style-image: urla.png"},
         {"color: rgba(0,0,0,.5)", generic, "color: rgba(0,0,0,.5)"},
         {"color: reddish", generic, "color: reddish"},
         {"color: #ffff", generic, "color: #ffff"},
@@ -67,6 +73,7 @@ TEST(CssProperty, ReadsAndPrintsDeclarations)
         {"display: -webkit-box", generic, "display: -webkit-box"},
         {"display: block inline", generic, "display: block inline"},
         {"z-index: 5px", generic, "z-index: 5px"},
+        {"z-index: integer", generic, "z-index: integer"},
         {"top: 5", generic, "top: 5"},
         {"height: 50%", generic, "height: 50%"},
         {"visibility: collapse", generic, "visibility: collapse"},
@@ -81,25 +88,16 @@ TEST(CssProperty, ReadsAndPrintsDeclarations)
         {"*zoom: 1", generic, "*zoom: 1"},
         {"--main-color: #06c", generic, "--main-color: #06c"},
         {"-webkit-transition: all .2s", generic, "-webkit-transition: all .2s"},
-        {" : red", generic, ": red"},
     };
-    for (const auto& c : cases) {
-        const auto property = CssProperty::parse(c.text);
-        ASSERT_TRUE(property) << c.text;
-        EXPECT_EQ(property->className(), c.className) << c.text;
-        EXPECT_EQ(property->getValue(), c.printed) << c.text;
-        // What is printed reads back the same (a declaration without a name reads as none).
-        if (const auto again = CssProperty::parse(property->getValue()))
-            EXPECT_EQ(again->getValue(), c.printed) << c.text;
-        else
-            EXPECT_EQ(c.printed.front(), ':');
-    }
+    expectReadsAndPrints(cases);
 }
 
 TEST(CssProperty, TextsThatAreNoDeclaration)
 {
     for (std::string_view text : {"color", "", ": red", ":"})
         EXPECT_FALSE(CssProperty::parse(text)) << text;
+    // A name of white space alone is kept, empty: it prints as a text that reads as none.
+    EXPECT_EQ(CssProperty::parse(" : red")->getValue(), ": red");
 }
 
 TEST(CssProperty, GenericKeepsNameAndValue)

@@ -24,8 +24,9 @@ void expectPrints(const PrintCase& c)
 TEST(CssLength, SplitsSignNumberAndUnit)
 {
     const PrintCase cases[] = {
-        {"12px", "12px", true}, {"+0.5in", "+0.5in", true}, {"-3mm", "-3mm", true},
-        {"--2px", "--2px", true}, {"12 px", "12 px", true},
+        {"12px", "12px", true}, {"+0.5in", "+0.5in", true}, {"-3mm", "-3mm", true}, {".5em", ".5em", true},
+        // Printed back as given, but no length CSS reads: a second sign, a blank before the unit.
+        {"--2px", "--2px", false}, {"12 px", "12 px", false}, {"+ 2px", "+ 2px", false},
         // Units keep the letter case they were written in.
         {"3PX", "3PX", true}, {"1.5Em", "1.5Em", true},
         // A rest too short for a unit gets "em"; an unknown unit becomes "em".
@@ -60,7 +61,10 @@ TEST(CssLength, OwnHoldersLimitSignAndUnit)
 TEST(CssPercentage, KeepsSignAndRest)
 {
     const PrintCase cases[] = {
-        {"50%", "50%", true}, {"+5%", "+5%", true}, {"-0%", "-0%", true}, {"x%", "x%", true},
+        {"50%", "50%", true}, {"+5%", "+5%", true}, {"-0%", "-0%", true}, {"12.5%", "12.5%", true},
+        // The rest is kept unchecked; only a number and "%" is a percentage.
+        {"x%", "x%", false}, {"--5%", "--5%", false}, {"5 %", "5 %", false},
+        {"50% !important", "50% !important", false}, {"calc(100% - 2em)", "calc(100% - 2em)", false},
     };
     for (const auto& c : cases)
         expectPrints<CssPercentage>(c);
@@ -100,12 +104,23 @@ TEST(CssColor, KeepsAColourTextAsWritten)
     EXPECT_EQ(color.getValue(), "navy");
 }
 
+TEST(CssUrl, KeepsItsTextAndIsExactAsOneCall)
+{
+    const PrintCase cases[] = {
+        {"url(a.gif)", "url(a.gif)", true}, {"URL(\"a b.gif\")", "URL(\"a b.gif\")", true},
+        {"url(a.gif) !important", "url(a.gif) !important", false}, {"url(a.gif), auto", "url(a.gif), auto", false},
+        {"urla.gif", "urla.gif", false}, {"url(a.gif", "url(a.gif", false},
+    };
+    for (const auto& c : cases)
+        expectPrints<CssUrl>(c);
+}
+
 TEST(CssSize, WidthAndHeight)
 {
     const PrintCase cases[] = {
         {"21cm 29.7cm", "21cm 29.7cm", true}, {"8.5IN 11IN", "8.5IN 11IN", true},
         {"21cm", "21cm 29.7cm", false},       {"1in 2in 3in", "1in 29.7cm", false},
-        {"8.5in  11in", "8.5in 29.7cm", false},
+        {"8.5in  11in", "8.5in 29.7cm", false}, {"--8in 11in", "--8in 11in", false},
     };
     for (const auto& c : cases)
         expectPrints<CssSize>(c);
@@ -131,6 +146,7 @@ TEST(CssRectangle, EdgesInCssOrder)
         {"rect(1px  2px)", "rect(1px 2px)", false},
         {"rect(1px 2px 3px 4px 5px)", "rect(1px 2px 3px 4px)", false},
         {"rect(1px 2px 3px 4px) x", "rect(1px 2px 3px 4px)", false},
+        {"rect(--1px 2px 3px 4px)", "rect(--1px 2px 3px 4px)", false},
         {"rect()", "", false},
     };
     for (const auto& c : cases)

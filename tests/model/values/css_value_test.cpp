@@ -71,6 +71,8 @@ TEST(Value, KindsEqualityAndListRoutines)
     EXPECT_EQ(printedText(list({"a", length("2px"), list({"b", "c"})}), ", "), "a, 2px, b, c");
     EXPECT_EQ(printedText(Value()), "");
     EXPECT_EQ(printedValue(list({length("2px"), "x"})), list({"2px", "x"}));
+    EXPECT_EQ(printedItems(list({"a", length("2px")})), (std::vector<std::string>{"a", "2px"}));
+    EXPECT_EQ(printedItems(length("2px")), std::vector<std::string>{"2px"});
 }
 
 // A holder stores what its set admits and the default in place of anything else, and says
@@ -110,6 +112,10 @@ TEST(CssValue, CoercesEachKindOfToken)
         {&numbers, "0", "0", false},
         {&numbers, "3px", "auto", true},
         {&numbers, length("3px"), "auto", true},
+        // The tokens of a set are no keywords.
+        {&numbers, "integer", "auto", true},
+        {&offsets, "CSS Length", "auto", true},
+        {&offsets, "css percentage", "auto", true},
         {&weights, "900", "900", false},
         {&weights, "Bold", "Bold", false},
         {&weights, "750", "normal", true},

@@ -42,6 +42,18 @@ TEST(ValueWords, StringsAndFunctionsStayWhole)
         EXPECT_EQ(describe(splitValueWords(c.text)), c.words) << c.text;
 }
 
+TEST(ValueWords, FunctionCallsByName)
+{
+    const auto isUrl = [](std::string_view text) {
+        const std::vector<ValueWord> words = splitValueWords(text);
+        return words.size() == 1 && isFunctionCall(words.front(), "url");
+    };
+    for (std::string_view text : {"url(a.png)", "URL( \"a b.png\" )", "url()"})
+        EXPECT_TRUE(isUrl(text)) << text;
+    for (std::string_view text : {"url(a.png", "urlx(a.png)", "ur(a)", "url", "\"url(a)\"", "u(url(a))"})
+        EXPECT_FALSE(isUrl(text)) << text;
+}
+
 TEST(ValueWords, PiecesBetweenCommas)
 {
     using Pieces = std::vector<std::string>;

@@ -98,6 +98,9 @@ TEST(Vocabulary, QuoteFontNameString)
         {"\"Times New Roman", "\"Times New Roman\""},
         {"'Open Sans'", "\"'Open Sans'\""},
         {" ", "\" \""},
+        // An escaped double quote at the end belongs to the name.
+        {"Foo Bar\\\"", "\"Foo Bar\\\"\""},
+        {"\"Foo Bar\\\\\"", "\"Foo Bar\\\\\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(quoteFontNameString(c.name), c.quoted) << c.name;

@@ -32,11 +32,6 @@ public:
     std::optional<std::vector<std::unique_ptr<CssProperty>>> expandProperties() const override;
 };
 
-bool isUrlFunction(std::string_view word)
-{
-    return word.size() > 4 && equalsIgnoringAsciiCase(word.substr(0, 4), "url(") && word.back() == ')';
-}
-
 // A length, a number followed by "%", or a zero (a length without its unit).
 bool isLengthOrPercentage(std::string_view word)
 {
@@ -50,22 +45,14 @@ bool isPositionWord(std::string_view word)
     return stringIsBackgroundPositionKeyword(word) || isLengthOrPercentage(word);
 }
 
-bool isAnyOf(std::string_view word, std::initializer_list<std::string_view> keywords)
-{
-    for (std::string_view keyword : keywords)
-        if (equalsIgnoringAsciiCase(word, keyword))
-            return true;
-    return false;
-}
-
 bool placesHorizontally(std::string_view word)
 {
-    return isAnyOf(word, {"left", "center", "right"}) || isLengthOrPercentage(word);
+    return equalsAnyKeyword(word, {"left", "center", "right"}) || isLengthOrPercentage(word);
 }
 
 bool placesVertically(std::string_view word)
 {
-    return isAnyOf(word, {"top", "center", "bottom"}) || isLengthOrPercentage(word);
+    return equalsAnyKeyword(word, {"top", "center", "bottom"}) || isLengthOrPercentage(word);
 }
 
 // One position word, or two: horizontal then vertical, or two keywords in either order.
@@ -94,24 +81,25 @@ constexpr std::array<BackgroundPart, 5> parts{{{"CSS Background Color Property",
                                                {"CSS Background Attachment Property", "scroll"},
                                                {"CSS Background Position Property", "0% 0%"}}};
 
-std::optional<std::size_t> partOf(std::string_view word)
+std::optional<std::size_t> partOf(const ValueWord& word)
 {
-    if (stringIsColor(word))
+    const std::string& text = word.text;
+    if (stringIsColor(text))
         return color;
-    if (isUrlFunction(word) || equalsIgnoringAsciiCase(word, "none"))
+    if (isFunctionCall(word, "url") || equalsIgnoringAsciiCase(text, "none"))
         return image;
-    if (stringIsBackgroundRepeatKeyword(word))
+    if (stringIsBackgroundRepeatKeyword(text))
         return repeat;
-    if (stringIsBackgroundAttachmentKeyword(word))
+    if (stringIsBackgroundAttachmentKeyword(text))
         return attachment;
-    if (isPositionWord(word))
+    if (isPositionWord(text))
         return position;
     return std::nullopt;
 }
 
 std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBackgroundProperty::expandProperties() const
 {
-    const std::vector<std::string> words = valueWords(printedText(getStringValue()));
+    const std::vector<ValueWord> words = splitValueWords(printedText(getStringValue()));
     if (words.empty())
         return std::nullopt;
 
@@ -119,9 +107,9 @@ std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBackgroundProperty::
     std::array<std::optional<std::string>, parts.size()> values;
     std::vector<std::size_t> order;
     std::vector<std::string> positionWords;
-    const bool inherits = words.size() == 1 && equalsIgnoringAsciiCase(words.front(), "inherit");
+    const bool inherits = words.size() == 1 && equalsIgnoringAsciiCase(words.front().text, "inherit");
     if (inherits)
-        values.fill(words.front());
+        values.fill(words.front().text);
     for (std::size_t k = 0; k < words.size() && !inherits; ++k) {
         const std::optional<std::size_t> part = partOf(words[k]);
         if (!part)
@@ -131,12 +119,12 @@ std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBackgroundProperty::
                 order.push_back(position);
             else if (partOf(words[k - 1]) != position)
                 return std::nullopt;
-            positionWords.push_back(words[k]);
+            positionWords.push_back(words[k].text);
             continue;
         }
         if (values[*part])
             return std::nullopt;
-        values[*part] = words[k];
+        values[*part] = words[k].text;
         order.push_back(*part);
     }
     if (!positionWords.empty()) {

@@ -1,11 +1,9 @@
 // The border and outline properties: the edge shorthands with their three parts, and the
 // single-part properties.
 
-#include "model/values/value_words.h"
 #include "model/values/properties/border_properties.h"
 
 #include <array>
-#include <typeinfo>
 
 #include "foundation/list_routines.h"
 #include "foundation/message_catalogue.h"
@@ -13,6 +11,7 @@
 #include "model/values/css_unit.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
+#include "model/values/value_words.h"
 
 namespace vellicor::values {
 
@@ -105,7 +104,8 @@ CssProperty& CssBorderEdgeProperty::setValue(std::string_view valueText)
     widthOnly_ = false;
     refused_ = false;
     bool reached[3] = {};
-    for (const std::string& word : valueWords(valueText)) {
+    const std::vector<std::string> words = valueWords(valueText);
+    for (const std::string& word : words) {
         const Value unit = stringToUnit(word);
         const Part which = partOf(unit);
         bool& seen = reached[static_cast<int>(which)];
@@ -114,6 +114,8 @@ CssProperty& CssBorderEdgeProperty::setValue(std::string_view valueText)
         seen = true;
         refused_ = !storePart(which, unit) || refused_;
     }
+    // "inherit" stands alone: with other words browsers ignore the declaration.
+    refused_ = refused_ || (words.size() > 1 && holdsInherit());
     return *this;
 }
 

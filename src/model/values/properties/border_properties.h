@@ -37,7 +37,8 @@ public:
     Value getStringValue() const override;
     // Reads the value's text as setValue() does.
     void setConvertedValue(const Value& value) override;
-    // True when the last setValue() met a word that its part refused, or two words for one part.
+    // True when the last setValue() met a word that its part refused, two words for one part, or
+    // "inherit" beside other words.
     bool refusedSomething() const override;
 
     // A part's text, the empty text while the part is unset.

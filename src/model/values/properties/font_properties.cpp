@@ -2,7 +2,6 @@
 // the font shorthand with its cutter and expansion. font-stretch, which the shorthand also resets,
 // is registered with the other CSS2 properties.
 
-#include "model/values/value_words.h"
 #include "model/values/properties/font_properties.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "foundation/text_routines.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
+#include "model/values/value_words.h"
 #include "model/values/vocabulary.h"
 
 namespace vellicor::values {
@@ -22,51 +22,22 @@ using foundation::equalsIgnoringAsciiCase;
 
 bool isWhitespace(char c) { return foundation::isWhitespaceByte(static_cast<unsigned char>(c)); }
 
-bool isQuote(char c) { return c == '"' || c == '\''; }
-
-// One CSS string: a quote, anything but that quote unless escaped, and the same quote to end.
+// One closed CSS string and nothing around it.
 bool isQuotedName(std::string_view name)
 {
-    if (name.size() < 2 || !isQuote(name.front()))
-        return false;
-    for (std::size_t i = 1; i < name.size(); ++i) {
-        if (name[i] == '\\')
-            ++i;
-        else if (name[i] == name.front())
-            return i == name.size() - 1;
-    }
-    return false;
+    const std::vector<ValueWord> words = splitValueWords(name);
+    return words.size() == 1 && words.front().kind == ValueWord::Kind::String && words.front().closed &&
+           words.front().text.size() == name.size();
 }
 
-bool isIdentifierCharacter(char c)
-{
-    const auto code = static_cast<unsigned char>(c);
-    return foundation::asciiIsAToZ(code) || foundation::asciiIs0To9(code) || c == '_' || code >= 0x80;
-}
-
-// A CSS identifier: "--" and a name, or an optional "-" and a name that does not begin with a
-// digit; a name of letters, digits, "-", "_", non-ASCII bytes and escaped characters.
-bool isIdentifier(std::string_view word)
-{
-    const std::size_t start = word.starts_with("--") ? 2 : word.starts_with('-') ? 1 : 0;
-    if (start < 2 && (start == word.size() || foundation::asciiIs0To9(static_cast<unsigned char>(word[start]))))
-        return false;
-    for (std::size_t i = start; i < word.size(); ++i) {
-        if (word[i] == '\\') {
-            if (++i == word.size())
-                return false;
-        } else if (!isIdentifierCharacter(word[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// An unquoted family name as CSS reads it: identifiers separated by single blanks.
+// An unquoted family name as CSS reads it: identifiers separated by single blanks, "inherit" not
+// among several (printing would quote such a name and make valid what browsers ignore).
 bool isIdentifierRun(std::string_view name)
 {
     const std::vector<std::string> words = foundation::stringToList(name, " ");
-    return std::all_of(words.begin(), words.end(), [](const std::string& w) { return isIdentifier(w); });
+    return std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+        return stringIsCssIdentifier(w) && (words.size() == 1 || !equalsIgnoringAsciiCase(w, "inherit"));
+    });
 }
 
 std::string strip(std::string_view text)
@@ -93,7 +64,8 @@ CssProperty& CssFontFamilyProperty::setValue(std::string_view valueText)
             name = strip(foundation::collapseWhitespace(name));
             malformed_ = malformed_ || (!name.empty() && !isIdentifierRun(name));
         }
-        malformed_ = malformed_ || (name.empty() && pieces.size() > 1);
+        // An empty name, or "inherit", which stands alone, makes a list browsers ignore.
+        malformed_ = malformed_ || (pieces.size() > 1 && (name.empty() || equalsIgnoringAsciiCase(name, "inherit")));
         names.emplace_back(std::move(name));
     }
     CssStandardProperty::setConvertedValue(Value(std::move(names)));
@@ -111,16 +83,7 @@ bool CssFontFamilyProperty::refusedSomething() const
     return malformed_ || CssStandardProperty::refusedSomething();
 }
 
-std::vector<std::string> CssFontFamilyProperty::getNames() const
-{
-    const Value value = getStringValue();
-    if (!value.isList())
-        return {printedText(value)};
-    std::vector<std::string> names;
-    for (const Value& name : value.asList())
-        names.push_back(printedText(name));
-    return names;
-}
+std::vector<std::string> CssFontFamilyProperty::getNames() const { return printedItems(getStringValue()); }
 
 std::string CssFontFamilyProperty::getValue() const
 {

@@ -25,7 +25,7 @@ public:
     std::string getValue() const override;
     // Splits the text at every comma outside a quoted name. Reading a style sheet keeps the text
     // as written when a name is neither a quoted string nor a run of CSS identifiers, or when a
-    // name is empty in a list of several (refusedSomething()).
+    // name is empty or "inherit" in a list of several (refusedSomething()).
     CssProperty& setValue(std::string_view valueText) override;
     // Stores a list of names (or one name) as given.
     void setConvertedValue(const Value& value) override;

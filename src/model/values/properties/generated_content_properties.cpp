@@ -3,6 +3,7 @@
 
 #include "model/values/properties/generated_content_properties.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "foundation/list_routines.h"
@@ -19,21 +20,30 @@ using foundation::equalsIgnoringAsciiCase;
 
 struct ContentItems {
     std::vector<std::string> items;
-    bool madeStrings = false;  // a word that CSS does not read as a string was made one
+    // Every item is one CSS reads in a content value: no word was made a string, and none is kept
+    // that only begins like a function ('urlx', an unclosed 'attr(x' or string).
+    bool asCssReadsThem = true;
 };
+
+bool isCssContentItem(const ValueWord& word)
+{
+    if (word.kind == ValueWord::Kind::String)
+        return word.closed;
+    return stringIsContentKeyword(word.text) || isFunctionCall(word, "url") || isFunctionCall(word, "attr") ||
+           isFunctionCall(word, "counter") || isFunctionCall(word, "counters");
+}
 
 ContentItems readContentItems(std::string_view text)
 {
     ContentItems read;
     for (const ValueWord& word : splitValueWords(text)) {
         const std::string& w = word.text;
+        read.asCssReadsThem = read.asCssReadsThem && isCssContentItem(word);
         if (word.kind == ValueWord::Kind::String || stringIsAttr(w) || stringIsUrl(w) || stringIsCounter(w) ||
-            stringIsContentKeyword(w)) {
+            stringIsContentKeyword(w))
             read.items.push_back(w);
-        } else {
+        else
             read.items.push_back(foundation::enquoteString(w));
-            read.madeStrings = true;
-        }
     }
     return read;
 }
@@ -82,7 +92,9 @@ public:
         CssStandardProperty::setConvertedValue(value);
         exact_ = true;
     }
-    bool refusedSomething() const override { return !exact_ || CssStandardProperty::refusedSomething(); }
+    // The holder admits every value, and the units it keeps of items only print their text back
+    // (a string holding "%" is kept as a percentage); read() alone judges what the text said.
+    bool refusedSomething() const override { return !exact_; }
 
 protected:
     virtual Value read(std::string_view valueText, bool& exact) const = 0;
@@ -102,7 +114,7 @@ protected:
         if (valueText.empty() || equalsIgnoringAsciiCase(valueText, "inherit"))
             return Value(valueText);
         const ContentItems found = readContentItems(valueText);
-        exact = !found.madeStrings;
+        exact = found.asCssReadsThem;
         std::vector<Value> items;
         for (const std::string& item : found.items)
             items.push_back(stringToUnit(item));
@@ -156,7 +168,20 @@ public:
     std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssCounterProperty>(*this); }
 
 protected:
-    Value read(std::string_view valueText, bool&) const override { return parseCounterValue(valueText); }
+    // The entries are taken as they come; CSS reads only identifiers other than the keywords that
+    // stand alone, each with an integer or none.
+    Value read(std::string_view valueText, bool& exact) const override
+    {
+        Value entries = parseCounterValue(valueText);
+        if (entries.isList())
+            exact = std::all_of(entries.asList().begin(), entries.asList().end(), [](const Value& entry) {
+                const std::vector<Value>& words = entry.asList();
+                const std::string& name = words[0].asText();
+                return stringIsCssIdentifier(name) && !equalsAnyKeyword(name, {"none", "inherit"}) &&
+                       (words.size() == 1 || words[1].isEmptyText() || readsAsInteger(words[1].asText()));
+            });
+        return entries;
+    }
 };
 
 } // namespace

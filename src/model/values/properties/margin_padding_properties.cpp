@@ -5,29 +5,18 @@
 #include <algorithm>
 
 #include "foundation/text_routines.h"
-#include "model/values/value_words.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/property_table.h"
 
 namespace vellicor::values {
 namespace {
 
-// "margin" and "padding": one to four values, for the sides top, right, bottom, left as CSS
-// spreads them.
-class CssBoxShorthandProperty : public CssStandardProperty {
+// "margin" and "padding": one to four words, each converted and checked on its own, for the sides
+// top, right, bottom, left as CSS spreads them.
+class CssBoxShorthandProperty : public CssWordListProperty {
 public:
-    using CssStandardProperty::CssStandardProperty;
+    using CssWordListProperty::CssWordListProperty;
     std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssBoxShorthandProperty>(*this); }
-
-    // Holds the list of the text's words, each converted and checked on its own.
-    CssProperty& setValue(std::string_view valueText) override
-    {
-        std::vector<Value> words;
-        for (const std::string& word : valueWords(valueText))
-            words.push_back(stringToUnit(word));
-        setConvertedValue(Value(std::move(words)));
-        return *this;
-    }
 
     bool refusedSomething() const override
     {

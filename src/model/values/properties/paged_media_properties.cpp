@@ -2,32 +2,13 @@
 // words; page reads a page name as an identifier; the others are standard members.
 
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "foundation/list_routines.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/css_unit.h"
 #include "model/values/value_recognisers.h"
 
 namespace vellicor::values {
 namespace {
-
-class CssCropProperty final : public CssStandardProperty {
-public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssCropProperty>(*this); }
-
-    // Every word on its own, so that each is checked against the marks the property admits.
-    CssProperty& setValue(std::string_view valueText) override
-    {
-        std::vector<Value> words;
-        for (const std::string& word : foundation::stringToList(valueText, " "))
-            words.push_back(stringToUnit(word));
-        setConvertedValue(Value(std::move(words)));
-        return *this;
-    }
-};
 
 class CssPageProperty final : public CssStandardProperty {
 public:
@@ -53,7 +34,7 @@ VELLICOR_PROPERTY_FAMILY(paged_media)
     using namespace vellicor::values;
     const ValueSet pageBreaks{"auto", "always", "avoid", "left", "right", "inherit"};
     const ValueSet lineCounts{"integer", "inherit"};
-    registry.add<CssCropProperty>(
+    registry.add<CssWordListProperty>(
         {"marks", "CSS Crop Property", "marks: ^0", ValueSet{"crop", "cross", "none", "inherit"}, "", ""});
     registry.add<CssPageProperty>(
         {"page", "CSS Page Property", "page: ^0", ValueSet{"auto", "inherit", "CSS Identifier"}, "auto", "auto"});

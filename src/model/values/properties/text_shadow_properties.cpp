@@ -2,6 +2,7 @@
 
 #include "model/values/properties/text_shadow_properties.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,14 @@ Value CssTextShadowProperty::stringToUnit(std::string_view text) const
     return values::stringToUnit(text);
 }
 
+bool CssTextShadowProperty::refusedSomething() const
+{
+    const Value& pieces = holder().storedValue();
+    const bool keywordAmongEffects = pieces.isList() && pieces.asList().size() > 1 &&
+                                     !std::all_of(pieces.asList().begin(), pieces.asList().end(), isEffect);
+    return keywordAmongEffects || CssStandardProperty::refusedSomething();
+}
+
 void CssTextShadowProperty::addValue(std::string_view effectText)
 {
     const Value added = stringToUnit(effectText);
@@ -73,24 +82,9 @@ void CssTextShadowProperty::addValue(std::string_view effectText)
     setValue(foundation::listToString(pieces, ", "));
 }
 
-namespace {
-
-std::vector<std::string> printedPieces(const Value& value)
-{
-    std::vector<std::string> pieces;
-    if (value.isList())
-        for (const Value& item : value.asList())
-            pieces.push_back(printedText(item));
-    else
-        pieces.push_back(printedText(value));
-    return pieces;
-}
-
-} // namespace
-
 void CssTextShadowProperty::changeValue(std::string_view effectText, std::size_t index)
 {
-    std::vector<std::string> pieces = printedPieces(holder().storedValue());
+    std::vector<std::string> pieces = printedItems(holder().storedValue());
     if (index < 1 || index > pieces.size())
         return;
     pieces[index - 1] = std::string(effectText);
@@ -99,7 +93,7 @@ void CssTextShadowProperty::changeValue(std::string_view effectText, std::size_t
 
 void CssTextShadowProperty::removeValue(std::size_t index)
 {
-    std::vector<std::string> pieces = printedPieces(holder().storedValue());
+    std::vector<std::string> pieces = printedItems(holder().storedValue());
     if (index < 1 || index > pieces.size())
         return;
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(index - 1));

@@ -22,6 +22,8 @@ public:
     Value getStringValue() const override;
     // A valid shadow effect; otherwise the piece as the general conversion reads it.
     Value stringToUnit(std::string_view text) const override;
+    // Also true for "none" or "inherit" beside other pieces, which CSS does not read.
+    bool refusedSomething() const override;
 
     // Adds one effect after the others; "none", "inherit" or the empty text replace the whole
     // value instead, and any other text that is no effect makes it "none".

@@ -29,6 +29,7 @@ TEST(BackgroundProperties, ReadsAndPrintsDeclarations)
         {"background-position: top  left", "CSS Background Position Property", "background-position: top left"},
         {"background-position: center", "CSS Background Position Property", "background-position: center"},
         {"background-position: middle", generic, "background-position: middle"},
+        {"background-position: inherit top", generic, "background-position: inherit top"},
         // Words the class admits one by one pass as written, in whatever number.
         {"background-position: right 10px top 5px", "CSS Background Position Property",
          "background-position: right 10px top 5px"},

@@ -2,12 +2,12 @@
 
 #include "model/values/properties/border_properties.h"
 #include "model/values/property_table.h"
+#include "model/values/properties/property_cases.h"
 
 using namespace vellicor::values;
+using namespace vellicor::values::property_tests;
 
 namespace {
-
-const std::string_view generic = "CSS Generic Property";
 
 std::unique_ptr<CssBorderEdgeProperty> asEdge(std::unique_ptr<CssProperty> property)
 {
@@ -32,10 +32,7 @@ std::unique_ptr<CssBorderEdgeProperty> readEdge(std::string_view declaration)
 
 TEST(BorderProperties, ReadsAndPrintsDeclarations)
 {
-    struct Case {
-        std::string_view text, className, printed;
-    };
-    const Case cases[] = {
+    const ReadCase cases[] = {
         // Edge shorthands print their parts in the order width, colour, style.
         {"border: 1px solid red", "CSS Border Property", "border: 1px red solid"},
         {"outline: dashed thick blue", "CSS Outline Property", "outline: thick blue dashed"},
@@ -69,6 +66,9 @@ TEST(BorderProperties, ReadsAndPrintsDeclarations)
         {"border: 1px solid currentColor", generic, "border: 1px solid currentColor"},
         {"border-top: 1px solid red !important", generic, "border-top: 1px solid red !important"},
         {"outline: 1px dotted invert", generic, "outline: 1px dotted invert"},
+        // "inherit" stands alone.
+        {"border: 1px inherit", generic, "border: 1px inherit"},
+        {"outline: inherit thin", generic, "outline: inherit thin"},
         // Single-part properties.
         {"border-color: #ddd", "CSS Border Color Property", "border-color: #ddd"},
         {"border-color: inherit", "CSS Border Color Property", "border-color: inherit"},
@@ -88,14 +88,7 @@ TEST(BorderProperties, ReadsAndPrintsDeclarations)
         {"border-style: solid dotted", generic, "border-style: solid dotted"},
         {"outline-style: auto", generic, "outline-style: auto"},
     };
-    for (const auto& c : cases) {
-        const auto property = CssProperty::parse(c.text);
-        ASSERT_TRUE(property) << c.text;
-        EXPECT_EQ(property->className(), c.className) << c.text;
-        EXPECT_EQ(property->getValue(), c.printed) << c.text;
-        const auto again = CssProperty::parse(property->getValue());
-        EXPECT_EQ(again->getValue(), c.printed) << c.text;
-    }
+    expectReadsAndPrints(cases);
 }
 
 TEST(BorderProperties, EdgesKeepTheirPartsApart)

@@ -50,6 +50,8 @@ TEST(FontProperties, ReadsAndPrintsDeclarations)
         {"font-family: 'It\\'s', serif", "CSS Font Family Property", "font-family: 'It\\'s', serif"},
         {"font-family: 'It''s', serif", generic, "font-family: 'It''s', serif"},
         {"font-family: \"Open Sans\\\"", generic, "font-family: \"Open Sans\\\""},
+        // An escaped quote ends an unquoted name; the quotes put around the name leave it there.
+        {"font-family: Foo Bar\\\"", "CSS Font Family Property", "font-family: \"Foo Bar\\\"\""},
         {"font-family: -apple-system, BlinkMacSystemFont, \"Segoe UI\", Roboto", "CSS Font Family Property",
          "font-family: -apple-system, BlinkMacSystemFont, \"Segoe UI\", Roboto"},
         {"font-family: SFMono-Regular, Menlo, monospace", "CSS Font Family Property",
@@ -60,6 +62,9 @@ TEST(FontProperties, ReadsAndPrintsDeclarations)
         {"font-family: var(--font-sans)", generic, "font-family: var(--font-sans)"},
         {"font-family: Arial,,serif", generic, "font-family: Arial,,serif"},
         {"font-family: Arial,", generic, "font-family: Arial,"},
+        {"font-family: inherit", "CSS Font Family Property", "font-family: inherit"},
+        {"font-family: Arial, inherit", generic, "font-family: Arial, inherit"},
+        {"font-family: Foo inherit", generic, "font-family: Foo inherit"},
         {"font-family: \"Open Sans, serif", generic, "font-family: \"Open Sans, serif"},
         {"font-family: 'Open' Sans", generic, "font-family: 'Open' Sans"},
         {"font-family: 7Seg", generic, "font-family: 7Seg"},

@@ -32,7 +32,8 @@ TEST(OtherCss2Properties, ReadFromStyleSheets)
         {"cursor: w-resize", "CSS Cursor Property", "cursor: w-resize"},
         {"cursor: none", "CSS Cursor Property", "cursor: none"},
         {"cursor: url(hand.cur)", "CSS Cursor Property", "cursor: url(hand.cur)"},
-        {"cursor: url(hand.cur), auto", "CSS Cursor Property", "cursor: url(hand.cur), auto"},
+        // The class holds one cursor: a list of them stays as written.
+        {"cursor: url(hand.cur), auto", generic, "cursor: url(hand.cur), auto"},
         {"cursor: progress", generic, "cursor: progress"},
         {"cursor: not-allowed", generic, "cursor: not-allowed"},
         {"cursor: hand", generic, "cursor: hand"},

@@ -12,9 +12,11 @@ TEST(PagedMediaProperties, ReadFromStyleSheets)
 {
     const ReadCase cases[] = {
         {"marks: crop cross", "CSS Crop Property", "marks: crop cross"},
-        {"marks: cross  crop", "CSS Crop Property", "marks: cross  crop"},
+        {"marks: cross  crop", "CSS Crop Property", "marks: cross crop"},
+        {"marks: crop\tcross", "CSS Crop Property", "marks: crop cross"},
         {"marks: none", "CSS Crop Property", "marks: none"},
         {"marks: crop bleed", generic, "marks: crop bleed"},
+        {"marks: none crop", generic, "marks: none crop"},
         {"page: rotated", "CSS Page Property", "page: rotated"},
         {"page: auto", "CSS Page Property", "page: auto"},
         {"page: 2up", generic, "page: 2up"},

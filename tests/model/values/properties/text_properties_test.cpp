@@ -40,6 +40,9 @@ TEST(TextProperties, ReadsAndPrintsDeclarations)
         {"text-decoration: none", "CSS Text Decoration Property", "text-decoration: none"},
         {"text-decoration: underline dotted", generic, "text-decoration: underline dotted"},
         {"text-decoration: underline !important", generic, "text-decoration: underline !important"},
+        // "none" and "inherit" stand alone.
+        {"text-decoration: none underline", generic, "text-decoration: none underline"},
+        {"text-decoration: underline inherit", generic, "text-decoration: underline inherit"},
     };
     expectReadsAndPrints(cases);
 }

@@ -129,6 +129,8 @@ TEST(TextShadowProperty, ReadFromStyleSheets)
         {"text-shadow: 1px 1px 1px 1px red", generic, "text-shadow: 1px 1px 1px 1px red"},
         {"text-shadow: 1px 1px red 2px", generic, "text-shadow: 1px 1px red 2px"},
         {"text-shadow: 1px", generic, "text-shadow: 1px"},
+        {"text-shadow: 1px 1px red, none", generic, "text-shadow: 1px 1px red, none"},
+        {"text-shadow: inherit, 1px 1px", generic, "text-shadow: inherit, 1px 1px"},
         {"text-shadow: 1px 1px red !important", generic, "text-shadow: 1px 1px red !important"},
     };
     expectReadsAndPrints(cases);
