@@ -1,7 +1,6 @@
 #include "document/style_sheet_tokenizer.h"
 
 #include "document/css_text_scanner.h"
-#include "foundation/text_routines.h"
 
 namespace vellicor::document {
 
@@ -94,7 +93,10 @@ std::vector<std::string> tokenize(std::string_view text, Cutting cutting)
     return pieces;
 }
 
-bool isWhitespace(char c) { return foundation::isWhitespaceByte(static_cast<unsigned char>(c)); }
+// The white space that cutting steps over between statements, form feed among it: trimmed with
+// less, a piece after a form feed would not begin as its statement does ('\f@import ...' is no
+// @rule) and would read as a rule set.
+bool isWhitespace(char c) { return isCssWhitespace(static_cast<unsigned char>(c)); }
 
 std::string_view withoutLeadingWhitespace(std::string_view text)
 {
