@@ -20,29 +20,22 @@ bool isNameByte(unsigned char c)
 
 bool isHexDigit(char c) { return foundation::asciiIsHex(static_cast<unsigned char>(c)); }
 
-// The bytes at which a block scan has to look closer; every other byte is passed over at once.
-constexpr std::array<bool, 256> blockStops = [] {
+// A table of the bytes at which a scan has to look closer: those that may start an opaque piece,
+// and `more`. Every other byte is passed over at once.
+constexpr std::array<bool, 256> opaqueStartsAnd(std::string_view more)
+{
     std::array<bool, 256> stops{};
-    for (unsigned char c : {'{', '}', '"', '\'', '/', '\\', 'u', 'U'})
-        stops[c] = true;
+    for (std::size_t c = 0; c < stops.size(); ++c)
+        stops[c] = mayStartOpaque(static_cast<char>(c));
+    for (char c : more)
+        stops[static_cast<unsigned char>(c)] = true;
     return stops;
-}();
+}
 
-// The bytes at which an opaque piece may start.
-constexpr std::array<bool, 256> opaqueStarts = [] {
-    std::array<bool, 256> starts{};
-    for (unsigned char c : {'"', '\'', '/', '\\', 'u', 'U'})
-        starts[c] = true;
-    return starts;
-}();
-
-// The bytes that folding has to look at; runs of other bytes are copied whole.
-constexpr std::array<bool, 256> foldStops = [] {
-    std::array<bool, 256> stops{};
-    for (unsigned char c : {'\t', '\n', '\r', '\x14', ' ', '"', '\'', '/', '\\', 'u', 'U'})
-        stops[c] = true;
-    return stops;
-}();
+constexpr auto opaqueStarts = opaqueStartsAnd("");
+constexpr auto blockStops = opaqueStartsAnd("{}");
+// Folding's: the opaque starts and the program's white space (foundation::whitespaceCharacters()).
+constexpr auto foldStops = opaqueStartsAnd("\t\n\r\x14 ");
 
 // Whether `c` is one of the few bytes of `stops`: called for every byte a search passes, so it
 // compares in place rather than call a search of its own.

@@ -21,7 +21,7 @@ inline bool isCssWhitespace(unsigned char code)
 
 // Whether an opaque piece may start with this byte (a quote, "/", "\\", "u" or "U"): a scan
 // asks opaqueEnd() only there.
-inline bool mayStartOpaque(char c)
+constexpr bool mayStartOpaque(char c)
 {
     return c == '"' || c == '\'' || c == '/' || c == '\\' || c == 'u' || c == 'U';
 }
