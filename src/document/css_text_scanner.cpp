@@ -88,6 +88,15 @@ void appendFolded(std::string& out, std::string_view piece, bool& blank)
 
 } // namespace
 
+std::string_view trimCssWhitespace(std::string_view text)
+{
+    while (!text.empty() && isCssWhitespace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && isCssWhitespace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::size_t stringEnd(std::string_view text, std::size_t at)
 {
     const char quote = text[at];

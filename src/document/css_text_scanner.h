@@ -19,6 +19,9 @@ inline bool isCssWhitespace(unsigned char code)
     return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\f' || code == 20;
 }
 
+// The text without the white space at its ends.
+std::string_view trimCssWhitespace(std::string_view text);
+
 // Whether an opaque piece may start with this byte (a quote, "/", "\\", "u" or "U"): a scan
 // asks opaqueEnd() only there.
 constexpr bool mayStartOpaque(char c)

@@ -93,24 +93,19 @@ std::vector<std::string> tokenize(std::string_view text, Cutting cutting)
     return pieces;
 }
 
-// The white space that cutting steps over between statements, form feed among it: trimmed with
-// less, a piece after a form feed would not begin as its statement does ('\f@import ...' is no
-// @rule) and would read as a rule set.
-bool isWhitespace(char c) { return isCssWhitespace(static_cast<unsigned char>(c)); }
-
+// Form feed counts too, as it does where cutting looks for a statement's start: a piece left
+// beginning with one would not begin as its statement does ('\f@import ...' reads as a rule set).
 std::string_view withoutLeadingWhitespace(std::string_view text)
 {
     std::size_t first = 0;
-    while (first < text.size() && isWhitespace(text[first]))
+    while (first < text.size() && isCssWhitespace(static_cast<unsigned char>(text[first])))
         ++first;
     return text.substr(first);
 }
 
 std::vector<std::string> extractTexts(std::string_view text, Cutting cutting)
 {
-    text = withoutLeadingWhitespace(text);
-    while (!text.empty() && isWhitespace(text.back()))
-        text.remove_suffix(1);
+    text = trimCssWhitespace(text);
     std::vector<std::string> texts;
     cutText(text, cutting, [&](std::string_view piece) {
         piece = withoutLeadingWhitespace(piece);

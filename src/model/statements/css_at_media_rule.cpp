@@ -32,11 +32,7 @@ CssAtMediaRule& CssAtMediaRule::operator=(const CssAtMediaRule& other)
 
 void CssAtMediaRule::setValue(std::string_view text)
 {
-    std::string_view rule = text;
-    while (!rule.empty() && document::isCssWhitespace(static_cast<unsigned char>(rule.front())))
-        rule.remove_prefix(1);
-    while (!rule.empty() && document::isCssWhitespace(static_cast<unsigned char>(rule.back())))
-        rule.remove_suffix(1);
+    std::string_view rule = document::trimCssWhitespace(text);
     if (rule.ends_with('}'))
         rule.remove_suffix(1);
     const auto open = document::findOutsideOpaque(rule, 0, "{");

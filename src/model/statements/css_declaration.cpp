@@ -25,15 +25,6 @@ constexpr auto npos = std::string_view::npos;
 
 bool isBlank(char c) { return document::isCssWhitespace(static_cast<unsigned char>(c)); }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Joins two stretches of text that stood one after the other, a blank between them.
 void appendText(std::string& to, std::string_view text)
 {
@@ -90,7 +81,7 @@ Piece readPiece(std::string_view text)
         }
         break;
     }
-    const std::string_view rest = trimmed(text.substr(i));
+    const std::string_view rest = document::trimCssWhitespace(text.substr(i));
     // Comments after the last byte of the value stand beside the declaration, not in its value;
     // a comment inside a bracket that the value leaves open is still in the value.
     std::size_t contentEnd = rest.find("/*") == npos ? rest.size() : 0;
@@ -113,7 +104,7 @@ Piece readPiece(std::string_view text)
         ++j;
     }
     piece.declaration = rest.substr(0, contentEnd);
-    piece.after = trimmed(rest.substr(contentEnd));
+    piece.after = document::trimCssWhitespace(rest.substr(contentEnd));
     return piece;
 }
 
