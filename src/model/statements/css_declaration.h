@@ -58,14 +58,12 @@ public:
     // joins it at the end.
     void propertyHasChanged(const PropertyPtr& property);
 
-    // What stood in the block before its first declaration (comments, nested rules), as read.
-    const std::string& getOpeningText() const { return openingText_; }
-
 private:
     void parse();
 
     std::string textualRepresentation_;
     std::vector<PropertyPtr> properties_;
+    // What stood in the block before its first declaration (comments, nested rules), as read.
     std::string openingText_;
 };
 
