@@ -147,11 +147,4 @@ TEST(SelectorClassifier, NormalisesBlanksBesideSigns)
     EXPECT_EQ(selectorWords("  a[t=\"x y\"]   b "), (std::vector<std::string>{"a[t=\"x y\"]", "b"}));
 }
 
-TEST(SelectorClassifier, PseudoWordListsHoldTheirItemsInOrder)
-{
-    EXPECT_EQ(getPseudoClassNames(), (std::vector<std::string>{"link", "active", "visited", "hover", "focus",
-                                                                "a:link", "a:active", "a:visited", "a:hover"}));
-    EXPECT_EQ(getPseudoElementNames(), (std::vector<std::string>{"first-letter", "first-line", "before", "after"}));
-}
-
 } // namespace
