@@ -112,6 +112,21 @@ std::size_t stringEnd(std::string_view text, std::size_t at)
     return text.size();
 }
 
+std::size_t escapeEnd(std::string_view text, std::size_t at)
+{
+    const std::size_t next = at + 1;
+    if (next >= text.size() || isLineEnd(text[next]))
+        return next;
+    if (!isHexDigit(text[next]))
+        return next + 1;
+    std::size_t end = next;
+    while (end < text.size() && end < next + 6 && isHexDigit(text[end]))
+        ++end;
+    if (end < text.size() && isCssWhitespace(static_cast<unsigned char>(text[end])))
+        end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    return end;
+}
+
 std::size_t opaqueEnd(std::string_view text, std::size_t at)
 {
     const char c = text[at];
@@ -251,26 +266,17 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
                 i += length;
             }
         } else if (c == '\\') {
-            if (i + 1 >= text.size() || isLineEnd(text[i + 1])) {
-                out.push_back(c);
-                ++i;
-                continue;
-            }
-            if (!isHexDigit(text[i + 1])) {
-                out.append(text.substr(i, 2));
-                i += 2;
-                continue;
-            }
-            std::size_t end = i + 1;
-            while (end < text.size() && end < i + 7 && isHexDigit(text[end]))
-                ++end;
-            out.append(text.substr(i, end - i));
-            // One white-space character after a hexadecimal escape belongs to the escape: it stays
-            // a blank of its own, apart from any white space that follows.
-            if (end < text.size() && isCssWhitespace(static_cast<unsigned char>(text[end]))) {
-                end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+            const std::size_t end = escapeEnd(text, i);
+            std::string_view escape = text.substr(i, end - i);
+            // The white space that ends a hexadecimal escape belongs to the escape: it stays a
+            // blank of its own, apart from any white space that follows.
+            const bool endsInWhitespace = escape.size() > 2 && isHexDigit(escape[1]) &&
+                                          isCssWhitespace(static_cast<unsigned char>(escape.back()));
+            if (endsInWhitespace)
+                escape.remove_suffix(escape.ends_with("\r\n") ? 2 : 1);
+            out.append(escape);
+            if (endsInWhitespace)
                 out.push_back(' ');
-            }
             i = end;
         } else {
             const auto end = opaqueEnd(text, i);

@@ -38,6 +38,12 @@ std::size_t opaqueEnd(std::string_view text, std::size_t at);
 // The same for a quoted string starting at `at` (which must hold a quote).
 std::size_t stringEnd(std::string_view text, std::size_t at);
 
+// Where the escape that starts with the backslash at `at` ends: after the escaped character, or
+// after the code of up to six hexadecimal digits and the one white-space character that may end
+// it ("\r\n" counting as one), so that '\31 0' is one name, "10". A backslash before a line end
+// or at the text's end escapes nothing.
+std::size_t escapeEnd(std::string_view text, std::size_t at);
+
 // The end of the brace block whose "{" stands at `open`: one past its matching "}", nested blocks
 // and opaque pieces skipped; std::string_view::npos when the block is never closed.
 std::size_t blockEnd(std::string_view text, std::size_t open);

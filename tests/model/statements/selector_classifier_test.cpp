@@ -110,6 +110,9 @@ TEST(SelectorClassifier, KeepsWhatItsKindWouldPrintOtherwise)
         {"a[href^=http]", "CSS Attribute Selector", "a[href^=\"http\"]"},
         {"A[title=\"\"]", "CSS Attribute Selector", "A[title=\"\"]"},
         {".md\\:flex", "CSS Class Selector", ".md\\:flex"},
+        // The blank that ends a hexadecimal escape is part of the name, not a combinator.
+        {".\\31 0", "CSS Class Selector", ".\\31 0"},
+        {".\\31  .a", "CSS Contextual Selector", ".\\31  .a"},
         {".hover\\:bg:hover", "CSS Pseudo Class Selector", ".hover\\:bg:hover"},
     };
     for (const auto& c : cases)
