@@ -4,7 +4,6 @@
 
 #include "document/css_text_scanner.h"
 #include "foundation/message_catalogue.h"
-#include "foundation/text_routines.h"
 #include "model/statements/media_list.h"
 #include "model/statements/statement_parser.h"
 
