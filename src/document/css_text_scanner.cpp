@@ -47,6 +47,28 @@ bool isOneOf(char c, std::string_view stops)
     return false;
 }
 
+// A quoted string starting at `at`: where it ends, and whether its closing quote ends it rather
+// than a line end or the end of the text.
+struct QuotedString {
+    std::size_t end;
+    bool closed;
+};
+
+QuotedString scanString(std::string_view text, std::size_t at)
+{
+    const char quote = text[at];
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == quote)
+            return {i + 1, true};
+        if (c == '\\')
+            ++i;  // an escaped quote or an escaped line end stays in the string
+        else if (isLineEnd(c))
+            return {i, false};
+    }
+    return {text.size(), false};
+}
+
 // An unquoted url(...) starting at `at`: one past its ")", or `at` when no such url starts there.
 // A url whose argument is quoted is an ordinary function around a string, which the caller's scan
 // meets next.
@@ -97,19 +119,26 @@ std::string_view trimCssWhitespace(std::string_view text)
     return text;
 }
 
-std::size_t stringEnd(std::string_view text, std::size_t at)
+std::size_t stringEnd(std::string_view text, std::size_t at) { return scanString(text, at).end; }
+
+bool endsInsideString(std::string_view text)
 {
-    const char quote = text[at];
-    for (std::size_t i = at + 1; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == quote)
-            return i + 1;
-        if (c == '\\')
-            ++i;  // an escaped quote or an escaped line end stays in the string
-        else if (isLineEnd(c))
-            return i;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\'') {
+            const QuotedString string = scanString(text, i);
+            if (!string.closed && string.end == text.size())
+                return true;
+            i = string.end;
+        } else if (opaqueStarts[c]) {
+            const auto end = opaqueEnd(text, i);
+            i = end > i ? end : i + 1;
+        } else {
+            ++i;
+        }
     }
-    return text.size();
+    return false;
 }
 
 std::size_t escapeEnd(std::string_view text, std::size_t at)

@@ -44,6 +44,11 @@ std::size_t stringEnd(std::string_view text, std::size_t at);
 // or at the text's end escapes nothing.
 std::size_t escapeEnd(std::string_view text, std::size_t at);
 
+// Whether the text ends inside a quoted string that nothing closed ('content: "abc'). In a file a
+// line end closed it; what is printed after such a text has to follow a line end, or the string
+// would take it in.
+bool endsInsideString(std::string_view text);
+
 // The end of the brace block whose "{" stands at `open`: one past its matching "}", nested blocks
 // and opaque pieces skipped; std::string_view::npos when the block is never closed.
 std::size_t blockEnd(std::string_view text, std::size_t open);

@@ -623,6 +623,7 @@ TEST_F(StyleSheetDocument, BrokenStyleSheetsLoseNothing)
         "P {color: red} Q {margin: 0",
         "P {color: red} /* never closed",
         "P {content: \"never closed\nQ {color: red}",
+        "P {margin: 0; content: \"never closed\n} Q {color: red}",
         "P {color: red}} Q {color: blue}",
         "@media print; P {color: red} @page :first; Q {margin: 0}",
     };

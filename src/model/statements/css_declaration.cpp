@@ -351,6 +351,10 @@ std::string CssDeclaration::getValue() const
             out += *line.comment;
         } else {
             out += line.text;
+            // A value that its line end cut off inside a string keeps that line end: without it,
+            // the string would take in the "}" and the rules after it.
+            if (document::endsInsideString(line.text))
+                out += lineEnd;
             if (!line.comment->empty())
                 out += "; " + *line.comment;
         }
