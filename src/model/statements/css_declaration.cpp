@@ -47,7 +47,7 @@ void appendComment(CssProperty& property, std::string_view text)
 std::string valueTextOf(const CssProperty& property) { return foundation::propertyToValue(property.getValue()); }
 
 // One declaration of a block as it was cut at ";": what stood before it that is no declaration
-// (comments and nested rules), the declaration itself, and the comments after it.
+// (comments, nested rules and @rules), the declaration itself, and the comments after it.
 struct Piece {
     std::string before;
     std::string_view declaration;
@@ -78,6 +78,12 @@ Piece readPiece(std::string_view text)
                 i = end;
                 continue;
             }
+        }
+        // So is an @rule without a block ('@apply font-bold;'): no declaration, but a statement
+        // of the block that the ";" it was cut at ends, and that ";" goes with it.
+        if (text.compare(i, 1, "@") == 0) {
+            appendText(piece.before, std::string(document::trimCssWhitespace(text.substr(i))) + ";");
+            i = text.size();
         }
         break;
     }

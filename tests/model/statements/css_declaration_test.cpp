@@ -110,6 +110,8 @@ TEST(Declaration, KeepsRulesNestedInTheBlockWhereTheyStand)
         {"{.child { color: blue } color: red}", "{.child { color: blue }\r\ncolor: red}"},
         // A custom property may hold a block.
         {"{--mixin: { color: red; }; z-index: 1}", "{--mixin: { color: red; };\r\nz-index: 1}"},
+        // So do @rules without a block, each with its ";".
+        {"{@apply font-bold py-2; color: red; @apply rounded}", "{@apply font-bold py-2;\r\ncolor: red; @apply rounded;}"},
     });
 }
 
