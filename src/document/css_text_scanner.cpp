@@ -123,6 +123,9 @@ std::size_t stringEnd(std::string_view text, std::size_t at) { return scanString
 
 bool endsInsideString(std::string_view text)
 {
+    // Asked of every declaration printed, nearly all without a quote: looking for one is cheap.
+    if (text.find('"') == npos && text.find('\'') == npos)
+        return false;
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
