@@ -96,6 +96,7 @@ int main(int argc, char** argv)
         foundation::KelTextFile file(generated);
         if (!file.writeAll(bench::generatedStyleSheet())) {
             std::fprintf(stderr, "cannot write the generated style sheet to %s\n", generated.c_str());
+            std::filesystem::remove(generated);
             return 1;
         }
         path = generated;

@@ -20,29 +20,22 @@ bool isNameByte(unsigned char c)
 
 bool isHexDigit(char c) { return foundation::asciiIsHex(static_cast<unsigned char>(c)); }
 
-// The bytes at which a block scan has to look closer; every other byte is passed over at once.
-constexpr std::array<bool, 256> blockStops = [] {
+// A table of the bytes at which a scan has to look closer: those that may start an opaque piece,
+// and `more`. Every other byte is passed over at once.
+constexpr std::array<bool, 256> opaqueStartsAnd(std::string_view more)
+{
     std::array<bool, 256> stops{};
-    for (unsigned char c : {'{', '}', '"', '\'', '/', '\\', 'u', 'U'})
-        stops[c] = true;
+    for (std::size_t c = 0; c < stops.size(); ++c)
+        stops[c] = mayStartOpaque(static_cast<char>(c));
+    for (char c : more)
+        stops[static_cast<unsigned char>(c)] = true;
     return stops;
-}();
+}
 
-// The bytes at which an opaque piece may start.
-constexpr std::array<bool, 256> opaqueStarts = [] {
-    std::array<bool, 256> starts{};
-    for (unsigned char c : {'"', '\'', '/', '\\', 'u', 'U'})
-        starts[c] = true;
-    return starts;
-}();
-
-// The bytes that folding has to look at; runs of other bytes are copied whole.
-constexpr std::array<bool, 256> foldStops = [] {
-    std::array<bool, 256> stops{};
-    for (unsigned char c : {'\t', '\n', '\r', '\x14', ' ', '"', '\'', '/', '\\', 'u', 'U'})
-        stops[c] = true;
-    return stops;
-}();
+constexpr auto opaqueStarts = opaqueStartsAnd("");
+constexpr auto blockStops = opaqueStartsAnd("{}");
+// Folding's: the opaque starts and the program's white space (foundation::whitespaceCharacters()).
+constexpr auto foldStops = opaqueStartsAnd("\t\n\r\x14 ");
 
 // Whether `c` is one of the few bytes of `stops`: called for every byte a search passes, so it
 // compares in place rather than call a search of its own.
@@ -52,6 +45,28 @@ bool isOneOf(char c, std::string_view stops)
         if (c == stop)
             return true;
     return false;
+}
+
+// A quoted string starting at `at`: where it ends, and whether its closing quote ends it rather
+// than a line end or the end of the text.
+struct QuotedString {
+    std::size_t end;
+    bool closed;
+};
+
+QuotedString scanString(std::string_view text, std::size_t at)
+{
+    const char quote = text[at];
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == quote)
+            return {i + 1, true};
+        if (c == '\\')
+            ++i;  // an escaped quote or an escaped line end stays in the string
+        else if (isLineEnd(c))
+            return {i, false};
+    }
+    return {text.size(), false};
 }
 
 // An unquoted url(...) starting at `at`: one past its ")", or `at` when no such url starts there.
@@ -95,19 +110,53 @@ void appendFolded(std::string& out, std::string_view piece, bool& blank)
 
 } // namespace
 
-std::size_t stringEnd(std::string_view text, std::size_t at)
+std::string_view trimCssWhitespace(std::string_view text)
 {
-    const char quote = text[at];
-    for (std::size_t i = at + 1; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == quote)
-            return i + 1;
-        if (c == '\\')
-            ++i;  // an escaped quote or an escaped line end stays in the string
-        else if (isLineEnd(c))
-            return i;
+    while (!text.empty() && isCssWhitespace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && isCssWhitespace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::size_t stringEnd(std::string_view text, std::size_t at) { return scanString(text, at).end; }
+
+bool endsInsideString(std::string_view text)
+{
+    // Asked of every declaration printed, nearly all without a quote: looking for one is cheap.
+    if (text.find('"') == npos && text.find('\'') == npos)
+        return false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\'') {
+            const QuotedString string = scanString(text, i);
+            if (!string.closed && string.end == text.size())
+                return true;
+            i = string.end;
+        } else if (opaqueStarts[c]) {
+            const auto end = opaqueEnd(text, i);
+            i = end > i ? end : i + 1;
+        } else {
+            ++i;
+        }
     }
-    return text.size();
+    return false;
+}
+
+std::size_t escapeEnd(std::string_view text, std::size_t at)
+{
+    const std::size_t next = at + 1;
+    if (next >= text.size() || isLineEnd(text[next]))
+        return next;
+    if (!isHexDigit(text[next]))
+        return next + 1;
+    std::size_t end = next;
+    while (end < text.size() && end < next + 6 && isHexDigit(text[end]))
+        ++end;
+    if (end < text.size() && isCssWhitespace(static_cast<unsigned char>(text[end])))
+        end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    return end;
 }
 
 std::size_t opaqueEnd(std::string_view text, std::size_t at)
@@ -249,26 +298,17 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
                 i += length;
             }
         } else if (c == '\\') {
-            if (i + 1 >= text.size() || isLineEnd(text[i + 1])) {
-                out.push_back(c);
-                ++i;
-                continue;
-            }
-            if (!isHexDigit(text[i + 1])) {
-                out.append(text.substr(i, 2));
-                i += 2;
-                continue;
-            }
-            std::size_t end = i + 1;
-            while (end < text.size() && end < i + 7 && isHexDigit(text[end]))
-                ++end;
-            out.append(text.substr(i, end - i));
-            // One white-space character after a hexadecimal escape belongs to the escape: it stays
-            // a blank of its own, apart from any white space that follows.
-            if (end < text.size() && isCssWhitespace(static_cast<unsigned char>(text[end]))) {
-                end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+            const std::size_t end = escapeEnd(text, i);
+            std::string_view escape = text.substr(i, end - i);
+            // The white space that ends a hexadecimal escape belongs to the escape: it stays a
+            // blank of its own, apart from any white space that follows.
+            const bool endsInWhitespace = escape.size() > 2 && isHexDigit(escape[1]) &&
+                                          isCssWhitespace(static_cast<unsigned char>(escape.back()));
+            if (endsInWhitespace)
+                escape.remove_suffix(escape.ends_with("\r\n") ? 2 : 1);
+            out.append(escape);
+            if (endsInWhitespace)
                 out.push_back(' ');
-            }
             i = end;
         } else {
             const auto end = opaqueEnd(text, i);

@@ -19,9 +19,12 @@ inline bool isCssWhitespace(unsigned char code)
     return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\f' || code == 20;
 }
 
+// The text without the white space at its ends.
+std::string_view trimCssWhitespace(std::string_view text);
+
 // Whether an opaque piece may start with this byte (a quote, "/", "\\", "u" or "U"): a scan
 // asks opaqueEnd() only there.
-inline bool mayStartOpaque(char c)
+constexpr bool mayStartOpaque(char c)
 {
     return c == '"' || c == '\'' || c == '/' || c == '\\' || c == 'u' || c == 'U';
 }
@@ -34,6 +37,17 @@ std::size_t opaqueEnd(std::string_view text, std::size_t at);
 
 // The same for a quoted string starting at `at` (which must hold a quote).
 std::size_t stringEnd(std::string_view text, std::size_t at);
+
+// Where the escape that starts with the backslash at `at` ends: after the escaped character, or
+// after the code of up to six hexadecimal digits and the one white-space character that may end
+// it ("\r\n" counting as one), so that '\31 0' is one name, "10". A backslash before a line end
+// or at the text's end escapes nothing.
+std::size_t escapeEnd(std::string_view text, std::size_t at);
+
+// Whether the text ends inside a quoted string that nothing closed ('content: "abc'). In a file a
+// line end closed it; what is printed after such a text has to follow a line end, or the string
+// would take it in.
+bool endsInsideString(std::string_view text);
 
 // The end of the brace block whose "{" stands at `open`: one past its matching "}", nested blocks
 // and opaque pieces skipped; std::string_view::npos when the block is never closed.

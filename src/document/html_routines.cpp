@@ -1,5 +1,6 @@
 #include "document/html_routines.h"
 
+#include "document/css_text_scanner.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
@@ -12,13 +13,14 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 constexpr std::size_t longestLinkElement = 300;
 
-bool isWhitespace(char c) { return foundation::isWhitespaceByte(static_cast<unsigned char>(c)); }
+// HTML's white space (form feed among it) and the program's own.
+bool isWhitespace(char c) { return isCssWhitespace(static_cast<unsigned char>(c)); }
 
 // Whether a tag name that ends at `at` really ends there: what follows a name is white space, "/"
 // or ">".
 bool endsTagName(std::string_view lower, std::size_t at)
 {
-    return at < lower.size() && (isWhitespace(lower[at]) || lower[at] == '\f' || lower[at] == '/' || lower[at] == '>');
+    return at < lower.size() && (isWhitespace(lower[at]) || lower[at] == '/' || lower[at] == '>');
 }
 
 struct Tag {
@@ -67,7 +69,7 @@ bool linksStyleSheet(std::string_view attributes)
 {
     std::size_t i = 0;
     const auto skipBlanks = [&] {
-        while (i < attributes.size() && (isWhitespace(attributes[i]) || attributes[i] == '\f'))
+        while (i < attributes.size() && isWhitespace(attributes[i]))
             ++i;
     };
     while (i < attributes.size()) {

@@ -29,14 +29,6 @@ std::size_t skipWhitespace(std::string_view text, std::size_t at)
     return at;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    text.remove_prefix(skipWhitespace(text, 0));
-    while (!text.empty() && isCssWhitespace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::vector<std::string> words(std::string_view text)
 {
     std::vector<std::string> out;
@@ -86,7 +78,7 @@ std::string printRectangle(const Rectangle& r)
 
 std::optional<Rectangle> readRectangle(std::string_view text)
 {
-    text = trimmed(text);
+    text = trimCssWhitespace(text);
     if (text.size() < 2 || text.front() != '{' || text.back() != '}')
         return std::nullopt;
     const auto numbers = words(text.substr(1, text.size() - 2));

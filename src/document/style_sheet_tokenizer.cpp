@@ -1,7 +1,6 @@
 #include "document/style_sheet_tokenizer.h"
 
 #include "document/css_text_scanner.h"
-#include "foundation/text_routines.h"
 
 namespace vellicor::document {
 
@@ -94,21 +93,19 @@ std::vector<std::string> tokenize(std::string_view text, Cutting cutting)
     return pieces;
 }
 
-bool isWhitespace(char c) { return foundation::isWhitespaceByte(static_cast<unsigned char>(c)); }
-
+// Form feed counts too, as it does where cutting looks for a statement's start: a piece left
+// beginning with one would not begin as its statement does ('\f@import ...' reads as a rule set).
 std::string_view withoutLeadingWhitespace(std::string_view text)
 {
     std::size_t first = 0;
-    while (first < text.size() && isWhitespace(text[first]))
+    while (first < text.size() && isCssWhitespace(static_cast<unsigned char>(text[first])))
         ++first;
     return text.substr(first);
 }
 
 std::vector<std::string> extractTexts(std::string_view text, Cutting cutting)
 {
-    text = withoutLeadingWhitespace(text);
-    while (!text.empty() && isWhitespace(text.back()))
-        text.remove_suffix(1);
+    text = trimCssWhitespace(text);
     std::vector<std::string> texts;
     cutText(text, cutting, [&](std::string_view piece) {
         piece = withoutLeadingWhitespace(piece);

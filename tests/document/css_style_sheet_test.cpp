@@ -618,12 +618,14 @@ TEST_F(StyleSheetDocument, TheMainStatementsLeaveNestedOnesToTheirMediaRule)
 TEST_F(StyleSheetDocument, BrokenStyleSheetsLoseNothing)
 {
     // What a browser makes of each: a block or a comment left open ends with the file, a string
-    // left open ends with its line.
+    // left open ends with its line, a block @rule ends at a ";" before its block.
     const std::string cases[] = {
         "P {color: red} Q {margin: 0",
         "P {color: red} /* never closed",
         "P {content: \"never closed\nQ {color: red}",
+        "P {margin: 0; content: \"never closed\n} Q {color: red}",
         "P {color: red}} Q {color: blue}",
+        "@media print; P {color: red} @page :first; Q {margin: 0}",
     };
     for (const auto& text : cases) {
         const auto sheet = opened("broken.css", text);

@@ -154,6 +154,9 @@ TEST(StyleSheetTokenizer, ExtractingTrimsEachStatementAndDropsEmptyTexts)
     EXPECT_EQ(extractStatementTexts(""), Texts{});
     EXPECT_EQ(extractStatementTexts(" P {a: b}\r\n Q {c: d} \t"), (Texts{"P {a: b}", "Q {c: d}"}));
     EXPECT_EQ(extractStatementTexts("P {a: b} xyz "), (Texts{"P {a: b}", "xyz"}));
+    // A form feed is white space too: the statement after it still begins as it does.
+    EXPECT_EQ(extractStatementTexts("P {a: b} \f @import url(a.css); \f /* x */ \f"),
+              (Texts{"P {a: b}", "@import url(a.css);", "/* x */"}));
 }
 
 // The fixture is written in the manner of current frameworks, one statement per paragraph: the

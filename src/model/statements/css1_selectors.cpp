@@ -31,14 +31,12 @@ std::string explainNamedSelector(std::string_view text, std::string_view sign, s
                                  std::string_view withElementKey)
 {
     const std::size_t at = findSign(text, sign);
-    if (at == std::string_view::npos)
+    if (at == std::string_view::npos || at + sign.size() == text.size())
         return "";
-    auto [element, name] = splitAtFirstSign(text, sign);
-    if (name.empty())
-        return "";
+    const std::string_view name = text.substr(at + sign.size());
     if (at == 0)
         return substitute(getMessage(withoutElementKey), {name});
-    return substitute(getMessage(withElementKey), {element, name});
+    return substitute(getMessage(withElementKey), {text.substr(0, at), name});
 }
 
 } // namespace

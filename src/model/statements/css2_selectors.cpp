@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "document/css_text_scanner.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/statements/selector_explanation.h"
@@ -38,11 +39,6 @@ bool isIdentifier(std::string_view value)
         const auto code = static_cast<unsigned char>(c);
         return code >= 0x80 || code == '_' || foundation::asciiIs0To9(code) || foundation::asciiIsAToZ(code);
     });
-}
-
-std::string trimmed(std::string_view text)
-{
-    return foundation::stripTrailingWhitespace(foundation::stripLeadingWhitespace(text));
 }
 
 bool isEvenOrOddClass(std::string_view pseudoClass)
@@ -205,9 +201,9 @@ void CssRowAndColumnSelector::setValue(std::string_view text)
     const std::size_t plus = inside.find('+');
     const std::size_t percent = inside.find('%');
     if (plus != std::string::npos) {
-        startingAt_ = trimmed(inside.substr(plus + 1));
+        startingAt_ = std::string(document::trimCssWhitespace(inside.substr(plus + 1)));
         if (percent < plus)
-            everyNth_ = trimmed(inside.substr(0, percent));
+            everyNth_ = std::string(document::trimCssWhitespace(inside.substr(0, percent)));
         else
             everyNth_.reset();
     } else if (percent != std::string::npos) {

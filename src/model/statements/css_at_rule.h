@@ -7,8 +7,8 @@
 #include "model/statements/css_statement.h"
 
 // An @rule that is not @media, @page or @font-face: an @import, and every @rule the program does
-// not edit (@charset, @namespace, @keyframes, @supports, vendor @rules), which it carries through
-// exactly as read, block and all.
+// not edit (@charset, @namespace, @keyframes, @supports, vendor @rules, and an '@media print;'
+// that a ";" ends before its block), which it carries through exactly as read, block and all.
 namespace vellicor::statements {
 
 class CssAtRule : public StatementKind<CssAtRule, CssStatement> {

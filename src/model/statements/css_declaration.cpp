@@ -25,15 +25,6 @@ constexpr auto npos = std::string_view::npos;
 
 bool isBlank(char c) { return document::isCssWhitespace(static_cast<unsigned char>(c)); }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Joins two stretches of text that stood one after the other, a blank between them.
 void appendText(std::string& to, std::string_view text)
 {
@@ -56,7 +47,7 @@ void appendComment(CssProperty& property, std::string_view text)
 std::string valueTextOf(const CssProperty& property) { return foundation::propertyToValue(property.getValue()); }
 
 // One declaration of a block as it was cut at ";": what stood before it that is no declaration
-// (comments and nested rules), the declaration itself, and the comments after it.
+// (comments, nested rules and @rules), the declaration itself, and the comments after it.
 struct Piece {
     std::string before;
     std::string_view declaration;
@@ -88,9 +79,15 @@ Piece readPiece(std::string_view text)
                 continue;
             }
         }
+        // So is an @rule without a block ('@apply font-bold;'): no declaration, but a statement
+        // of the block that the ";" it was cut at ends, and that ";" goes with it.
+        if (text.compare(i, 1, "@") == 0) {
+            appendText(piece.before, std::string(document::trimCssWhitespace(text.substr(i))) + ";");
+            i = text.size();
+        }
         break;
     }
-    const std::string_view rest = trimmed(text.substr(i));
+    const std::string_view rest = document::trimCssWhitespace(text.substr(i));
     // Comments after the last byte of the value stand beside the declaration, not in its value;
     // a comment inside a bracket that the value leaves open is still in the value.
     std::size_t contentEnd = rest.find("/*") == npos ? rest.size() : 0;
@@ -113,7 +110,7 @@ Piece readPiece(std::string_view text)
         ++j;
     }
     piece.declaration = rest.substr(0, contentEnd);
-    piece.after = trimmed(rest.substr(contentEnd));
+    piece.after = document::trimCssWhitespace(rest.substr(contentEnd));
     return piece;
 }
 
@@ -360,6 +357,10 @@ std::string CssDeclaration::getValue() const
             out += *line.comment;
         } else {
             out += line.text;
+            // A value that its line end cut off inside a string keeps that line end: without it,
+            // the string would take in the "}" and the rules after it.
+            if (document::endsInsideString(line.text))
+                out += lineEnd;
             if (!line.comment->empty())
                 out += "; " + *line.comment;
         }

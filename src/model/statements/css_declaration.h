@@ -12,16 +12,16 @@
 // 'P {color: red; font-size: 12pt}', read into one property object per declaration.
 //
 // Reading keeps what the block means to a browser. Declarations are cut at the ";" that stand
-// outside quoted strings, comments and brackets. Shorthands that the program edits through their
-// single properties (font, background, margin, padding) are expanded in place, and a one-edge
-// width becomes an edge that stands for that width alone. A declaration that a later one of the
-// same class overrides is dropped, so each class keeps its winning value where that value stood; a
-// property kept as written (generic, or a shorthand that could not be expanded) never merges, so
-// fallbacks ('display: -ms-flexbox; display: flex') and '!important' stay. A border edge's width
-// read right after that edge's shorthand is folded into it. Comments, and rules nested in the
-// block, stay beside the declaration they follow: they are kept as that property's comment (or,
-// before the first declaration, as the block's opening text). The declarations print in the order
-// they were read, new ones after them.
+// outside quoted strings, comments and brackets. Margin and padding are expanded in place into
+// their sides, and a one-edge width becomes an edge that stands for that width alone; the font and
+// background shorthands stay as written (see shorthandKind() in the source). A declaration that a
+// later one of the same class overrides is dropped, so each class keeps its winning value where
+// that value stood; a property kept as written (generic, or a shorthand) never merges, so
+// fallbacks ('display: -ms-flexbox; display: flex') and '!important' stay. A border edge's width read right after that edge's shorthand is folded into it. Comments,
+// and the rules and @rules nested in the block ('&:hover {...}', '@apply x;'), stay beside the
+// declaration they follow: they are kept as that property's comment (or, before the first
+// declaration, as the block's opening text). The declarations print in the order they were read,
+// new ones after them.
 namespace vellicor::statements {
 
 class CssDeclaration : public foundation::KelObject {
@@ -58,14 +58,12 @@ public:
     // joins it at the end.
     void propertyHasChanged(const PropertyPtr& property);
 
-    // What stood in the block before its first declaration (comments, nested rules), as read.
-    const std::string& getOpeningText() const { return openingText_; }
-
 private:
     void parse();
 
     std::string textualRepresentation_;
     std::vector<PropertyPtr> properties_;
+    // What stood in the block before its first declaration (comments, nested rules), as read.
     std::string openingText_;
 };
 

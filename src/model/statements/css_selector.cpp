@@ -16,17 +16,14 @@ namespace {
 // The selectors whose explanations are being made, outermost first, each by its class and text.
 // A member read anew that is one of them would explain itself again without end; a chain of
 // members this deep comes only from a hostile text.
-struct ExplanationInProgress {
-    std::vector<std::pair<std::string_view, std::string>> selectors;
-};
-thread_local ExplanationInProgress inProgress;
+thread_local std::vector<std::pair<std::string_view, std::string>> explanationsInProgress;
 constexpr std::size_t kDeepestExplanation = 64;
 
 class ExplanationGuard {
 public:
     ExplanationGuard(std::string_view className, std::string text)
     {
-        auto& open = inProgress.selectors;
+        auto& open = explanationsInProgress;
         const bool again = std::find_if(open.begin(), open.end(), [&](const auto& entry) {
                                return entry.first == className && entry.second == text;
                            }) != open.end();
@@ -37,7 +34,7 @@ public:
     ~ExplanationGuard()
     {
         if (admitted_)
-            inProgress.selectors.pop_back();
+            explanationsInProgress.pop_back();
     }
     ExplanationGuard(const ExplanationGuard&) = delete;
     ExplanationGuard& operator=(const ExplanationGuard&) = delete;

@@ -4,17 +4,11 @@
 
 #include "document/css_text_scanner.h"
 #include "foundation/list_routines.h"
-#include "foundation/text_routines.h"
 #include "model/values/vocabulary.h"
 
 namespace vellicor::statements {
 
 namespace {
-
-std::string withoutOuterWhitespace(std::string_view text)
-{
-    return foundation::stripTrailingWhitespace(foundation::stripLeadingWhitespace(text));
-}
 
 bool isMediaType(const std::string& item)
 {
@@ -31,8 +25,8 @@ std::vector<std::string> readMediaList(std::string_view text)
 {
     std::vector<std::string> media;
     for (const std::string_view piece : document::splitOutsideGroups(text, ','))
-        if (std::string item = withoutOuterWhitespace(piece); !item.empty())
-            media.push_back(std::move(item));
+        if (const std::string_view item = document::trimCssWhitespace(piece); !item.empty())
+            media.emplace_back(item);
     return media;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
 #include "model/statements/css1_selectors.h"
 #include "model/statements/css2_selectors.h"

@@ -1,5 +1,9 @@
 #include "model/statements/selector_text.h"
 
+#include <algorithm>
+
+#include "document/css_text_scanner.h"
+
 namespace vellicor::statements {
 
 namespace {
@@ -16,9 +20,9 @@ std::string maskQuotedText(std::string_view text)
     for (std::size_t i = 0; i < masked.size(); ++i) {
         const char c = text[i];
         if (c == '\\') {
-            masked[i] = kHidden;
-            if (i + 1 < masked.size())
-                masked[++i] = kHidden;
+            const std::size_t end = document::escapeEnd(text, i);
+            std::fill(masked.begin() + i, masked.begin() + end, kHidden);
+            i = end - 1;
         } else if (quote) {
             if (c == quote)
                 quote = 0;

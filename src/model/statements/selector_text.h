@@ -6,14 +6,16 @@
 #include <vector>
 
 // Finding the signs of a selector text. A sign inside a quoted string or escaped by a backslash is
-// part of a name or value, not syntax: the "," of 'a[title="x, y"]' separates nothing and the ":"
-// of '.md\:flex' starts no pseudo-class. Every selector routine looks for signs through these.
+// part of a name or value, not syntax: the "," of 'a[title="x, y"]' separates nothing, the ":"
+// of '.md\:flex' starts no pseudo-class, and the blank that ends the code of '.\31 0' separates
+// no words. Every selector routine looks for signs through these.
 namespace vellicor::statements {
 
-// The text with the bytes of its quoted strings (between the quotes) and its escaped characters
-// (the backslash and the byte after it) replaced by a byte that is no sign, letter or blank. Same
-// length as the text, so a position found in it is a position of the text. A string left open
-// runs to the end of the text.
+// The text with the bytes of its quoted strings (between the quotes) and its escapes (the
+// backslash and what it escapes, a hexadecimal code with the blank that ends it:
+// document::escapeEnd()) replaced by a byte that is no sign, letter or blank. Same length as the
+// text, so a position found in it is a position of the text. A string left open runs to the end
+// of the text.
 std::string maskQuotedText(std::string_view text);
 
 // The first position at or after `from` where `sign` stands as syntax, or npos.

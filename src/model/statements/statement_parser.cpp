@@ -28,6 +28,14 @@ bool beginsWithKeyword(std::string_view text, std::string_view keyword)
            (text.size() == keyword.size() || !isNameByte(static_cast<unsigned char>(text[keyword.size()])));
 }
 
+// Whether an @rule ends at a ";" before any block, as '@media print;' does: a browser ends it
+// there and ignores it.
+bool endsBeforeItsBlock(std::string_view text)
+{
+    const auto stop = document::findOutsideOpaque(text, 0, "{;");
+    return stop != std::string_view::npos && text[stop] == ';';
+}
+
 // How many @media rules are being read, one inside the other. A style sheet nests a few; a text
 // that nests them deeper is kept as read below this depth rather than taken apart, which would
 // exhaust the stack.
@@ -63,6 +71,10 @@ StatementPtr parseStatement(std::string_view text)
     }
     if (text.starts_with("/*"))
         return newStatement<CssComment>(text);
+    // Printed as an @media, @page or @font-face rule, such a text would gain a block that reading
+    // it back takes for a rule of its own, one more on every save.
+    if (text.starts_with("@") && endsBeforeItsBlock(text))
+        return newStatement<CssAtRule>(text);
     if (beginsWithKeyword(text, "@media"))
         return parseMediaRule(text);
     if (beginsWithKeyword(text, "@page"))

@@ -11,9 +11,9 @@
 namespace vellicor::statements {
 
 // The statement that a text is, decided by how it begins: "/*" a comment, "@media", "@page" and
-// "@font-face" those rules, any other "@" an @rule kept as read, "<!--" or "-->" an HTML comment
-// token, anything else a rule set. Null for the empty text, and for a rule set without a selector
-// (a browser ignores a block that has none).
+// "@font-face" those rules (unless a ";" ends the text before its block: '@media print;' is kept
+// as read), any other "@" an @rule kept as read, "<!--" or "-->" an HTML comment token, anything
+// else a rule set ('{color: red}' one for every element). Null for the empty text.
 StatementPtr parseStatement(std::string_view text);
 
 // The statements of a style sheet's text, in order: the text cut by extractStatementTexts(), each

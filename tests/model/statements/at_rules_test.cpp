@@ -119,6 +119,9 @@ TEST(AtMediaRule, ReadsItsMediaAndNestedStatements)
     EXPECT_TRUE(empty->getStatements().empty());
     EXPECT_EQ(empty->getValue(), "@media print{\r\n\r\n}");
     EXPECT_EQ(newStatement<CssAtMediaRule>("@media {}")->getMedia(), "");
+    // A file that ends inside the block: the statements in it keep their closing braces.
+    EXPECT_EQ(newStatement<CssAtMediaRule>("@media print { @supports (color) { P {a: b} }")->getValue(),
+              "@media print{\r\n@supports (color) { P {a: b} }\r\n}");
     EXPECT_EQ(CssAtMediaRule().getMedia(), "all");
 }
 

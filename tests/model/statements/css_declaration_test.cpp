@@ -69,6 +69,9 @@ TEST(Declaration, CutsOnlyAtTheSemicolonsBetweenDeclarations)
         {"{--list: fn(a; b); --grid: [a;b]; color: red}", "{--list: fn(a; b);\r\n--grid: [a;b];\r\ncolor: red}"},
         {"{content: \"a\\\";b\"; color: red}", "{content: \"a\\\";b\";\r\ncolor: red}"},
         {"{background: url(data:image/png;base64,AAA=)}", "{background:url(data:image/png;base64,AAA=)}"},
+        // A string that its line end cut off keeps that line end, so that it still ends there.
+        {"{content: \"abc\n; color: red}", "{content: \"abc\r\n;\r\ncolor: red}"},
+        {"{color: red; content: \"abc\n}", "{color: red;\r\ncontent: \"abc\r\n}"},
     });
 }
 
@@ -107,6 +110,8 @@ TEST(Declaration, KeepsRulesNestedInTheBlockWhereTheyStand)
         {"{.child { color: blue } color: red}", "{.child { color: blue }\r\ncolor: red}"},
         // A custom property may hold a block.
         {"{--mixin: { color: red; }; z-index: 1}", "{--mixin: { color: red; };\r\nz-index: 1}"},
+        // So do @rules without a block, each with its ";".
+        {"{@apply font-bold py-2; color: red; @apply rounded}", "{@apply font-bold py-2;\r\ncolor: red; @apply rounded;}"},
     });
 }
 

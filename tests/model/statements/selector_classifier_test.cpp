@@ -110,6 +110,9 @@ TEST(SelectorClassifier, KeepsWhatItsKindWouldPrintOtherwise)
         {"a[href^=http]", "CSS Attribute Selector", "a[href^=\"http\"]"},
         {"A[title=\"\"]", "CSS Attribute Selector", "A[title=\"\"]"},
         {".md\\:flex", "CSS Class Selector", ".md\\:flex"},
+        // The blank that ends a hexadecimal escape is part of the name, not a combinator.
+        {".\\31 0", "CSS Class Selector", ".\\31 0"},
+        {".\\31  .a", "CSS Contextual Selector", ".\\31  .a"},
         {".hover\\:bg:hover", "CSS Pseudo Class Selector", ".hover\\:bg:hover"},
     };
     for (const auto& c : cases)
@@ -145,13 +148,6 @@ TEST(SelectorClassifier, NormalisesBlanksBesideSigns)
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(normaliseSelectorText(text), expected) << text;
     EXPECT_EQ(selectorWords("  a[t=\"x y\"]   b "), (std::vector<std::string>{"a[t=\"x y\"]", "b"}));
-}
-
-TEST(SelectorClassifier, PseudoWordListsHoldTheirItemsInOrder)
-{
-    EXPECT_EQ(getPseudoClassNames(), (std::vector<std::string>{"link", "active", "visited", "hover", "focus",
-                                                                "a:link", "a:active", "a:visited", "a:hover"}));
-    EXPECT_EQ(getPseudoElementNames(), (std::vector<std::string>{"first-letter", "first-line", "before", "after"}));
 }
 
 } // namespace

@@ -149,6 +149,10 @@ TEST(StatementParser, ChoosesTheKindByHowTheTextBegins)
         // A browser ignores these: kept as read, never turned into rules that apply.
         {"@mediaprint { P {color: red} }", "CSS @rule"},
         {"@pages {margin: 0}", "CSS @rule"},
+        // Ended at a ";" before any block: no rule of those kinds.
+        {"@media print;", "CSS @rule"},
+        {"@page :first;", "CSS @rule"},
+        {"@font-face;", "CSS @rule"},
         {"<!--", "CSS HTML Comment Token"},
         {"-->", "CSS HTML Comment Token"},
     };
@@ -159,6 +163,7 @@ TEST(StatementParser, ChoosesTheKindByHowTheTextBegins)
     }
     EXPECT_EQ(parseStatement("@")->getName(), "@");
     EXPECT_EQ(parseStatement("@mediaprint { P {color: red} }")->getValue(), "@mediaprint { P {color: red} }");
+    EXPECT_EQ(parseStatement("@media print;")->getValue(), "@media print;");
 }
 
 TEST(StatementParser, MakesNoStatementOfTextWithoutOne)
