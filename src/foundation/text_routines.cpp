@@ -47,6 +47,8 @@ std::string stripTrailingWhitespace(std::string_view text)
     return std::string(text.substr(0, end));
 }
 
+std::string stripWhitespace(std::string_view text) { return stripTrailingWhitespace(stripLeadingWhitespace(text)); }
+
 std::string stripRedundantWhitespace(std::string_view text) { return std::string(text); }
 
 std::string collapseWhitespace(std::string_view text)

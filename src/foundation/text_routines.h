@@ -23,6 +23,8 @@ bool isWhitespaceByte(unsigned char code);
 
 std::string stripLeadingWhitespace(std::string_view text);
 std::string stripTrailingWhitespace(std::string_view text);
+// Both of the above.
+std::string stripWhitespace(std::string_view text);
 // Kept as the identity: statements call it on their text, and it must not change that text.
 std::string stripRedundantWhitespace(std::string_view text);
 // Every white-space character becomes a blank and every run of blanks one blank; the ends are

@@ -19,6 +19,7 @@ TEST(TextRoutines, StripsOnlyTheFiveWhiteSpaceCharacters)
     EXPECT_EQ(stripLeadingWhitespace(""), "");
     EXPECT_EQ(stripLeadingWhitespace("   "), "");
     EXPECT_EQ(stripTrailingWhitespace("   "), "");
+    EXPECT_EQ(stripWhitespace("\t x y \r\n"), "x y");
     // Form feed is not white space; the control character 20 is.
     EXPECT_EQ(stripLeadingWhitespace("\fx"), "\fx");
     EXPECT_EQ(stripLeadingWhitespace("\x14x"), "x");

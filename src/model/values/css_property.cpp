@@ -22,11 +22,6 @@ Value makeUnit(std::string_view text)
     return Value(std::move(unit));
 }
 
-std::string strip(std::string_view text)
-{
-    return foundation::stripTrailingWhitespace(foundation::stripLeadingWhitespace(text));
-}
-
 } // namespace
 
 Value stringToUnit(std::string_view text)
@@ -55,8 +50,8 @@ std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText
     const auto colon = declarationText.find(':');
     if (colon == std::string_view::npos || colon == 0)
         return nullptr;
-    const std::string name = strip(declarationText.substr(0, colon));
-    const std::string valueText = strip(declarationText.substr(colon + 1));
+    const std::string name = foundation::stripWhitespace(declarationText.substr(0, colon));
+    const std::string valueText = foundation::stripWhitespace(declarationText.substr(colon + 1));
 
     if (const PropertyClass* propertyClass = findPropertyClassByName(name)) {
         std::unique_ptr<CssProperty> property = propertyClass->make();

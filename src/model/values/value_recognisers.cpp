@@ -85,7 +85,7 @@ bool stringIsUnitSign(std::string_view text) { return text == "+" || text == "-"
 
 bool stringIsSign(std::string_view text)
 {
-    return stringIsUnitSign(foundation::stripTrailingWhitespace(foundation::stripLeadingWhitespace(text)));
+    return stringIsUnitSign(foundation::stripWhitespace(text));
 }
 
 bool stringIsNumber(std::string_view text)

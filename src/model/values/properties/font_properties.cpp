@@ -40,11 +40,6 @@ bool isIdentifierRun(std::string_view name)
     });
 }
 
-std::string strip(std::string_view text)
-{
-    return foundation::stripTrailingWhitespace(foundation::stripLeadingWhitespace(text));
-}
-
 } // namespace
 
 std::unique_ptr<CssProperty> CssFontFamilyProperty::clone() const
@@ -58,10 +53,10 @@ CssProperty& CssFontFamilyProperty::setValue(std::string_view valueText)
     std::vector<Value> names;
     malformed_ = false;
     for (const std::string& piece : pieces) {
-        std::string name = strip(piece);
+        std::string name = foundation::stripWhitespace(piece);
         if (!isQuotedName(name)) {
             // CSS joins the words of an unquoted name with single blanks.
-            name = strip(foundation::collapseWhitespace(name));
+            name = foundation::stripWhitespace(foundation::collapseWhitespace(name));
             malformed_ = malformed_ || (!name.empty() && !isIdentifierRun(name));
         }
         // An empty name, or "inherit", which stands alone, makes a list browsers ignore.
