@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test of Vellicor.
+# Sets up, builds without warnings and runs every test of Vellicor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-./scripts/build.sh
+./scripts/build.sh -DVELLICOR_WARNINGS_AS_ERRORS=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${VELLICOR_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" "$@"
