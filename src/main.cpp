@@ -1,7 +1,41 @@
+#include <QApplication>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
-int main(int, char**)
+#include "platform/single_instance.h"
+#include "ui/shell/command_line.h"
+#include "ui/shell/css_application.h"
+
+using vellicor::ui::shell::CommandLine;
+
+int main(int argc, char** argv)
 {
-    std::puts("Vellicor: the style-sheet window is not built yet, so there is nothing to show yet.");
-    return 0;
+    std::error_code error;
+    const std::string startingFolder = std::filesystem::current_path(error).string();
+    const CommandLine command = vellicor::ui::shell::readCommandLine(std::vector<std::string>(argv, argv + argc),
+                                                                     startingFolder);
+    switch (command.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs(command.text.c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fputs(command.text.c_str(), stderr);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Vellicor");
+    QApplication::setApplicationVersion("1.5");
+    QApplication::setStyle("Fusion");
+    vellicor::platform::SingleInstance single(std::string(vellicor::ui::shell::CssApplication::name) + "MainWindow");
+    if (single.start(command.document) == vellicor::platform::SingleInstance::Outcome::HandedOver)
+        return 0;
+    vellicor::ui::shell::CssApplication vellicor(command.document);
+    return vellicor.initial();
 }

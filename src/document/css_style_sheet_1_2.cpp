@@ -278,7 +278,7 @@ void CssStyleSheet12::openWindow()
     setWindow(window);
     initialiseWindow();
     window->setTitle(getName());
-    window->open();
+    (void)window->open();
 }
 
 } // namespace vellicor::document

@@ -48,8 +48,8 @@ public:
     // Rewrites the fields "Statement Name" and "Statement Value" from the current statement.
     virtual void updateWindow() = 0;
 
-    // Shows the window for the first time.
-    virtual void open() = 0;
+    // Shows the window for the first time (answering whether it shows, as every window does).
+    virtual bool open() = 0;
     virtual void bringToFront() = 0;
     // Closes the window as its close box does: for a dirty document, first the question "Save?"
     // with the message "Save Changes" ("Yes" saves through the document's save(), "No" goes on,

@@ -85,7 +85,11 @@ public:
     void setTitle(std::string_view text) override { title = text; }
     void setStatementLines(const std::vector<std::string>& statementLines) override { lines = statementLines; }
     void updateWindow() override { ++updates; }
-    void open() override { ++opened; }
+    bool open() override
+    {
+        ++opened;
+        return true;
+    }
     void bringToFront() override { ++broughtToFront; }
     bool close() override
     {
@@ -122,9 +126,8 @@ class StyleSheetDocument : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path() /
-                 ("vellicor-document-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() / ("vellicor-document-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         foundation::setAlertsPort(&alerts);
@@ -219,10 +222,11 @@ TEST_F(StyleSheetDocument, OpeningReadsTheHeaderAndFillsTheWindow)
     useWindows();
     // The window's numbers are kept as the file says, far off screen or not: the window fits them
     // to the screen when it shows itself.
-    const auto sheet = opened("page.css", header + "NS4.0\r\n\r\nIE4.0 { -4000 90000 300 700 } */\r\n\r\n"
-                                                   "P\r\n{color: red}\r\n\r\n"
-                                                   "@media print {\r\nH1 {color: blue}\r\nH2 {color: green}\r\n}\r\n\r\n"
-                                                   "/* note */");
+    const auto sheet = opened("page.css", header +
+                                              "NS4.0\r\n\r\nIE4.0 { -4000 90000 300 700 } */\r\n\r\n"
+                                              "P\r\n{color: red}\r\n\r\n"
+                                              "@media print {\r\nH1 {color: blue}\r\nH2 {color: green}\r\n}\r\n\r\n"
+                                              "/* note */");
     const FakeWindow& window = *windows.made.at(0);
     EXPECT_EQ(window.targets, (std::vector<std::string>{"NS4.0", "IE4.0"}));
     EXPECT_EQ(window.place, (Rectangle{-4000, 90000, 300, 700}));
@@ -293,7 +297,9 @@ TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
     useWindows();
     fs::create_directory(path("folder.css"));
     // A sparse file: as large as it says, without taking the disk.
-    { std::ofstream(path("huge.css")); }
+    {
+        std::ofstream(path("huge.css"));
+    }
     fs::resize_file(path("huge.css"), std::uintmax_t(300) << 20);
     struct Case {
         std::string file;
@@ -306,7 +312,7 @@ TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
         {write("wide.css", std::string("\xFF\xFEP\0 \0{\0}\0", 10)), reason("File Is UTF-16")},
         {path("huge.css"), reason("File Too Large")},
     };
-    if (::geteuid() != 0) {  // the superuser reads whatever the permissions say
+    if (::geteuid() != 0) { // the superuser reads whatever the permissions say
         write("secret.css", "P {a: b}");
         fs::permissions(path("secret.css"), fs::perms::none);
         cases.push_back({path("secret.css"), foundation::getMessage(EACCES)});
@@ -326,7 +332,8 @@ TEST_F(StyleSheetDocument, WithoutAFileOpeningAsksForOneAndACancelSaysNothing)
 {
     CssStyleSheet sheet;
     EXPECT_FALSE(sheet.open());
-    EXPECT_EQ(dialogs.offered, (std::vector<foundation::FileFilter>{{"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}}));
+    EXPECT_EQ(dialogs.offered,
+              (std::vector<foundation::FileFilter>{{"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}}));
     EXPECT_TRUE(alerts.shown.empty());
 
     dialogs.chosen.push_back(write("chosen.css", "P {a: b}"));
@@ -372,7 +379,7 @@ TEST_F(StyleSheetDocument, AnHtmlDocumentTheUserDoesNotWantToEditIsNotOpened)
     CssStyleSheet sheet;
     sheet.setFile(write("page.html", page));
     EXPECT_FALSE(sheet.open());
-    EXPECT_EQ(alerts.shown.size(), 1u);  // the question, and no error after it
+    EXPECT_EQ(alerts.shown.size(), 1u); // the question, and no error after it
     EXPECT_TRUE(windows.made.empty());
     EXPECT_FALSE(sheet.isEmbedded());
     EXPECT_TRUE(sheet.getMainStatements().empty());
@@ -381,7 +388,7 @@ TEST_F(StyleSheetDocument, AnHtmlDocumentTheUserDoesNotWantToEditIsNotOpened)
 TEST_F(StyleSheetDocument, SavingIntoAnHtmlDocumentThatCannotTakeTheSheetChangesNothing)
 {
     struct Case {
-        std::string onDisk;  // what the HTML document holds when the sheet is saved
+        std::string onDisk; // what the HTML document holds when the sheet is saved
         std::string statements;
         std::string reason;
     };
@@ -408,7 +415,8 @@ TEST_F(StyleSheetDocument, AFailedWriteLeavesTheFileAndTheDocumentDirty)
     sheet->makeDirty();
     sheet->getFile().setReadOnly(true);
     EXPECT_FALSE(sheet->save());
-    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EACCES))}));
+    EXPECT_EQ(alerts.shown,
+              (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EACCES))}));
     EXPECT_TRUE(sheet->isDirty());
     EXPECT_EQ(read(path("site.css")), "P {a: b}");
 
@@ -418,7 +426,8 @@ TEST_F(StyleSheetDocument, AFailedWriteLeavesTheFileAndTheDocumentDirty)
     fs::create_directory(path("taken.css"));
     dialogs.chosen.push_back(path("taken.css"));
     EXPECT_FALSE(sheet->saveAs());
-    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EISDIR))}));
+    EXPECT_EQ(alerts.shown,
+              (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EISDIR))}));
     EXPECT_EQ(sheet->getFile().getFileSpecification(), path("site.css"));
     EXPECT_TRUE(sheet->isDirty());
 }
@@ -490,7 +499,7 @@ TEST_F(StyleSheetDocument, ClosingAndDismissing)
     EXPECT_TRUE(windowless.dismiss());
 
     const auto sheet = opened("site.css", "P {a: b}");
-    windows.made[0]->closes = false;  // the user cancelled the save question
+    windows.made[0]->closes = false; // the user cancelled the save question
     EXPECT_FALSE(sheet->dismiss());
     EXPECT_NE(sheet->getWindow(), nullptr);
     windows.made[0]->closes = true;
@@ -537,7 +546,8 @@ TEST_F(StyleSheetDocument, EmbeddingWritesTheSheetWithoutItsHeaderIntoTheChosenD
     write("bare.html", "<p>no head</p>");
     dialogs.chosen.push_back(path("bare.html"));
     EXPECT_FALSE(sheet->embedStyleSheet());
-    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Embed Style Sheet", reason("HTML Document Has No Head"))}));
+    EXPECT_EQ(alerts.shown,
+              (std::vector<std::string>{message("Can't Embed Style Sheet", reason("HTML Document Has No Head"))}));
     EXPECT_EQ(read(path("bare.html")), "<p>no head</p>");
 }
 
@@ -545,7 +555,8 @@ TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
 {
     fs::create_directory(path("pages"));
     const auto sheet = opened("site.css", "P {a: b}");
-    write("pages/page.html", "<html><head><link rel=\"icon\" href=\"i.png\"><link rel=stylesheet href=old.css></head></html>");
+    write("pages/page.html",
+          "<html><head><link rel=\"icon\" href=\"i.png\"><link rel=stylesheet href=old.css></head></html>");
     dialogs.chosen.push_back(path("pages/page.html"));
     ASSERT_TRUE(sheet->linkToStyleSheet());
     EXPECT_EQ(read(path("pages/page.html")),
@@ -553,7 +564,7 @@ TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
               "<link rel=\"icon\" href=\"i.png\">\r</head></html>");
 
     struct Case {
-        std::string sheetFile;  // "" for a style sheet never saved
+        std::string sheetFile; // "" for a style sheet never saved
         std::string pageText;
         std::string reason;
     };

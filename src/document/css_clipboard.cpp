@@ -1,0 +1,21 @@
+#include "document/css_clipboard.h"
+
+namespace vellicor::document {
+
+void CssClipboard::putStatements(std::vector<statements::StatementPtr> statements)
+{
+    foundation::getClipboard().resume();
+    statements_ = std::move(statements);
+}
+
+std::optional<std::string> CssClipboard::getText() const { return foundation::getClipboard().getText(); }
+
+void CssClipboard::putText(std::string_view text) { foundation::getClipboard().putText(text); }
+
+CssClipboard& getCssClipboard()
+{
+    static CssClipboard clipboard;
+    return clipboard;
+}
+
+} // namespace vellicor::document

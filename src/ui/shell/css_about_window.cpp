@@ -1,0 +1,77 @@
+#include "ui/shell/css_about_window.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+
+#include "foundation/message_catalogue.h"
+#include "platform/desktop.h"
+#include "ui/shell/shell_pictures.h"
+
+namespace vellicor::ui::shell {
+
+CssAboutWindow::CssAboutWindow() : Window("CSS About Window")
+{
+    QMainWindow* frame = widget();
+    frame->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // The thin border the box has in place of a caption.
+    frame->setObjectName("CSS About Window");
+    frame->setStyleSheet("QMainWindow#CSS\\ About\\ Window { border: 1px solid palette(shadow); }");
+    if (auto* picture = qobject_cast<QLabel*>(findWindowItem("Graphic Item").widget())) {
+        picture->setPixmap(productPicture(frame->devicePixelRatioF()));
+        picture->setAccessibleName("Vellicor");
+    }
+    addOperation("Toggle Credits", [this](const foundation::OperationInputs&) {
+        toggleCredits();
+        return true;
+    });
+}
+
+void CssAboutWindow::centreOverMainWindow()
+{
+    QWidget* shown = widget();
+    QRect over;
+    if (platform::Window* main = platform::getDesktop().getMainWindow(); main && main != this)
+        over = main->widget()->frameGeometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        over = screen->availableGeometry();
+    if (over.isValid())
+        shown->move(over.center() - QPoint(shown->width() / 2, shown->height() / 2));
+}
+
+void CssAboutWindow::showModal()
+{
+    const platform::FloatingWindowsHidden palettes;
+    centreOverMainWindow();
+    modalWindow();
+}
+
+void CssAboutWindow::splash(std::chrono::milliseconds duration)
+{
+    const QRect address = findWindowItem("address").widget()->geometry();
+    setSize(QSize(getSize().width(), address.bottom() + 1));
+    centreOverMainWindow();
+    open();
+    QEventLoop wait;
+    QTimer::singleShot(duration, &wait, &QEventLoop::quit);
+    wait.exec();
+    close();
+}
+
+void CssAboutWindow::toggleCredits()
+{
+    platform::Item panel = findWindowItem("Multiple View");
+    platform::Item toggle = findWindowItem("Toggle");
+    if (panel.getCurrentView() == "Credits") {
+        toggle.setTitle(foundation::getMessage("Credits"));
+        panel.setCurrentView("Thanks");
+    } else {
+        panel.setCurrentView("Credits");
+        toggle.setTitle(foundation::getMessage("Thanks"));
+    }
+}
+
+} // namespace vellicor::ui::shell

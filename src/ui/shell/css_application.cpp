@@ -1,0 +1,365 @@
+#include "ui/shell/css_application.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <algorithm>
+#include <filesystem>
+
+#include "document/css_file.h"
+#include "document/css_style_sheet.h"
+#include "foundation/commander.h"
+#include "foundation/kel_memory_manager.h"
+#include "foundation/kel_preferences.h"
+#include "foundation/ui/foundation_widgets.h"
+#include "platform/desktop.h"
+#include "platform/menus.h"
+#include "platform/text_conversion.h"
+#include "ui/shell/css_about_window.h"
+#include "ui/shell/css_main_window.h"
+#include "ui/shell/css_menus.h"
+#include "ui/shell/css_style_sheet_window.h"
+
+namespace vellicor::ui::shell {
+
+namespace {
+
+std::chrono::milliseconds splashDuration{3500};
+
+// How often a document waiting for a modal window to close looks again.
+constexpr std::chrono::milliseconds modalPoll{100};
+
+bool isTextField(QObject* object) { return qobject_cast<QLineEdit*>(object) || qobject_cast<QPlainTextEdit*>(object); }
+
+bool anyModalUp() { return platform::getDesktop().isModal() || QApplication::activeModalWidget(); }
+
+} // namespace
+
+bool sameFile(const std::string& first, const std::string& second)
+{
+    if (first == second)
+        return true;
+    std::error_code error;
+    const std::filesystem::path one = std::filesystem::weakly_canonical(std::filesystem::absolute(first, error), error);
+    if (error)
+        return false;
+    const std::filesystem::path other = std::filesystem::weakly_canonical(std::filesystem::absolute(second, error),
+                                                                          error);
+    return !error && one == other;
+}
+
+bool openHtmlDocument(const std::string& path)
+{
+    const QString file = platform::toQString(path);
+    const QFileInfo info(file);
+    if (path.empty() || !info.isFile())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+class CssApplication::WindowFactory : public document::StyleSheetWindowFactory {
+public:
+    explicit WindowFactory(CssApplication& application) : application_(application) { }
+
+    std::shared_ptr<document::StyleSheetWindowPort> makeStyleSheetWindow() override
+    {
+        return std::make_shared<CssStyleSheetWindow>(
+            [this](document::CssStyleSheet* document) { application_.releaseDocument(document); });
+    }
+
+private:
+    CssApplication& application_;
+};
+
+// Keeps the menus and toolbar current between commands, and keeps the text fields' own undo out of
+// the way of the program's one undo slot.
+class CssApplication::EventWatch : public QObject {
+public:
+    explicit EventWatch(CssApplication& application) : application_(application)
+    {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this] { application_.scheduleMenuUpdate(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            application_.scheduleMenuUpdate();
+            return false;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            return isTextField(watched) && undoKey(*static_cast<QKeyEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Undo and redo keys in a text field go to the Edit menu's "Undo": the field's own history
+    // would disagree with what the menu offers.
+    bool undoKey(QKeyEvent& key)
+    {
+        const bool undo = key.matches(QKeySequence::Undo);
+        const bool redo = key.matches(QKeySequence::Redo);
+        if (!undo && !redo)
+            return false;
+        platform::MenuBar* menubar = application_.getMenuBar();
+        if (key.type() == QEvent::ShortcutOverride) {
+            // Left unaccepted, the key goes on to the Undo item's shortcut, enabled as it should be.
+            if (menubar)
+                menubar->updateMenus();
+            key.ignore();
+            return true;
+        }
+        if (redo && menubar && foundation::getCommander().isRedo()) {
+            menubar->updateMenus();
+            if (platform::MenuItem* item = menubar->findMenuItem("Undo"); item && item->isEnabled())
+                item->choose();
+        }
+        return true;
+    }
+
+    CssApplication& application_;
+};
+
+CssApplication::CssApplication(std::optional<std::string> documentToOpen)
+    : documentToOpen_(std::move(documentToOpen)), windowFactory_(std::make_unique<WindowFactory>(*this))
+{
+    addOperation("New Document", [this](const foundation::OperationInputs&) {
+        newDocument();
+        return true;
+    });
+    addOperation("Open Style Sheet", [this](const foundation::OperationInputs&) {
+        openOneDocument(std::nullopt);
+        return true;
+    });
+    addOperation("Open This Document", [this](const foundation::OperationInputs& inputs) {
+        if (!inputs.texts.empty())
+            openOneDocument(inputs.texts.front());
+        return true;
+    });
+    addOperation("Open One Document", [this](const foundation::OperationInputs& inputs) {
+        return inputs.texts.empty() || openWhenNotModal(inputs.texts.front());
+    });
+    addOperation("Quit", [this](const foundation::OperationInputs&) {
+        quitApplication();
+        return true;
+    });
+    addOperation("About", [this](const foundation::OperationInputs&) {
+        about();
+        return true;
+    });
+}
+
+CssApplication::~CssApplication()
+{
+    if (current() == this)
+        close();
+}
+
+CssApplication* CssApplication::current() { return dynamic_cast<CssApplication*>(platform::Application::current()); }
+
+void CssApplication::open()
+{
+    platform::Application::open();
+    foundation::ui::registerFoundationWidgets();
+    registerShellMenus();
+    document::setStyleSheetWindowFactory(windowFactory_.get());
+    events_ = std::make_unique<EventWatch>(*this);
+    pendingTimer_ = std::make_unique<QTimer>();
+    pendingTimer_->setInterval(modalPoll);
+    QObject::connect(pendingTimer_.get(), &QTimer::timeout, pendingTimer_.get(), [this] { openPending(); });
+
+    // The preferences first: the main window opens where they say.
+    foundation::loadPreferences();
+    menubar_ = std::make_unique<platform::MenuBar>("CSS Menubar");
+    setMenubar(menubar_.get());
+    mainWindow_ = std::make_unique<CssMainWindow>(*menubar_, name, [this] { quitApplication(); });
+    QObject::connect(menubar_->widget(), &QMenuBar::triggered, events_.get(), [this] { scheduleMenuUpdate(); });
+    QObject::connect(mainWindow_->getToolbar().widget(), &QToolBar::actionTriggered, events_.get(),
+                     [this] { scheduleMenuUpdate(); });
+    QObject::connect(mainWindow_->getDocumentArea(), &QMdiArea::subWindowActivated, events_.get(),
+                     [this] { scheduleMenuUpdate(); });
+    mainWindow_->openAt(MainWindowPlace{});
+
+    if (documentToOpen_)
+        openOneDocument(documentToOpen_);
+    else
+        newDocument();
+    menubar_->updateMenus();
+
+    CssAboutWindow splash;
+    splash.splash(splashDuration);
+    if (openAssistant_)
+        openAssistant_();
+}
+
+void CssApplication::postInitial() { (void)foundation::getMemoryManager().open(); }
+
+void CssApplication::close()
+{
+    if (pendingTimer_)
+        pendingTimer_->stop();
+    pending_.clear();
+    // Each document takes its window along.
+    documents_.clear();
+    mainWindow_.reset();
+    setMenubar(nullptr);
+    menubar_.reset();
+    events_.reset();
+    if (document::getStyleSheetWindowFactory() == windowFactory_.get())
+        document::setStyleSheetWindowFactory(nullptr);
+    platform::Application::close();
+}
+
+void CssApplication::updateMenus(platform::MenuBar& menubar, bool modal)
+{
+    if (modal)
+        return;
+    for (const char* item : {"New", "Open", "Quit", "About"})
+        menubar.setItemEnabled(item, true);
+}
+
+void CssApplication::scheduleMenuUpdate()
+{
+    if (menuUpdateScheduled_ || !events_)
+        return;
+    menuUpdateScheduled_ = true;
+    QTimer::singleShot(0, events_.get(), [this] {
+        menuUpdateScheduled_ = false;
+        if (menubar_)
+            menubar_->updateMenus();
+    });
+}
+
+document::CssStyleSheet* CssApplication::keep(std::unique_ptr<document::CssStyleSheet> document)
+{
+    documents_.push_back(std::move(document));
+    return documents_.back().get();
+}
+
+document::CssStyleSheet* CssApplication::newDocument()
+{
+    document::CssStyleSheet* document = keep(std::make_unique<document::CssStyleSheet>());
+    document->newStyleSheet();
+    scheduleMenuUpdate();
+    return document;
+}
+
+document::CssStyleSheet* CssApplication::openOneDocument(const std::optional<std::string>& path)
+{
+    std::string chosen;
+    if (path) {
+        chosen = *path;
+    } else {
+        document::CssFile file;
+        const std::vector<foundation::FileFilter> filters{{"Style Sheets", "*.CSS"},
+                                                          {"HTML  Files", "*.HTML;*.HTM"},
+                                                          {"Text Files", "*.TXT;*.DOC;*.BAK"},
+                                                          {"All Files", "*.*"}};
+        if (!file.getFile({filters}) || file.getFileSpecification().empty())
+            return nullptr;
+        chosen = file.getFileSpecification();
+    }
+    document::CssStyleSheet* document = nullptr;
+    for (document::CssStyleSheet* open : getAllStyleSheets()) {
+        const std::string& spelling = open->getFile().getFileSpecification();
+        if (!spelling.empty() && sameFile(spelling, chosen)) {
+            document = open;
+            break;
+        }
+    }
+    if (!document) {
+        auto made = std::make_unique<document::CssStyleSheet>();
+        made->setFile(chosen);
+        document = keep(std::move(made));
+    }
+    if (!document->open() && !document->getWindow()) {
+        // It said why it could not open; without a window it has nothing more to show.
+        std::erase_if(documents_, [document](const auto& kept) { return kept.get() == document; });
+        document = nullptr;
+    }
+    scheduleMenuUpdate();
+    return document;
+}
+
+bool CssApplication::openWhenNotModal(const std::string& path)
+{
+    pending_.push_back(path);
+    if (anyModalUp())
+        pendingTimer_->start();
+    else
+        openPending();
+    return true;
+}
+
+void CssApplication::openPending()
+{
+    if (anyModalUp())
+        return;
+    pendingTimer_->stop();
+    while (!pending_.empty() && !anyModalUp()) {
+        const std::string path = std::move(pending_.front());
+        pending_.pop_front();
+        openOneDocument(path);
+    }
+    if (!pending_.empty())
+        pendingTimer_->start();
+}
+
+void CssApplication::releaseDocument(document::CssStyleSheet* document)
+{
+    // Released from the event loop: the document may be in the middle of the call that closed it.
+    QTimer::singleShot(0, events_.get(), [this, document] {
+        std::erase_if(documents_,
+                      [document](const auto& kept) { return kept.get() == document && !kept->getWindow(); });
+        scheduleMenuUpdate();
+    });
+}
+
+std::vector<document::CssStyleSheet*> CssApplication::getAllStyleSheets() const
+{
+    std::vector<document::CssStyleSheet*> documents;
+    for (platform::Window* window : platform::getDesktop().getAllWindows())
+        if (auto* sheet = dynamic_cast<CssStyleSheetWindow*>(window); sheet && sheet->getStyleSheet())
+            documents.push_back(sheet->getStyleSheet());
+    return documents;
+}
+
+bool CssApplication::quitApplication()
+{
+    for (document::CssStyleSheet* document : getAllStyleSheets())
+        if (!document->dismiss())
+            return false;
+    if (quitCleanUp_)
+        quitCleanUp_();
+    const auto preferences = foundation::kelGetPreferences();
+    (void)preferences->savePreferences();
+    (void)preferences->close();
+    if (mainWindow_)
+        mainWindow_->closeForGood();
+    quit();
+    return true;
+}
+
+void CssApplication::about()
+{
+    CssAboutWindow box;
+    box.showModal();
+}
+
+void CssApplication::setSplashDuration(std::chrono::milliseconds duration) { splashDuration = duration; }
+
+} // namespace vellicor::ui::shell

@@ -1,0 +1,201 @@
+#include "ui/shell/css_menus.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "foundation/kel_windows_file_alias.h"
+#include "foundation/message_catalogue.h"
+#include "platform/desktop.h"
+#include "platform/window.h"
+#include "ui/shell/css_style_sheet_window.h"
+
+namespace vellicor::ui::shell {
+
+namespace {
+
+std::vector<CssStyleSheetWindow*> styleSheetWindows()
+{
+    std::vector<CssStyleSheetWindow*> windows;
+    for (platform::Window* window : platform::getDesktop().getAllWindows())
+        if (auto* sheet = dynamic_cast<CssStyleSheetWindow*>(window))
+            windows.push_back(sheet);
+    return windows;
+}
+
+QMdiArea* documentArea()
+{
+    platform::Window* main = platform::getDesktop().getMainWindow();
+    return main ? qobject_cast<QMdiArea*>(main->getView().widget()) : nullptr;
+}
+
+std::vector<QMdiSubWindow*> shownSubWindows(QMdiArea& area)
+{
+    std::vector<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* sub : area.subWindowList(QMdiArea::CreationOrder))
+        if (sub->isVisible() && !sub->isMinimized())
+            shown.push_back(sub);
+    return shown;
+}
+
+// Gives the shown sub-windows equal shares of the area, along its height or its width.
+void tile(bool stacked)
+{
+    QMdiArea* area = documentArea();
+    if (!area)
+        return;
+    const std::vector<QMdiSubWindow*> shown = shownSubWindows(*area);
+    const QRect whole = area->viewport()->rect();
+    const int count = static_cast<int>(shown.size());
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* sub = shown[static_cast<std::size_t>(i)];
+        sub->showNormal();
+        if (stacked) {
+            const int top = whole.height() * i / count;
+            const int bottom = whole.height() * (i + 1) / count;
+            sub->setGeometry(0, top, whole.width(), bottom - top);
+        } else {
+            const int left = whole.width() * i / count;
+            const int right = whole.width() * (i + 1) / count;
+            sub->setGeometry(left, 0, right - left, whole.height());
+        }
+    }
+}
+
+// The behaviour of a dynamic entry: the operation, sent to the receiver with one constant input.
+platform::Behaviour entryBehaviour(std::string operation, std::string receiver, std::string input)
+{
+    platform::Behaviour behaviour;
+    behaviour.operation = std::move(operation);
+    behaviour.receiver = std::move(receiver);
+    behaviour.inputs = {std::move(input)};
+    return behaviour;
+}
+
+} // namespace
+
+DynamicMenu::DynamicMenu(std::string_view className) : Menu(className), standardItems_(countItems()) { }
+
+void DynamicMenu::clearMenu()
+{
+    for (int position = countItems(); position > standardItems_; --position)
+        deleteItem(position);
+}
+
+void DynamicMenu::appendEntry(std::string name, std::string title, platform::Behaviour behaviour, bool separated)
+{
+    if (separated && countItems() == standardItems_)
+        insertItem(nullptr, countItems() + 1);
+    insertItem(std::make_unique<platform::MenuItem>(std::move(name), std::move(title), std::move(behaviour)),
+               countItems() + 1);
+}
+
+void DynamicMenu::enableEntries(bool enabled)
+{
+    for (int position = standardItems_ + 1; position <= countItems(); ++position)
+        if (platform::MenuItem* item = itemAt(position))
+            item->setEnabled(enabled);
+}
+
+CssFileMenu::CssFileMenu() : DynamicMenu("CSS File Menu") { }
+
+void CssFileMenu::addFile(const foundation::KelWindowsFileAlias& document)
+{
+    const std::string title = document.getUserName();
+    if (title.empty())
+        return;
+    appendEntry(document.getLocation(), title,
+                entryBehaviour("Open This Document", "application", document.getLocation()), true);
+}
+
+void CssFileMenu::updateMenu(bool modal)
+{
+    if (!modal)
+        enableEntries(true);
+}
+
+CssWindowsMenu::CssWindowsMenu() : DynamicMenu("CSS Windows Menu")
+{
+    addOperation("Cascade", [](const foundation::OperationInputs&) {
+        if (QMdiArea* area = documentArea())
+            area->cascadeSubWindows();
+        return true;
+    });
+    addOperation("Tile Horizontal", [](const foundation::OperationInputs&) {
+        tileHorizontal();
+        return true;
+    });
+    addOperation("Tile Vertical", [](const foundation::OperationInputs&) {
+        tileVertical();
+        return true;
+    });
+    addOperation("Close All", [](const foundation::OperationInputs&) { return closeAll(); });
+    addOperation("Bring Window to Front", [](const foundation::OperationInputs& inputs) {
+        for (CssStyleSheetWindow* window : styleSheetWindows())
+            if (!inputs.texts.empty() && window->getIdentifier() == inputs.texts.front())
+                window->bringToFront();
+        return true;
+    });
+}
+
+void CssWindowsMenu::updateMenu(bool modal)
+{
+    if (modal)
+        return;
+    clearMenu();
+    for (CssStyleSheetWindow* window : styleSheetWindows()) {
+        const std::string title = window->getTitle();
+        if (title.empty())
+            continue;
+        appendEntry(window->getIdentifier(), title,
+                    entryBehaviour("Bring Window to Front", "menu", window->getIdentifier()), true);
+    }
+    enableEntries(true);
+    QMdiArea* area = documentArea();
+    const bool active = area && area->currentSubWindow();
+    for (const char* name : {"Cascade", "Tile Horizontal", "Tile Vertical", "Close All"})
+        setItemEnabled(name, active);
+}
+
+void CssWindowsMenu::tileHorizontal() { tile(true); }
+
+void CssWindowsMenu::tileVertical() { tile(false); }
+
+bool CssWindowsMenu::closeAll()
+{
+    for (CssStyleSheetWindow* window : styleSheetWindows())
+        if (!window->close())
+            return false;
+    return true;
+}
+
+CssPreviewMenu::CssPreviewMenu(std::string_view className) : DynamicMenu(className) { }
+
+void CssPreviewMenu::addBrowser(const std::string& longName)
+{
+    if (longName.empty())
+        return;
+    appendEntry(longName, foundation::substitute(foundation::getMessage("Preview In"), {longName}),
+                entryBehaviour("Select Preview Browser", "preferences", longName), false);
+}
+
+void CssPreviewMenu::addDocument(const std::string& fileName, const std::string& userName)
+{
+    if (userName.empty())
+        return;
+    appendEntry(fileName, foundation::substitute(foundation::getMessage("Preview Using "), {userName}),
+                entryBehaviour("Select Preview Document", "preferences", fileName), false);
+}
+
+void registerShellMenus()
+{
+    static const bool registered = [] {
+        platform::Menu::registerClass("CSS File Menu", [] { return std::make_unique<CssFileMenu>(); });
+        platform::Menu::registerClass("CSS Windows Menu", [] { return std::make_unique<CssWindowsMenu>(); });
+        for (const char* name : {"CSS Preview Menu", "CSS Preview Browsers", "CSS Preview Documents"})
+            platform::Menu::registerClass(name, [name] { return std::make_unique<CssPreviewMenu>(name); });
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace vellicor::ui::shell

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/style_sheet_window_port.h"
+#include "foundation/ui/kel_windows_contextual_menu_window.h"
+
+namespace vellicor::document {
+class CssStyleSheet;
+}
+
+namespace vellicor::ui::shell {
+
+// The window of one style-sheet document, an MDI child of the main window: the statement list
+// "The Selectors" (line 1 selected on opening), the combo box "Targetted Browsers" that holds the
+// document's target codes, the selector and value fields and the tab control of property pages.
+// It keeps no model data: its File commands go to its document. Closing it asks "Save?" for a
+// dirty document and then closes the document.
+//
+// The fields and the tab control stay inactive and the Statement and Properties items disabled
+// here; the statement list operations and the property pages grow this class.
+class CssStyleSheetWindow : public foundation::ui::KelWindowsContextualMenuWindow,
+                            public document::StyleSheetWindowPort,
+                            public std::enable_shared_from_this<CssStyleSheetWindow> {
+public:
+    // `closed` hears of the document once the window has closed and let go of it.
+    explicit CssStyleSheetWindow(std::function<void(document::CssStyleSheet*)> closed = {});
+    ~CssStyleSheetWindow() override;
+
+    // --- What the document asks of its window.
+    void setStyleSheet(document::CssStyleSheet* document) override;
+    document::CssStyleSheet* getStyleSheet() const { return document_; }
+    void setTargettedBrowser(const std::vector<std::string>& codes) override;
+    std::vector<std::string> getTargettedBrowser() const override;
+    using Window::setLocation;
+    using Window::setSize;
+    void setLocation(std::int32_t top, std::int32_t left) override;
+    void setSize(std::int32_t height, std::int32_t width) override;
+    document::Rectangle getLocationAndSize() const override;
+    std::string getTitle() const override;
+    void setTitle(std::string_view title) override;
+    void setStatementLines(const std::vector<std::string>& lines) override;
+    void updateWindow() override;
+    // Opens the window where its place, fitted to the main window's document area, puts it, and
+    // selects line 1 of the statement list.
+    bool open() override;
+    void bringToFront() override;
+    bool close() override;
+
+    // --- The window's own.
+    foundation::OperationTarget* getDocument() override;
+    void updateMenus(platform::MenuBar& menubar, bool modal) override;
+    // The first selected line of the statement list, counted from 1; 0 when none is selected.
+    int getSelectedStatement() const;
+    // Names the window for as long as it lives (the Windows menu's entries find it by it).
+    const std::string& getIdentifier() const { return identifier_; }
+
+protected:
+    void setUpContextualMenu(foundation::ui::KelContextualMenu& menu) override;
+
+private:
+    // Whether the document has a file to link to or embed: one with a path.
+    bool documentHasFile() const;
+
+    document::CssStyleSheet* document_ = nullptr;
+    std::function<void(document::CssStyleSheet*)> closed_;
+    std::string identifier_;
+    std::optional<QRect> place_; // where to open: set before the window is open
+};
+
+// Fits a window's place into the area that shows it: a window larger than the area shrinks to it
+// and one that reaches outside moves back in, so that every window can be seen and grabbed.
+QRect fitIntoArea(const QRect& place, const QRect& area);
+
+} // namespace vellicor::ui::shell

@@ -1,0 +1,64 @@
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "platform/window.h"
+#include "support/ui/ui_support.h"
+#include "ui/shell/css_about_window.h"
+#include "ui/shell/css_main_window.h"
+#include "ui/shell/shell_fixture.h"
+
+using namespace vellicor;
+using namespace vellicor::ui::shell;
+
+namespace {
+
+using test::ShellTest;
+
+TEST_F(ShellTest, TheAboutBoxTogglesBetweenCreditsAndThanks)
+{
+    start();
+    std::vector<std::pair<std::string, std::string>> seen;
+    platform::modal_answers::expect(test::snapshotThen("credits", [&](QWidget& shown) {
+        platform::Window* box = platform::windowOf(&shown);
+        EXPECT_TRUE(shown.windowFlags() & Qt::FramelessWindowHint);
+        platform::Item panel = box->findWindowItem("Multiple View");
+        platform::Item toggle = box->findWindowItem("Toggle");
+        seen.emplace_back(panel.getCurrentView(), toggle.getTitle());
+        for (int click = 0; click < 3; ++click) {
+            toggle.click();
+            seen.emplace_back(panel.getCurrentView(), toggle.getTitle());
+            if (click == 0)
+                test::snapshot(&shown, "thanks");
+        }
+        box->findWindowItem("Button").click();
+    }));
+    choose("About");
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Credits", "Thanks to"}, {"Thanks", "Credits"}, {"Credits", "Thanks"}, {"Thanks", "Credits"}}));
+}
+
+TEST_F(ShellTest, TheSplashIsTheBoxCutBelowTheAddressAndEventsGoOnMeanwhile)
+{
+    start();
+    CssAboutWindow splash;
+    bool handled = false;
+    QSize shownSize;
+    bool buttonsShown = true;
+    QTimer::singleShot(20, [&] {
+        handled = true;
+        shownSize = splash.widget()->size();
+        buttonsShown = splash.findWindowItem("Button").widget()->visibleRegion().isEmpty() == false;
+        test::snapshot(splash.widget(), "splash");
+    });
+    QElapsedTimer clock;
+    clock.start();
+    splash.splash(std::chrono::milliseconds(200));
+    EXPECT_GE(clock.elapsed(), 190);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(shownSize, QSize(383, 233));
+    EXPECT_FALSE(buttonsShown);
+    EXPECT_FALSE(splash.isOpen());
+}
+
+} // namespace

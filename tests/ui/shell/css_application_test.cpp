@@ -1,0 +1,242 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QUrl>
+#include <unistd.h>
+
+#include "document/css_style_sheet.h"
+#include "platform/desktop.h"
+#include "platform/window.h"
+#include "support/ui/ui_support.h"
+#include "ui/shell/css_main_window.h"
+#include "ui/shell/css_style_sheet_window.h"
+#include "ui/shell/shell_fixture.h"
+
+using namespace vellicor;
+using namespace vellicor::ui::shell;
+
+namespace {
+
+using test::ShellTest;
+
+// Answers the next alert with its only button, noting its text.
+void answerAlert(std::string& text)
+{
+    platform::modal_answers::expect(test::snapshotThen("alert", [&text](QWidget& shown) {
+        platform::Window* alert = platform::windowOf(&shown);
+        ASSERT_TRUE(alert);
+        text = alert->findWindowItem("Verify Text").getValue();
+        alert->findWindowItem("Yes").click();
+    }));
+}
+
+CssStyleSheetWindow* frontStyleSheetWindow()
+{
+    return dynamic_cast<CssStyleSheetWindow*>(platform::getDesktop().getFrontWindow());
+}
+
+// Picks an entry of the window's target combo box as the user does, which makes the document dirty.
+void pickTarget(CssStyleSheetWindow& window, int index)
+{
+    auto* combo = qobject_cast<QComboBox*>(window.findWindowItem("Targetted Browsers").widget());
+    ASSERT_TRUE(combo);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+TEST_F(ShellTest, StartsWithTheCommandLinesStyleSheetInItsWindow)
+{
+    const std::string path = writeFile("site.css", "p { color: red }\r\nh1 { margin: 0 }\r\n");
+    start(path);
+    EXPECT_EQ(application->getMainWindow()->getTitle(), "Vellicor 1.5");
+    EXPECT_EQ(windowTitles(), std::vector<std::string>{"site.css"});
+    CssStyleSheetWindow* window = frontStyleSheetWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->findWindowItem("The Selectors").getItemList(), (std::vector<std::string>{"p", "h1"}));
+    EXPECT_EQ(window->getSelectedStatement(), 1);
+    EXPECT_FALSE(window->findWindowItem("Statement Name").isActive());
+    test::snapshot(window->widget(), "style sheet window");
+}
+
+TEST_F(ShellTest, AMissingStyleSheetSaysWhyAndOpensNoWindow)
+{
+    std::string message;
+    answerAlert(message);
+    start(folder.filePath("missing.css").toStdString());
+    EXPECT_NE(message.find("can't open"), std::string::npos) << message;
+    EXPECT_TRUE(windowTitles().empty());
+    EXPECT_TRUE(application->getAllStyleSheets().empty());
+    EXPECT_TRUE(application->getMainWindow()->isOpen());
+}
+
+TEST_F(ShellTest, WithoutAStyleSheetAnUntitledOneOpens)
+{
+    start();
+    ASSERT_EQ(windowTitles().size(), 1u);
+    EXPECT_EQ(application->getAllStyleSheets().front()->getFile().getFileSpecification(), "");
+}
+
+TEST_F(ShellTest, FileOpenOpensTheChosenFileAndACancelOpensNothing)
+{
+    start();
+    const std::string path = writeFile("chosen.css", "a { color: blue }");
+    answerOpenDialog(path);
+    choose("Open");
+    EXPECT_EQ(windowTitles(), (std::vector<std::string>{"untitled", "chosen.css"}));
+
+    answerOpenDialog(std::nullopt);
+    choose("Open");
+    EXPECT_EQ(windowTitles().size(), 2u);
+}
+
+TEST_F(ShellTest, OneFileOpensOnceByWhateverPathNamesIt)
+{
+    const std::string path = writeFile("one.css", "a { color: blue }");
+    const std::string link = folder.filePath("link.css").toStdString();
+    ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
+    QDir(folder.path()).mkdir("sub");
+    start(path);
+    for (const std::string& spelling :
+         {link, folder.filePath("sub/../one.css").toStdString(), folder.filePath("./one.css").toStdString()})
+        EXPECT_EQ(application->openOneDocument(spelling), application->getAllStyleSheets().front()) << spelling;
+    EXPECT_EQ(windowTitles().size(), 1u);
+}
+
+TEST_F(ShellTest, DroppedFilesOpenInTheOrderOfTheDrop)
+{
+    start();
+    const std::string first = writeFile("first.css", "a { color: blue }");
+    const std::string second = writeFile("second.css", "b { color: red }");
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString(first)), QUrl::fromLocalFile(QString::fromStdString(second))});
+    QMainWindow* main = application->getMainWindow()->widget();
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(main, &enter);
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(main, &drop);
+    ASSERT_TRUE(test::spinUntil([&] { return windowTitles().size() == 3; }))
+        << windowTitles().size() << " " << application->getAllStyleSheets().size();
+    EXPECT_EQ(windowTitles(), (std::vector<std::string>{"untitled", "first.css", "second.css"}));
+    test::snapshot(main, "main window with documents");
+}
+
+TEST_F(ShellTest, AHandOverDuringAModalWindowOpensOnceItHasClosed)
+{
+    start();
+    const std::string path = writeFile("later.css", "a { color: blue }");
+    bool openedMeanwhile = true;
+    platform::modal_answers::expect([&](QWidget& shown) {
+        platform::postOpenDocument(path);
+        test::spinUntil([] { return false; }, 300);
+        openedMeanwhile = windowTitles().size() > 1;
+        platform::windowOf(&shown)->findWindowItem("Button").click();
+    });
+    choose("About");
+    EXPECT_FALSE(openedMeanwhile);
+    EXPECT_TRUE(test::spinUntil([&] { return windowTitles().size() == 2; }));
+}
+
+TEST_F(ShellTest, QuitStopsAtTheFirstCancelledSaveQuestion)
+{
+    start(writeFile("first.css", "a { color: blue }"));
+    application->openOneDocument(writeFile("second.css", "b { color: red }"));
+    application->openOneDocument(writeFile("third.css", "c { color: green }"));
+    auto windows = application->getAllStyleSheets();
+    ASSERT_EQ(windows.size(), 3u);
+    pickTarget(*dynamic_cast<CssStyleSheetWindow*>(windows[1]->getWindow().get()), 1);
+    ASSERT_TRUE(windows[1]->isDirty());
+
+    answerSave("Cancel");
+    choose("Quit");
+    EXPECT_EQ(windowTitles(), (std::vector<std::string>{"second.css", "third.css"}));
+    EXPECT_TRUE(application->isActive());
+    EXPECT_TRUE(application->getMainWindow()->isOpen());
+
+    // The main window's close box asks the same.
+    answerSave("No");
+    application->getMainWindow()->widget()->close();
+    EXPECT_TRUE(windowTitles().empty());
+    EXPECT_FALSE(application->getMainWindow()->isOpen());
+    EXPECT_FALSE(application->isActive());
+}
+
+TEST_F(ShellTest, AModalWindowEnablesNoApplicationItem)
+{
+    start(writeFile("site.css", "a { color: blue }"));
+    std::vector<std::string> enabled;
+    platform::modal_answers::expect([&](QWidget& shown) {
+        application->getMenuBar()->updateMenus();
+        for (const auto& menu : application->getMenuBar()->getMenus())
+            if (menu->getName() != "Edit")
+                for (platform::MenuItem* entry : menu->getBehaviors())
+                    if (entry->isEnabled())
+                        enabled.push_back(entry->getName());
+        platform::windowOf(&shown)->findWindowItem("Button").click();
+    });
+    choose("About");
+    EXPECT_TRUE(enabled.empty()) << enabled.front();
+    EXPECT_TRUE(isEnabled("Open"));
+}
+
+TEST_F(ShellTest, TidyAndTileArrangeTheWindowsInTheArea)
+{
+    start(writeFile("one.css", "a { color: blue }"));
+    application->openOneDocument(writeFile("two.css", "b { color: red }"));
+    QMdiArea* area = application->getMainWindow()->getDocumentArea();
+    const QRect whole = area->viewport()->rect();
+    const auto subs = area->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(subs.size(), 2);
+
+    choose("Tile Horizontal");
+    EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, whole.width(), whole.height() / 2));
+    EXPECT_EQ(subs[1]->geometry().top(), whole.height() / 2);
+    EXPECT_EQ(subs[1]->geometry().width(), whole.width());
+    test::snapshot(application->getMainWindow()->widget(), "tiled horizontally");
+
+    choose("Tile Vertical");
+    EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, whole.width() / 2, whole.height()));
+    EXPECT_EQ(subs[1]->geometry().left(), whole.width() / 2);
+    EXPECT_EQ(subs[1]->geometry().height(), whole.height());
+
+    choose("Cascade");
+    EXPECT_LT(subs[0]->geometry().top(), subs[1]->geometry().top());
+}
+
+TEST_F(ShellTest, TheWindowsMenuListsEveryStyleSheetWindowAndBringsItToTheFront)
+{
+    start(writeFile("same.css", "a { color: blue }"));
+    QDir(folder.path()).mkdir("other");
+    application->openOneDocument(writeFile("other/same.css", "b { color: red }"));
+    application->getMenuBar()->updateMenus();
+    platform::Menu* windows = application->getMenuBar()->findMenu("Windows");
+    ASSERT_EQ(windows->countItems(), 9);
+    EXPECT_EQ(windows->itemAt(7), nullptr);
+    EXPECT_EQ(windows->itemAt(8)->getTitle(), "same.css");
+    EXPECT_EQ(windows->itemAt(9)->getTitle(), "same.css");
+    windows->itemAt(8)->action()->trigger();
+    EXPECT_EQ(frontStyleSheetWindow()->getStyleSheet(), application->getAllStyleSheets().front());
+
+    choose("Close All");
+    EXPECT_TRUE(windowTitles().empty());
+    application->getMenuBar()->updateMenus();
+    EXPECT_EQ(windows->countItems(), 6);
+}
+
+TEST_F(ShellTest, AWindowPlaceFromAFileIsFittedIntoTheArea)
+{
+    start(writeFile(
+        "far.css", "/* Created using Vellicor from Tindermoor CSS1 { 5000 6000 300 400 } */\r\n\r\na { color: blue }"));
+    CssStyleSheetWindow* window = frontStyleSheetWindow();
+    ASSERT_TRUE(window);
+    const QRect area = application->getMainWindow()->getDocumentArea()->viewport()->rect();
+    EXPECT_TRUE(area.contains(window->widget()->parentWidget()->geometry()));
+}
+
+} // namespace

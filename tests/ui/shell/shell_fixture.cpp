@@ -1,0 +1,110 @@
+#include "ui/shell/shell_fixture.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <chrono>
+
+#include "document/css_style_sheet.h"
+#include "platform/window.h"
+#include "support/ui/ui_support.h"
+#include "ui/shell/css_style_sheet_window.h"
+
+namespace vellicor::test {
+
+void ShellTest::SetUp()
+{
+    ASSERT_TRUE(config.isValid());
+    ASSERT_TRUE(folder.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    ui::shell::CssApplication::setSplashDuration(std::chrono::milliseconds(1));
+}
+
+void ShellTest::TearDown()
+{
+    const bool quit = application && !application->isActive();
+    if (application)
+        application->close();
+    application.reset();
+    // Quitting outside the event loop leaves Qt ending every loop at once; a loop run to its end
+    // clears that for the next test.
+    if (quit) {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+    EXPECT_EQ(platform::modal_answers::pending(), 0);
+    platform::modal_answers::clear();
+    (void)platform::modal_answers::takeUnanswered();
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+void ShellTest::start(const std::optional<std::string>& document)
+{
+    application = std::make_unique<ui::shell::CssApplication>(document);
+    application->open();
+    application->postInitial();
+}
+
+std::string ShellTest::writeFile(const std::string& name, const std::string& text)
+{
+    const QString path = folder.filePath(QString::fromStdString(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return path.toStdString();
+}
+
+platform::MenuItem& ShellTest::item(std::string_view name)
+{
+    platform::MenuItem* found = application->getMenuBar()->findMenuItem(name);
+    if (!found)
+        throw std::runtime_error("no menu item " + std::string(name));
+    return *found;
+}
+
+bool ShellTest::isEnabled(std::string_view name)
+{
+    application->getMenuBar()->updateMenus();
+    return item(name).isEnabled();
+}
+
+void ShellTest::choose(std::string_view name)
+{
+    ASSERT_TRUE(isEnabled(name)) << name;
+    item(name).action()->trigger();
+}
+
+std::vector<std::string> ShellTest::windowTitles() const
+{
+    std::vector<std::string> titles;
+    for (platform::Window* window : platform::getDesktop().getAllWindows())
+        if (auto* sheet = dynamic_cast<ui::shell::CssStyleSheetWindow*>(window))
+            titles.push_back(sheet->getTitle());
+    return titles;
+}
+
+void ShellTest::answerSave(const std::string& button)
+{
+    platform::modal_answers::expect(snapshotThen("save question", [button](QWidget& shown) {
+        platform::Window* question = platform::windowOf(&shown);
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->getTitle(), "Save?");
+        question->findWindowItem(button).click();
+    }));
+}
+
+void ShellTest::answerOpenDialog(const std::optional<std::string>& path)
+{
+    platform::modal_answers::expect([path](QWidget& shown) {
+        auto& dialog = dynamic_cast<QFileDialog&>(shown);
+        if (!path) {
+            dialog.reject();
+            return;
+        }
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(*path));
+        static_cast<QDialog&>(dialog).accept();
+    });
+}
+
+} // namespace vellicor::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/menus.h"
+#include "platform/modal_answers.h"
+#include "ui/shell/css_application.h"
+
+namespace vellicor::test {
+
+// The real application, opened as the program opens it, with its settings in a folder of the
+// test's own and a splash that stands only a moment.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the application as the program does, with the command line's style sheet.
+    void start(const std::optional<std::string>& document = std::nullopt);
+    // Writes a file in the test's folder and answers its path.
+    std::string writeFile(const std::string& name, const std::string& text);
+
+    platform::MenuItem& item(std::string_view name);
+    // Chooses the menu item as the user does, after the enabling pass that opening the menu runs;
+    // the item must be enabled.
+    void choose(std::string_view name);
+    bool isEnabled(std::string_view name);
+    // The titles of the style-sheet windows, in the order they opened.
+    std::vector<std::string> windowTitles() const;
+    // Answers the next "Save?" question with the button.
+    void answerSave(const std::string& button);
+    // Answers the next open dialog with the path, or cancels it.
+    void answerOpenDialog(const std::optional<std::string>& path);
+
+    QTemporaryDir config;
+    QTemporaryDir folder;
+    std::unique_ptr<ui::shell::CssApplication> application;
+};
+
+} // namespace vellicor::test
