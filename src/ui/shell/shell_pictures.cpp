@@ -236,14 +236,14 @@ QPixmap productPicture(qreal devicePixelRatio)
     // Stacked boxes: a page laid out by a style sheet.
     const QColor boxes[] = {QColor(255, 255, 255, 60), QColor(255, 255, 255, 95), QColor(255, 255, 255, 140)};
     for (int i = 0; i < 3; ++i) {
-        const QRectF box(220 + i * 14, 26 + i * 14, 100, 80);
+        const QRectF box(236 + i * 12, 26 + i * 14, 90, 80);
         p.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
         p.setBrush(boxes[i]);
         p.drawRoundedRect(box, 6, 6);
     }
     p.setPen(QPen(QColor(255, 255, 255, 220), 2));
     for (int i = 0; i < 3; ++i)
-        p.drawLine(QPointF(260, 72 + i * 10), QPointF(340 - i * 16, 72 + i * 10));
+        p.drawLine(QPointF(272, 72 + i * 10), QPointF(340 - i * 16, 72 + i * 10));
 
     QFont brace("Serif");
     brace.setPixelSize(120);
@@ -258,10 +258,10 @@ QPixmap productPicture(qreal devicePixelRatio)
     p.setPen(Qt::white);
     p.drawText(QRectF(22, 40, 260, 56), Qt::AlignLeft | Qt::AlignVCenter, "Vellicor");
     QFont line("Sans Serif");
-    line.setPixelSize(15);
+    line.setPixelSize(13);
     p.setFont(line);
     p.setPen(QColor(220, 240, 235));
-    p.drawText(QRectF(24, 98, 260, 22), Qt::AlignLeft | Qt::AlignVCenter, "Cascading Style Sheets editor");
+    p.drawText(QRectF(24, 98, 205, 22), Qt::AlignLeft | Qt::AlignVCenter, "Cascading Style Sheets editor");
     return picture;
 }
 
