@@ -3,10 +3,10 @@
 #include <string>
 
 #include "generated_style_sheet.h"
-#include "document/css_text_scanner.h"
-#include "document/style_sheet_tokenizer.h"
+#include "model/syntax/css_text_scanner.h"
+#include "model/syntax/style_sheet_tokenizer.h"
 
-using namespace vellicor::document;
+using namespace vellicor::syntax;
 
 namespace {
 

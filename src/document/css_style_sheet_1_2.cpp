@@ -1,13 +1,13 @@
 #include "document/css_style_sheet_1_2.h"
 
-#include "document/css_text_scanner.h"
 #include "document/html_routines.h"
-#include "document/style_sheet_tokenizer.h"
 #include "foundation/alerts.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/statement_parser.h"
+#include "model/syntax/css_text_scanner.h"
+#include "model/syntax/style_sheet_tokenizer.h"
 
 namespace vellicor::document {
 
@@ -120,7 +120,7 @@ bool CssStyleSheet12::readData()
     const auto text = readTextData(file_);
     if (!text)
         return false;
-    textualRepresentation_ = collapseStyleSheetWhitespace(*text);
+    textualRepresentation_ = syntax::collapseStyleSheetWhitespace(*text);
     return true;
 }
 
@@ -174,7 +174,7 @@ bool CssStyleSheet12::reread()
     if (!text)
         return false;
     std::string formerText = std::move(textualRepresentation_);
-    textualRepresentation_ = collapseStyleSheetWhitespace(*text);
+    textualRepresentation_ = syntax::collapseStyleSheetWhitespace(*text);
     if (parse())
         return true;
     textualRepresentation_ = std::move(formerText);
@@ -257,7 +257,7 @@ std::optional<std::string> CssStyleSheet12::linkPageToStyleSheet(foundation::Kel
 
 std::vector<statements::StatementPtr> CssStyleSheet12::extractStatements(std::string_view text)
 {
-    return statements::parseStatements(extractCss1StatementTexts(text));
+    return statements::parseStatements(syntax::extractCss1StatementTexts(text));
 }
 
 std::vector<std::string> CssStyleSheet12::getTargettedBrowsers() const

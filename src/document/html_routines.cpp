@@ -1,20 +1,20 @@
 #include "document/html_routines.h"
 
-#include "document/css_text_scanner.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
+#include "model/syntax/character_classes.h"
 
 namespace vellicor::document {
 
 namespace {
 
+// HTML's white space is CSS's (form feed among it), with the program's own.
+using syntax::isWhitespace;
+
 constexpr auto npos = std::string_view::npos;
 constexpr std::size_t longestLinkElement = 300;
-
-// HTML's white space (form feed among it) and the program's own.
-bool isWhitespace(char c) { return isCssWhitespace(static_cast<unsigned char>(c)); }
 
 // Whether a tag name that ends at `at` really ends there: what follows a name is white space, "/"
 // or ">".

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "document/css_text_scanner.h"
-#include "document/style_sheet_tokenizer.h"
 #include "foundation/list_routines.h"
 #include "foundation/message_catalogue.h"
+#include "model/syntax/css_text_scanner.h"
+#include "model/syntax/style_sheet_tokenizer.h"
 
 namespace vellicor::document {
 
@@ -24,7 +24,7 @@ std::string_view templatePrefix(const std::string& pattern)
 
 std::size_t skipWhitespace(std::string_view text, std::size_t at)
 {
-    while (at < text.size() && isCssWhitespace(static_cast<unsigned char>(text[at])))
+    while (at < text.size() && syntax::isWhitespace(text[at]))
         ++at;
     return at;
 }
@@ -35,7 +35,7 @@ std::vector<std::string> words(std::string_view text)
     std::size_t at = skipWhitespace(text, 0);
     while (at < text.size()) {
         std::size_t end = at;
-        while (end < text.size() && !isCssWhitespace(static_cast<unsigned char>(text[end])))
+        while (end < text.size() && !syntax::isWhitespace(text[end]))
             ++end;
         out.emplace_back(text.substr(at, end - at));
         at = skipWhitespace(text, end);
@@ -78,7 +78,7 @@ std::string printRectangle(const Rectangle& r)
 
 std::optional<Rectangle> readRectangle(std::string_view text)
 {
-    text = trimCssWhitespace(text);
+    text = syntax::trimCssWhitespace(text);
     if (text.size() < 2 || text.front() != '{' || text.back() != '}')
         return std::nullopt;
     const auto numbers = words(text.substr(1, text.size() - 2));
@@ -106,7 +106,7 @@ std::string addVellicorComments(std::string_view statementsText, const std::vect
         out += byteOrderMark();
     // A browser honours @charset only as the file's very first statement.
     if (statementsText.starts_with(charsetKeyword)) {
-        const auto end = statementEnd(statementsText, 0);
+        const auto end = syntax::statementEnd(statementsText, 0);
         out += statementsText.substr(0, end);
         out += statementSeparator;
         statementsText = statementsText.substr(skipWhitespace(statementsText, end));
@@ -124,7 +124,7 @@ StyleSheetHead readVellicorComments(std::string_view text)
         head.byteOrderMark = true;
         text.remove_prefix(byteOrderMark().size());
     }
-    const std::size_t charsetEnd = text.starts_with(charsetKeyword) ? statementEnd(text, 0) : 0;
+    const std::size_t charsetEnd = text.starts_with(charsetKeyword) ? syntax::statementEnd(text, 0) : 0;
     const std::size_t at = skipWhitespace(text, charsetEnd);
 
     std::size_t prefixEnd = std::string_view::npos;
@@ -154,7 +154,7 @@ StyleSheetHead readVellicorComments(std::string_view text)
     // The writer puts white space after the header; a statement written right against it keeps
     // its first character.
     std::size_t restStart = close + 2;
-    if (restStart < text.size() && isCssWhitespace(static_cast<unsigned char>(text[restStart])))
+    if (restStart < text.size() && syntax::isWhitespace(text[restStart]))
         ++restStart;
     const auto rest = text.substr(restStart);
     if (charsetEnd == 0) {

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "document/css_text_scanner.h"
 #include "document/style_sheet_header.h"
-#include "document/style_sheet_tokenizer.h"
 #include "foundation/list_routines.h"
+#include "model/syntax/css_text_scanner.h"
+#include "model/syntax/style_sheet_tokenizer.h"
 
 using namespace vellicor::document;
+using namespace vellicor::syntax;
 using Texts = std::vector<std::string>;
 
 namespace {

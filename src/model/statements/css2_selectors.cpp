@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "document/css_text_scanner.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/statements/selector_explanation.h"
 #include "model/statements/selector_text.h"
 #include "model/statements/statement_parser.h"
+#include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::statements {
 
@@ -35,10 +35,7 @@ bool isIdentifier(std::string_view value)
         return false;
     if (value[0] == '-' && (value.size() == 1 || foundation::asciiIs0To9(static_cast<unsigned char>(value[1]))))
         return false;
-    return std::all_of(value.begin(), value.end(), [](char c) {
-        const auto code = static_cast<unsigned char>(c);
-        return code >= 0x80 || code == '_' || foundation::asciiIs0To9(code) || foundation::asciiIsAToZ(code);
-    });
+    return std::all_of(value.begin(), value.end(), [](char c) { return syntax::isNameByte(c); });
 }
 
 bool isEvenOrOddClass(std::string_view pseudoClass)
@@ -201,9 +198,9 @@ void CssRowAndColumnSelector::setValue(std::string_view text)
     const std::size_t plus = inside.find('+');
     const std::size_t percent = inside.find('%');
     if (plus != std::string::npos) {
-        startingAt_ = std::string(document::trimCssWhitespace(inside.substr(plus + 1)));
+        startingAt_ = std::string(syntax::trimCssWhitespace(inside.substr(plus + 1)));
         if (percent < plus)
-            everyNth_ = std::string(document::trimCssWhitespace(inside.substr(0, percent)));
+            everyNth_ = std::string(syntax::trimCssWhitespace(inside.substr(0, percent)));
         else
             everyNth_.reset();
     } else if (percent != std::string::npos) {

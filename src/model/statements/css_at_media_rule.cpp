@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "document/css_text_scanner.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/media_list.h"
 #include "model/statements/statement_parser.h"
+#include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::statements {
 
@@ -31,11 +31,11 @@ CssAtMediaRule& CssAtMediaRule::operator=(const CssAtMediaRule& other)
 
 void CssAtMediaRule::setValue(std::string_view text)
 {
-    std::string_view rule = document::trimCssWhitespace(text);
-    const auto open = document::findOutsideOpaque(rule, 0, "{");
+    std::string_view rule = syntax::trimCssWhitespace(text);
+    const auto open = syntax::findOutsideOpaque(rule, 0, "{");
     // Only the "}" that closes the rule's own block goes: in a file that ends before it, the last
     // "}" closes a statement inside the block, which keeps it.
-    if (rule.ends_with('}') && (open == std::string_view::npos || document::blockEnd(rule, open) == rule.size()))
+    if (rule.ends_with('}') && (open == std::string_view::npos || syntax::blockEnd(rule, open) == rule.size()))
         rule.remove_suffix(1);
     const std::string_view head = open == std::string_view::npos ? rule : rule.substr(0, open);
     const std::string_view inside = open == std::string_view::npos ? std::string_view{} : rule.substr(open + 1);

@@ -1,9 +1,9 @@
 #include "model/statements/css_at_page_rule.h"
 
-#include "document/css_text_scanner.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/statements/css_at_page_selector.h"
+#include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::statements {
 
@@ -26,7 +26,7 @@ std::string CssAtFontFaceRule::getValue() const
 std::string CssAtFontFaceRule::getDescriptors() const
 {
     const std::string& text = getTextualRepresentation();
-    const auto open = document::findOutsideOpaque(text, 0, "{");
+    const auto open = syntax::findOutsideOpaque(text, 0, "{");
     if (open == std::string::npos)
         return "";
     std::string_view inside = std::string_view(text).substr(open + 1);
@@ -37,8 +37,8 @@ std::string CssAtFontFaceRule::getDescriptors() const
     const std::string separator = foundation::getPropertySeperator();
     std::string descriptors;
     std::size_t start = 0;
-    for (auto semicolon = document::findOutsideOpaque(inside, 0, ";"); semicolon != std::string_view::npos;
-         semicolon = document::findOutsideOpaque(inside, semicolon + 1, ";")) {
+    for (auto semicolon = syntax::findOutsideOpaque(inside, 0, ";"); semicolon != std::string_view::npos;
+         semicolon = syntax::findOutsideOpaque(inside, semicolon + 1, ";")) {
         if (inside.compare(semicolon, 2, "; ") != 0)
             continue;
         descriptors += inside.substr(start, semicolon - start);

@@ -1,9 +1,9 @@
 #include "model/statements/css_at_rule.h"
 
-#include "document/css_text_scanner.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/statements/media_list.h"
+#include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::statements {
 
@@ -21,7 +21,7 @@ void CssAtRule::setValue(std::string_view text)
     // '@import "my styles.css" print;' has the instruction '"my styles.css"'.
     std::string_view instruction = rest;
     std::string_view tail;
-    if (const auto end = document::findOutsideGroups(rest, 0, " "); end != std::string_view::npos) {
+    if (const auto end = syntax::findOutsideGroups(rest, 0, " "); end != std::string_view::npos) {
         instruction = std::string_view(rest).substr(0, end);
         tail = std::string_view(rest).substr(end);
         if (tail.ends_with(';'))
@@ -32,7 +32,7 @@ void CssAtRule::setValue(std::string_view text)
     media_ = readMediaList(tail);
     // An @import with a block is no @import to a browser, which drops it whole; printed from its
     // parts it would take a ";" after its block, which starts a statement of its own.
-    verbatim_ = !isValid() || document::findOutsideOpaque(text, 0, "{") != std::string_view::npos;
+    verbatim_ = !isValid() || syntax::findOutsideOpaque(text, 0, "{") != std::string_view::npos;
 }
 
 std::string CssAtRule::getValue() const { return verbatim_ ? getTextualRepresentation() : convertToText(); }

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "document/css_text_scanner.h"
 #include "foundation/kel_object.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
+#include "model/syntax/css_text_scanner.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/properties/border_properties.h"
 
@@ -22,8 +22,6 @@ const foundation::ClassInfo CssDeclaration::kClassInfo{"CSS Declaration", nullpt
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-
-bool isBlank(char c) { return document::isCssWhitespace(static_cast<unsigned char>(c)); }
 
 // Joins two stretches of text that stood one after the other, a blank between them.
 void appendText(std::string& to, std::string_view text)
@@ -59,10 +57,10 @@ Piece readPiece(std::string_view text)
     Piece piece;
     std::size_t i = 0;
     for (;;) {
-        while (i < text.size() && isBlank(text[i]))
+        while (i < text.size() && syntax::isWhitespace(text[i]))
             ++i;
-        if (text.compare(i, 2, "/*") == 0) {
-            const auto end = document::opaqueEnd(text, i);
+        if (syntax::opensComment(text, i)) {
+            const auto end = syntax::opaqueEnd(text, i);
             appendText(piece.before, text.substr(i, end - i));
             i = end;
             continue;
@@ -70,9 +68,9 @@ Piece readPiece(std::string_view text)
         // A block inside the declarations is a nested rule ('&:hover { ... }', '@top-center
         // { ... }'). A custom property may hold a block in its value and is left whole.
         if (text.compare(i, 2, "--") != 0 && text.find('{', i) != npos) {
-            const auto open = document::findOutsideGroups(text, i, "{");
+            const auto open = syntax::findOutsideGroups(text, i, "{");
             if (open != npos) {
-                const auto close = document::blockEnd(text, open);
+                const auto close = syntax::blockEnd(text, open);
                 const auto end = close == npos ? text.size() : close;
                 appendText(piece.before, text.substr(i, end - i));
                 i = end;
@@ -82,35 +80,35 @@ Piece readPiece(std::string_view text)
         // So is an @rule without a block ('@apply font-bold;'): no declaration, but a statement
         // of the block that the ";" it was cut at ends, and that ";" goes with it.
         if (text.compare(i, 1, "@") == 0) {
-            appendText(piece.before, std::string(document::trimCssWhitespace(text.substr(i))) + ";");
+            appendText(piece.before, std::string(syntax::trimCssWhitespace(text.substr(i))) + ";");
             i = text.size();
         }
         break;
     }
-    const std::string_view rest = document::trimCssWhitespace(text.substr(i));
+    const std::string_view rest = syntax::trimCssWhitespace(text.substr(i));
     // Comments after the last byte of the value stand beside the declaration, not in its value;
     // a comment inside a bracket that the value leaves open is still in the value.
     std::size_t contentEnd = rest.find("/*") == npos ? rest.size() : 0;
     std::string closers;
     for (std::size_t j = contentEnd; j < rest.size();) {
-        const auto end = document::mayStartOpaque(rest[j]) ? document::opaqueEnd(rest, j) : j;
+        const auto end = syntax::mayStartOpaque(rest[j]) ? syntax::opaqueEnd(rest, j) : j;
         if (end > j) {
-            if (rest.compare(j, 2, "/*") != 0 || !closers.empty())
+            if (!syntax::opensComment(rest, j) || !closers.empty())
                 contentEnd = end;
             j = end;
             continue;
         }
         const char c = rest[j];
-        if (c == '(' || c == '[' || c == '{')
-            closers.push_back(c == '(' ? ')' : c == '[' ? ']' : '}');
+        if (const char closer = syntax::closerOf(c))
+            closers.push_back(closer);
         else if (!closers.empty() && c == closers.back())
             closers.pop_back();
-        if (!isBlank(c))
+        if (!syntax::isWhitespace(c))
             contentEnd = j + 1;
         ++j;
     }
     piece.declaration = rest.substr(0, contentEnd);
-    piece.after = document::trimCssWhitespace(rest.substr(contentEnd));
+    piece.after = syntax::trimCssWhitespace(rest.substr(contentEnd));
     return piece;
 }
 
@@ -307,7 +305,7 @@ void CssDeclaration::parse()
     std::string opening;
     // Text that is no declaration goes with the declaration before it.
     const auto keepBeside = [&](std::string_view text) { appendText(read.empty() ? opening : comments.back(), text); };
-    for (const std::string_view text : document::splitOutsideGroups(block, ';')) {
+    for (const std::string_view text : syntax::splitOutsideGroups(block, ';')) {
         const Piece piece = readPiece(text);
         keepBeside(piece.before);
         if (std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration)) {
@@ -359,7 +357,7 @@ std::string CssDeclaration::getValue() const
             out += line.text;
             // A value that its line end cut off inside a string keeps that line end: without it,
             // the string would take in the "}" and the rules after it.
-            if (document::endsInsideString(line.text))
+            if (syntax::endsInsideString(line.text))
                 out += lineEnd;
             if (!line.comment->empty())
                 out += "; " + *line.comment;

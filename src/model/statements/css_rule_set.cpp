@@ -1,8 +1,8 @@
 #include "model/statements/css_rule_set.h"
 
-#include "document/css_text_scanner.h"
-#include "document/style_sheet_tokenizer.h"
 #include "foundation/message_catalogue.h"
+#include "model/syntax/css_text_scanner.h"
+#include "model/syntax/style_sheet_tokenizer.h"
 
 namespace vellicor::statements {
 
@@ -19,18 +19,18 @@ std::string editedDeclarationText(std::string_view text)
 {
     std::string joined;
     bool first = true;
-    for (const std::string& item : document::extractAllPropertiesOnly(text)) {
+    for (const std::string& item : syntax::extractAllPropertiesOnly(text)) {
         if (!first)
             joined += "; ";
         first = false;
         const std::string_view piece = item;
-        if (!piece.empty() && piece.front() == '{' && document::blockEnd(piece, 0) == piece.size()) {
+        if (!piece.empty() && piece.front() == '{' && syntax::blockEnd(piece, 0) == piece.size()) {
             joined += piece.substr(1, piece.size() - 2);
             continue;
         }
         std::size_t start = 0;
-        for (auto brace = document::findOutsideOpaque(piece, 0, "{}"); brace != npos;
-             brace = document::findOutsideOpaque(piece, start, "{}")) {
+        for (auto brace = syntax::findOutsideOpaque(piece, 0, "{}"); brace != npos;
+             brace = syntax::findOutsideOpaque(piece, start, "{}")) {
             joined += piece.substr(start, brace - start);
             start = brace + 1;
         }
@@ -46,10 +46,10 @@ std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
     // A selector read from a file is folded already; folding it again would only copy it.
     bool folded = true;
     for (std::size_t i = 0; i < text.size() && folded; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        folded = !document::isCssWhitespace(c) || (c == ' ' && (i == 0 || text[i - 1] != ' '));
+        const char c = text[i];
+        folded = !syntax::isWhitespace(c) || (c == ' ' && (i == 0 || text[i - 1] != ' '));
     }
-    return folded ? selectorFromText(text) : selectorFromText(document::collapseStyleSheetWhitespace(text));
+    return folded ? selectorFromText(text) : selectorFromText(syntax::collapseStyleSheetWhitespace(text));
 }
 
 } // namespace
@@ -77,7 +77,7 @@ CssRuleSet& CssRuleSet::operator=(const CssRuleSet& other)
 void CssRuleSet::setValue(std::string_view text)
 {
     CssStatement::setValue(text);
-    const auto open = document::findOutsideOpaque(text, 0, "{");
+    const auto open = syntax::findOutsideOpaque(text, 0, "{");
     const std::string_view selectorText = open == npos ? text : text.substr(0, open);
     const std::string_view declarationText = open == npos ? std::string_view{} : text.substr(open);
     selector_ = foldedSelector(selectorText);

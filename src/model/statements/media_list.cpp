@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "document/css_text_scanner.h"
 #include "foundation/list_routines.h"
+#include "model/syntax/css_text_scanner.h"
 #include "model/values/vocabulary.h"
 
 namespace vellicor::statements {
@@ -24,8 +24,8 @@ bool isMediaQuery(const std::string& item) { return item.find_first_of(" (") != 
 std::vector<std::string> readMediaList(std::string_view text)
 {
     std::vector<std::string> media;
-    for (const std::string_view piece : document::splitOutsideGroups(text, ','))
-        if (const std::string_view item = document::trimCssWhitespace(piece); !item.empty())
+    for (const std::string_view piece : syntax::splitOutsideGroups(text, ','))
+        if (const std::string_view item = syntax::trimCssWhitespace(piece); !item.empty())
             media.emplace_back(item);
     return media;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/css_text_scanner.h"
+#include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::statements {
 
@@ -16,20 +16,19 @@ constexpr char kHidden = '\x01';
 std::string maskQuotedText(std::string_view text)
 {
     std::string masked(text);
-    char quote = 0;
-    for (std::size_t i = 0; i < masked.size(); ++i) {
+    std::size_t i = 0;
+    while (i < text.size()) {
         const char c = text[i];
         if (c == '\\') {
-            const std::size_t end = document::escapeEnd(text, i);
+            const std::size_t end = syntax::escapeEnd(text, i);
             std::fill(masked.begin() + i, masked.begin() + end, kHidden);
-            i = end - 1;
-        } else if (quote) {
-            if (c == quote)
-                quote = 0;
-            else
-                masked[i] = kHidden;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
+            i = end;
+        } else if (syntax::opensString(c)) {
+            const syntax::Extent string = syntax::stringExtent(text, i);
+            std::fill(masked.begin() + i + 1, masked.begin() + string.end - (string.closed ? 1 : 0), kHidden);
+            i = string.end;
+        } else {
+            ++i;
         }
     }
     return masked;

@@ -13,9 +13,9 @@ namespace vellicor::statements {
 
 // The text with the bytes of its quoted strings (between the quotes) and its escapes (the
 // backslash and what it escapes, a hexadecimal code with the blank that ends it:
-// document::escapeEnd()) replaced by a byte that is no sign, letter or blank. Same length as the
-// text, so a position found in it is a position of the text. A string left open runs to the end
-// of the text.
+// syntax::escapeEnd()) replaced by a byte that is no sign, letter or blank. Same length as the
+// text, so a position found in it is a position of the text. A string left open ends where
+// syntax::stringExtent() ends it, at a line end or the end of the text.
 std::string maskQuotedText(std::string_view text);
 
 // The first position at or after `from` where `sign` stands as syntax, or npos.

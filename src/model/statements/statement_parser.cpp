@@ -2,37 +2,30 @@
 
 #include <cstddef>
 
-#include "document/css_text_scanner.h"
-#include "document/style_sheet_tokenizer.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_page_rule.h"
 #include "model/statements/css_at_rule.h"
 #include "model/statements/css_comment.h"
 #include "model/statements/css_rule_set.h"
+#include "model/syntax/css_text_scanner.h"
+#include "model/syntax/style_sheet_tokenizer.h"
 
 namespace vellicor::statements {
 
 namespace {
 
-bool isNameByte(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '\\' || c >= 0x80;
-}
-
 // Whether the text begins with the @rule keyword as a whole word: '@mediaprint' is another @rule,
 // which a browser ignores, not an @media rule.
 bool beginsWithKeyword(std::string_view text, std::string_view keyword)
 {
-    return text.starts_with(keyword) &&
-           (text.size() == keyword.size() || !isNameByte(static_cast<unsigned char>(text[keyword.size()])));
+    return text.starts_with(keyword) && !syntax::continuesName(text, keyword.size());
 }
 
 // Whether an @rule ends at a ";" before any block, as '@media print;' does: a browser ends it
 // there and ignores it.
 bool endsBeforeItsBlock(std::string_view text)
 {
-    const auto stop = document::findOutsideOpaque(text, 0, "{;");
+    const auto stop = syntax::findOutsideOpaque(text, 0, "{;");
     return stop != std::string_view::npos && text[stop] == ';';
 }
 
@@ -88,7 +81,7 @@ StatementPtr parseStatement(std::string_view text)
 
 std::vector<StatementPtr> extractStatements(std::string_view text)
 {
-    return parseStatements(document::extractStatementTexts(text));
+    return parseStatements(syntax::extractStatementTexts(text));
 }
 
 std::vector<StatementPtr> parseStatements(const std::vector<std::string>& texts)

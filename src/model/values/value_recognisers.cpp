@@ -6,6 +6,7 @@
 #include "foundation/list_routines.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
+#include "model/syntax/character_classes.h"
 #include "model/values/css_value.h"
 #include "model/values/vocabulary.h"
 
@@ -137,14 +138,13 @@ bool stringIsCssIdentifier(std::string_view text)
     const std::size_t start = text.starts_with("--") ? 2 : text.starts_with('-') ? 1 : 0;
     if (start < 2 && (start == text.size() || foundation::asciiIs0To9(static_cast<unsigned char>(text[start]))))
         return false;
-    for (std::size_t i = start; i < text.size(); ++i) {
-        const auto code = static_cast<unsigned char>(text[i]);
-        if (code == '\\') {
-            if (++i == text.size())
-                return false;
-        } else if (!foundation::asciiIsAToZ(code) && !foundation::asciiIs0To9(code) && code != '_' && code < 0x80) {
+    for (std::size_t i = start; i < text.size();) {
+        if (syntax::isNameByte(text[i]))
+            ++i;
+        else if (syntax::startsEscape(text, i) && i + 1 < text.size())
+            i = syntax::escapeEnd(text, i);
+        else
             return false;
-        }
     }
     return true;
 }

@@ -1,60 +1,41 @@
 #include "model/values/value_words.h"
 
-#include <algorithm>
-
 #include "foundation/text_routines.h"
+#include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::values {
 
 namespace {
 
-bool isSpace(char c) { return foundation::isWhitespaceByte(static_cast<unsigned char>(c)); }
-bool isQuote(char c) { return c == '"' || c == '\''; }
-
-// Past the escape that starts at `at` (a backslash and the character after it).
-std::size_t pastEscape(std::string_view text, std::size_t at) { return std::min(at + 2, text.size()); }
-
-// Past the string that opens at `at`; `closed` tells whether its closing quote was found.
-std::size_t pastString(std::string_view text, std::size_t at, bool& closed)
+// Where the word that starts at `at` ends, and what kind it is, when it is no string or comma: a
+// run of bytes up to white space, a comma or a quote, escapes and comments taken whole; a "(" or
+// an unquoted url(...) makes it a function, which runs through its closing bracket.
+ValueWord::Kind readWord(std::string_view text, std::size_t& at, bool& closed)
 {
-    const char quote = text[at];
-    for (std::size_t i = at + 1; i < text.size();) {
-        if (text[i] == '\\') {
-            i = pastEscape(text, i);
-        } else if (text[i] == quote) {
-            closed = true;
-            return i + 1;
-        } else {
-            ++i;
-        }
-    }
-    closed = false;
-    return text.size();
-}
-
-// Past the bracket that matches the "(" at `at`, over nested brackets and strings.
-std::size_t pastBrackets(std::string_view text, std::size_t at, bool& closed)
-{
-    int depth = 0;
     for (std::size_t i = at; i < text.size();) {
         const char c = text[i];
-        if (c == '\\') {
-            i = pastEscape(text, i);
-        } else if (isQuote(c)) {
-            bool stringClosed = false;
-            i = pastString(text, i, stringClosed);
-        } else {
-            ++i;
-            if (c == '(')
-                ++depth;
-            else if (c == ')' && --depth == 0) {
-                closed = true;
-                return i;
+        if (syntax::isWhitespace(c) || c == ',' || syntax::opensString(c)) {
+            at = i;
+            return ValueWord::Kind::Plain;
+        }
+        if (c == '(') {
+            const syntax::Extent group = syntax::groupExtent(text, i);
+            at = group.end;
+            closed = group.closed;
+            return ValueWord::Kind::Function;
+        }
+        if (c == 'u' || c == 'U') {
+            if (const syntax::Extent url = syntax::unquotedUrlExtent(text, i); url.end > i) {
+                at = url.end;
+                closed = url.closed;
+                return ValueWord::Kind::Function;
             }
         }
+        const std::size_t end = syntax::mayStartOpaque(c) ? syntax::opaqueEnd(text, i) : i;
+        i = end > i ? end : i + 1;
     }
-    closed = false;
-    return text.size();
+    at = text.size();
+    return ValueWord::Kind::Plain;
 }
 
 } // namespace
@@ -64,7 +45,7 @@ std::vector<ValueWord> splitValueWords(std::string_view text)
     std::vector<ValueWord> words;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (isSpace(c)) {
+        if (syntax::isWhitespace(c)) {
             ++i;
             continue;
         }
@@ -73,16 +54,13 @@ std::vector<ValueWord> splitValueWords(std::string_view text)
         if (c == ',') {
             word.kind = ValueWord::Kind::Comma;
             ++i;
-        } else if (isQuote(c)) {
+        } else if (syntax::opensString(c)) {
             word.kind = ValueWord::Kind::String;
-            i = pastString(text, i, word.closed);
+            const syntax::Extent string = syntax::stringExtent(text, i);
+            i = string.end;
+            word.closed = string.closed;
         } else {
-            while (i < text.size() && !isSpace(text[i]) && text[i] != ',' && !isQuote(text[i]) && text[i] != '(')
-                i = text[i] == '\\' ? pastEscape(text, i) : i + 1;
-            if (i < text.size() && text[i] == '(') {
-                word.kind = ValueWord::Kind::Function;
-                i = pastBrackets(text, i, word.closed);
-            }
+            word.kind = readWord(text, i, word.closed);
         }
         word.text = std::string(text.substr(start, i - start));
         words.push_back(std::move(word));

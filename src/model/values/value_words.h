@@ -11,21 +11,22 @@ namespace vellicor::values {
 
 struct ValueWord {
     enum class Kind {
-        Plain,     // a keyword, length, number or any other run of characters
-        String,    // a quoted string, either quote, with its quotes and escapes as written
-        Function,  // a name, "(" and everything to its matching ")", as 'url("a b.png")'
+        Plain, // a keyword, length, number or any other run of characters
+        String, // a quoted string, either quote, with its quotes and escapes as written
+        Function, // a name, "(" and everything to its matching ")", as 'url("a b.png")'
         Comma,
     };
     Kind kind = Kind::Plain;
-    std::string text;  // as written
+    std::string text; // as written
     // False for a string or function that runs to the end of the value without its closing
-    // quote or bracket.
+    // quote or bracket, and for a string that a line end ends.
     bool closed = true;
 };
 
 // The words of `text` in order. White space separates words and is not kept; a string, a
-// function and a comma are words of their own even without white space around them. A backslash
-// escapes the character after it, inside and outside strings.
+// function and a comma are words of their own even without white space around them. Strings,
+// escapes, comments, brackets and white space are what the syntax layer says they are: '\31 0' is
+// one word, a comma inside a comment separates nothing.
 std::vector<ValueWord> splitValueWords(std::string_view text);
 
 // A closed function word of that name, in any letter case: 'URL(a.png)' is a call of "url".

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/text_routines.h"
+#include "model/syntax/character_classes.h"
 
 namespace vellicor::values {
 
@@ -303,9 +304,7 @@ std::string languageToLanguageCode(std::string_view language)
 
 std::string quoteFontNameString(std::string_view name)
 {
-    const bool holdsWhitespace = std::any_of(name.begin(), name.end(), [](char c) {
-        return foundation::isWhitespaceByte(static_cast<unsigned char>(c));
-    });
+    const bool holdsWhitespace = std::any_of(name.begin(), name.end(), [](char c) { return syntax::isWhitespace(c); });
     if (!holdsWhitespace)
         return std::string(name);
     std::string quoted(name);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "document/css_text_scanner.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/statement_parser.h"
+#include "model/syntax/css_text_scanner.h"
 
 using namespace vellicor;
 using statements::extractStatements;
@@ -31,7 +31,7 @@ std::string crlf(std::string_view text)
 std::string readAndPrint(std::string_view text)
 {
     std::string printed;
-    for (const auto& statement : extractStatements(document::collapseStyleSheetWhitespace(text))) {
+    for (const auto& statement : extractStatements(syntax::collapseStyleSheetWhitespace(text))) {
         if (!printed.empty())
             printed += "\r\n\r\n";
         printed += statement->getValue();
@@ -144,7 +144,7 @@ TEST(RealWorldRules, AFrameworkStyleSheetKeepsEveryStatement)
 {
     const std::string text = readFixture("document/framework_style.css");
     ASSERT_FALSE(text.empty());
-    const auto statements = extractStatements(document::collapseStyleSheetWhitespace(text));
+    const auto statements = extractStatements(syntax::collapseStyleSheetWhitespace(text));
     std::vector<std::string> names;
     for (const auto& statement : statements)
         names.push_back(statement->getName());

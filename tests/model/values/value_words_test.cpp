@@ -37,6 +37,17 @@ TEST(ValueWords, StringsAndFunctionsStayWhole)
         {"\"open to the end", "[string open \"open to the end]"},
         {"attr(x", "[function open attr(x]"},
         {"«»", "[plain «»]"},
+        // Strings, escapes, comments and brackets are what the syntax layer says: a hexadecimal escape
+        // takes its blank ("\31 0" is the name "10"), a line end ends a string, an unquoted url's
+        // quote opens nothing, a comment is whole, and form feed is white space.
+        {"\\31 0 x", "[plain \\31 0][plain x]"},
+        {"a\\31\r\nb c", "[plain a\\31\r\nb][plain c]"},
+        {"\"a\nb\" c", "[string open \"a][plain b][string open \" c]"},
+        {"\"a\\\r\nb\" c", "[string \"a\\\r\nb\"][plain c]"},
+        {"url(it's.png) x", "[function url(it's.png)][plain x]"},
+        {"f([)]) x", "[function f([)])][plain x]"},
+        {"a/* b, c */d e", "[plain a/* b, c */d][plain e]"},
+        {"a\fb", "[plain a][plain b]"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(describe(splitValueWords(c.text)), c.words) << c.text;
@@ -62,6 +73,7 @@ TEST(ValueWords, PiecesBetweenCommas)
     EXPECT_EQ(splitValueAtCommas("1px 1px rgb(0, 0, 0), none"), (Pieces{"1px 1px rgb(0, 0, 0)", "none"}));
     EXPECT_EQ(splitValueAtCommas("a, "), (Pieces{"a", ""}));
     EXPECT_EQ(splitValueAtCommas("\"x, y\""), Pieces{"\"x, y\""});
+    EXPECT_EQ(splitValueAtCommas("a /* b, c */, d"), (Pieces{"a /* b, c */", "d"}));
 }
 
 } // namespace

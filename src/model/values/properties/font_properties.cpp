@@ -9,6 +9,7 @@
 
 #include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
+#include "model/syntax/character_classes.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
 #include "model/values/value_words.h"
@@ -19,8 +20,6 @@ namespace vellicor::values {
 namespace {
 
 using foundation::equalsIgnoringAsciiCase;
-
-bool isWhitespace(char c) { return foundation::isWhitespaceByte(static_cast<unsigned char>(c)); }
 
 // One closed CSS string and nothing around it.
 bool isQuotedName(std::string_view name)
@@ -120,7 +119,7 @@ std::vector<FontWord> CssFontProperty::cutIntoWords(std::string_view text)
         }
         const std::string_view word = rest.substr(0, length);
         std::size_t lead = 0;
-        while (lead < word.size() && isWhitespace(word[lead]))
+        while (lead < word.size() && syntax::isWhitespace(word[lead]))
             ++lead;
         words.push_back({std::string(word.substr(lead)), start + lead});
         start += length;

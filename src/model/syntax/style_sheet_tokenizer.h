@@ -16,7 +16,7 @@
 // Blocks nest to any depth, and quoted strings, comments and the inside of url(...) are opaque:
 // nothing inside them starts or ends a statement. A construct left open runs to the end of the
 // text. The pieces, joined, give back the text exactly. Each call reads the text once.
-namespace vellicor::document {
+namespace vellicor::syntax {
 
 // The 1-based position of the first occurrence of `token` in `text`, 0 when there is none.
 // A plain, case-sensitive search.
@@ -49,4 +49,4 @@ std::vector<std::string> extractCss1StatementTexts(std::string_view text);
 // block's search began. "" gives [""]; 'P {a: b} xyz' gives ['{a: b}', ' xyz'].
 std::vector<std::string> extractAllPropertiesOnly(std::string_view text);
 
-} // namespace vellicor::document
+} // namespace vellicor::syntax

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "document/css_text_scanner.h"
+#include "model/syntax/css_text_scanner.h"
 
-using namespace vellicor::document;
+using namespace vellicor::syntax;
 
 namespace {
 
@@ -27,6 +27,13 @@ TEST(StyleSheetFolding, FoldsWhiteSpaceButLeavesQuotedStringsAsTheyAre)
         {".a\\\tb  { }", ".a\\\tb { }"},
         // The line end that cuts an unterminated string off stays, so the string still ends there.
         {"P { content: \"open\r\n  } Q { a: b }", "P { content: \"open\r\n } Q { a: b }"},
+        {"P { content: \"open\f  } Q { a: b }", "P { content: \"open\f } Q { a: b }"},
+        // Form feed is white space, as everywhere else a style sheet is read.
+        {"P\f{\f\fa: b\f}", "P { a: b }"},
+        // A backslash before a line end escapes nothing: as a blank, the line end would be an
+        // escaped blank inside a name.
+        {".a\\\nb { }", ".a\\\nb { }"},
+        {".a\\\r\n  b { }", ".a\\\r\n b { }"},
         {"", ""},
         {"\r\n\r\n", " "},
     };

@@ -1,8 +1,8 @@
-#include "document/style_sheet_tokenizer.h"
+#include "model/syntax/style_sheet_tokenizer.h"
 
-#include "document/css_text_scanner.h"
+#include "model/syntax/css_text_scanner.h"
 
-namespace vellicor::document {
+namespace vellicor::syntax {
 
 namespace {
 
@@ -26,7 +26,7 @@ bool startsWith(std::string_view text, std::size_t at, std::string_view prefix)
 Cut cutStatement(std::string_view text, std::size_t start, Cutting cutting)
 {
     std::size_t p = start;
-    while (p < text.size() && isCssWhitespace(static_cast<unsigned char>(text[p])))
+    while (p < text.size() && isWhitespace(text[p]))
         ++p;
     if (p == text.size())
         return {text.size(), false};
@@ -98,7 +98,7 @@ std::vector<std::string> tokenize(std::string_view text, Cutting cutting)
 std::string_view withoutLeadingWhitespace(std::string_view text)
 {
     std::size_t first = 0;
-    while (first < text.size() && isCssWhitespace(static_cast<unsigned char>(text[first])))
+    while (first < text.size() && isWhitespace(text[first]))
         ++first;
     return text.substr(first);
 }
@@ -155,4 +155,4 @@ std::vector<std::string> extractAllPropertiesOnly(std::string_view text)
     }
 }
 
-} // namespace vellicor::document
+} // namespace vellicor::syntax

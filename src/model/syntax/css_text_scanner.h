@@ -5,44 +5,49 @@
 #include <string_view>
 #include <vector>
 
+#include "model/syntax/character_classes.h"
+
 // The little of CSS's lexical rules that cutting and folding a style sheet's text needs: which
 // pieces of the text are opaque (a quoted string, a comment, the inside of an unquoted url(...),
 // an escaped character), so that a brace, a semicolon, an "@", a "/*" or a quote inside them
 // starts or ends nothing. Offsets count bytes from 0.
-namespace vellicor::document {
+namespace vellicor::syntax {
 
-// The white space that separates statements: the program's white-space characters (tab, line
-// feed, carriage return, the character 20 and blank; foundation::whitespaceCharacters()) and form
-// feed. Asked for nearly every byte of a style sheet, so it is spelled out here.
-inline bool isCssWhitespace(unsigned char code)
-{
-    return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\f' || code == 20;
-}
-
-// The text without the white space at its ends.
+// The text without the white space (isWhitespace()) at its ends.
 std::string_view trimCssWhitespace(std::string_view text);
 
 // Whether an opaque piece may start with this byte (a quote, "/", "\\", "u" or "U"): a scan
 // asks opaqueEnd() only there.
-constexpr bool mayStartOpaque(char c)
-{
-    return c == '"' || c == '\'' || c == '/' || c == '\\' || c == 'u' || c == 'U';
-}
+constexpr bool mayStartOpaque(char c) { return c == '"' || c == '\'' || c == '/' || c == '\\' || c == 'u' || c == 'U'; }
 
 // Where the opaque piece that starts at `at` ends (one past its last byte); `at` itself when no
 // opaque piece starts there. A string ends after its closing quote, or just before an unescaped
 // line end (as a browser ends it); a comment after its "*/"; an unquoted url(...) after its ")";
-// an escape after the escaped character. A piece left open runs to the end of the text.
+// an escape where escapeEnd() ends it. A piece left open runs to the end of the text.
 std::size_t opaqueEnd(std::string_view text, std::size_t at);
 
-// The same for a quoted string starting at `at` (which must hold a quote).
+// Where a piece of text ends (one past its last byte), and whether what closes it closed it
+// rather than a line end or the end of the text.
+struct Extent {
+    std::size_t end;
+    bool closed;
+};
+
+// A quoted string starting at `at` (which must hold a quote): its closing quote closes it; an
+// unescaped line end, left out of it, or the end of the text ends it open. A backslash escapes a
+// line end ("\r\n" counting as one) and so continues the string on the next line.
+Extent stringExtent(std::string_view text, std::size_t at);
 std::size_t stringEnd(std::string_view text, std::size_t at);
 
-// Where the escape that starts with the backslash at `at` ends: after the escaped character, or
-// after the code of up to six hexadecimal digits and the one white-space character that may end
-// it ("\r\n" counting as one), so that '\31 0' is one name, "10". A backslash before a line end
-// or at the text's end escapes nothing.
-std::size_t escapeEnd(std::string_view text, std::size_t at);
+// An unquoted url(...) starting at `at`, through its ")": {at, false} when none starts there (a
+// url whose argument is quoted is an ordinary function around a string; 'xurl(' is another
+// function).
+Extent unquotedUrlExtent(std::string_view text, std::size_t at);
+
+// The bracketed group whose "(", "[" or "{" stands at `open`, through the bracket that matches
+// it; nested groups and opaque pieces are skipped, and a closing bracket that matches no open
+// group closes nothing. A group left open runs to the end of the text.
+Extent groupExtent(std::string_view text, std::size_t open);
 
 // Whether the text ends inside a quoted string that nothing closed ('content: "abc'). In a file a
 // line end closed it; what is printed after such a text has to follow a line end, or the string
@@ -72,7 +77,7 @@ std::vector<std::string_view> splitOutsideGroups(std::string_view text, char sep
 // blanks one blank, as the program's reading has always done, except inside quoted strings, which
 // stay as they are ('content: "a  b"' keeps its two blanks). The blank ending a hexadecimal escape
 // is kept apart from the white space after it, and the line end that cuts off an unterminated
-// string is kept, so that the folded text means what the file meant.
+// string or follows a backslash is kept, so that the folded text means what the file meant.
 std::string collapseStyleSheetWhitespace(std::string_view text);
 
-} // namespace vellicor::document
+} // namespace vellicor::syntax

@@ -1,24 +1,14 @@
-#include "document/css_text_scanner.h"
+#include "model/syntax/css_text_scanner.h"
 
 #include <array>
 
 #include "foundation/text_routines.h"
 
-namespace vellicor::document {
+namespace vellicor::syntax {
 
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-
-bool isLineEnd(char c) { return c == '\n' || c == '\r' || c == '\f'; }
-
-bool isNameByte(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c >= 0x80;
-}
-
-bool isHexDigit(char c) { return foundation::asciiIsHex(static_cast<unsigned char>(c)); }
 
 // A table of the bytes at which a scan has to look closer: those that may start an opaque piece,
 // and `more`. Every other byte is passed over at once.
@@ -34,8 +24,8 @@ constexpr std::array<bool, 256> opaqueStartsAnd(std::string_view more)
 
 constexpr auto opaqueStarts = opaqueStartsAnd("");
 constexpr auto blockStops = opaqueStartsAnd("{}");
-// Folding's: the opaque starts and the program's white space (foundation::whitespaceCharacters()).
-constexpr auto foldStops = opaqueStartsAnd("\t\n\r\x14 ");
+// Folding's: the opaque starts and white space.
+constexpr auto foldStops = opaqueStartsAnd("\t\n\r\f\x14 ");
 
 // Whether `c` is one of the few bytes of `stops`: called for every byte a search passes, so it
 // compares in place rather than call a search of its own.
@@ -47,57 +37,12 @@ bool isOneOf(char c, std::string_view stops)
     return false;
 }
 
-// A quoted string starting at `at`: where it ends, and whether its closing quote ends it rather
-// than a line end or the end of the text.
-struct QuotedString {
-    std::size_t end;
-    bool closed;
-};
-
-QuotedString scanString(std::string_view text, std::size_t at)
-{
-    const char quote = text[at];
-    for (std::size_t i = at + 1; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == quote)
-            return {i + 1, true};
-        if (c == '\\')
-            ++i;  // an escaped quote or an escaped line end stays in the string
-        else if (isLineEnd(c))
-            return {i, false};
-    }
-    return {text.size(), false};
-}
-
-// An unquoted url(...) starting at `at`: one past its ")", or `at` when no such url starts there.
-// A url whose argument is quoted is an ordinary function around a string, which the caller's scan
-// meets next.
-std::size_t unquotedUrlEnd(std::string_view text, std::size_t at)
-{
-    if (text.size() - at < 4 || !foundation::equalsIgnoringAsciiCase(text.substr(at, 4), "url("))
-        return at;
-    if (at > 0 && isNameByte(static_cast<unsigned char>(text[at - 1])))
-        return at;  // another function whose name ends in "url"
-    std::size_t i = at + 4;
-    while (i < text.size() && isCssWhitespace(static_cast<unsigned char>(text[i])))
-        ++i;
-    if (i < text.size() && (text[i] == '"' || text[i] == '\''))
-        return at;
-    for (; i < text.size(); ++i) {
-        if (text[i] == '\\')
-            ++i;
-        else if (text[i] == ')')
-            return i + 1;
-    }
-    return text.size();
-}
-
 // Appends `piece` to `out` with its white space folded; `blank` tells whether `out` ends with a
 // blank that folding made, across calls.
 void appendFolded(std::string& out, std::string_view piece, bool& blank)
 {
     for (char c : piece) {
-        if (foundation::isWhitespaceByte(static_cast<unsigned char>(c))) {
+        if (isWhitespace(c)) {
             if (!blank)
                 out.push_back(' ');
             blank = true;
@@ -108,18 +53,87 @@ void appendFolded(std::string& out, std::string_view piece, bool& blank)
     }
 }
 
+// Appends the line end that stands at `at`, if one does ("\r\n" as one), as it is; where it ends.
+std::size_t appendLineEnd(std::string& out, std::string_view text, std::size_t at)
+{
+    if (at >= text.size() || !isLineEnd(text[at]))
+        return at;
+    const std::size_t length = text.substr(at, 2) == "\r\n" ? 2 : 1;
+    out.append(text.substr(at, length));
+    return at + length;
+}
+
 } // namespace
 
 std::string_view trimCssWhitespace(std::string_view text)
 {
-    while (!text.empty() && isCssWhitespace(static_cast<unsigned char>(text.front())))
+    while (!text.empty() && isWhitespace(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isCssWhitespace(static_cast<unsigned char>(text.back())))
+    while (!text.empty() && isWhitespace(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-std::size_t stringEnd(std::string_view text, std::size_t at) { return scanString(text, at).end; }
+Extent stringExtent(std::string_view text, std::size_t at)
+{
+    const char quote = text[at];
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == quote)
+            return {i + 1, true};
+        if (c == '\\')
+            i += text.substr(i + 1, 2) == "\r\n" ? 2 : 1; // an escaped quote or line end stays in the string
+        else if (isLineEnd(c))
+            return {i, false};
+    }
+    return {text.size(), false};
+}
+
+std::size_t stringEnd(std::string_view text, std::size_t at) { return stringExtent(text, at).end; }
+
+Extent unquotedUrlExtent(std::string_view text, std::size_t at)
+{
+    if (text.size() - at < 4 || !foundation::equalsIgnoringAsciiCase(text.substr(at, 4), "url("))
+        return {at, false};
+    if (at > 0 && isNameByte(text[at - 1]))
+        return {at, false}; // another function whose name ends in "url"
+    std::size_t i = at + 4;
+    while (i < text.size() && isWhitespace(text[i]))
+        ++i;
+    if (i < text.size() && opensString(text[i]))
+        return {at, false};
+    for (; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == ')')
+            return {i + 1, true};
+    }
+    return {text.size(), false};
+}
+
+Extent groupExtent(std::string_view text, std::size_t open)
+{
+    std::string closers(1, closerOf(text[open])); // the closing bracket of each open group, innermost last
+    std::size_t i = open + 1;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (const char closer = closerOf(c)) {
+            closers.push_back(closer);
+            ++i;
+        } else if (c == closers.back()) {
+            closers.pop_back();
+            ++i;
+            if (closers.empty())
+                return {i, true};
+        } else if (opaqueStarts[static_cast<unsigned char>(c)]) {
+            const auto end = opaqueEnd(text, i);
+            i = end > i ? end : i + 1;
+        } else {
+            ++i;
+        }
+    }
+    return {text.size(), false};
+}
 
 bool endsInsideString(std::string_view text)
 {
@@ -129,8 +143,8 @@ bool endsInsideString(std::string_view text)
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '"' || c == '\'') {
-            const QuotedString string = scanString(text, i);
+        if (opensString(static_cast<char>(c))) {
+            const Extent string = stringExtent(text, i);
             if (!string.closed && string.end == text.size())
                 return true;
             i = string.end;
@@ -142,21 +156,6 @@ bool endsInsideString(std::string_view text)
         }
     }
     return false;
-}
-
-std::size_t escapeEnd(std::string_view text, std::size_t at)
-{
-    const std::size_t next = at + 1;
-    if (next >= text.size() || isLineEnd(text[next]))
-        return next;
-    if (!isHexDigit(text[next]))
-        return next + 1;
-    std::size_t end = next;
-    while (end < text.size() && end < next + 6 && isHexDigit(text[end]))
-        ++end;
-    if (end < text.size() && isCssWhitespace(static_cast<unsigned char>(text[end])))
-        end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-    return end;
 }
 
 std::size_t opaqueEnd(std::string_view text, std::size_t at)
@@ -173,12 +172,10 @@ std::size_t opaqueEnd(std::string_view text, std::size_t at)
         return close == npos ? text.size() : close + 2;
     }
     case '\\':
-        if (at + 1 >= text.size())
-            return text.size();
-        return isLineEnd(text[at + 1]) ? at + 1 : at + 2;
+        return escapeEnd(text, at);
     case 'u':
     case 'U':
-        return unquotedUrlEnd(text, at);
+        return unquotedUrlExtent(text, at).end;
     default:
         return at;
     }
@@ -226,18 +223,16 @@ std::size_t findOutsideOpaque(std::string_view text, std::size_t from, std::stri
 
 std::size_t findOutsideGroups(std::string_view text, std::size_t from, std::string_view stops)
 {
-    std::string closers;  // the closing bracket of each open group, innermost last
     std::size_t i = from;
     while (i < text.size()) {
         const char c = text[i];
-        if (closers.empty() && isOneOf(c, stops))
+        if (isOneOf(c, stops))
             return i;
-        if (c == '(' || c == '[' || c == '{') {
-            closers.push_back(c == '(' ? ')' : c == '[' ? ']' : '}');
-            ++i;
-        } else if (!closers.empty() && c == closers.back()) {
-            closers.pop_back();
-            ++i;
+        if (closerOf(c)) {
+            const Extent group = groupExtent(text, i);
+            if (!group.closed)
+                return npos;
+            i = group.end;
         } else if (opaqueStarts[static_cast<unsigned char>(c)]) {
             const auto end = opaqueEnd(text, i);
             i = end > i ? end : i + 1;
@@ -278,7 +273,7 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
             i = end;
             continue;
         }
-        if (foundation::isWhitespaceByte(static_cast<unsigned char>(c))) {
+        if (isWhitespace(c)) {
             if (!blank)
                 out.push_back(' ');
             blank = true;
@@ -286,34 +281,30 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
             continue;
         }
         blank = false;
-        if (c == '"' || c == '\'') {
+        if (opensString(c)) {
             const auto end = stringEnd(text, i);
             out.append(text.substr(i, end - i));
-            i = end;
             // A line end cuts an unterminated string off; it must survive folding, or the string
             // would run on into the statements after it.
-            if (i < text.size() && (text[i] == '\r' || text[i] == '\n')) {
-                const std::size_t length = text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
-                out.append(text.substr(i, length));
-                i += length;
-            }
+            i = appendLineEnd(out, text, end);
         } else if (c == '\\') {
             const std::size_t end = escapeEnd(text, i);
             std::string_view escape = text.substr(i, end - i);
             // The white space that ends a hexadecimal escape belongs to the escape: it stays a
             // blank of its own, apart from any white space that follows.
-            const bool endsInWhitespace = escape.size() > 2 && isHexDigit(escape[1]) &&
-                                          isCssWhitespace(static_cast<unsigned char>(escape.back()));
+            const bool endsInWhitespace = escape.size() > 2 && isHexDigit(escape[1]) && isWhitespace(escape.back());
             if (endsInWhitespace)
                 escape.remove_suffix(escape.ends_with("\r\n") ? 2 : 1);
             out.append(escape);
             if (endsInWhitespace)
                 out.push_back(' ');
-            i = end;
+            // A backslash before a line end escapes nothing: folded into a blank, the line end
+            // would become an escaped blank, part of a name.
+            i = escape.size() == 1 ? appendLineEnd(out, text, end) : end;
         } else {
             const auto end = opaqueEnd(text, i);
             if (end > i) {
-                appendFolded(out, text.substr(i, end - i), blank);  // a comment or a url
+                appendFolded(out, text.substr(i, end - i), blank); // a comment or a url
                 i = end;
             } else {
                 out.push_back(c);
@@ -324,4 +315,4 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
     return out;
 }
 
-} // namespace vellicor::document
+} // namespace vellicor::syntax
