@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
@@ -9,6 +10,7 @@
 
 #include "foundation/message_catalogue.h"
 #include "platform/desktop.h"
+#include "ui/shell/shell_accessibility.h"
 #include "ui/shell/shell_pictures.h"
 
 namespace vellicor::ui::shell {
@@ -24,6 +26,7 @@ CssAboutWindow::CssAboutWindow() : Window("CSS About Window")
         picture->setPixmap(productPicture(frame->devicePixelRatioF()));
         picture->setAccessibleName("Vellicor");
     }
+    nameItemsForAccessibility(*this);
     addOperation("Toggle Credits", [this](const foundation::OperationInputs&) {
         toggleCredits();
         return true;
@@ -59,6 +62,21 @@ void CssAboutWindow::splash(std::chrono::milliseconds duration)
     QTimer::singleShot(duration, &wait, &QEventLoop::quit);
     wait.exec();
     close();
+}
+
+bool CssAboutWindow::keyDown(QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        findWindowItem("Button").click();
+        return true;
+    case Qt::Key_Escape:
+        close();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CssAboutWindow::toggleCredits()

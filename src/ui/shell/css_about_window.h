@@ -22,6 +22,10 @@ public:
     // what its next click shows.
     void toggleCredits();
 
+protected:
+    // Enter presses the default button "OK"; Escape closes the box as "OK" does.
+    bool keyDown(QKeyEvent& event) override;
+
 private:
     void centreOverMainWindow();
 };

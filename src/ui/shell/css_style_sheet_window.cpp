@@ -10,6 +10,7 @@
 #include "foundation/message_catalogue.h"
 #include "platform/desktop.h"
 #include "platform/menus.h"
+#include "ui/shell/shell_accessibility.h"
 
 namespace vellicor::ui::shell {
 
@@ -77,6 +78,7 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
         return true;
     });
     setAcceptsDroppedFiles(true);
+    nameItemsForAccessibility(*this);
 }
 
 CssStyleSheetWindow::~CssStyleSheetWindow() = default;

@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/window.h"
@@ -30,12 +31,23 @@ TEST_F(ShellTest, TheAboutBoxTogglesBetweenCreditsAndThanks)
             if (click == 0)
                 test::snapshot(&shown, "thanks");
         }
-        box->findWindowItem("Button").click();
+        EXPECT_EQ(box->findWindowItem("Toggle").widget()->accessibleName(), "Toggle");
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        EXPECT_FALSE(box->isOpen());
     }));
     choose("About");
     EXPECT_EQ(seen,
               (std::vector<std::pair<std::string, std::string>>{
                   {"Credits", "Thanks to"}, {"Thanks", "Credits"}, {"Credits", "Thanks"}, {"Thanks", "Credits"}}));
+
+    // A new box shows the credits again; Enter presses "OK".
+    platform::modal_answers::expect([&](QWidget& shown) {
+        platform::Window* box = platform::windowOf(&shown);
+        EXPECT_EQ(box->findWindowItem("Multiple View").getCurrentView(), "Credits");
+        QTest::keyClick(&shown, Qt::Key_Return);
+        EXPECT_FALSE(box->isOpen());
+    });
+    choose("About");
 }
 
 TEST_F(ShellTest, TheSplashIsTheBoxCutBelowTheAddressAndEventsGoOnMeanwhile)
