@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <map>
+#include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "foundation/message_catalogue.h"
@@ -166,11 +168,11 @@ private:
 
     static bool runKeyBehaviour(QWidget* item, const QKeyEvent* key)
     {
-        const QJsonObject data = item->property("vellicorBehaviours").toJsonObject().value("key").toObject();
-        if (data.isEmpty())
+        const std::shared_ptr<const ItemBehaviours> behaviours = itemBehaviours(item);
+        if (!behaviours || behaviours->key.isEmpty())
             return false;
         const QKeySequence pressed(key->keyCombination());
-        const QKeySequence bound(data.value("key").toString(), QKeySequence::PortableText);
+        const QKeySequence& bound = behaviours->key.key;
         const bool isReturn = bound == QKeySequence(Qt::Key_Return) && key->key() == Qt::Key_Enter;
         if (pressed != bound && !isReturn)
             return false;
@@ -179,11 +181,11 @@ private:
     }
 };
 
-void connectBehaviours(QWidget* widget, const QJsonObject& behaviours)
+void connectBehaviours(QWidget* widget, ItemBehaviours behaviours)
 {
-    widget->setProperty("vellicorBehaviours", behaviours);
     if (behaviours.isEmpty())
         return;
+    setItemBehaviours(widget, std::move(behaviours));
     const QPointer<QWidget> item(widget);
     auto run = [item](const char* kind) {
         return [item, kind] {
@@ -216,7 +218,7 @@ void connectBehaviours(QWidget* widget, const QJsonObject& behaviours)
     widget->installEventFilter(&ItemEvents::instance());
 }
 
-void applyData(QWidget* widget, const QJsonObject& data)
+void applyData(QWidget* widget, const QJsonObject& data, ItemBehaviours behaviours)
 {
     Item item(widget);
     const QString className = data.value("class").toString();
@@ -272,11 +274,7 @@ void applyData(QWidget* widget, const QJsonObject& data)
     if (!data.value("visible").toBool(true))
         widget->setVisible(false);
 
-    QJsonObject behaviours;
-    for (const char* kind : {"click", "exit", "change", "key"})
-        if (data.contains(kind))
-            behaviours.insert(kind, data.value(kind));
-    connectBehaviours(widget, behaviours);
+    connectBehaviours(widget, std::move(behaviours));
 
     for (const auto& [key, apply] : registeredAttributes())
         if (data.contains(QString::fromStdString(key)))
@@ -303,6 +301,20 @@ QWidget* make(const QJsonObject& data, QWidget* parent)
     return widget;
 }
 
+// A page's items are built when it is entered; their behaviours are read now, so that data that
+// names a receiver the program does not have is refused with the window, not on some later click.
+void checkBehaviours(const QJsonObject& data, std::set<std::string, std::less<>>& seenClasses)
+{
+    (void)ItemBehaviours::fromItemData(data);
+    for (const QJsonValue& item : data.value("items").toArray())
+        checkBehaviours(item.toObject(), seenClasses);
+    // A class with a prototype of its own is filled from it: each such class is read once.
+    const std::string className = fromQString(data.value("class").toString());
+    if (className != "View" && hasPrototype(className) && seenClasses.insert(className).second)
+        for (const QJsonValue& item : findPrototype(className).value("items").toArray())
+            checkBehaviours(item.toObject(), seenClasses);
+}
+
 } // namespace
 
 void registerItemClass(std::string className, ItemFactory factory)
@@ -325,13 +337,17 @@ void placeItem(QWidget* item, const QRect& frame)
 
 QWidget* buildItem(const QJsonObject& data, QWidget* parent)
 {
+    // Read before the widget is made, so that data refused leaves nothing half built.
+    ItemBehaviours behaviours = ItemBehaviours::fromItemData(data);
     QWidget* widget = make(data, parent);
-    applyData(widget, data);
+    applyData(widget, data, std::move(behaviours));
     return widget;
 }
 
 QWidget* buildPage(const QJsonObject& data, QWidget* parent)
 {
+    std::set<std::string, std::less<>> seen;
+    checkBehaviours(data, seen);
     QWidget* widget = make(data, parent);
     // The page's own items come when it is entered; its name and title are needed at once.
     widget->setObjectName(data.value("name").toString());
