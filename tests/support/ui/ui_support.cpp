@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -13,10 +14,10 @@ namespace vellicor::test {
 void loadFixturePrototypes()
 {
     static const bool loaded = [] {
-        for (const char* path : {VELLICOR_FIXTURES "/platform", VELLICOR_FIXTURES "/foundation/ui"}) {
-            const QDir folder(path);
-            for (const QString& name : folder.entryList({"*.json"}, QDir::Files))
-                platform::addPrototypeFile(folder.filePath(name));
+        for (const char* path : {VELLICOR_FIXTURES "/platform", VELLICOR_FIXTURES "/ui"}) {
+            QDirIterator files(path, {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext())
+                platform::addPrototypeFile(files.next());
         }
         return true;
     }();
