@@ -9,6 +9,7 @@
 #include "foundation/kel_text_file.h"
 #include "platform/application.h"
 #include "platform/file_dialogs.h"
+#include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
 
@@ -79,7 +80,7 @@ TEST_F(FileDialogTest, TheOpenDialogGivesTheChosenFile)
     answer([&](QFileDialog& dialog) { typeAndAccept(dialog, chosen); });
     foundation::KelTextFile file;
     ASSERT_TRUE(file.getFile({{{"Style Sheets", "*.CSS"}, {"All Files", "*.*"}}}));
-    EXPECT_EQ(file.getFileSpecification(), chosen.toStdString());
+    EXPECT_EQ(file.getFileSpecification(), pathFromQString(chosen));
     EXPECT_EQ(offered, (QStringList{"Style Sheets (*.CSS *.css)", "All Files (*)"}));
     EXPECT_EQ(selectedFilter, offered.front());
     EXPECT_TRUE(paletteHiddenMeanwhile);
@@ -106,7 +107,7 @@ TEST_F(FileDialogTest, TheSaveDialogAddsTheFirstFiltersExtension)
     foundation::KelTextFile file;
     file.setFilters({{"Style Sheets", "*.CSS"}, {"Text Files", "*.TXT;*.DOC;*.BAK"}});
     ASSERT_TRUE(file.putFile("untitled"));
-    EXPECT_EQ(file.getFileSpecification(), folder.filePath("untitled.css").toStdString());
+    EXPECT_EQ(file.getFileSpecification(), pathFromQString(folder.filePath("untitled.css")));
     EXPECT_TRUE(paletteHiddenMeanwhile);
 }
 

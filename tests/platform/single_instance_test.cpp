@@ -11,6 +11,7 @@
 
 #include "platform/application.h"
 #include "platform/single_instance.h"
+#include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
 
@@ -39,7 +40,7 @@ protected:
         QProcess second;
         QStringList arguments{folder.path(), "Vellicor 1.5MainWindow"};
         if (document)
-            arguments << QString::fromStdString(*document);
+            arguments << pathToQString(*document);
         second.start(VELLICOR_HANDOVER_HELPER, arguments);
         // The running copy answers from its event loop, so the loop runs while the second waits.
         EXPECT_TRUE(test::spinUntil([&] { return second.state() == QProcess::NotRunning; }));

@@ -3,8 +3,8 @@
 #include <QJsonArray>
 #include <QPainter>
 
-#include "ui/widgets/greyscale_drawing.h"
 #include "platform/window_builder.h"
+#include "ui/widgets/greyscale_drawing.h"
 
 namespace vellicor::widgets {
 

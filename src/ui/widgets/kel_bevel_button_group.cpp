@@ -3,11 +3,12 @@
 #include <QRadioButton>
 
 #include "platform/dispatch.h"
+#include "platform/text_conversion.h"
 
 namespace vellicor::widgets {
 
 KelBevelButtonGroup::KelBevelButtonGroup(const QJsonObject& data, QWidget* parent)
-    : View(data, parent), value_(data.value("value").toString().toStdString())
+    : View(data, parent), value_(platform::fromQString(data.value("value").toString()))
 {
     addOperation("Update Value", [this](const foundation::OperationInputs& inputs) {
         if (!inputs.texts.empty())

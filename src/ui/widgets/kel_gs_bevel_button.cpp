@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/text_conversion.h"
 #include "ui/widgets/greyscale_drawing.h"
 #include "ui/widgets/kel_icons.h"
 
@@ -17,7 +18,7 @@ std::unique_ptr<KelGsPrimaryBorder> borderOf(const QJsonObject& data, const char
         return nullptr;
     if (named.isUndefined())
         return byDefault ? makeBorder(byDefault) : nullptr;
-    return makeBorder(named.toString().toStdString());
+    return makeBorder(platform::fromQString(named.toString()));
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ KelGsBevelButton::KelGsBevelButton(const QJsonObject& data, QWidget* parent)
 
 KelGsBevelButton::~KelGsBevelButton() = default;
 
-std::string KelGsBevelButton::getGraphic() const { return property("vellicorIcon").toString().toStdString(); }
+std::string KelGsBevelButton::getGraphic() const { return platform::fromQString(property("vellicorIcon").toString()); }
 
 QRect KelGsBevelButton::drawnArea(const QRect& frame) const
 {

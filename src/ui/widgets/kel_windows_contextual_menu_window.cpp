@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 
-#include "ui/widgets/kel_help_window.h"
 #include "platform/menus.h"
 #include "platform/prototypes.h"
 #include "platform/text_conversion.h"
+#include "ui/widgets/kel_help_window.h"
 
 namespace vellicor::widgets {
 

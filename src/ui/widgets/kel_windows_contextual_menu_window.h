@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
-#include "ui/widgets/kel_contextual_menu.h"
 #include "platform/window.h"
+#include "ui/widgets/kel_contextual_menu.h"
 
 namespace vellicor::widgets {
 

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QScrollBar>
 
+#include "platform/text_conversion.h"
+#include "platform/window_builder.h"
 #include "ui/widgets/group_box_fake.h"
 #include "ui/widgets/kel_3d_line.h"
 #include "ui/widgets/kel_bevel_button_group.h"
@@ -13,7 +15,6 @@
 #include "ui/widgets/kel_notifying_edit_text.h"
 #include "ui/widgets/kel_self_loading_items.h"
 #include "ui/widgets/kel_type_ahead_scroll_list.h"
-#include "platform/window_builder.h"
 
 namespace vellicor::widgets {
 
@@ -51,7 +52,7 @@ void registerWidgets()
         platform::registerItemAttribute("border", [](QWidget* item, const QJsonValue& value) {
             // The bevel buttons draw their own.
             if (!dynamic_cast<KelGsBevelButton*>(item) && value.isString())
-                attachBorder(item, value.toString().toStdString());
+                attachBorder(item, platform::fromQString(value.toString()));
         });
         platform::registerItemAttribute(
             "balloon", [](QWidget* item, const QJsonValue& value) { attachBalloonHelp(item, value.toObject()); });

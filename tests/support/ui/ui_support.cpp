@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/prototypes.h"
+#include "platform/text_conversion.h"
 
 namespace vellicor::test {
 
@@ -32,9 +33,9 @@ void snapshot(QWidget* window, std::string_view what)
     QDir().mkpath(folder);
     QApplication::processEvents();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QString name = QString("%1.%2-%3.png")
+    QString name = QStringLiteral("%1.%2-%3.png")
                        .arg(test ? test->test_suite_name() : "", test ? test->name() : "",
-                            QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())));
+                            platform::toQString(what));
     name.replace('/', '_').replace(' ', '_');
     window->grab().save(folder + "/" + name);
 }

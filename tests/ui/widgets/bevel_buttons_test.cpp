@@ -4,12 +4,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ui/widgets/widgets.h"
-#include "ui/widgets/kel_bevel_button_group.h"
-#include "ui/widgets/kel_gs_bevel_button.h"
 #include "platform/dispatch.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
+#include "ui/widgets/kel_bevel_button_group.h"
+#include "ui/widgets/kel_gs_bevel_button.h"
+#include "ui/widgets/widgets.h"
 #include "widget_checks.h"
 
 using namespace vellicor;

@@ -6,14 +6,15 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "ui/widgets/widgets.h"
-#include "ui/widgets/kel_help_window.h"
-#include "ui/widgets/kel_windows_contextual_menu_window.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/menus.h"
 #include "platform/prototypes.h"
+#include "platform/text_conversion.h"
 #include "support/ui/ui_support.h"
+#include "ui/widgets/kel_help_window.h"
+#include "ui/widgets/kel_windows_contextual_menu_window.h"
+#include "ui/widgets/widgets.h"
 
 using namespace vellicor;
 using namespace vellicor::widgets;
@@ -30,15 +31,15 @@ std::string menuClass(const std::string& className, const std::vector<std::strin
         if (entry == "-")
             items.append(QJsonObject{{"separator", true}});
         else if (entry.starts_with("="))
-            items.append(QJsonObject{{"name", QString::fromStdString(entry.substr(1))}, {"title", "-"}});
+            items.append(QJsonObject{{"name", platform::toQString(entry.substr(1))}, {"title", "-"}});
         else
-            items.append(QJsonObject{{"name", QString::fromStdString(entry)},
-                                     {"title", QString::fromStdString(entry)},
+            items.append(QJsonObject{{"name", platform::toQString(entry)},
+                                     {"title", platform::toQString(entry)},
                                      {"operation", "Edit Statement"},
                                      {"receiver", "window"}});
     }
     platform::addPrototype(
-        QJsonObject{{"class", QString::fromStdString(className)}, {"name", "Test Menu"}, {"items", items}});
+        QJsonObject{{"class", platform::toQString(className)}, {"name", "Test Menu"}, {"items", items}});
     return className;
 }
 
@@ -73,7 +74,7 @@ private:
             {"class", "Test Contextual Window"},
             {"title", title},
             {"size", QJsonObject{{"width", 240}, {"height", 120}}},
-            {"contextualMenu", QString::fromStdString(menu)},
+            {"contextualMenu", platform::toQString(menu)},
             {"view", QJsonObject{{"items", QJsonArray{QJsonObject{{"name", "background color Info"},
                                                                   {"class", "Kel GS Bevel Button"},
                                                                   {"icon", "Question"},
@@ -98,14 +99,14 @@ std::vector<std::string> shown(const KelContextualMenu& menu)
     std::vector<std::string> entries;
     for (QAction* action : menu.widget()->actions())
         entries.push_back(
-            action->isSeparator() ? "-" : action->text().toStdString() + (action->isEnabled() ? "" : " (greyed)"));
+            action->isSeparator() ? "-" : platform::fromQString(action->text()) + (action->isEnabled() ? "" : " (greyed)"));
     return entries;
 }
 
 void choose(KelContextualMenu& menu, std::string_view title)
 {
     for (QAction* action : menu.widget()->actions())
-        if (action->text().toStdString() == title)
+        if (platform::fromQString(action->text()) == title)
             QTest::mouseClick(menu.widget(), Qt::LeftButton, {}, menu.widget()->actionGeometry(action).center());
 }
 

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ui/widgets/widgets.h"
-#include "ui/widgets/kel_windows_contextual_menu_window.h"
 #include "platform/application.h"
 #include "support/ui/ui_support.h"
+#include "ui/widgets/kel_windows_contextual_menu_window.h"
+#include "ui/widgets/widgets.h"
 
 using namespace vellicor;
 using namespace vellicor::widgets;

@@ -2,10 +2,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/ui/ui_support.h"
 #include "ui/widgets/group_box_fake.h"
 #include "ui/widgets/kel_3d_line.h"
 #include "ui/widgets/kel_gs_bevel_button.h"
-#include "support/ui/ui_support.h"
 #include "widget_checks.h"
 
 using namespace vellicor;

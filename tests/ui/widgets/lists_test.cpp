@@ -7,13 +7,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ui/widgets/widgets.h"
-#include "ui/widgets/kel_drag_scroll_list.h"
-#include "ui/widgets/kel_type_ahead_scroll_list.h"
 #include "platform/application.h"
 #include "platform/dispatch.h"
+#include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
+#include "ui/widgets/kel_drag_scroll_list.h"
+#include "ui/widgets/kel_type_ahead_scroll_list.h"
+#include "ui/widgets/widgets.h"
 
 using namespace vellicor;
 using namespace vellicor::widgets;
@@ -27,7 +28,7 @@ QJsonArray jsonList(const Entries& entries)
 {
     QJsonArray list;
     for (const auto& entry : entries)
-        list.append(QString::fromStdString(entry));
+        list.append(platform::toQString(entry));
     return list;
 }
 

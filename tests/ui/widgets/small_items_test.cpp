@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/message_catalogue.h"
-#include "ui/widgets/widgets.h"
 #include "platform/dispatch.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
+#include "ui/widgets/widgets.h"
 
 using namespace vellicor;
 using namespace vellicor::widgets;

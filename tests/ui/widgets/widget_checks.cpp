@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "platform/text_conversion.h"
 #include "ui/widgets/widgets.h"
 
 namespace vellicor::test {
@@ -84,7 +85,8 @@ std::vector<std::string> ExpectedPixels::differences(const QImage& actual) const
                 continue;
             if (++count <= 8)
                 found.push_back("(" + std::to_string(v) + ", " + std::to_string(h) + "): is " +
-                                is.name().toStdString() + ", expected " + want.name().toStdString());
+                                platform::fromQString(is.name()) + ", expected " +
+                                platform::fromQString(want.name()));
         }
     }
     if (count > 8)
