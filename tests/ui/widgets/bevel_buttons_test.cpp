@@ -4,8 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/dispatch.h"
 #include "platform/window.h"
+#include "support/ui/recording_window.h"
 #include "support/ui/ui_support.h"
 #include "ui/widgets/kel_bevel_button_group.h"
 #include "ui/widgets/kel_gs_bevel_button.h"
@@ -17,25 +17,15 @@ using namespace vellicor::widgets;
 
 namespace {
 
-// A window that counts the clicks its buttons send it.
-class ButtonWindow : public platform::Window {
-public:
-    explicit ButtonWindow(const QJsonObject& prototype) : Window(prototype)
-    {
-        addOperation("Explain Property", [this](const foundation::OperationInputs& inputs) {
-            clicks.push_back(platform::senderOf(inputs)->item.getName());
-            return true;
-        });
-    }
-    std::vector<std::string> clicks;
-};
-
-std::unique_ptr<ButtonWindow> openButtons(const QJsonArray& items)
+// A window that notes the clicks its buttons send it.
+std::unique_ptr<test::RecordingWindow> openButtons(const QJsonArray& items)
 {
     registerWidgets();
-    auto window = std::make_unique<ButtonWindow>(QJsonObject{{"class", "Test Button Window"},
-                                                             {"size", QJsonObject{{"width", 200}, {"height", 160}}},
-                                                             {"view", QJsonObject{{"items", items}}}});
+    auto window = std::make_unique<test::RecordingWindow>(
+        QJsonObject{{"class", "Test Button Window"},
+                    {"size", QJsonObject{{"width", 200}, {"height", 160}}},
+                    {"view", QJsonObject{{"items", items}}}},
+        std::initializer_list<const char*>{"Explain Property"});
     window->open();
     QApplication::processEvents();
     return window;
@@ -71,19 +61,20 @@ TEST(KelGsBevelButton, InvertsItsIconWhilePressedAndActsOnReleaseOverIt)
     // The icon's colours turn over; the small bevel border shows no edge.
     EXPECT_EQ(pressed.pixelColor(18, 18).rgb(), restCentre.rgb() ^ 0x00ffffffu);
     EXPECT_EQ(pressed.pixelColor(9, 9), rest.pixelColor(9, 9));
-    EXPECT_TRUE(window->clicks.empty());
+    EXPECT_TRUE(window->notes.empty());
 
     // Released away from it: nothing. Released over it: one click.
     QTest::mouseRelease(info, Qt::LeftButton, {}, QPoint(60, 60));
     EXPECT_FALSE(info->isInverted());
-    EXPECT_TRUE(window->clicks.empty());
+    EXPECT_TRUE(window->notes.empty());
     QTest::mouseClick(info, Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_EQ(test::grabView(*window).pixelColor(18, 18), restCentre);
 
     // One that is not a button acts on the press; an inactive one ignores it.
     QTest::mousePress(window->findWindowItem("At Once").widget(), Qt::LeftButton, {}, QPoint(8, 8));
     QTest::mouseClick(window->findWindowItem("Inactive").widget(), Qt::LeftButton, {}, QPoint(8, 8));
-    EXPECT_EQ(window->clicks, (std::vector<std::string>{"background color Info", "At Once"}));
+    EXPECT_EQ(window->notes, (std::vector<std::string>{"Explain Property from background color Info",
+                                                       "Explain Property from At Once"}));
 }
 
 // The border selector of the border view: five select buttons in a group, each telling the group

@@ -11,6 +11,7 @@
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
+#include "support/ui/recording_window.h"
 #include "support/ui/ui_support.h"
 #include "ui/widgets/kel_drag_scroll_list.h"
 #include "ui/widgets/kel_type_ahead_scroll_list.h"
@@ -32,27 +33,24 @@ QJsonArray jsonList(const Entries& entries)
     return list;
 }
 
-// A window holding one list of that class, which counts the clicks the list reports.
-class ListWindow : public platform::Window {
+// A window holding one list of that class, which notes the clicks the list reports.
+class ListWindow : public test::RecordingWindow {
 public:
     ListWindow(const char* listClass, const Entries& entries)
-        : Window(QJsonObject{
-              {"class", "Test List Window"},
-              {"size", QJsonObject{{"width", 240}, {"height", 220}}},
-              {"view", QJsonObject{{"items",
-                                    QJsonArray{QJsonObject{{"name", "The List"},
-                                                           {"class", listClass},
-                                                           {"frame", QJsonArray{20, 20, 200, 140}},
-                                                           {"entries", jsonList(entries)},
-                                                           {"click", QJsonObject{{"operation", "Click in List"}}}}}}}}})
+        : RecordingWindow(
+              QJsonObject{
+                  {"class", "Test List Window"},
+                  {"size", QJsonObject{{"width", 240}, {"height", 220}}},
+                  {"view", QJsonObject{{"items",
+                                        QJsonArray{QJsonObject{{"name", "The List"},
+                                                               {"class", listClass},
+                                                               {"frame", QJsonArray{20, 20, 200, 140}},
+                                                               {"entries", jsonList(entries)},
+                                                               {"click", QJsonObject{{"operation", "Click in List"}}}}}}}}},
+              {"Click in List"})
     {
-        addOperation("Click in List", [this](const foundation::OperationInputs&) {
-            ++clicks;
-            return true;
-        });
     }
     platform::Item list() const { return findWindowItem("The List"); }
-    int clicks = 0;
 };
 
 class TypeAheadTest : public ::testing::Test {
@@ -90,7 +88,7 @@ TEST_F(TypeAheadTest, TypingSelectsTheFirstEntryThatBeginsWithTheTypedText)
         EXPECT_EQ(list->getTypeAheadBuffer(), c.typed);
     }
     test::snapshot(window->widget(), "after typing z");
-    EXPECT_EQ(window->clicks, 0);
+    EXPECT_EQ(window->count("Click in List"), 0);
 }
 
 TEST_F(TypeAheadTest, TheBufferEmptiesAtTheNextIdleTick)
@@ -194,7 +192,7 @@ TEST_F(DragListTest, ALineLandsExactlyWhereItIsDropped)
         EXPECT_EQ(window->list().getSelectList(), c.selection) << c.what;
     }
     // The click behaviour ran at every press.
-    EXPECT_EQ(window->clicks, static_cast<int>(cases.size()));
+    EXPECT_EQ(window->count("Click in List"), static_cast<int>(cases.size()));
 
     // A press with Shift, or in the scroll bar's columns, starts no drag.
     window->list().setSelectList({2});

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/message_catalogue.h"
-#include "platform/dispatch.h"
 #include "platform/window.h"
+#include "support/ui/recording_window.h"
 #include "support/ui/ui_support.h"
 #include "ui/widgets/widgets.h"
 
@@ -15,29 +15,6 @@ using namespace vellicor;
 using namespace vellicor::widgets;
 
 namespace {
-
-// An editor window that re-evaluates its controls when a field changes; its document notes any
-// operation it gets.
-class EditorWindow : public platform::Window {
-public:
-    explicit EditorWindow(const QJsonObject& prototype) : Window(prototype)
-    {
-        addOperation("Field Has Changed", [this](const foundation::OperationInputs& inputs) {
-            changes.push_back(platform::senderOf(inputs)->item.getName() + ": " +
-                              platform::senderOf(inputs)->item.getValue());
-            return true;
-        });
-        document.addOperation("Make Dirty", [this](const foundation::OperationInputs&) {
-            ++madeDirty;
-            return true;
-        });
-    }
-    foundation::OperationTarget* getDocument() override { return &document; }
-
-    std::vector<std::string> changes;
-    foundation::OperationTarget document;
-    int madeDirty = 0;
-};
 
 QJsonObject prototypeWith(const QJsonArray& items)
 {
@@ -49,8 +26,12 @@ QJsonObject prototypeWith(const QJsonArray& items)
 TEST(KelNotifyingEditText, TellsItsWindowOfEveryChange)
 {
     registerWidgets();
-    EditorWindow window(prototypeWith({QJsonObject{
-        {"name", "Current Selector"}, {"class", "Kel Notifying Edit Text"}, {"frame", QJsonArray{10, 10, 28, 190}}}}));
+    // An editor window re-evaluates its controls when a field changes; its document notes any
+    // operation it gets.
+    test::RecordingWindow window(prototypeWith({QJsonObject{{"name", "Current Selector"},
+                                                            {"class", "Kel Notifying Edit Text"},
+                                                            {"frame", QJsonArray{10, 10, 28, 190}}}}),
+                                 {"Field Has Changed"}, {"Make Dirty"});
     window.open();
     QWidget* field = window.findWindowItem("Current Selector").widget();
     window.setTarget(window.findWindowItem("Current Selector"));
@@ -63,10 +44,11 @@ TEST(KelNotifyingEditText, TellsItsWindowOfEveryChange)
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClick(field, Qt::Key_End);  // moves, changes nothing
     window.findWindowItem("Current Selector").setValue("H1");
-    EXPECT_EQ(window.changes,
-              (std::vector<std::string>{"Current Selector: P", "Current Selector: P EM", "Current Selector: P E",
-                                        "Current Selector:  E", "Current Selector: H1"}));
-    EXPECT_EQ(window.madeDirty, 0);
+    EXPECT_EQ(window.notes, (std::vector<std::string>{"Field Has Changed from Current Selector: P",
+                                                      "Field Has Changed from Current Selector: P EM",
+                                                      "Field Has Changed from Current Selector: P E",
+                                                      "Field Has Changed from Current Selector:  E",
+                                                      "Field Has Changed from Current Selector: H1"}));
 
     // A window without the operation lets the change pass.
     platform::Window plain(prototypeWith(
