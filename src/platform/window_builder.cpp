@@ -233,15 +233,15 @@ void applyData(QWidget* widget, const QJsonObject& data, ItemBehaviours behaviou
     }
     if (data.contains("font")) {
         const QJsonObject font = data.value("font").toObject();
-        widget->setFont(itemFont(font.value("name").toString("Application Font").toStdString(),
+        widget->setFont(itemFont(fromQString(font.value("name").toString("Application Font")),
                                  font.value("size").toInt(0)));
     }
     if (data.contains("titleKey"))
-        item.setTitle(foundation::getMessage(data.value("titleKey").toString().toStdString()));
+        item.setTitle(foundation::getMessage(fromQString(data.value("titleKey").toString())));
     else if (data.contains("title"))
-        item.setTitle(data.value("title").toString().toStdString());
+        item.setTitle(fromQString(data.value("title").toString()));
     if (data.contains("icon"))
-        item.setGraphic(data.value("icon").toString().toStdString());
+        item.setGraphic(fromQString(data.value("icon").toString()));
 
     if (auto* list = qobject_cast<QListWidget*>(widget))
         list->setSelectionMode(data.value("multiple").toBool() ? QAbstractItemView::ExtendedSelection
@@ -260,14 +260,14 @@ void applyData(QWidget* widget, const QJsonObject& data, ItemBehaviours behaviou
     if (data.contains("entries")) {
         std::vector<std::string> entries;
         for (const QJsonValue& entry : data.value("entries").toArray())
-            entries.push_back(entry.toString().toStdString());
+            entries.push_back(fromQString(entry.toString()));
         item.setItemList(entries);
     }
     const QJsonValue value = data.value("value");
     if (value.isBool())
         item.setChecked(value.toBool());
     else if (value.isString() && !qobject_cast<TabControl*>(widget) && !qobject_cast<MultipleView*>(widget))
-        item.setValue(value.toString().toStdString());
+        item.setValue(fromQString(value.toString()));
 
     if (!data.value("active").toBool(true))
         widget->setEnabled(false);
@@ -277,8 +277,8 @@ void applyData(QWidget* widget, const QJsonObject& data, ItemBehaviours behaviou
     connectBehaviours(widget, std::move(behaviours));
 
     for (const auto& [key, apply] : registeredAttributes())
-        if (data.contains(QString::fromStdString(key)))
-            apply(widget, data.value(QString::fromStdString(key)));
+        if (data.contains(toQString(key)))
+            apply(widget, data.value(toQString(key)));
     if (auto* finishing = dynamic_cast<FinishingItem*>(widget))
         finishing->finishItem(data);
 }
@@ -288,15 +288,15 @@ QWidget* make(const QJsonObject& data, QWidget* parent)
     const QString className = data.value("class").toString();
     QWidget* widget = nullptr;
     const auto& registered = registeredClasses();
-    if (const auto found = registered.find(className.toStdString()); found != registered.end())
+    if (const auto found = registered.find(fromQString(className)); found != registered.end())
         widget = found->second(data, parent);
     else
         widget = makeBuiltIn(className, data, parent);
     // A class that only the data describes is a view filled from its own prototype.
-    if (!widget && hasPrototype(className.toStdString()))
+    if (!widget && hasPrototype(fromQString(className)))
         widget = new View(data, parent);
     if (!widget)
-        throw std::runtime_error("the window data names the item class \"" + className.toStdString() +
+        throw std::runtime_error("the window data names the item class \"" + fromQString(className) +
                                  "\", which the program does not have");
     return widget;
 }
