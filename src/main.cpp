@@ -9,14 +9,14 @@
 #include "ui/shell/command_line.h"
 #include "ui/shell/css_application.h"
 
-using vellicor::ui::shell::CommandLine;
+using vellicor::shell::CommandLine;
 
 int main(int argc, char** argv)
 {
     std::error_code error;
     const std::string startingFolder = std::filesystem::current_path(error).string();
-    const CommandLine command = vellicor::ui::shell::readCommandLine(std::vector<std::string>(argv, argv + argc),
-                                                                     startingFolder);
+    const CommandLine command = vellicor::shell::readCommandLine(std::vector<std::string>(argv, argv + argc),
+                                                                 startingFolder);
     switch (command.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
@@ -33,9 +33,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Vellicor");
     QApplication::setApplicationVersion("1.5");
     QApplication::setStyle("Fusion");
-    vellicor::platform::SingleInstance single(std::string(vellicor::ui::shell::CssApplication::name) + "MainWindow");
+    vellicor::platform::SingleInstance single(std::string(vellicor::shell::CssApplication::name) + "MainWindow");
     if (single.start(command.document) == vellicor::platform::SingleInstance::Outcome::HandedOver)
         return 0;
-    vellicor::ui::shell::CssApplication vellicor(command.document);
+    vellicor::shell::CssApplication vellicor(command.document);
     return vellicor.initial();
 }

@@ -4,13 +4,14 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include "foundation/commander.h"
 #include "foundation/kel_preferences.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
-#include "platform/menus.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 
@@ -100,45 +101,153 @@ bool editTextOperation(Edit* edit, std::string_view operation)
     return true;
 }
 
+constexpr std::pair<std::string_view, Receiver> receiverNames[] = {
+    {"window", Receiver::Window},       {"front window", Receiver::FrontWindow},
+    {"document", Receiver::Document},   {"application", Receiver::Application},
+    {"target", Receiver::Target},       {"menu", Receiver::Menu},
+    {"commander", Receiver::Commander}, {"preferences", Receiver::Preferences},
+    {"universal", Receiver::Universal}, {"item", Receiver::Item},
+};
+
+constexpr std::pair<std::string_view, Behaviour ItemBehaviours::*> behaviourKinds[] = {
+    {"click", &ItemBehaviours::click},
+    {"exit", &ItemBehaviours::exit},
+    {"change", &ItemBehaviours::change},
+    {"key", &ItemBehaviours::key},
+};
+
+// Data the program cannot make a behaviour of disagrees with the program, as an item class it does
+// not have does: the window or menu is not built.
+[[noreturn]] void refuse(std::string_view where, std::string_view fault)
+{
+    throw std::runtime_error(std::string(where) + " in the window data " + std::string(fault));
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string textField(const QJsonObject& data, const char* field, std::string_view where)
+{
+    const QJsonValue value = data.value(QLatin1String(field));
+    if (value.isUndefined())
+        return {};
+    if (!value.isString())
+        refuse(where, "gives a value for " + quoted(field) + " that is not a text");
+    return fromQString(value.toString());
+}
+
+std::string itemCalled(const QJsonObject& data)
+{
+    const QJsonValue name = data.value("name");
+    if (name.isString() && !name.toString().isEmpty())
+        return "the item " + quoted(fromQString(name.toString()));
+    return "an item of the class " + quoted(fromQString(data.value("class").toString()));
+}
+
 } // namespace
 
-Behaviour Behaviour::fromJson(const QJsonObject& data, const std::string& defaultReceiver)
+Behaviour Behaviour::fromJson(const QJsonObject& data, Receiver defaultReceiver, std::string_view where)
 {
     Behaviour behaviour;
-    behaviour.operation = fromQString(data.value("operation").toString());
-    behaviour.item = fromQString(data.value("item").toString());
-    behaviour.receiver = data.contains("receiver") ? fromQString(data.value("receiver").toString())
-                         : behaviour.item.empty()  ? defaultReceiver
-                                                   : "item";
-    for (const QJsonValue& input : data.value("inputs").toArray())
+    behaviour.operation = textField(data, "operation", where);
+    behaviour.item = textField(data, "item", where);
+    const bool namesItem = data.contains("item");
+    const bool namesReceiver = data.contains("receiver");
+    const std::string receiver = textField(data, "receiver", where);
+    if (!data.contains("operation") && !namesReceiver && !namesItem && !data.contains("inputs"))
+        return behaviour;
+    if (behaviour.operation.empty())
+        refuse(where, "names no operation");
+
+    behaviour.receiver = namesItem ? Receiver::Item : defaultReceiver;
+    if (namesReceiver) {
+        const auto* found = std::find_if(std::begin(receiverNames), std::end(receiverNames),
+                                         [&](const auto& named) { return named.first == receiver; });
+        if (found == std::end(receiverNames))
+            refuse(where, "names the receiver " + quoted(receiver) + ", which the program does not have");
+        behaviour.receiver = found->second;
+    }
+    if (behaviour.receiver == Receiver::Item && behaviour.item.empty())
+        refuse(where, "sends to an item without naming it");
+    if (behaviour.receiver != Receiver::Item && namesItem)
+        refuse(where, "names both the item " + quoted(behaviour.item) + " and the receiver " + quoted(receiver));
+
+    const QJsonValue inputs = data.value("inputs");
+    if (!inputs.isUndefined() && !inputs.isArray())
+        refuse(where, "gives inputs that are not a list of texts");
+    for (const QJsonValue& input : inputs.toArray()) {
+        if (!input.isString())
+            refuse(where, "gives inputs that are not a list of texts");
         behaviour.inputs.push_back(fromQString(input.toString()));
-    behaviour.key = fromQString(data.value("key").toString());
+    }
     return behaviour;
+}
+
+const Behaviour* ItemBehaviours::find(std::string_view kind) const
+{
+    for (const auto& [name, member] : behaviourKinds)
+        if (name == kind)
+            return &(this->*member);
+    return nullptr;
+}
+
+ItemBehaviours ItemBehaviours::fromItemData(const QJsonObject& data)
+{
+    ItemBehaviours behaviours;
+    for (const auto& [kind, member] : behaviourKinds) {
+        const QJsonValue value = data.value(toQString(kind));
+        if (value.isUndefined())
+            continue;
+        const std::string where = "the " + std::string(kind) + " behaviour of " + itemCalled(data);
+        if (!value.isObject())
+            refuse(where, "is not an object");
+        const QJsonObject object = value.toObject();
+        const bool isKey = kind == "key";
+        for (const QString& field : object.keys())
+            if (field != "operation" && field != "receiver" && field != "item" && field != "inputs" &&
+                !(isKey && field == "key"))
+                refuse(where, "holds " + quoted(fromQString(field)) + ", which such a behaviour does not have");
+        Behaviour& behaviour = behaviours.*member;
+        behaviour = Behaviour::fromJson(object, Receiver::Window, where);
+        if (behaviour.isEmpty())
+            refuse(where, "names no operation");
+        if (isKey) {
+            const std::string key = textField(object, "key", where);
+            behaviour.key = QKeySequence(toQString(key), QKeySequence::PortableText);
+            if (behaviour.key.count() != 1 || behaviour.key[0].key() == Qt::Key_unknown)
+                refuse(where, "names the key " + quoted(key) + ", which is no key");
+        }
+    }
+    return behaviours;
 }
 
 foundation::OperationTarget* findReceiver(const Behaviour& behaviour, const Sender& sender)
 {
-    const std::string& receiver = behaviour.receiver;
-    if (receiver == "window")
+    switch (behaviour.receiver) {
+    case Receiver::Window:
         return sender.window;
-    if (receiver == "front window")
+    case Receiver::FrontWindow:
         return getDesktop().getFrontWindow();
-    if (receiver == "document") {
+    case Receiver::Document: {
         Window* window = sender.window ? sender.window : getDesktop().getFrontWindow();
         return window ? window->getDocument() : nullptr;
     }
-    if (receiver == "application")
+    case Receiver::Application:
         return Application::current();
-    if (receiver == "menu")
+    case Receiver::Menu:
         return sender.menu;
-    if (receiver == "commander")
+    case Receiver::Commander:
         return &foundation::getCommander();
-    if (receiver == "preferences")
+    case Receiver::Preferences:
         return dynamic_cast<foundation::OperationTarget*>(foundation::kelGetPreferences().get());
-    if (receiver == "universal")
+    case Receiver::Universal:
         return &foundation::getUniversals();
-    if (receiver == "item" && sender.window)
-        return dynamic_cast<foundation::OperationTarget*>(sender.window->findWindowItem(behaviour.item).widget());
+    case Receiver::Item:
+        return sender.window
+                   ? dynamic_cast<foundation::OperationTarget*>(sender.window->findWindowItem(behaviour.item).widget())
+                   : nullptr;
+    case Receiver::Target:
+        break; // the target may be a field that is no operation target: see performOnTarget
+    }
     return nullptr;
 }
 
@@ -147,7 +256,7 @@ bool dispatch(const Behaviour& behaviour, const Sender& sender)
     if (behaviour.isEmpty())
         return true;
     foundation::OperationInputs inputs{behaviour.inputs, sender};
-    if (behaviour.receiver == "target")
+    if (behaviour.receiver == Receiver::Target)
         return performOnTarget(behaviour.operation, inputs);
     foundation::OperationTarget* receiver = findReceiver(behaviour, sender);
     return receiver ? receiver->perform(behaviour.operation, inputs) : true;
@@ -155,20 +264,31 @@ bool dispatch(const Behaviour& behaviour, const Sender& sender)
 
 const Sender* senderOf(const foundation::OperationInputs& inputs) { return std::any_cast<Sender>(&inputs.sender); }
 
+void setItemBehaviours(QWidget* item, ItemBehaviours behaviours)
+{
+    item->setProperty("vellicorBehaviours",
+                      QVariant::fromValue(std::make_shared<const ItemBehaviours>(std::move(behaviours))));
+}
+
+std::shared_ptr<const ItemBehaviours> itemBehaviours(const QWidget* item)
+{
+    return item->property("vellicorBehaviours").value<std::shared_ptr<const ItemBehaviours>>();
+}
+
 bool runItemBehaviour(const Item& item, std::string_view kind, const std::optional<PointerEvent>& event)
 {
     if (!item)
         return true;
-    const QJsonObject behaviours = item.widget()->property("vellicorBehaviours").toJsonObject();
-    const QJsonObject data = behaviours.value(toQString(kind)).toObject();
-    const Behaviour behaviour = Behaviour::fromJson(data, "window");
-    if (behaviour.isEmpty())
+    // Held while the operation runs: it may close the view that holds the item.
+    const std::shared_ptr<const ItemBehaviours> behaviours = itemBehaviours(item.widget());
+    const Behaviour* behaviour = behaviours ? behaviours->find(kind) : nullptr;
+    if (!behaviour || behaviour->isEmpty())
         return true;
     Sender sender;
     sender.window = item.getWindow();
     sender.item = item;
     sender.event = event;
-    return dispatch(behaviour, sender);
+    return dispatch(*behaviour, sender);
 }
 
 Item getTarget()

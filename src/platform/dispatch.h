@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QPoint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,28 +15,59 @@
 // receiver it goes to and its constant inputs; the dispatcher finds the receiver and sends it the
 // operation by name. A receiver without a handler for the name does nothing and counts as success,
 // and so does a receiver that does not exist (no front window, a window without a document).
+// Behaviours are read from the data once, when the item or menu is built: data that names a receiver
+// the program does not have, or that a behaviour cannot be made of, is refused then.
 namespace vellicor::platform {
 
-class Menu;
 class MenuItem;
 class Window;
 
+enum class Receiver {
+    Window, // "window": the item's own window
+    FrontWindow, // "front window"
+    Document, // "document": the window's document, for a menu the front window's
+    Application, // "application"
+    Target, // "target": the item with the keyboard focus
+    Menu, // "menu": a menu item's own menu
+    Commander, // "commander"
+    Preferences, // "preferences"
+    Universal, // "universal"
+    Item, // "item": the first item named `item` in the window
+};
+
 struct Behaviour {
     std::string operation;
-    // "window" (the item's own window), "front window", "document" (the window's document, for a
-    // menu the front window's), "application", "target" (the item with the keyboard focus),
-    // "menu" (a menu item's own menu), "commander", "preferences", "universal", or "item" (the
-    // first item named `item` in the window).
-    std::string receiver = "window";
+    Receiver receiver = Receiver::Window;
     std::string item;
     // Constant inputs; without them a handler takes the sending item from the Sender.
     std::vector<std::string> inputs;
     // For a "key" behaviour: the key that runs it ("Return", "Ctrl+E").
-    std::string key;
+    QKeySequence key;
 
     bool isEmpty() const { return operation.empty(); }
-    // Reads {"operation", "receiver", "item", "inputs", "key"}; `defaultReceiver` when none is named.
-    static Behaviour fromJson(const QJsonObject& data, const std::string& defaultReceiver);
+    // Reads {"operation", "receiver", "item", "inputs"} of a menu item's data or an item's behaviour;
+    // `defaultReceiver` when it names none, "item" when it names an item. Data that names none of
+    // them is an empty behaviour.
+    // Throws std::runtime_error, naming `where`, for a receiver the program does not have, fields of
+    // the wrong kind, an item with another receiver, or a receiver or inputs without an operation.
+    static Behaviour fromJson(const QJsonObject& data, Receiver defaultReceiver, std::string_view where);
+};
+
+// The behaviours of a window item, read from its data when the item is built.
+struct ItemBehaviours {
+    Behaviour click;
+    Behaviour exit;
+    Behaviour change;
+    Behaviour key;
+
+    // The behaviour of that kind ("click", "exit", "change", "key"); null for another kind.
+    const Behaviour* find(std::string_view kind) const;
+    bool isEmpty() const { return click.isEmpty() && exit.isEmpty() && change.isEmpty() && key.isEmpty(); }
+    // Reads the item data's "click", "exit", "change" and "key" (the "receiver" is "window" when none
+    // is named). Throws std::runtime_error, naming the item, for a behaviour that is not an object,
+    // that names no operation, that holds a field a behaviour does not have (a misspelt one), a "key"
+    // behaviour without a key Qt can read, or what Behaviour::fromJson refuses.
+    static ItemBehaviours fromItemData(const QJsonObject& data);
 };
 
 // A pointer event that set off a behaviour, as the window item saw it.
@@ -48,14 +81,20 @@ struct PointerEvent {
 struct Sender {
     Window* window = nullptr;  // the item's window; for a menu item, the front window
     Item item;                 // the window item used
-    Menu* menu = nullptr;      // for a menu item, its menu
+    // For a menu item, its menu: the receiver "menu".
+    foundation::OperationTarget* menu = nullptr;
     MenuItem* menuItem = nullptr;
     std::optional<PointerEvent> event;
 };
 
-// Runs the item's behaviour of that kind ("click", "exit", "change", "key"), with the window as
-// the sender's window and the item as its item; nothing when the item has no such behaviour.
+// Runs the item's behaviour of that kind ("click", "exit", "change", "key"), as read when the item
+// was built, with the window as the sender's window and the item as its item; nothing when the item
+// has no such behaviour.
 bool runItemBehaviour(const Item& item, std::string_view kind, const std::optional<PointerEvent>& event = {});
+// Keeps the behaviours beside the item, for runItemBehaviour; the item's builder does this.
+void setItemBehaviours(QWidget* item, ItemBehaviours behaviours);
+// The behaviours kept beside the item; null for an item that has none.
+std::shared_ptr<const ItemBehaviours> itemBehaviours(const QWidget* item);
 
 // Finds the behaviour's receiver and sends it the operation with the behaviour's inputs and the
 // sender. Answers the operation's result.

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <map>
+#include <stdexcept>
 
 #include "foundation/commander.h"
 #include "platform/application.h"
@@ -81,9 +82,16 @@ MenuItem::MenuItem(std::string name, std::string title, Behaviour behaviour)
 
 std::unique_ptr<MenuItem> MenuItem::fromJson(const QJsonObject& data)
 {
-    auto item = std::make_unique<MenuItem>(fromQString(data.value("name").toString()),
-                                           fromQString(data.value("title").toString()),
-                                           Behaviour::fromJson(data, "application"));
+    const std::string name = fromQString(data.value("name").toString());
+    const std::string where = "the menu item \"" + name + "\"";
+    static const QStringList fields{"name",     "title", "character", "key",     "operation",
+                                    "receiver", "item",  "inputs",    "submenu", "separator"};
+    for (const QString& field : data.keys())
+        if (!fields.contains(field))
+            throw std::runtime_error(where + " in the window data holds \"" + fromQString(field) +
+                                     "\", which a menu item does not have");
+    auto item = std::make_unique<MenuItem>(name, fromQString(data.value("title").toString()),
+                                           Behaviour::fromJson(data, Receiver::Application, where));
     item->character_ = fromQString(data.value("character").toString());
     item->key_ = fromQString(data.value("key").toString());
     if (data.contains("submenu"))
@@ -158,7 +166,14 @@ Menu::Menu(const QJsonObject& prototype)
       title_(fromQString(prototype.value("title").toString())),
       menu_(new QMenu(withAccess(title_, fromQString(prototype.value("character").toString()))))
 {
-    appendItems(prototype.value("items").toArray());
+    try {
+        appendItems(prototype.value("items").toArray());
+    } catch (...) {
+        // Data refused: the items made so far go with the Qt menu that shows them.
+        entries_.clear();
+        delete menu_;
+        throw;
+    }
 }
 
 void Menu::appendItems(const QJsonArray& items)

@@ -28,7 +28,8 @@ class MenuItem {
 public:
     MenuItem(std::string name, std::string title, Behaviour behaviour = {});
     // Reads {"name", "title", "character", "key", "operation", "receiver", "item", "inputs",
-    // "submenu"}; the receiver is "application" unless the data names one.
+    // "submenu"}; the receiver is "application" unless the data names one. Throws
+    // std::runtime_error for another field or a behaviour that Behaviour::fromJson refuses.
     static std::unique_ptr<MenuItem> fromJson(const QJsonObject& data);
     ~MenuItem();
 
@@ -79,7 +80,8 @@ private:
 
 class Menu : public foundation::OperationTarget {
 public:
-    // From the prototype of the class; throws std::runtime_error when there is none.
+    // From the prototype of the class; throws std::runtime_error when there is none or when one of
+    // its items is refused (MenuItem::fromJson).
     explicit Menu(std::string_view className);
     explicit Menu(const QJsonObject& prototype);
     ~Menu() override;

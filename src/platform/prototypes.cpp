@@ -6,6 +6,8 @@
 #include <QJsonParseError>
 #include <map>
 #include <stdexcept>
+
+#include "platform/text_conversion.h"
 #include <string>
 
 // The resources of a static library must be initialised by name, outside any namespace.
@@ -19,12 +21,12 @@ QJsonObject readPrototype(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read the prototype " + path.toStdString());
+        throw std::runtime_error("cannot read the prototype " + pathFromQString(path));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject() || !document.object().contains("class"))
-        throw std::runtime_error("the prototype " + path.toStdString() +
-                                 " is not a JSON object with a class: " + error.errorString().toStdString());
+        throw std::runtime_error("the prototype " + pathFromQString(path) + " is not a JSON object with a class: " +
+                                 fromQString(error.errorString()));
     return document.object();
 }
 
@@ -36,7 +38,7 @@ std::map<std::string, QJsonObject, std::less<>>& prototypes()
         QDirIterator files(":/prototypes", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QJsonObject prototype = readPrototype(files.next());
-            compiled.insert_or_assign(prototype.value("class").toString().toStdString(), prototype);
+            compiled.insert_or_assign(fromQString(prototype.value("class").toString()), prototype);
         }
         return compiled;
     }();
@@ -65,7 +67,7 @@ bool hasPrototype(std::string_view className) { return prototypes().count(classN
 
 void addPrototype(const QJsonObject& prototype)
 {
-    prototypes().insert_or_assign(prototype.value("class").toString().toStdString(), prototype);
+    prototypes().insert_or_assign(fromQString(prototype.value("class").toString()), prototype);
 }
 
 void addPrototypeFile(const QString& path) { addPrototype(readPrototype(path)); }

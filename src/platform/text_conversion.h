@@ -4,7 +4,13 @@
 #include <string>
 #include <string_view>
 
-// The program's texts are bytes; Qt's are Unicode. These are the only crossings.
+// The program's texts are bytes; Qt's are Unicode. These functions are the only crossings between
+// the two: every text of the user's, of the model or of the window data that passes between a
+// std::string and a QString passes through them, and no other code calls QString's own
+// conversions (fromStdString, toStdString, fromUtf8, toUtf8, fromLatin1, toLatin1, fromLocal8Bit),
+// so that a user's file shows and comes back the same way wherever it is touched. Only literal
+// ASCII texts of the program's own (object names, keys written in the code) are written as Qt
+// literals, and a QByteArray, which holds bytes and copies them unchanged, needs no crossing.
 namespace vellicor::platform {
 
 bool isUtf8(std::string_view bytes);

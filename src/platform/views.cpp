@@ -29,8 +29,8 @@ void View::openView()
     closeView();
     QJsonObject source = data_;
     const QString className = data_.value("class").toString();
-    if (!className.isEmpty() && className != "View" && hasPrototype(className.toStdString())) {
-        source = findPrototype(className.toStdString());
+    if (!className.isEmpty() && className != "View" && hasPrototype(fromQString(className))) {
+        source = findPrototype(fromQString(className));
         if (!designSize_.isValid())
             designSize_ = designSizeOf(source);
     }

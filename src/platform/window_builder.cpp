@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <map>
+#include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "foundation/message_catalogue.h"
@@ -166,11 +168,11 @@ private:
 
     static bool runKeyBehaviour(QWidget* item, const QKeyEvent* key)
     {
-        const QJsonObject data = item->property("vellicorBehaviours").toJsonObject().value("key").toObject();
-        if (data.isEmpty())
+        const std::shared_ptr<const ItemBehaviours> behaviours = itemBehaviours(item);
+        if (!behaviours || behaviours->key.isEmpty())
             return false;
         const QKeySequence pressed(key->keyCombination());
-        const QKeySequence bound(data.value("key").toString(), QKeySequence::PortableText);
+        const QKeySequence& bound = behaviours->key.key;
         const bool isReturn = bound == QKeySequence(Qt::Key_Return) && key->key() == Qt::Key_Enter;
         if (pressed != bound && !isReturn)
             return false;
@@ -179,11 +181,11 @@ private:
     }
 };
 
-void connectBehaviours(QWidget* widget, const QJsonObject& behaviours)
+void connectBehaviours(QWidget* widget, ItemBehaviours behaviours)
 {
-    widget->setProperty("vellicorBehaviours", behaviours);
     if (behaviours.isEmpty())
         return;
+    setItemBehaviours(widget, std::move(behaviours));
     const QPointer<QWidget> item(widget);
     auto run = [item](const char* kind) {
         return [item, kind] {
@@ -216,7 +218,7 @@ void connectBehaviours(QWidget* widget, const QJsonObject& behaviours)
     widget->installEventFilter(&ItemEvents::instance());
 }
 
-void applyData(QWidget* widget, const QJsonObject& data)
+void applyData(QWidget* widget, const QJsonObject& data, ItemBehaviours behaviours)
 {
     Item item(widget);
     const QString className = data.value("class").toString();
@@ -231,15 +233,15 @@ void applyData(QWidget* widget, const QJsonObject& data)
     }
     if (data.contains("font")) {
         const QJsonObject font = data.value("font").toObject();
-        widget->setFont(itemFont(font.value("name").toString("Application Font").toStdString(),
+        widget->setFont(itemFont(fromQString(font.value("name").toString("Application Font")),
                                  font.value("size").toInt(0)));
     }
     if (data.contains("titleKey"))
-        item.setTitle(foundation::getMessage(data.value("titleKey").toString().toStdString()));
+        item.setTitle(foundation::getMessage(fromQString(data.value("titleKey").toString())));
     else if (data.contains("title"))
-        item.setTitle(data.value("title").toString().toStdString());
+        item.setTitle(fromQString(data.value("title").toString()));
     if (data.contains("icon"))
-        item.setGraphic(data.value("icon").toString().toStdString());
+        item.setGraphic(fromQString(data.value("icon").toString()));
 
     if (auto* list = qobject_cast<QListWidget*>(widget))
         list->setSelectionMode(data.value("multiple").toBool() ? QAbstractItemView::ExtendedSelection
@@ -258,29 +260,25 @@ void applyData(QWidget* widget, const QJsonObject& data)
     if (data.contains("entries")) {
         std::vector<std::string> entries;
         for (const QJsonValue& entry : data.value("entries").toArray())
-            entries.push_back(entry.toString().toStdString());
+            entries.push_back(fromQString(entry.toString()));
         item.setItemList(entries);
     }
     const QJsonValue value = data.value("value");
     if (value.isBool())
         item.setChecked(value.toBool());
     else if (value.isString() && !qobject_cast<TabControl*>(widget) && !qobject_cast<MultipleView*>(widget))
-        item.setValue(value.toString().toStdString());
+        item.setValue(fromQString(value.toString()));
 
     if (!data.value("active").toBool(true))
         widget->setEnabled(false);
     if (!data.value("visible").toBool(true))
         widget->setVisible(false);
 
-    QJsonObject behaviours;
-    for (const char* kind : {"click", "exit", "change", "key"})
-        if (data.contains(kind))
-            behaviours.insert(kind, data.value(kind));
-    connectBehaviours(widget, behaviours);
+    connectBehaviours(widget, std::move(behaviours));
 
     for (const auto& [key, apply] : registeredAttributes())
-        if (data.contains(QString::fromStdString(key)))
-            apply(widget, data.value(QString::fromStdString(key)));
+        if (data.contains(toQString(key)))
+            apply(widget, data.value(toQString(key)));
     if (auto* finishing = dynamic_cast<FinishingItem*>(widget))
         finishing->finishItem(data);
 }
@@ -290,17 +288,31 @@ QWidget* make(const QJsonObject& data, QWidget* parent)
     const QString className = data.value("class").toString();
     QWidget* widget = nullptr;
     const auto& registered = registeredClasses();
-    if (const auto found = registered.find(className.toStdString()); found != registered.end())
+    if (const auto found = registered.find(fromQString(className)); found != registered.end())
         widget = found->second(data, parent);
     else
         widget = makeBuiltIn(className, data, parent);
     // A class that only the data describes is a view filled from its own prototype.
-    if (!widget && hasPrototype(className.toStdString()))
+    if (!widget && hasPrototype(fromQString(className)))
         widget = new View(data, parent);
     if (!widget)
-        throw std::runtime_error("the window data names the item class \"" + className.toStdString() +
+        throw std::runtime_error("the window data names the item class \"" + fromQString(className) +
                                  "\", which the program does not have");
     return widget;
+}
+
+// A page's items are built when it is entered; their behaviours are read now, so that data that
+// names a receiver the program does not have is refused with the window, not on some later click.
+void checkBehaviours(const QJsonObject& data, std::set<std::string, std::less<>>& seenClasses)
+{
+    (void)ItemBehaviours::fromItemData(data);
+    for (const QJsonValue& item : data.value("items").toArray())
+        checkBehaviours(item.toObject(), seenClasses);
+    // A class with a prototype of its own is filled from it: each such class is read once.
+    const std::string className = fromQString(data.value("class").toString());
+    if (className != "View" && hasPrototype(className) && seenClasses.insert(className).second)
+        for (const QJsonValue& item : findPrototype(className).value("items").toArray())
+            checkBehaviours(item.toObject(), seenClasses);
 }
 
 } // namespace
@@ -325,13 +337,17 @@ void placeItem(QWidget* item, const QRect& frame)
 
 QWidget* buildItem(const QJsonObject& data, QWidget* parent)
 {
+    // Read before the widget is made, so that data refused leaves nothing half built.
+    ItemBehaviours behaviours = ItemBehaviours::fromItemData(data);
     QWidget* widget = make(data, parent);
-    applyData(widget, data);
+    applyData(widget, data, std::move(behaviours));
     return widget;
 }
 
 QWidget* buildPage(const QJsonObject& data, QWidget* parent)
 {
+    std::set<std::string, std::less<>> seen;
+    checkBehaviours(data, seen);
     QWidget* widget = make(data, parent);
     // The page's own items come when it is entered; its name and title are needed at once.
     widget->setObjectName(data.value("name").toString());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,136 +12,28 @@
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/statement_parser.h"
+#include "support/core/fake_style_sheet_window.h"
+#include "support/core/scripted_alerts.h"
+#include "support/core/scripted_dialogs.h"
+#include "support/core/temporary_folder.h"
 
 using namespace vellicor::document;
 namespace foundation = vellicor::foundation;
 namespace statements = vellicor::statements;
 namespace fs = std::filesystem;
+namespace test = vellicor::test;
 
 namespace {
 
-class ScriptedAlerts : public foundation::AlertsPort {
-public:
-    std::string showAnAlert(std::string_view message, std::string_view, int kind) override
-    {
-        shown.push_back(std::to_string(kind) + ": " + std::string(message));
-        return kind == 2 ? answer : "OK";
-    }
-    std::string verify(std::string_view) override { return "Cancel"; }
-
-    std::vector<std::string> shown;
-    std::string answer = "Yes";
-};
-
-class ScriptedDialogs : public foundation::FileDialogsPort {
-public:
-    std::optional<std::string> chooseFileToOpen(const std::vector<foundation::FileFilter>& filters) override
-    {
-        offered = filters;
-        return next();
-    }
-    std::optional<std::string> chooseFileToSave(const std::vector<foundation::FileFilter>& filters,
-                                                std::string_view defaultName) override
-    {
-        offered = filters;
-        proposed = defaultName;
-        return next();
-    }
-    std::optional<std::string> next()
-    {
-        ++asked;
-        if (chosen.empty())
-            return std::nullopt;
-        auto path = chosen.front();
-        chosen.pop_front();
-        return path;
-    }
-
-    std::deque<std::optional<std::string>> chosen;
-    std::vector<foundation::FileFilter> offered;
-    std::string proposed;
-    int asked = 0;
-};
-
-// A window that remembers what it was told, as the shell's window would show it.
-class FakeWindow : public StyleSheetWindowPort {
-public:
-    void setStyleSheet(CssStyleSheet* document) override { styleSheet = document; }
-    void setTargettedBrowser(const std::vector<std::string>& codes) override { targets = codes; }
-    std::vector<std::string> getTargettedBrowser() const override { return targets; }
-    void setLocation(std::int32_t top, std::int32_t left) override
-    {
-        place.top = top;
-        place.left = left;
-    }
-    void setSize(std::int32_t height, std::int32_t width) override
-    {
-        place.bottom = height;
-        place.right = width;
-    }
-    Rectangle getLocationAndSize() const override { return place; }
-    std::string getTitle() const override { return title; }
-    void setTitle(std::string_view text) override { title = text; }
-    void setStatementLines(const std::vector<std::string>& statementLines) override { lines = statementLines; }
-    void updateWindow() override { ++updates; }
-    bool open() override
-    {
-        ++opened;
-        return true;
-    }
-    void bringToFront() override { ++broughtToFront; }
-    bool close() override
-    {
-        if (!closes)
-            return false;
-        styleSheet->close();
-        return true;
-    }
-
-    CssStyleSheet* styleSheet = nullptr;
-    std::vector<std::string> targets;
-    Rectangle place;
-    std::string title = "untitled";
-    std::vector<std::string> lines;
-    int updates = 0;
-    int opened = 0;
-    int broughtToFront = 0;
-    bool closes = true;
-};
-
-class FakeWindows : public StyleSheetWindowFactory {
-public:
-    std::shared_ptr<StyleSheetWindowPort> makeStyleSheetWindow() override
-    {
-        made.push_back(std::make_shared<FakeWindow>());
-        return made.back();
-    }
-    std::vector<std::shared_ptr<FakeWindow>> made;
-};
+using test::FakeStyleSheetWindow;
 
 const std::string header = "/* Created using Vellicor from Tindermoor ";
 
 class StyleSheetDocument : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("vellicor-document-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        foundation::setAlertsPort(&alerts);
-        foundation::setFileDialogsPort(&dialogs);
-        foundation::clearErrorHandler();
-    }
-    void TearDown() override
-    {
-        setStyleSheetWindowFactory(nullptr);
-        foundation::setAlertsPort(nullptr);
-        foundation::setFileDialogsPort(nullptr);
-        fs::remove_all(folder);
-    }
+    void SetUp() override { foundation::clearErrorHandler(); }
 
-    std::string path(const std::string& name) const { return (folder / name).string(); }
+    std::string path(const std::string& name) const { return folder.file(name); }
     std::string write(const std::string& name, const std::string& text) const
     {
         std::ofstream(path(name), std::ios::binary) << text;
@@ -163,7 +54,7 @@ protected:
         EXPECT_TRUE(sheet->open()) << (alerts.shown.empty() ? "" : alerts.shown.back());
         return sheet;
     }
-    void useWindows() { setStyleSheetWindowFactory(&windows); }
+    void useWindows() { windows.install(); }
     std::string message(std::string_view key, const std::string& reason) const
     {
         return "1: " + foundation::substitute(foundation::getMessage(key), {reason});
@@ -178,10 +69,10 @@ protected:
         return texts;
     }
 
-    fs::path folder;
-    ScriptedAlerts alerts;
-    ScriptedDialogs dialogs;
-    FakeWindows windows;
+    test::TemporaryFolder folder;
+    test::ScriptedAlerts alerts;
+    test::ScriptedDialogs dialogs;
+    test::FakeStyleSheetWindows windows;
 };
 
 TEST_F(StyleSheetDocument, ANewStyleSheetOpensItsWindowAndSavesWhereTheUserSays)
@@ -190,7 +81,7 @@ TEST_F(StyleSheetDocument, ANewStyleSheetOpensItsWindowAndSavesWhereTheUserSays)
     CssStyleSheet sheet;
     sheet.newStyleSheet();
     ASSERT_EQ(windows.made.size(), 1u);
-    const FakeWindow& window = *windows.made[0];
+    const FakeStyleSheetWindow& window = *windows.made[0];
     EXPECT_EQ(window.opened, 1);
     EXPECT_EQ(window.styleSheet, &sheet);
     EXPECT_EQ(window.place, (Rectangle{2, 2, 512, 620}));
@@ -222,12 +113,11 @@ TEST_F(StyleSheetDocument, OpeningReadsTheHeaderAndFillsTheWindow)
     useWindows();
     // The window's numbers are kept as the file says, far off screen or not: the window fits them
     // to the screen when it shows itself.
-    const auto sheet = opened("page.css", header +
-                                              "NS4.0\r\n\r\nIE4.0 { -4000 90000 300 700 } */\r\n\r\n"
-                                              "P\r\n{color: red}\r\n\r\n"
-                                              "@media print {\r\nH1 {color: blue}\r\nH2 {color: green}\r\n}\r\n\r\n"
-                                              "/* note */");
-    const FakeWindow& window = *windows.made.at(0);
+    const auto sheet = opened("page.css", header + "NS4.0\r\n\r\nIE4.0 { -4000 90000 300 700 } */\r\n\r\n"
+                                                   "P\r\n{color: red}\r\n\r\n"
+                                                   "@media print {\r\nH1 {color: blue}\r\nH2 {color: green}\r\n}\r\n\r\n"
+                                                   "/* note */");
+    const FakeStyleSheetWindow& window = *windows.made.at(0);
     EXPECT_EQ(window.targets, (std::vector<std::string>{"NS4.0", "IE4.0"}));
     EXPECT_EQ(window.place, (Rectangle{-4000, 90000, 300, 700}));
     EXPECT_EQ(window.title, "page.css");
@@ -462,7 +352,7 @@ TEST_F(StyleSheetDocument, RevertReadsTheFileAsItIsNow)
     ASSERT_TRUE(sheet->revert());
     EXPECT_EQ(printed(*sheet), (std::vector<std::string>{"R\r\n{e: f}", "S\r\n{g: h}"}));
     EXPECT_FALSE(sheet->isDirty());
-    const FakeWindow& window = *windows.made[0];
+    const FakeStyleSheetWindow& window = *windows.made[0];
     EXPECT_EQ(window.lines, (std::vector<std::string>{"R", "S"}));
     EXPECT_EQ(window.updates, 1);
     EXPECT_EQ(window.place, (Rectangle{7, 8, 300, 400}));

@@ -1,7 +1,6 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +8,8 @@
 
 #include "foundation/kel_text_file.h"
 #include "foundation/kel_windows_file_alias.h"
+#include "support/core/scripted_dialogs.h"
+#include "support/core/temporary_folder.h"
 
 using namespace vellicor::foundation;
 namespace fs = std::filesystem;
@@ -17,20 +18,8 @@ namespace {
 
 class TextFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("vellicor-text-file-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        fs::permissions(folder, fs::perms::owner_all);
-        fs::remove_all(folder);
-    }
-    std::string path(const std::string& name) const { return (folder / name).string(); }
-    fs::path folder;
+    std::string path(const std::string& name) const { return folder.file(name); }
+    vellicor::test::TemporaryFolder folder;
 };
 
 TEST_F(TextFile, WritesAndReadsEveryByte)
@@ -44,7 +33,7 @@ TEST_F(TextFile, WritesAndReadsEveryByte)
     ASSERT_TRUE(file.writeAll("short"));
     EXPECT_EQ(file.readAll(), "short");
     // Nothing is left beside the file.
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(TextFile, FailuresKeepTheSystemErrorNumber)
@@ -55,7 +44,7 @@ TEST_F(TextFile, FailuresKeepTheSystemErrorNumber)
     EXPECT_FALSE(missing.deleteFile());
     EXPECT_EQ(missing.getLastError(), ENOENT);
 
-    KelTextFile folderAsFile(folder.string());
+    KelTextFile folderAsFile(folder.path().string());
     EXPECT_FALSE(folderAsFile.readAll());
     EXPECT_EQ(folderAsFile.getLastError(), EISDIR);
     EXPECT_FALSE(folderAsFile.writeAll("x"));
@@ -85,7 +74,7 @@ TEST_F(TextFile, AFailedWriteLeavesTheOldContents)
     EXPECT_FALSE(written);
     EXPECT_EQ(file.getLastError(), EFBIG);
     EXPECT_EQ(file.readAll(), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 
     KelTextFile underAFile(path("keep.css/inside.css"));
     EXPECT_FALSE(underAFile.writeAll("x"));
@@ -146,53 +135,31 @@ TEST(FileAlias, ResolvingAMissingFileSucceeds)
 
 namespace {
 
-class ScriptedDialogs : public FileDialogsPort {
-public:
-    std::optional<std::string> chooseFileToOpen(const std::vector<FileFilter>& filters) override
-    {
-        offered = filters;
-        return chosen;
-    }
-    std::optional<std::string> chooseFileToSave(const std::vector<FileFilter>& filters,
-                                                std::string_view defaultName) override
-    {
-        offered = filters;
-        proposed = defaultName;
-        return chosen;
-    }
-    std::vector<FileFilter> offered;
-    std::string proposed;
-    std::optional<std::string> chosen;
-};
-
 TEST(TextFileDialogs, TheChosenPathBecomesTheFile)
 {
-    ScriptedDialogs dialogs;
-    setFileDialogsPort(&dialogs);
+    vellicor::test::ScriptedDialogs dialogs;
     KelTextFile file;
-    dialogs.chosen = "/web/docs/page.htm";
+    dialogs.chosen = {"/web/docs/page.htm", "/web/site.css"};
     ASSERT_TRUE(file.getFile({{{"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}}, {{"Text Files", "*.TXT"}}}));
     EXPECT_EQ(file.getFileSpecification(), "/web/docs/page.htm");
     EXPECT_EQ(dialogs.offered, (std::vector<FileFilter>{
                                    {"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}, {"Text Files", "*.TXT"}}));
 
-    dialogs.chosen = "/web/site.css";
     ASSERT_TRUE(file.putFile("untitled"));
     EXPECT_EQ(file.getFileSpecification(), "/web/site.css");
     EXPECT_EQ(dialogs.offered, file.getFilters());
     EXPECT_EQ(dialogs.proposed, "untitled");
-    setFileDialogsPort(nullptr);
 }
 
 TEST(TextFileDialogs, CancellingChangesNothing)
 {
-    ScriptedDialogs dialogs;
-    setFileDialogsPort(&dialogs);
     KelTextFile file("/web/site.css");
-    EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}}));
-    EXPECT_FALSE(file.putFile("site"));
-    EXPECT_EQ(file.getFileSpecification(), "/web/site.css");
-    setFileDialogsPort(nullptr);
+    {
+        vellicor::test::ScriptedDialogs dialogs;
+        EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}}));
+        EXPECT_FALSE(file.putFile("site"));
+        EXPECT_EQ(file.getFileSpecification(), "/web/site.css");
+    }
     EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}}));  // no window layer: nothing to ask
 }
 

@@ -139,8 +139,8 @@ TEST_F(OpenApplicationTest, PeriodicTasksRepeatFromTheEventLoop)
 TEST_F(OpenApplicationTest, TheClipboardIsTheSystemsWithTextAsBytes)
 {
     foundation::getClipboard().putText("P { content: \"caf\xE9\" }");  // Latin-1, shown as it reads
-    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("P { content: \"café\" }"));
-    QApplication::clipboard()->setText(QString::fromUtf8("EM { color: \"ré\" }"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("P { content: \"café\" }"));
+    QApplication::clipboard()->setText(QStringLiteral("EM { color: \"ré\" }"));
     EXPECT_EQ(foundation::getClipboard().getText(), "EM { color: \"r\xC3\xA9\" }");
     QApplication::clipboard()->clear();
     EXPECT_FALSE(foundation::getClipboard().getText());

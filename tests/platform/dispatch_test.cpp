@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFocusEvent>
+#include <QJsonArray>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -105,11 +106,11 @@ TEST_F(DispatchTest, AnOperationWithoutAHandlerOrAReceiverDoesNothing)
 {
     Behaviour unknown;
     unknown.operation = "No Such Operation";
-    unknown.receiver = "application";
+    unknown.receiver = Receiver::Application;
     EXPECT_TRUE(dispatch(unknown, Sender{}));
     item(*first, "Unknown").click();
     item(*second, "To Document").click();  // this window has no document
-    unknown.receiver = "front window";
+    unknown.receiver = Receiver::FrontWindow;
     second->close();
     first->close();
     EXPECT_TRUE(dispatch(unknown, Sender{}));  // no front window at all
@@ -150,6 +151,79 @@ TEST_F(DispatchTest, AListClickCarriesItsEventAfterTheSelection)
     EXPECT_TRUE(first->clicks[1].doubleClick);
     EXPECT_TRUE(list->viewport()->rect().contains(first->clicks[0].where - list->viewport()->pos()));
     EXPECT_EQ(item(*first, "The Selectors").getSelectList(), (std::vector<int>{2}));
+}
+
+} // namespace
+
+namespace {
+
+// The window data of a window whose one button has that behaviour; on a second tab page that is
+// built only when it is entered, when `onHiddenPage` says so.
+QJsonObject windowWithBehaviour(const char* kind, const QJsonValue& behaviour, bool onHiddenPage = false)
+{
+    const QJsonObject button{
+        {"name", "Broken"}, {"class", "Push Button"}, {"frame", QJsonArray{0, 0, 20, 100}}, {kind, behaviour}};
+    QJsonObject item = button;
+    if (onHiddenPage)
+        item = QJsonObject{{"name", "Pages"},
+                           {"class", "Tab Control"},
+                           {"frame", QJsonArray{0, 0, 100, 200}},
+                           {"items", QJsonArray{QJsonObject{{"name", "Shown"}, {"class", "View"}, {"title", "Shown"}},
+                                                QJsonObject{{"name", "Hidden"},
+                                                            {"class", "View"},
+                                                            {"title", "Hidden"},
+                                                            {"items", QJsonArray{button}}}}}};
+    return QJsonObject{{"class", "Test Broken Window"}, {"view", QJsonObject{{"items", QJsonArray{item}}}}};
+}
+
+TEST(BehaviourData, WhatNoBehaviourCanBeMadeOfIsRefusedWhenTheWindowIsBuilt)
+{
+    struct Case {
+        const char* kind;
+        QJsonValue behaviour;
+        std::string says;
+    };
+    const QJsonObject misspeltReceiver{{"operation", "New Document"}, {"receiver", "aplication"}};
+    const std::vector<Case> cases{
+        {"click", misspeltReceiver,
+         "the click behaviour of the item \"Broken\" in the window data names the "
+         "receiver \"aplication\", which the program does not have"},
+        {"click", QJsonObject{{"operation", "Save"}, {"reciever", "document"}}, "holds \"reciever\""},
+        {"click", "Save", "is not an object"},
+        {"exit", QJsonObject{{"receiver", "application"}}, "names no operation"},
+        {"change", QJsonObject{{"operation", ""}}, "names no operation"},
+        {"change", QJsonObject{{"operation", 3}}, "gives a value for \"operation\" that is not a text"},
+        {"click", QJsonObject{{"operation", "Explain Property"}, {"receiver", "item"}},
+         "sends to an item without naming it"},
+        {"click", QJsonObject{{"operation", "Explain Property"}, {"receiver", "window"}, {"item", "Field"}},
+         "names both the item \"Field\" and the receiver \"window\""},
+        {"click", QJsonObject{{"operation", "Explain Property"}, {"inputs", "margin-right"}},
+         "gives inputs that are not a list of texts"},
+        {"click", QJsonObject{{"operation", "Explain Property"}, {"inputs", QJsonArray{1}}},
+         "gives inputs that are not a list of texts"},
+        {"key", QJsonObject{{"operation", "Edit One Statement"}}, "names the key \"\", which is no key"},
+        {"key", QJsonObject{{"operation", "Edit One Statement"}, {"key", "Ctrl+Nope"}}, "which is no key"},
+        {"click", QJsonObject{{"operation", "Edit Statement"}, {"key", "Return"}}, "holds \"key\""},
+    };
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    for (const Case& c : cases) {
+        for (const bool onHiddenPage : {false, true}) {
+            std::string refusal;
+            try {
+                Window window{windowWithBehaviour(c.kind, c.behaviour, onHiddenPage)};
+            } catch (const std::runtime_error& error) {
+                refusal = error.what();
+            }
+            EXPECT_NE(refusal.find(c.says), std::string::npos)
+                << c.says << " on a hidden page: " << onHiddenPage << "\n refused with: " << refusal;
+        }
+    }
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+
+    // The same behaviour with a receiver the program has is taken.
+    QJsonObject spelt = misspeltReceiver;
+    spelt.insert("receiver", "application");
+    EXPECT_NO_THROW(Window{windowWithBehaviour("click", spelt, true)});
 }
 
 } // namespace

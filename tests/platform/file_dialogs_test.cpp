@@ -3,13 +3,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "foundation/kel_text_file.h"
 #include "platform/application.h"
 #include "platform/file_dialogs.h"
+#include "platform/text_conversion.h"
 #include "platform/window.h"
+#include "support/core/temporary_folder.h"
 #include "support/ui/ui_support.h"
 
 using namespace vellicor;
@@ -34,7 +35,7 @@ protected:
     {
         application.open();
         palette.open();
-        QFile(folder.filePath("site.CSS")).open(QIODevice::WriteOnly);
+        QFile(pathToQString(folder.file("site.CSS"))).open(QIODevice::WriteOnly);
     }
     void TearDown() override
     {
@@ -66,7 +67,7 @@ protected:
 
     Application application;
     Window palette{"Test Palette"};
-    QTemporaryDir folder;
+    test::TemporaryFolder folder;
     QStringList offered;
     QString selectedFilter;
     bool paletteHiddenMeanwhile = false;
@@ -75,11 +76,11 @@ protected:
 
 TEST_F(FileDialogTest, TheOpenDialogGivesTheChosenFile)
 {
-    const QString chosen = folder.filePath("site.CSS");
+    const QString chosen = pathToQString(folder.file("site.CSS"));
     answer([&](QFileDialog& dialog) { typeAndAccept(dialog, chosen); });
     foundation::KelTextFile file;
     ASSERT_TRUE(file.getFile({{{"Style Sheets", "*.CSS"}, {"All Files", "*.*"}}}));
-    EXPECT_EQ(file.getFileSpecification(), chosen.toStdString());
+    EXPECT_EQ(file.getFileSpecification(), pathFromQString(chosen));
     EXPECT_EQ(offered, (QStringList{"Style Sheets (*.CSS *.css)", "All Files (*)"}));
     EXPECT_EQ(selectedFilter, offered.front());
     EXPECT_TRUE(paletteHiddenMeanwhile);
@@ -102,11 +103,11 @@ TEST_F(FileDialogTest, CancellingChoosesNothingAndPutsEverythingBack)
 
 TEST_F(FileDialogTest, TheSaveDialogAddsTheFirstFiltersExtension)
 {
-    answer([&](QFileDialog& dialog) { typeAndAccept(dialog, folder.filePath("untitled")); });
+    answer([&](QFileDialog& dialog) { typeAndAccept(dialog, pathToQString(folder.file("untitled"))); });
     foundation::KelTextFile file;
     file.setFilters({{"Style Sheets", "*.CSS"}, {"Text Files", "*.TXT;*.DOC;*.BAK"}});
     ASSERT_TRUE(file.putFile("untitled"));
-    EXPECT_EQ(file.getFileSpecification(), folder.filePath("untitled.css").toStdString());
+    EXPECT_EQ(file.getFileSpecification(), folder.file("untitled.css"));
     EXPECT_TRUE(paletteHiddenMeanwhile);
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -164,6 +165,33 @@ TEST_F(MenuTest, AnAcceleratorWorksExactlyWhenItsItemIsEnabled)
     QTest::keyClick(field.widget(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(newDocuments, 1);
     getDesktop().setModal(false);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MenuData, AnItemWhoseBehaviourCannotBeMadeIsRefusedWithItsMenu)
+{
+    const std::vector<std::pair<QJsonObject, std::string>> cases{
+        {{{"name", "New"}, {"operation", "New Document"}, {"receiver", "aplication"}},
+         "the menu item \"New\" in the window data names the receiver \"aplication\", which the program does not "
+         "have"},
+        {{{"name", "Save"}, {"operation", "Save"}, {"reciever", "front window"}}, "holds \"reciever\""},
+        {{{"name", "Save"}, {"receiver", "front window"}}, "names no operation"},
+    };
+    for (const auto& [item, says] : cases) {
+        const QJsonObject prototype{
+            {"class", "Test Broken Menu"},
+            {"items", QJsonArray{QJsonObject{{"name", "Open"}, {"operation", "Open Style Sheet"}}, item}}};
+        std::string refusal;
+        try {
+            Menu menu{prototype};
+        } catch (const std::runtime_error& error) {
+            refusal = error.what();
+        }
+        EXPECT_NE(refusal.find(says), std::string::npos) << says << "\n refused with: " << refusal;
+    }
 }
 
 } // namespace

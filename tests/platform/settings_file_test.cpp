@@ -1,10 +1,11 @@
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "foundation/kel_error_handler.h"
 #include "foundation/ravosk_registry.h"
 #include "platform/settings_file.h"
+#include "platform/text_conversion.h"
+#include "support/core/temporary_folder.h"
 
 using namespace vellicor;
 using namespace vellicor::platform;
@@ -22,14 +23,15 @@ protected:
         registry.openKey("Software\\Tindermoor\\Vellicor\\1.5\\ToolbarLive Preview?");
         return registry;
     }
-    QTemporaryDir folder;
+    QString inFolder(std::string_view name) const { return pathToQString(folder.file(name)); }
+    test::TemporaryFolder folder;
     std::unique_ptr<IniSettingsStorage> storage;
     foundation::RavoskRegistry registry;
 };
 
 TEST_F(SettingsFileTest, SettingsLastInTheFile)
 {
-    const QString path = folder.filePath("Vellicor.ini");
+    const QString path = inFolder("Vellicor.ini");
     const std::string longPath = "/home/user/" + std::string(300, 'd') + "/page.html";
     const std::string latin1 = "caf\xE9";  // not UTF-8: kept as bytes
     {
@@ -51,11 +53,11 @@ TEST_F(SettingsFileTest, SettingsLastInTheFile)
 
 TEST_F(SettingsFileTest, AWriteThatCannotReachTheFileFails)
 {
-    QFile blocker(folder.filePath("not a folder"));
+    QFile blocker(inFolder("not a folder"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     foundation::clearErrorHandler();
-    auto& registry = registryOn(folder.filePath("not a folder/Vellicor.ini"));
+    auto& registry = registryOn(inFolder("not a folder/Vellicor.ini"));
     EXPECT_FALSE(registry.setKeyStringValue("Live Preview?", "TRUE"));
     EXPECT_EQ(foundation::getLastError(), "you do not have permission to use the file");
 }

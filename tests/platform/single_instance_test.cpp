@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,7 +10,9 @@
 
 #include "platform/application.h"
 #include "platform/single_instance.h"
+#include "platform/text_conversion.h"
 #include "platform/window.h"
+#include "support/core/temporary_folder.h"
 #include "support/ui/ui_support.h"
 
 using namespace vellicor;
@@ -23,8 +24,6 @@ class HandOverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
         application.addOperation("Open One Document", [this](const foundation::OperationInputs& inputs) {
             opened.push_back(inputs.texts.at(0));
             return true;
@@ -37,23 +36,24 @@ protected:
     int secondStart(const std::optional<std::string>& document)
     {
         QProcess second;
-        QStringList arguments{folder.path(), "Vellicor 1.5MainWindow"};
+        QStringList arguments{folderPath, "Vellicor 1.5MainWindow"};
         if (document)
-            arguments << QString::fromStdString(*document);
+            arguments << pathToQString(*document);
         second.start(VELLICOR_HANDOVER_HELPER, arguments);
         // The running copy answers from its event loop, so the loop runs while the second waits.
         EXPECT_TRUE(test::spinUntil([&] { return second.state() == QProcess::NotRunning; }));
         return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
     }
 
-    QTemporaryDir folder;
+    test::TemporaryFolder folder;  // private to the user, as the runtime folder is
+    const QString folderPath = pathToQString(folder.path().string());
     Application application;
     std::vector<std::string> opened;
 };
 
 TEST_F(HandOverTest, ASecondStartHandsItsDocumentOverWhole)
 {
-    SingleInstance running("Vellicor 1.5MainWindow", folder.path());
+    SingleInstance running("Vellicor 1.5MainWindow", folderPath);
     ASSERT_EQ(running.start(std::nullopt), SingleInstance::Outcome::Running);
 
     std::string longPath = "/web";
@@ -77,7 +77,7 @@ TEST_F(HandOverTest, ASecondStartHandsItsDocumentOverWhole)
 
 TEST_F(HandOverTest, ANameLeftByACrashedCopyIsTakenOver)
 {
-    SingleInstance instance("Vellicor 1.5MainWindow", folder.path());
+    SingleInstance instance("Vellicor 1.5MainWindow", folderPath);
     // A socket file that nobody listens on any more, as a crash leaves it.
     const QByteArray path = QFile::encodeName(instance.serverPath());
     const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -96,8 +96,8 @@ TEST_F(HandOverTest, ANameLeftByACrashedCopyIsTakenOver)
 
 TEST_F(HandOverTest, NoServerInAFolderOthersCanUse)
 {
-    ::chmod(QFile::encodeName(folder.path()).constData(), 0777);
-    SingleInstance instance("Vellicor 1.5MainWindow", folder.path());
+    ::chmod(folder.path().c_str(), 0777);
+    SingleInstance instance("Vellicor 1.5MainWindow", folderPath);
     EXPECT_EQ(instance.start("/web/site.css"), SingleInstance::Outcome::Alone);
     EXPECT_FALSE(QFile::exists(instance.serverPath()));
 }

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <filesystem>
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 CommandLine readCommandLine(const std::vector<std::string>& arguments, const std::string& startingFolder)
 {
@@ -56,4 +56,4 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, const std
     return result;
 }
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

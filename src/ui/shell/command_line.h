@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 // What the command line asks for. Options are read before any window exists, so that "--help"
 // and "--version" need no display.
@@ -22,4 +22,4 @@ struct CommandLine {
 // sheet. An unknown option or a second file is an error.
 CommandLine readCommandLine(const std::vector<std::string>& arguments, const std::string& startingFolder);
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

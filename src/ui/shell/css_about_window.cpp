@@ -13,7 +13,7 @@
 #include "ui/shell/shell_accessibility.h"
 #include "ui/shell/shell_pictures.h"
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 CssAboutWindow::CssAboutWindow() : Window("CSS About Window")
 {
@@ -92,4 +92,4 @@ void CssAboutWindow::toggleCredits()
     }
 }
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

@@ -4,7 +4,7 @@
 
 #include "platform/window.h"
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 // The about box: the product picture, the version line, the maker's addresses and a panel that
 // switches between the credits and the thanks. Captionless with a thin border, it stands over the
@@ -30,4 +30,4 @@ private:
     void centreOverMainWindow();
 };
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

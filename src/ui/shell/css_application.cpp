@@ -20,7 +20,6 @@
 #include "foundation/commander.h"
 #include "foundation/kel_memory_manager.h"
 #include "foundation/kel_preferences.h"
-#include "foundation/ui/foundation_widgets.h"
 #include "platform/desktop.h"
 #include "platform/menus.h"
 #include "platform/text_conversion.h"
@@ -28,8 +27,9 @@
 #include "ui/shell/css_main_window.h"
 #include "ui/shell/css_menus.h"
 #include "ui/shell/css_style_sheet_window.h"
+#include "ui/widgets/widgets.h"
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 namespace {
 
@@ -174,7 +174,7 @@ CssApplication* CssApplication::current() { return dynamic_cast<CssApplication*>
 void CssApplication::open()
 {
     platform::Application::open();
-    foundation::ui::registerFoundationWidgets();
+    widgets::registerWidgets();
     registerShellMenus();
     document::setStyleSheetWindowFactory(windowFactory_.get());
     events_ = std::make_unique<EventWatch>(*this);
@@ -362,4 +362,4 @@ void CssApplication::about()
 
 void CssApplication::setSplashDuration(std::chrono::milliseconds duration) { splashDuration = duration; }
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

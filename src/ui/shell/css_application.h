@@ -24,7 +24,7 @@ namespace vellicor::platform {
 class MenuBar;
 }
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 class CssMainWindow;
 
@@ -109,4 +109,4 @@ bool sameFile(const std::string& first, const std::string& second);
 // shell, never anything but a file); false when the file does not exist or nothing opened it.
 bool openHtmlDocument(const std::string& path);
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

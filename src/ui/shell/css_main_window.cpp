@@ -10,7 +10,7 @@
 #include "platform/prototypes.h"
 #include "ui/shell/css_style_sheet_window.h"
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 MainWindowPlace fitToScreen(const MainWindowPlace& place, const QRect& screen)
 {
@@ -88,4 +88,4 @@ void CssMainWindow::bringApplicationToFront()
     widget()->activateWindow();
 }
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

@@ -15,7 +15,7 @@ namespace vellicor::platform {
 class MenuBar;
 }
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 // Where the main window opens: maximised, or at a place and size (both fitted to the screen).
 struct MainWindowPlace {
@@ -62,4 +62,4 @@ private:
 // and one that lies off the screen comes back onto it.
 MainWindowPlace fitToScreen(const MainWindowPlace& place, const QRect& screen);
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

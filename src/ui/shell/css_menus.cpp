@@ -9,7 +9,7 @@
 #include "platform/window.h"
 #include "ui/shell/css_style_sheet_window.h"
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 namespace {
 
@@ -62,11 +62,11 @@ void tile(bool stacked)
 }
 
 // The behaviour of a dynamic entry: the operation, sent to the receiver with one constant input.
-platform::Behaviour entryBehaviour(std::string operation, std::string receiver, std::string input)
+platform::Behaviour entryBehaviour(std::string operation, platform::Receiver receiver, std::string input)
 {
     platform::Behaviour behaviour;
     behaviour.operation = std::move(operation);
-    behaviour.receiver = std::move(receiver);
+    behaviour.receiver = receiver;
     behaviour.inputs = {std::move(input)};
     return behaviour;
 }
@@ -104,7 +104,7 @@ void CssFileMenu::addFile(const foundation::KelWindowsFileAlias& document)
     if (title.empty())
         return;
     appendEntry(document.getLocation(), title,
-                entryBehaviour("Open This Document", "application", document.getLocation()), true);
+                entryBehaviour("Open This Document", platform::Receiver::Application, document.getLocation()), true);
 }
 
 void CssFileMenu::updateMenu(bool modal)
@@ -147,7 +147,7 @@ void CssWindowsMenu::updateMenu(bool modal)
         if (title.empty())
             continue;
         appendEntry(window->getIdentifier(), title,
-                    entryBehaviour("Bring Window to Front", "menu", window->getIdentifier()), true);
+                    entryBehaviour("Bring Window to Front", platform::Receiver::Menu, window->getIdentifier()), true);
     }
     enableEntries(true);
     QMdiArea* area = documentArea();
@@ -175,7 +175,7 @@ void CssPreviewMenu::addBrowser(const std::string& longName)
     if (longName.empty())
         return;
     appendEntry(longName, foundation::substitute(foundation::getMessage("Preview In"), {longName}),
-                entryBehaviour("Select Preview Browser", "preferences", longName), false);
+                entryBehaviour("Select Preview Browser", platform::Receiver::Preferences, longName), false);
 }
 
 void CssPreviewMenu::addDocument(const std::string& fileName, const std::string& userName)
@@ -183,7 +183,7 @@ void CssPreviewMenu::addDocument(const std::string& fileName, const std::string&
     if (userName.empty())
         return;
     appendEntry(fileName, foundation::substitute(foundation::getMessage("Preview Using "), {userName}),
-                entryBehaviour("Select Preview Document", "preferences", fileName), false);
+                entryBehaviour("Select Preview Document", platform::Receiver::Preferences, fileName), false);
 }
 
 void registerShellMenus()
@@ -198,4 +198,4 @@ void registerShellMenus()
     (void)registered;
 }
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

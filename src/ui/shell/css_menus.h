@@ -13,7 +13,7 @@ class KelWindowsFileAlias;
 // one entry per style-sheet window at the end of the Windows menu, and the browser and document
 // entries of the two Preview submenus. Each adds its entries after the standard ones of its
 // prototype and removes them again, last first.
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 class DynamicMenu : public platform::Menu {
 public:
@@ -71,4 +71,4 @@ public:
 // Makes the menu classes known, once, so that the menu bar's data makes them.
 void registerShellMenus();
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

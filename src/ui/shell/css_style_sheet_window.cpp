@@ -12,7 +12,7 @@
 #include "platform/menus.h"
 #include "ui/shell/shell_accessibility.h"
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 namespace {
 
@@ -244,7 +244,7 @@ void CssStyleSheetWindow::updateMenus(platform::MenuBar& menubar, bool modal)
     menubar.setItemEnabled("Embed in", documentHasFile());
 }
 
-void CssStyleSheetWindow::setUpContextualMenu(foundation::ui::KelContextualMenu& menu)
+void CssStyleSheetWindow::setUpContextualMenu(widgets::KelContextualMenu& menu)
 {
     menu.setItemEnabled("Close", true);
     menu.setItemEnabled("Save As", true);
@@ -253,4 +253,4 @@ void CssStyleSheetWindow::setUpContextualMenu(foundation::ui::KelContextualMenu&
     menu.setItemEnabled("Embed in", documentHasFile());
 }
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "document/style_sheet_window_port.h"
-#include "foundation/ui/kel_windows_contextual_menu_window.h"
+#include "ui/widgets/kel_windows_contextual_menu_window.h"
 
 namespace vellicor::document {
 class CssStyleSheet;
 }
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 // The window of one style-sheet document, an MDI child of the main window: the statement list
 // "The Selectors" (line 1 selected on opening), the combo box "Targetted Browsers" that holds the
@@ -26,7 +26,7 @@ namespace vellicor::ui::shell {
 //
 // The fields and the tab control stay inactive and the Statement and Properties items disabled
 // here; the statement list operations and the property pages grow this class.
-class CssStyleSheetWindow : public foundation::ui::KelWindowsContextualMenuWindow,
+class CssStyleSheetWindow : public widgets::KelWindowsContextualMenuWindow,
                             public document::StyleSheetWindowPort,
                             public std::enable_shared_from_this<CssStyleSheetWindow> {
 public:
@@ -63,7 +63,7 @@ public:
     const std::string& getIdentifier() const { return identifier_; }
 
 protected:
-    void setUpContextualMenu(foundation::ui::KelContextualMenu& menu) override;
+    void setUpContextualMenu(widgets::KelContextualMenu& menu) override;
 
 private:
     // Whether the document has a file to link to or embed: one with a path.
@@ -79,4 +79,4 @@ private:
 // and one that reaches outside moves back in, so that every window can be seen and grabbed.
 QRect fitIntoArea(const QRect& place, const QRect& area);
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

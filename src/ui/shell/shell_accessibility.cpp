@@ -4,7 +4,7 @@
 
 #include "platform/window.h"
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 void nameItemsForAccessibility(platform::Window& window)
 {
@@ -14,4 +14,4 @@ void nameItemsForAccessibility(platform::Window& window)
             item->setAccessibleName(item->objectName());
 }
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

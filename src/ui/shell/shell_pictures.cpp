@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 namespace {
 
@@ -265,4 +265,4 @@ QPixmap productPicture(qreal devicePixelRatio)
     return picture;
 }
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

@@ -10,7 +10,7 @@
 #include "platform/text_conversion.h"
 #include "ui/shell/shell_pictures.h"
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 namespace {
 
@@ -99,4 +99,4 @@ void Toolbar::restore(QMainWindow& window)
         (void)window.restoreState(QByteArray::fromBase64(QByteArray::fromStdString(*state)));
 }
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

@@ -12,7 +12,7 @@ namespace vellicor::platform {
 class MenuBar;
 }
 
-namespace vellicor::ui::shell {
+namespace vellicor::shell {
 
 // One entry of the toolbar: a separator, or a button that stands for the menu item it names.
 struct ToolbarButton {
@@ -56,4 +56,4 @@ private:
     QPointer<QToolBar> toolbar_;
 };
 
-} // namespace vellicor::ui::shell
+} // namespace vellicor::shell

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/single_instance.h"
+#include "platform/text_conversion.h"
 
 // A second start of the program, for the hand-over tests: handover_helper FOLDER NAME [DOCUMENT].
 // Exits 0 when a running copy took the document, 1 when it found none and listened itself,
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
     std::optional<std::string> document;
     if (argc > 3)
         document = argv[3];
-    vellicor::platform::SingleInstance instance(argv[2], QString::fromLocal8Bit(argv[1]));
+    vellicor::platform::SingleInstance instance(argv[2], vellicor::platform::pathToQString(argv[1]));
     switch (instance.start(document)) {
     case vellicor::platform::SingleInstance::Outcome::HandedOver: return 0;
     case vellicor::platform::SingleInstance::Outcome::Running: return 1;

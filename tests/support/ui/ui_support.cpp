@@ -3,20 +3,22 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
 #include "platform/prototypes.h"
+#include "platform/text_conversion.h"
 
 namespace vellicor::test {
 
 void loadFixturePrototypes()
 {
     static const bool loaded = [] {
-        for (const char* path : {VELLICOR_FIXTURES "/platform", VELLICOR_FIXTURES "/foundation/ui"}) {
-            const QDir folder(path);
-            for (const QString& name : folder.entryList({"*.json"}, QDir::Files))
-                platform::addPrototypeFile(folder.filePath(name));
+        for (const char* path : {VELLICOR_FIXTURES "/platform", VELLICOR_FIXTURES "/ui"}) {
+            QDirIterator files(path, {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext())
+                platform::addPrototypeFile(files.next());
         }
         return true;
     }();
@@ -31,9 +33,9 @@ void snapshot(QWidget* window, std::string_view what)
     QDir().mkpath(folder);
     QApplication::processEvents();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QString name = QString("%1.%2-%3.png")
+    QString name = QStringLiteral("%1.%2-%3.png")
                        .arg(test ? test->test_suite_name() : "", test ? test->name() : "",
-                            QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())));
+                            platform::toQString(what));
     name.replace('/', '_').replace(' ', '_');
     window->grab().save(folder + "/" + name);
 }

@@ -9,8 +9,8 @@
 
 namespace vellicor::test {
 
-// Adds the prototypes of tests/fixtures/platform and tests/fixtures/foundation/ui (the test main
-// does, before any test).
+// Adds the prototypes of tests/fixtures/platform and of every folder under tests/fixtures/ui (the
+// test main does, before any test).
 void loadFixturePrototypes();
 
 // When VELLICOR_UI_SNAPSHOTS names a folder, writes a PNG of the window there, named after the

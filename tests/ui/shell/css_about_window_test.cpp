@@ -9,7 +9,7 @@
 #include "ui/shell/shell_fixture.h"
 
 using namespace vellicor;
-using namespace vellicor::ui::shell;
+using namespace vellicor::shell;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "ui/shell/shell_fixture.h"
 
 using namespace vellicor;
-using namespace vellicor::ui::shell;
+using namespace vellicor::shell;
 
 namespace {
 

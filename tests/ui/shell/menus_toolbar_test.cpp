@@ -16,7 +16,7 @@
 #include "ui/shell/toolbar.h"
 
 using namespace vellicor;
-using namespace vellicor::ui::shell;
+using namespace vellicor::shell;
 
 namespace {
 

@@ -18,7 +18,7 @@ void ShellTest::SetUp()
     ASSERT_TRUE(config.isValid());
     ASSERT_TRUE(folder.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    ui::shell::CssApplication::setSplashDuration(std::chrono::milliseconds(1));
+    shell::CssApplication::setSplashDuration(std::chrono::milliseconds(1));
 }
 
 void ShellTest::TearDown()
@@ -41,7 +41,7 @@ void ShellTest::TearDown()
 
 void ShellTest::start(const std::optional<std::string>& document)
 {
-    application = std::make_unique<ui::shell::CssApplication>(document);
+    application = std::make_unique<shell::CssApplication>(document);
     application->open();
     application->postInitial();
 }
@@ -79,7 +79,7 @@ std::vector<std::string> ShellTest::windowTitles() const
 {
     std::vector<std::string> titles;
     for (platform::Window* window : platform::getDesktop().getAllWindows())
-        if (auto* sheet = dynamic_cast<ui::shell::CssStyleSheetWindow*>(window))
+        if (auto* sheet = dynamic_cast<shell::CssStyleSheetWindow*>(window))
             titles.push_back(sheet->getTitle());
     return titles;
 }

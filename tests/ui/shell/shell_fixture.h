@@ -40,7 +40,7 @@ protected:
 
     QTemporaryDir config;
     QTemporaryDir folder;
-    std::unique_ptr<ui::shell::CssApplication> application;
+    std::unique_ptr<shell::CssApplication> application;
 };
 
 } // namespace vellicor::test

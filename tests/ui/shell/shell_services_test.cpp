@@ -13,7 +13,7 @@
 #include "ui/shell/shell_fixture.h"
 
 using namespace vellicor;
-using namespace vellicor::ui::shell;
+using namespace vellicor::shell;
 
 // Stands in for the desktop's program for local files: notes what it was asked to open.
 class FileOpener : public QObject {

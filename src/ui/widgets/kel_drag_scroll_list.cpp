@@ -1,0 +1,192 @@
+#include "ui/widgets/kel_drag_scroll_list.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <numeric>
+
+#include "platform/item.h"
+
+namespace vellicor::widgets {
+
+namespace {
+
+// The lines a drag shows as its outline and the moved lines' width: two pixels.
+constexpr int outlineWidth = 2;
+// The list's vertical scroll bar takes its rightmost columns, where a press never drags.
+constexpr int scrollBarWidth = 16;
+
+}  // namespace
+
+void ScrollListDraggor::open(const QRect& frame, const QRegion& region, QPoint mouseDown)
+{
+    limitRect_ = frame;
+    restrictRect_ = frame.adjusted(0, -scrollBoundary, 0, scrollBoundary);
+    region_ = region;
+    mouseDownLoc_ = mouseDown;
+    offset_ = 0;
+    valid_ = true;
+}
+
+void ScrollListDraggor::track(QPoint where)
+{
+    valid_ = restrictRect_.contains(where);
+    // The outline moves up and down only, and never leaves the list.
+    const QRect bounds = region_.boundingRect();
+    const int highest = limitRect_.top() - bounds.top();
+    const int lowest = limitRect_.bottom() - bounds.bottom();
+    offset_ = std::clamp(where.y() - mouseDownLoc_.y(), std::min(highest, 0), std::max(lowest, 0));
+}
+
+QRegion ScrollListDraggor::getOutline() const
+{
+    if (!valid_)
+        return {};
+    const QRegion moved = region_.translated(0, offset_);
+    QRegion inside = moved;
+    for (const QPoint step :
+         {QPoint(outlineWidth, 0), QPoint(-outlineWidth, 0), QPoint(0, outlineWidth), QPoint(0, -outlineWidth)})
+        inside &= moved.translated(step);
+    return moved - inside;
+}
+
+KelDragScrollList::KelDragScrollList(QWidget* parent) : QListWidget(parent) {}
+
+void KelDragScrollList::finishItem(const QJsonObject& data)
+{
+    if (!data.contains("multiple"))
+        setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+QPoint KelDragScrollList::inList(QPoint viewportPoint) const { return viewport()->mapTo(this, viewportPoint); }
+
+QRect KelDragScrollList::getItemRect(int position) const
+{
+    if (position < 1 || position > count())
+        return {};
+    return visualItemRect(item(position - 1));
+}
+
+int KelDragScrollList::whichItem(int v) const
+{
+    const int lines = count();
+    if (lines == 0)
+        return -1;
+    const QRect last = getItemRect(lines);
+    if (!(last.top() + last.height() > v))
+        return -1;
+    const QRect first = getItemRect(1);
+    if (first.height() <= 0)
+        return -1;
+    // Division truncates toward zero: less than a line above the first line still counts as it.
+    return (v - first.top()) / first.height() + 1;
+}
+
+void KelDragScrollList::mousePressEvent(QMouseEvent* event)
+{
+    // The list selects as usual, and the click behaviour runs, before a drag may start.
+    QListWidget::mousePressEvent(event);
+    processClick(*event);
+}
+
+void KelDragScrollList::processClick(const QMouseEvent& event)
+{
+    dragging_ = false;
+    const QPoint where = event.position().toPoint();
+    const QRect dragArea(0, 0, width() - scrollBarWidth, height());
+    const bool mayDrag = dragArea.contains(inList(where)) && event.button() == Qt::LeftButton &&
+                         !(event.modifiers() & Qt::ShiftModifier) && (event.buttons() & Qt::LeftButton);
+    const int pressed = mayDrag ? whichItem(where.y()) : -1;
+    if (pressed < 1) {
+        dragPermutation_.clear();
+        return;
+    }
+    std::vector<int> selected = platform::Item(this).getSelectList();
+    dragged_ =
+        std::find(selected.begin(), selected.end(), pressed) != selected.end() ? selected : std::vector<int>{pressed};
+    QRegion region;
+    for (int position : dragged_)
+        region += getItemRect(position).translated(viewport()->pos());
+    draggor_.open(rect(), region, inList(where));
+    pressed_ = pressed;
+    pressPoint_ = where;
+    dragging_ = true;
+}
+
+void KelDragScrollList::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_)
+        return QListWidget::mouseMoveEvent(event);
+    draggor_.track(inList(event->position().toPoint()));
+    viewport()->update();
+    event->accept();
+}
+
+void KelDragScrollList::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!dragging_ || event->button() != Qt::LeftButton) {
+        dragPermutation_.clear();
+        return QListWidget::mouseReleaseEvent(event);
+    }
+    dragging_ = false;
+    const QPoint where = event->position().toPoint();
+    draggor_.track(inList(where));
+    viewport()->update();
+    if (draggor_.getOffset() != 0 && moveItems(pressed_, whichItem(where.y()), dragged_)) {
+        // The press is over: the list no longer tracks a selection by the mouse.
+        setState(NoState);
+        event->accept();
+        return;
+    }
+    // A drag that moved nothing is a plain click on the pressed line, wherever the mouse ended.
+    dragPermutation_.clear();
+    QMouseEvent release(event->type(), pressPoint_, viewport()->mapToGlobal(pressPoint_), event->button(),
+                        event->buttons(), event->modifiers());
+    QListWidget::mouseReleaseEvent(&release);
+}
+
+bool KelDragScrollList::moveItems(int pressed, int target, const std::vector<int>& dragged)
+{
+    const int lines = count();
+    const int moving = static_cast<int>(dragged.size());
+    if (target <= 0 || dragged.empty() || moving > lines)
+        return false;
+    const int before =
+        static_cast<int>(std::count_if(dragged.begin(), dragged.end(), [pressed](int p) { return p < pressed; }));
+    const int first = std::clamp(target - before, 1, lines - moving + 1);
+
+    std::vector<int> order;
+    for (int position = 1; position <= lines; ++position)
+        if (std::find(dragged.begin(), dragged.end(), position) == dragged.end())
+            order.push_back(position);
+    order.insert(order.begin() + (first - 1), dragged.begin(), dragged.end());
+    std::vector<int> unchanged(static_cast<std::size_t>(lines));
+    std::iota(unchanged.begin(), unchanged.end(), 1);
+    if (order == unchanged)
+        return false;
+
+    std::vector<QListWidgetItem*> taken;
+    for (auto position = dragged.rbegin(); position != dragged.rend(); ++position)
+        taken.insert(taken.begin(), takeItem(*position - 1));
+    for (int i = 0; i < moving; ++i)
+        insertItem(first - 1 + i, taken[static_cast<std::size_t>(i)]);
+    std::vector<int> moved;
+    for (int i = 0; i < moving; ++i)
+        moved.push_back(first + i);
+    platform::Item(this).setSelectList(moved);
+    dragPermutation_ = std::move(order);
+    return true;
+}
+
+void KelDragScrollList::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (!dragging_)
+        return;
+    QPainter painter(viewport());
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    for (const QRect& part : draggor_.getOutline().translated(-viewport()->pos()))
+        painter.fillRect(part, QColor(0xc0, 0xc0, 0xc0));
+}
+
+}  // namespace vellicor::widgets

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/style_sheet_window_port.h"
+
+namespace vellicor::test {
+
+// The window of a style-sheet document without a display: it remembers what it was told, as the
+// shell's window would show it, and closes as the user lets it (`closes`).
+class FakeStyleSheetWindow : public document::StyleSheetWindowPort {
+public:
+    void setStyleSheet(document::CssStyleSheet* document) override { styleSheet = document; }
+    void setTargettedBrowser(const std::vector<std::string>& codes) override { targets = codes; }
+    std::vector<std::string> getTargettedBrowser() const override { return targets; }
+    void setLocation(std::int32_t top, std::int32_t left) override;
+    void setSize(std::int32_t height, std::int32_t width) override;
+    document::Rectangle getLocationAndSize() const override { return place; }
+    std::string getTitle() const override { return title; }
+    void setTitle(std::string_view text) override { title = text; }
+    void setStatementLines(const std::vector<std::string>& statementLines) override { lines = statementLines; }
+    void updateWindow() override { ++updates; }
+    bool open() override
+    {
+        ++opened;
+        return true;
+    }
+    void bringToFront() override { ++broughtToFront; }
+    // Closes and sends its document close(), unless `closes` says the user cancelled.
+    bool close() override;
+
+    document::CssStyleSheet* styleSheet = nullptr;
+    std::vector<std::string> targets;
+    document::Rectangle place;
+    std::string title = "untitled";
+    std::vector<std::string> lines;
+    int updates = 0;
+    int opened = 0;
+    int broughtToFront = 0;
+    bool closes = true;
+};
+
+// Makes fake windows and keeps them, in order, for the checks. Installed by install(); it takes
+// itself away when it goes.
+class FakeStyleSheetWindows : public document::StyleSheetWindowFactory {
+public:
+    FakeStyleSheetWindows() = default;
+    ~FakeStyleSheetWindows() override;
+    FakeStyleSheetWindows(const FakeStyleSheetWindows&) = delete;
+    FakeStyleSheetWindows& operator=(const FakeStyleSheetWindows&) = delete;
+
+    void install() { document::setStyleSheetWindowFactory(this); }
+    std::shared_ptr<document::StyleSheetWindowPort> makeStyleSheetWindow() override;
+
+    std::vector<std::shared_ptr<FakeStyleSheetWindow>> made;
+};
+
+} // namespace vellicor::test
