@@ -88,9 +88,30 @@ TEST_F(FileDialogTest, TheOpenDialogGivesTheChosenFile)
     EXPECT_FALSE(getDesktop().isModal());
 }
 
+TEST_F(FileDialogTest, TheNextDialogOpensWhereTheLastEnded)
+{
+    foundation::setFileDialogsFolder("");
+    const QString workingFolder = QDir::currentPath();
+    const QString chosen = folder.filePath("site.CSS");
+    answer([&](QFileDialog& dialog) { typeAndAccept(dialog, chosen); });
+    foundation::KelTextFile file;
+    ASSERT_TRUE(file.getFile({{{"All Files", "*.*"}}}));
+    EXPECT_EQ(foundation::getFileDialogsFolder(), folder.path().toStdString());
+
+    QString openedIn;
+    answer([&](QFileDialog& dialog) {
+        openedIn = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}}));
+    EXPECT_EQ(openedIn, folder.path());
+    EXPECT_EQ(QDir::currentPath(), workingFolder);
+    foundation::setFileDialogsFolder("");
+}
+
 TEST_F(FileDialogTest, CancellingChoosesNothingAndPutsEverythingBack)
 {
-    getDesktop().setModal(true);  // asked from inside another modal window
+    getDesktop().setModal(true); // asked from inside another modal window
     answer([](QFileDialog& dialog) { dialog.reject(); });
     foundation::KelTextFile file("/web/site.css");
     EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}}));
