@@ -23,8 +23,8 @@ QJsonObject readPrototype(const QString& path)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject() || !document.object().contains("class"))
-        throw std::runtime_error("the prototype " + path.toStdString() + " is not a JSON object with a class: " +
-                                 error.errorString().toStdString());
+        throw std::runtime_error("the prototype " + path.toStdString() +
+                                 " is not a JSON object with a class: " + error.errorString().toStdString());
     return document.object();
 }
 
@@ -33,7 +33,8 @@ std::map<std::string, QJsonObject, std::less<>>& prototypes()
     static std::map<std::string, QJsonObject, std::less<>> table = [] {
         initialisePrototypeResources();
         std::map<std::string, QJsonObject, std::less<>> compiled;
-        QDirIterator files(":/prototypes", {"*.json"}, QDir::Files);
+        // Window data is grouped in folders as the windows are (prototypes/preview/...).
+        QDirIterator files(":/prototypes", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QJsonObject prototype = readPrototype(files.next());
             compiled.insert_or_assign(prototype.value("class").toString().toStdString(), prototype);
