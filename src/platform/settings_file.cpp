@@ -61,6 +61,10 @@ std::optional<std::string> IniSettingsStorage::readValue(std::string_view keyPat
         return std::nullopt;
     if (value.typeId() == QMetaType::QByteArray)
         return QByteArray::fromBase64(value.toByteArray()).toStdString();
+    // A value typed into the file by hand with a comma outside quotes comes back cut at each comma;
+    // put together again, the text is not lost.
+    if (value.typeId() == QMetaType::QStringList)
+        return fromQString(value.toStringList().join(','));
     return fromQString(value.toString());
 }
 
