@@ -225,6 +225,42 @@ TEST(PropertyTable, ClassesFollowTheirNames)
     EXPECT_FALSE(findPropertyClassByName("Color"));
 }
 
+// A row that leaves out its class name or printed form gets the usual ones of its CSS name; the
+// rows that differ keep what they say.
+TEST(PropertyTable, RowsDeriveWhatTheyLeaveOut)
+{
+    const struct {
+        std::string_view className, printedForm;
+    } cases[] = {
+        {"CSS Background Color Property", "background-color: ^0"},
+        {"CSS Font Size Adjust Property", "font-size-adjust: ^0"},
+        {"CSS Z-Index Property", "z-index: ^0"},
+        {"CSS Whitespace Property", "white-space: ^0"},
+        {"CSS Crop Property", "marks: ^0"},
+        {"CSS Background Property", "background:^0"},
+        {"CSS Border Property", "border:^0^1^2"},
+        {"CSS Outline Property", "outline:^0^1^2"},
+        {"CSS Margin All Property", "margin: ^0"},
+        {"CSS Padding All Property", "padding: ^0"},
+        {"CSS Border Edge Property", ""},
+    };
+    for (const auto& c : cases) {
+        const PropertyClass* found = findPropertyClass(c.className);
+        ASSERT_TRUE(found) << c.className;
+        EXPECT_EQ(found->printedForm(), c.printedForm) << c.className;
+        EXPECT_EQ(found->make()->className(), c.className);
+    }
+
+    PropertyRegistry registry;
+    const ValueSet set{"a"};
+    const PropertyClass& derived = registry.addStandard({.cssName = "font-stretch", .valueSet = set});
+    EXPECT_EQ(derived.className(), "CSS Font Stretch Property");
+    EXPECT_EQ(derived.printedForm(), "font-stretch: ^0");
+    // Without a CSS name there is nothing to derive a class name from.
+    EXPECT_THROW(registry.addStandard({.printedForm = "stretch: ^0", .valueSet = set}), std::logic_error);
+    EXPECT_THROW(registry.addStandard({.cssName = "z-index", .className = "CSS Z Index Property"}), std::logic_error);
+}
+
 // A class with behaviour of its own registers its row with its C++ class; the row alone is a
 // standard member.
 class KeptTextProperty : public CssStandardProperty {

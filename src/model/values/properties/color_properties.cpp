@@ -27,15 +27,9 @@ VELLICOR_PROPERTY_FAMILY(color)
 {
     using namespace vellicor::values;
     const ValueSet colors{"transparent", "CSS Color", "inherit"};
-    registry.addStandard({.cssName = "color",
-                          .className = "CSS Color Property",
-                          .printedForm = "color: ^0",
-                          .valueSet = colors,
-                          .initialValue = "transparent",
-                          .defaultValue = "transparent"});
+    registry.addStandard(
+        {.cssName = "color", .valueSet = colors, .initialValue = "transparent", .defaultValue = "transparent"});
     registry.add<CssBackgroundColorProperty>({.cssName = "background-color",
-                                              .className = "CSS Background Color Property",
-                                              .printedForm = "background-color: ^0",
                                               .valueSet = colors,
                                               .initialValue = "transparent",
                                               .defaultValue = "transparent",

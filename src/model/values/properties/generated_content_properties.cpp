@@ -222,12 +222,12 @@ std::string quoteStringContent(std::string_view content)
 VELLICOR_PROPERTY_FAMILY(generated_content)
 {
     using namespace vellicor::values;
-    registry.add<CssContentProperty>({"content", "CSS Content Property", "content: ^0", std::nullopt, "", ""});
-    registry.add<CssQuotesProperty>({"quotes", "CSS Quotes Property", "quotes: ^0", std::nullopt, "", ""});
-    registry.add<CssCounterProperty>(
-        {"counter-increment", "CSS Counter Increment Property", "counter-increment: ^0", std::nullopt, "", ""});
-    registry.add<CssCounterProperty>(
-        {"counter-reset", "CSS Counter Reset Property", "counter-reset: ^0", std::nullopt, "", ""});
-    registry.addStandard({"marker-offset", "CSS Marker Offset Property", "marker-offset: ^0",
-                          ValueSet{"auto", "CSS Length", "inherit"}, "", ""});
+    registry.add<CssContentProperty>({.cssName = "content", .initialValue = "", .defaultValue = ""});
+    registry.add<CssQuotesProperty>({.cssName = "quotes", .initialValue = "", .defaultValue = ""});
+    registry.add<CssCounterProperty>({.cssName = "counter-increment", .initialValue = "", .defaultValue = ""});
+    registry.add<CssCounterProperty>({.cssName = "counter-reset", .initialValue = "", .defaultValue = ""});
+    registry.addStandard({.cssName = "marker-offset",
+                          .valueSet = ValueSet{"auto", "CSS Length", "inherit"},
+                          .initialValue = "",
+                          .defaultValue = ""});
 }

@@ -106,6 +106,8 @@ void CssTextShadowProperty::removeValue(std::size_t index)
 VELLICOR_PROPERTY_FAMILY(text_shadow)
 {
     using namespace vellicor::values;
-    registry.add<CssTextShadowProperty>({"text-shadow", "CSS Text Shadow Property", "text-shadow: ^0",
-                                         ValueSet{"none", "inherit", "CSS Shadow Effect"}, "none", "none"});
+    registry.add<CssTextShadowProperty>({.cssName = "text-shadow",
+                                         .valueSet = ValueSet{"none", "inherit", "CSS Shadow Effect"},
+                                         .initialValue = "none",
+                                         .defaultValue = "none"});
 }
