@@ -31,7 +31,7 @@ std::string printedFormOf(const PropertyRow& row)
 
 PropertyClass::PropertyClass(PropertyRow row, Factory factory)
     : row_(std::move(row)), className_(classNameOf(row_)),
-      printedForm_(printedFormOf(row_)), info_{className_, &CssProperty::info},
+      printedForm_(printedFormOf(row_)), info_{className_, &CssProperty::kClassInfo},
       holder_(row_.initialValue, row_.valueSet ? &*row_.valueSet : nullptr, row_.defaultValue), factory_(factory)
 {
 }
@@ -72,7 +72,7 @@ void PropertyRegistry::finish()
 {
     for (PropertyClass& c : classes_) {
         const std::string_view superclass = c.row_.superclassName;
-        if (superclass == CssProperty::info.name)
+        if (superclass == CssProperty::kClassInfo.name)
             continue;
         auto found = byClassName_.find(superclass);
         if (found == byClassName_.end())

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "model/values/css_standard_property.h"
 #include "model/values/property_table.h"
@@ -223,6 +224,19 @@ TEST(PropertyTable, ClassesFollowTheirNames)
     }
     EXPECT_FALSE(findPropertyClassByName("margin-all"));
     EXPECT_FALSE(findPropertyClassByName("Color"));
+}
+
+// A copy is of the same C++ kind and the same class as its original, for every class of the
+// table: a kind that copied as its base would lose its own reading and printing.
+TEST(PropertyTable, EveryClassCopiesAsItsOwnKind)
+{
+    for (const PropertyClass* c : propertyTable().classes()) {
+        const std::unique_ptr<CssProperty> original = c->make();
+        const std::unique_ptr<CssProperty> copy = original->clone();
+        EXPECT_EQ(typeid(*copy), typeid(*original)) << c->className();
+        EXPECT_EQ(copy->className(), c->className());
+        EXPECT_EQ(copy->getValue(), original->getValue());
+    }
 }
 
 // A row that leaves out its class name or printed form gets the usual ones of its CSS name; the

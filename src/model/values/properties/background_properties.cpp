@@ -20,10 +20,9 @@ using foundation::equalsIgnoringAsciiCase;
 
 // "background": the value is kept as written and printed back unchanged; expanding it gives the
 // five single background properties.
-class CssBackgroundProperty : public CssStandardProperty {
+class CssBackgroundProperty final : public foundation::KelKind<CssBackgroundProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssBackgroundProperty>(*this); }
+    using KelKind::KelKind;
     CssProperty& setValue(std::string_view valueText) override
     {
         keepText(std::string(valueText));

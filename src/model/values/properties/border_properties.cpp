@@ -51,24 +51,17 @@ bool isInherit(const CssValue& holder)
 } // namespace
 
 CssBorderEdgeProperty::CssBorderEdgeProperty(const PropertyClass& propertyClass)
-    : CssStandardProperty(propertyClass),
-      style_("", &edgeStyles(), ""),
-      color_("", &edgeColors(), ""),
+    : KelKind(propertyClass), style_("", &edgeStyles(), ""), color_("", &edgeColors(), ""),
       width_("", &edgeWidths(), "")
 {
-}
-
-std::unique_ptr<CssProperty> CssBorderEdgeProperty::clone() const
-{
-    return std::make_unique<CssBorderEdgeProperty>(*this);
 }
 
 CssBorderEdgeProperty::Part CssBorderEdgeProperty::partOf(const Value& word)
 {
     if (word.isObject()) {
-        if (foundation::isOrIsADescendent(&word.asObject(), CssColor::info.name))
+        if (foundation::isOrIsADescendent(&word.asObject(), CssColor::kClassInfo.name))
             return Part::color;
-        if (foundation::isOrIsADescendent(&word.asObject(), CssLength::info.name))
+        if (foundation::isOrIsADescendent(&word.asObject(), CssLength::kClassInfo.name))
             return Part::width;
         return Part::style;
     }
@@ -200,11 +193,6 @@ bool CssBorderEdgeProperty::mergeFollowing(const CssBorderEdgeProperty& later)
     return true;
 }
 
-std::unique_ptr<CssProperty> CssBorderEdgeWidthProperty::clone() const
-{
-    return std::make_unique<CssBorderEdgeWidthProperty>(*this);
-}
-
 std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBorderEdgeWidthProperty::expandProperties() const
 {
     std::string_view edgeName = getCssName();
@@ -216,21 +204,6 @@ std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBorderEdgeWidthPrope
     std::vector<std::unique_ptr<CssProperty>> expanded;
     expanded.push_back(std::move(edge));
     return expanded;
-}
-
-std::unique_ptr<CssProperty> CssBorderColorProperty::clone() const
-{
-    return std::make_unique<CssBorderColorProperty>(*this);
-}
-
-std::unique_ptr<CssProperty> CssBorderStyleProperty::clone() const
-{
-    return std::make_unique<CssBorderStyleProperty>(*this);
-}
-
-std::unique_ptr<CssProperty> CssBorderWidthProperty::clone() const
-{
-    return std::make_unique<CssBorderWidthProperty>(*this);
 }
 
 } // namespace vellicor::values

@@ -6,13 +6,9 @@
 namespace vellicor::values {
 namespace {
 
-class CssBackgroundColorProperty : public CssStandardProperty {
+class CssBackgroundColorProperty final : public foundation::KelKind<CssBackgroundColorProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override
-    {
-        return std::make_unique<CssBackgroundColorProperty>(*this);
-    }
+    using KelKind::KelKind;
     std::string getValue() const override
     {
         const std::string text = printedText(getStringValue());

@@ -42,11 +42,6 @@ bool isIdentifierRun(std::string_view name)
 
 } // namespace
 
-std::unique_ptr<CssProperty> CssFontFamilyProperty::clone() const
-{
-    return std::make_unique<CssFontFamilyProperty>(*this);
-}
-
 CssProperty& CssFontFamilyProperty::setValue(std::string_view valueText)
 {
     const std::vector<std::string> pieces = splitValueAtCommas(valueText);
@@ -93,8 +88,6 @@ bool CssFontFamilyProperty::isSystemFont() const
 {
     return stringIsSystemFont(foundation::listToString(getNames(), ", "));
 }
-
-std::unique_ptr<CssProperty> CssFontProperty::clone() const { return std::make_unique<CssFontProperty>(*this); }
 
 CssProperty& CssFontProperty::setValue(std::string_view valueText)
 {

@@ -103,10 +103,9 @@ private:
     bool exact_ = true;
 };
 
-class CssContentProperty final : public CssListValuedProperty {
+class CssContentProperty final : public foundation::KelKind<CssContentProperty, CssListValuedProperty> {
 public:
-    using CssListValuedProperty::CssListValuedProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssContentProperty>(*this); }
+    using KelKind::KelKind;
 
 protected:
     Value read(std::string_view valueText, bool& exact) const override
@@ -122,10 +121,9 @@ protected:
     }
 };
 
-class CssQuotesProperty final : public CssListValuedProperty {
+class CssQuotesProperty final : public foundation::KelKind<CssQuotesProperty, CssListValuedProperty> {
 public:
-    using CssListValuedProperty::CssListValuedProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssQuotesProperty>(*this); }
+    using KelKind::KelKind;
 
     std::string getValue() const override
     {
@@ -162,10 +160,9 @@ protected:
     }
 };
 
-class CssCounterProperty final : public CssListValuedProperty {
+class CssCounterProperty final : public foundation::KelKind<CssCounterProperty, CssListValuedProperty> {
 public:
-    using CssListValuedProperty::CssListValuedProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssCounterProperty>(*this); }
+    using KelKind::KelKind;
 
 protected:
     // The entries are taken as they come; CSS reads only identifiers other than the keywords that

@@ -13,10 +13,9 @@ namespace {
 
 // "margin" and "padding": one to four words, each converted and checked on its own, for the sides
 // top, right, bottom, left as CSS spreads them.
-class CssBoxShorthandProperty : public CssWordListProperty {
+class CssBoxShorthandProperty final : public foundation::KelKind<CssBoxShorthandProperty, CssWordListProperty> {
 public:
-    using CssWordListProperty::CssWordListProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssBoxShorthandProperty>(*this); }
+    using KelKind::KelKind;
 
     bool refusedSomething() const override
     {

@@ -10,10 +10,9 @@
 namespace vellicor::values {
 namespace {
 
-class CssPageProperty final : public CssStandardProperty {
+class CssPageProperty final : public foundation::KelKind<CssPageProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssPageProperty>(*this); }
+    using KelKind::KelKind;
 
     // A page name ("auto" and "inherit" too) becomes an identifier.
     Value stringToUnit(std::string_view text) const override

@@ -16,15 +16,10 @@ namespace {
 
 bool isEffect(const Value& value)
 {
-    return value.isObject() && foundation::isOrIsADescendent(&value.asObject(), CssShadowEffect::info.name);
+    return value.isObject() && foundation::isOrIsADescendent(&value.asObject(), CssShadowEffect::kClassInfo.name);
 }
 
 } // namespace
-
-std::unique_ptr<CssProperty> CssTextShadowProperty::clone() const
-{
-    return std::make_unique<CssTextShadowProperty>(*this);
-}
 
 CssProperty& CssTextShadowProperty::setValue(std::string_view valueText)
 {
