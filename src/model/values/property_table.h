@@ -16,14 +16,14 @@
 // The property classes as data. Each class is a row (its CSS name, class name, printed form and
 // the Value Set, initial and default value of its holder) with the C++ class that makes its
 // instances: most rows are plain standard members (CssStandardProperty); a class with behaviour
-// of its own is a C++ subclass of it registered with its row.
+// of its own is a C++ subclass of it (a foundation::KelKind) registered with its row.
 //
 // Every property family registers its rows in a file of its own,
 // src/model/values/properties/<family>_properties.cpp, which defines
 //
 //     VELLICOR_PROPERTY_FAMILY(<family>)
 //     {
-//         registry.addStandard({...});
+//         registry.addStandard({.cssName = "float", .valueSet = ValueSet{...}, .initialValue = "none", ...});
 //         registry.add<CssSomeSpecialProperty>({...});
 //     }
 //
