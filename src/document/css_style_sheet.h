@@ -5,11 +5,9 @@
 // The class of every style-sheet document.
 namespace vellicor::document {
 
-class CssStyleSheet final : public CssStyleSheet12 {
+class CssStyleSheet final : public foundation::KelKind<CssStyleSheet, CssStyleSheet12> {
 public:
     static const foundation::ClassInfo kClassInfo;
-
-    const foundation::ClassInfo& classInfo() const override { return kClassInfo; }
 
     std::string convertToText() const override;
     bool parse() override;

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace vellicor::foundation {
 
 class KelMemoryManager;
 class KelPreferences;
+class OperationTarget;
+
+// Where the main window stands, in pixels, for the preferences to keep.
+struct MainWindowState {
+    bool maximized = true;
+    int top = 0, left = 0;
+    int height = 0, width = 0;
+};
 
 // What the foundation needs of the application object. The program's application (in the shell)
 // derives from CoreApplication; without it, as in the model's tests, CoreApplication serves alone.
@@ -17,6 +26,10 @@ public:
     virtual std::shared_ptr<KelPreferences> getPreferences() = 0;
     // The one memory manager, never replaced.
     virtual KelMemoryManager& getMemoryManager() = 0;
+    // The front window, to send operations to by name; none without windows.
+    virtual OperationTarget* getFrontWindow() { return nullptr; }
+    // How the main window stands now; nothing when there is none.
+    virtual std::optional<MainWindowState> getMainWindowState() { return std::nullopt; }
 };
 
 class CoreApplication : public ApplicationServices {

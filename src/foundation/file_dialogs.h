@@ -31,4 +31,10 @@ public:
 void setFileDialogsPort(FileDialogsPort* port);
 FileDialogsPort* getFileDialogsPort();
 
+// The folder the dialogs open in: the folder of the last file chosen, or the one the preferences
+// brought back from the last run. The empty text leaves the choice to the dialog. The process's
+// working folder is never changed for it.
+const std::string& getFileDialogsFolder();
+void setFileDialogsFolder(std::string folder);
+
 } // namespace vellicor::foundation

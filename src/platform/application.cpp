@@ -21,12 +21,12 @@ const QEvent::Type openDocType = static_cast<QEvent::Type>(QEvent::registerEvent
 const QEvent::Type acceptDragType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 struct OpenDocEvent : QEvent {
-    explicit OpenDocEvent(std::string document) : QEvent(openDocType), path(std::move(document)) {}
+    explicit OpenDocEvent(std::string document) : QEvent(openDocType), path(std::move(document)) { }
     std::string path;
 };
 
 struct AcceptDragEvent : QEvent {
-    explicit AcceptDragEvent(std::vector<std::string> files) : QEvent(acceptDragType), paths(std::move(files)) {}
+    explicit AcceptDragEvent(std::vector<std::string> files) : QEvent(acceptDragType), paths(std::move(files)) { }
     std::vector<std::string> paths;
 };
 
@@ -48,7 +48,7 @@ bool openOneDocument(const std::string& path)
 
 } // namespace
 
-KelCommander::KelCommander() : timers_(std::make_unique<QObject>()) {}
+KelCommander::KelCommander() : timers_(std::make_unique<QObject>()) { }
 
 KelCommander::~KelCommander() = default;
 
@@ -143,7 +143,7 @@ void Application::open()
     idleTimer_->start(std::chrono::milliseconds(250));
 }
 
-void Application::postInitial() {}
+void Application::postInitial() { }
 
 void Application::run()
 {
@@ -184,5 +184,18 @@ void Application::updateMenus(MenuBar& menubar, bool modal)
 }
 
 void Application::idle() { (void)performOnTarget("Idle"); }
+
+foundation::OperationTarget* Application::getFrontWindow() { return desktop_.getFrontWindow(); }
+
+std::optional<foundation::MainWindowState> Application::getMainWindowState()
+{
+    Window* main = desktop_.getMainWindow();
+    if (!main)
+        return std::nullopt;
+    const QPoint location = main->getLocation();
+    const QSize size = main->getSize();
+    return foundation::MainWindowState{main->widget()->isMaximized(), location.y(), location.x(), size.height(),
+                                       size.width()};
+}
 
 } // namespace vellicor::platform

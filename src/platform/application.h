@@ -38,7 +38,7 @@ public:
 
 private:
     std::unique_ptr<KelEventHandler> eventHandler_;
-    std::unique_ptr<QObject> timers_;  // parent of the periodic tasks' timers
+    std::unique_ptr<QObject> timers_; // parent of the periodic tasks' timers
 };
 
 // Takes the two events that the program adds to the framework's: a document handed over by a
@@ -94,6 +94,10 @@ public:
     virtual void updateMenus(MenuBar& menubar, bool modal);
     // Runs at every idle tick (every 250 ms): sends "Idle" to the target item.
     virtual void idle();
+
+    // The desktop's front window and the main window's place, for the core's preferences.
+    foundation::OperationTarget* getFrontWindow() override;
+    std::optional<foundation::MainWindowState> getMainWindowState() override;
 
     Desktop& getDesktop() { return desktop_; }
     KelCommander& getCommander() { return commander_; }

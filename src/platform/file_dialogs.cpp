@@ -1,6 +1,7 @@
 #include "platform/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMainWindow>
 
 #include "platform/desktop.h"
@@ -19,10 +20,16 @@ std::optional<std::string> run(QFileDialog& dialog)
     if (modal_answers::isEnabled())
         dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
-    modal_answers::arm(dialog, [&dialog] { return dialog.isVisible(); }, [&dialog] { dialog.reject(); });
+    if (const QString folder = pathToQString(foundation::getFileDialogsFolder()); QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
+    modal_answers::arm(
+        dialog, [&dialog] { return dialog.isVisible(); }, [&dialog] { dialog.reject(); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return pathFromQString(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // The next dialog, in this run or the next, opens where this one ended.
+    foundation::setFileDialogsFolder(pathFromQString(QFileInfo(chosen).absolutePath()));
+    return pathFromQString(chosen);
 }
 
 QWidget* owner()
@@ -53,7 +60,7 @@ QString qtNameFilter(const foundation::FileFilter& filter)
     for (const QString& pattern : toQString(filter.second).split(';', Qt::SkipEmptyParts)) {
         const QString trimmed = pattern.trimmed();
         if (trimmed == "*.*" || trimmed == "*") {
-            add("*");  // every file, with an extension or without
+            add("*"); // every file, with an extension or without
         } else {
             add(trimmed.toUpper());
             add(trimmed.toLower());

@@ -18,11 +18,13 @@ public:
     static QString userFile();
 
     std::optional<std::string> readValue(std::string_view keyPath, std::string_view name) override;
-    // Writes the file at once; a file that cannot be written makes the write fail, with the
-    // reason in the error holder.
+    // Writes the file at once, making it (0600) and its folders (0700) first; reading makes
+    // nothing. A file that cannot be written makes the write fail, with the reason in the error
+    // holder.
     bool writeValue(std::string_view keyPath, std::string_view name, std::string_view value) override;
 
 private:
+    QString filePath_;
     QSettings settings_;
 };
 

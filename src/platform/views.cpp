@@ -22,7 +22,7 @@ QSize designSizeOf(const QJsonObject& data)
 
 } // namespace
 
-View::View(const QJsonObject& data, QWidget* parent) : QWidget(parent), data_(data), designSize_(designSizeOf(data)) {}
+View::View(const QJsonObject& data, QWidget* parent) : QWidget(parent), data_(data), designSize_(designSizeOf(data)) { }
 
 void View::openView()
 {
@@ -40,6 +40,9 @@ void View::openView()
         box = new QVBoxLayout(this);
     else if (layout == "row")
         box = new QHBoxLayout(this);
+    // A row of buttons may stand at the right, as a dialog's OK and Cancel do.
+    if (box && source.value("alignment").toString() == "right")
+        box->addStretch();
     for (const QJsonValue& item : source.value("items").toArray()) {
         QWidget* widget = buildItem(item.toObject(), this);
         if (box)

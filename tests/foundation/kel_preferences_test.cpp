@@ -14,7 +14,7 @@ TEST(PreferencesStore, OneObjectForEveryCall)
     kelSetPreferences(nullptr);
     auto first = kelGetPreferences();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->getName(), "CSS Preferences");
+    EXPECT_EQ(first->getName(), "Vellicor Preferences");
     EXPECT_EQ(kelGetPreferences(), first);
 
     kelSetPreferences(nullptr);

@@ -89,9 +89,30 @@ TEST_F(FileDialogTest, TheOpenDialogGivesTheChosenFile)
     EXPECT_FALSE(getDesktop().isModal());
 }
 
+TEST_F(FileDialogTest, TheNextDialogOpensWhereTheLastEnded)
+{
+    foundation::setFileDialogsFolder("");
+    const QString workingFolder = QDir::currentPath();
+    const QString chosen = pathToQString(folder.file("site.CSS"));
+    answer([&](QFileDialog& dialog) { typeAndAccept(dialog, chosen); });
+    foundation::KelTextFile file;
+    ASSERT_TRUE(file.getFile({{{"All Files", "*.*"}}}));
+    EXPECT_EQ(foundation::getFileDialogsFolder(), folder.path().string());
+
+    QString openedIn;
+    answer([&](QFileDialog& dialog) {
+        openedIn = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}}));
+    EXPECT_EQ(openedIn, pathToQString(folder.path().string()));
+    EXPECT_EQ(QDir::currentPath(), workingFolder);
+    foundation::setFileDialogsFolder("");
+}
+
 TEST_F(FileDialogTest, CancellingChoosesNothingAndPutsEverythingBack)
 {
-    getDesktop().setModal(true);  // asked from inside another modal window
+    getDesktop().setModal(true); // asked from inside another modal window
     answer([](QFileDialog& dialog) { dialog.reject(); });
     foundation::KelTextFile file("/web/site.css");
     EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}}));

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "foundation/kel_error_handler.h"
@@ -33,11 +34,11 @@ TEST_F(SettingsFileTest, SettingsLastInTheFile)
 {
     const QString path = inFolder("Vellicor.ini");
     const std::string longPath = "/home/user/" + std::string(300, 'd') + "/page.html";
-    const std::string latin1 = "caf\xE9";  // not UTF-8: kept as bytes
+    const std::string latin1 = "caf\xE9"; // not UTF-8: kept as bytes
     {
         auto& writing = registryOn(path);
         EXPECT_FALSE(writing.getKeyStringValue("Live Preview?"));
-        EXPECT_FALSE(QFile::exists(path));  // reading created nothing
+        EXPECT_FALSE(QFile::exists(path)); // reading created nothing
         ASSERT_TRUE(writing.setKeyStringValue("Live Preview?", "TRUE"));
         ASSERT_TRUE(writing.setKeyStringValue("Count", 42));
         ASSERT_TRUE(writing.setKeyStringValue("Document", longPath));
@@ -59,7 +60,31 @@ TEST_F(SettingsFileTest, AWriteThatCannotReachTheFileFails)
     foundation::clearErrorHandler();
     auto& registry = registryOn(inFolder("not a folder/Vellicor.ini"));
     EXPECT_FALSE(registry.setKeyStringValue("Live Preview?", "TRUE"));
-    EXPECT_EQ(foundation::getLastError(), "you do not have permission to use the file");
+    EXPECT_EQ(foundation::getLastError(), "a part of its path is not a folder");
+}
+
+TEST_F(SettingsFileTest, TheFileIsTheUsersAlone)
+{
+    const QString path = inFolder("Tindermoor/Vellicor/Vellicor.ini");
+    auto& registry = registryOn(path);
+    EXPECT_FALSE(registry.getKeyStringValue("Live Preview?"));
+    EXPECT_FALSE(QFileInfo::exists(inFolder("Tindermoor"))); // reading made nothing
+
+    ASSERT_TRUE(registry.setKeyStringValue("Live Preview?", "TRUE"));
+    ASSERT_TRUE(registry.setKeyStringValue("Show Assistant?", "FALSE"));
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto ownerFolder = owner | QFileDevice::ExeOwner;
+    const auto mask = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                      QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(path) & mask, owner);
+    EXPECT_EQ(QFile::permissions(inFolder("Tindermoor")) & mask, ownerFolder);
+    EXPECT_EQ(QFile::permissions(inFolder("Tindermoor/Vellicor")) & mask, ownerFolder);
+
+    // A file that others could read is the user's alone after the next write.
+    QFile::setPermissions(path, owner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    ASSERT_TRUE(registry.setKeyStringValue("Live Preview?", "FALSE"));
+    EXPECT_EQ(QFile::permissions(path) & mask, owner);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 namespace vellicor::statements {
 
 // An element name ("P", "h1", "*").
-class CssBasicSelector : public SelectorKind<CssBasicSelector, CssSelector> {
+class CssBasicSelector : public foundation::KelKind<CssBasicSelector, CssSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -27,7 +27,7 @@ protected:
 };
 
 // 'P.note', '.note'.
-class CssClassSelector : public SelectorKind<CssClassSelector, CssBasicSelector> {
+class CssClassSelector final : public foundation::KelKind<CssClassSelector, CssBasicSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -45,7 +45,7 @@ private:
 };
 
 // 'P#main', '#main'.
-class CssIdSelector : public SelectorKind<CssIdSelector, CssBasicSelector> {
+class CssIdSelector final : public foundation::KelKind<CssIdSelector, CssBasicSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -63,13 +63,13 @@ private:
 };
 
 // Any selector text that no other kind holds exactly; it prints the whole text as it was given.
-class CssGenericSelector : public SelectorKind<CssGenericSelector, CssBasicSelector> {
+class CssGenericSelector final : public foundation::KelKind<CssGenericSelector, CssBasicSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 };
 
 // 'A:link', ':hover'.
-class CssPseudoClassSelector : public SelectorKind<CssPseudoClassSelector, CssSelector> {
+class CssPseudoClassSelector final : public foundation::KelKind<CssPseudoClassSelector, CssSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -92,7 +92,7 @@ private:
 };
 
 // 'P:first-line'; base of the first-child and language selectors.
-class CssPseudoElementSelector : public SelectorKind<CssPseudoElementSelector, CssSelector> {
+class CssPseudoElementSelector : public foundation::KelKind<CssPseudoElementSelector, CssSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -113,7 +113,7 @@ protected:
 };
 
 // 'UL LI': the whole text is held as one text; base of the child and adjacent selectors.
-class CssContextualSelector : public SelectorKind<CssContextualSelector, CssSelector> {
+class CssContextualSelector : public foundation::KelKind<CssContextualSelector, CssSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -129,7 +129,7 @@ protected:
 };
 
 // 'H1, H2': the whole text is held as one text.
-class CssGroupSelector : public SelectorKind<CssGroupSelector, CssSelector> {
+class CssGroupSelector final : public foundation::KelKind<CssGroupSelector, CssSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 

@@ -10,7 +10,7 @@
 namespace vellicor::statements {
 
 // 'A[href]', 'A[title="x"]', 'A[rel~="x"]'.
-class CssAttributeSelector : public SelectorKind<CssAttributeSelector, CssSelector> {
+class CssAttributeSelector final : public foundation::KelKind<CssAttributeSelector, CssSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -45,7 +45,7 @@ private:
 };
 
 // 'UL>LI'.
-class CssChildSelector : public SelectorKind<CssChildSelector, CssContextualSelector> {
+class CssChildSelector final : public foundation::KelKind<CssChildSelector, CssContextualSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -56,7 +56,7 @@ protected:
 };
 
 // 'H1+P'.
-class CssAdjacentSelector : public SelectorKind<CssAdjacentSelector, CssContextualSelector> {
+class CssAdjacentSelector final : public foundation::KelKind<CssAdjacentSelector, CssContextualSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -67,7 +67,7 @@ protected:
 };
 
 // 'P:first-child'; whatever followed the ":" is kept as the pseudo-element but never printed.
-class CssFirstChildSelector : public SelectorKind<CssFirstChildSelector, CssPseudoElementSelector> {
+class CssFirstChildSelector final : public foundation::KelKind<CssFirstChildSelector, CssPseudoElementSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -77,8 +77,8 @@ protected:
 };
 
 // 'P:lang(fr)'.
-class CssLanguagePseudoClassSelector
-    : public SelectorKind<CssLanguagePseudoClassSelector, CssPseudoElementSelector> {
+class CssLanguagePseudoClassSelector final
+    : public foundation::KelKind<CssLanguagePseudoClassSelector, CssPseudoElementSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -97,7 +97,7 @@ private:
 // The program's own notation for table rows and columns: every Every-nth-th row (or column)
 // starting at number Starting At ('TD:row[2%+1]'), one row ('TD:row[3]'), or the even or odd ones
 // ('TR:row-even'). The counts are texts as read; a default count is the number 0.
-class CssRowAndColumnSelector : public SelectorKind<CssRowAndColumnSelector, CssSelector> {
+class CssRowAndColumnSelector final : public foundation::KelKind<CssRowAndColumnSelector, CssSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 

@@ -11,7 +11,7 @@ namespace vellicor::statements {
 
 const foundation::ClassInfo CssAtMediaRule::kClassInfo{"CSS At Media Rule", &CssStatement::kClassInfo};
 
-CssAtMediaRule::CssAtMediaRule(const CssAtMediaRule& other) : StatementKind(other), media_(other.media_)
+CssAtMediaRule::CssAtMediaRule(const CssAtMediaRule& other) : KelKind(other), media_(other.media_)
 {
     statements_.reserve(other.statements_.size());
     for (const auto& statement : other.statements_)
@@ -22,7 +22,7 @@ CssAtMediaRule& CssAtMediaRule::operator=(const CssAtMediaRule& other)
 {
     if (this != &other) {
         CssAtMediaRule copy(other);
-        StatementKind::operator=(other);
+        KelKind::operator=(other);
         media_ = std::move(copy.media_);
         statements_ = std::move(copy.statements_);
     }

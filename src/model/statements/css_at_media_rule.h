@@ -11,7 +11,7 @@
 // are the same objects that the document lists under the rule.
 namespace vellicor::statements {
 
-class CssAtMediaRule : public StatementKind<CssAtMediaRule, CssStatement> {
+class CssAtMediaRule final : public foundation::KelKind<CssAtMediaRule, CssStatement> {
 public:
     static const foundation::ClassInfo kClassInfo;
 

@@ -10,7 +10,7 @@
 namespace vellicor::statements {
 
 // '@page:left {size: landscape}': a rule set whose selector is an @page selector.
-class CssAtPageRule : public StatementKind<CssAtPageRule, CssRuleSet> {
+class CssAtPageRule final : public foundation::KelKind<CssAtPageRule, CssRuleSet> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -23,7 +23,7 @@ public:
 
 // '@font-face {font-family: Dingbats; src: url(ding.ttf)}': kept as its text, and printed with its
 // descriptors one to a line.
-class CssAtFontFaceRule : public StatementKind<CssAtFontFaceRule, CssStatement> {
+class CssAtFontFaceRule final : public foundation::KelKind<CssAtFontFaceRule, CssStatement> {
 public:
     static const foundation::ClassInfo kClassInfo;
 

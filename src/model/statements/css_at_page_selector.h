@@ -7,7 +7,7 @@
 // The selector of an @page rule: '@page', '@page:left', '@page:left cover'.
 namespace vellicor::statements {
 
-class CssAtPageSelector : public SelectorKind<CssAtPageSelector, CssSelector> {
+class CssAtPageSelector final : public foundation::KelKind<CssAtPageSelector, CssSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
 

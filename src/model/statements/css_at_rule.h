@@ -11,7 +11,7 @@
 // that a ";" ends before its block), which it carries through exactly as read, block and all.
 namespace vellicor::statements {
 
-class CssAtRule : public StatementKind<CssAtRule, CssStatement> {
+class CssAtRule final : public foundation::KelKind<CssAtRule, CssStatement> {
 public:
     static const foundation::ClassInfo kClassInfo;
 

@@ -9,7 +9,7 @@
 // element's content from old browsers.
 namespace vellicor::statements {
 
-class CssComment : public StatementKind<CssComment, CssStatement> {
+class CssComment final : public foundation::KelKind<CssComment, CssStatement> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -29,7 +29,7 @@ private:
     std::string comment_;
 };
 
-class CssHtmlCommentToken : public StatementKind<CssHtmlCommentToken, CssStatement> {
+class CssHtmlCommentToken final : public foundation::KelKind<CssHtmlCommentToken, CssStatement> {
 public:
     static const foundation::ClassInfo kClassInfo;
 

@@ -57,8 +57,7 @@ std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
 CssRuleSet::CssRuleSet() : declaration_(std::make_unique<CssDeclaration>()) {}
 
 CssRuleSet::CssRuleSet(const CssRuleSet& other)
-    : StatementKind(other),
-      selector_(other.selector_ ? other.selector_->clone() : nullptr),
+    : KelKind(other), selector_(other.selector_ ? other.selector_->clone() : nullptr),
       declaration_(other.declaration_->clone())
 {
 }
@@ -67,7 +66,7 @@ CssRuleSet& CssRuleSet::operator=(const CssRuleSet& other)
 {
     if (this != &other) {
         CssRuleSet copy(other);
-        StatementKind::operator=(other);
+        KelKind::operator=(other);
         selector_ = std::move(copy.selector_);
         declaration_ = std::move(copy.declaration_);
     }

@@ -12,7 +12,7 @@
 // selector and declaration, never from the text it was read from.
 namespace vellicor::statements {
 
-class CssRuleSet : public StatementKind<CssRuleSet, CssStatement> {
+class CssRuleSet : public foundation::KelKind<CssRuleSet, CssStatement> {
 public:
     static const foundation::ClassInfo kClassInfo;
 

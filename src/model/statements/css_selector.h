@@ -65,18 +65,6 @@ private:
     std::string textualRepresentation_;
 };
 
-// Makes the class a concrete selector kind: its own class identity and copies of its own class.
-template <typename Derived, typename Base>
-class SelectorKind : public Base {
-public:
-    using Base::Base;
-    const foundation::ClassInfo& classInfo() const override { return Derived::kClassInfo; }
-    std::unique_ptr<CssSelector> clone() const override
-    {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-    }
-};
-
 // A new selector of one kind, copied from its default instance and given a text.
 template <typename Kind>
 std::unique_ptr<Kind> newSelector(std::string_view text)

@@ -53,18 +53,6 @@ private:
     std::string textualRepresentation_;
 };
 
-// Makes the class a concrete statement kind: its own class identity and deep copies of itself.
-template <typename Derived, typename Base>
-class StatementKind : public Base {
-public:
-    using Base::Base;
-    const foundation::ClassInfo& classInfo() const override { return Derived::kClassInfo; }
-    std::unique_ptr<CssStatement> clone() const override
-    {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-    }
-};
-
 // A new statement of one kind, copied from its default instance and given its text.
 template <typename Kind>
 std::shared_ptr<Kind> newStatement(std::string_view text)

@@ -9,8 +9,8 @@
 
 namespace vellicor::values {
 
-const foundation::ClassInfo CssProperty::info{"CSS Property", nullptr};
-const foundation::ClassInfo CssGenericProperty::info{"CSS Generic Property", &CssProperty::info};
+const foundation::ClassInfo CssProperty::kClassInfo{"CSS Property", nullptr};
+const foundation::ClassInfo CssGenericProperty::kClassInfo{"CSS Generic Property", &CssProperty::kClassInfo};
 
 namespace {
 
@@ -71,8 +71,6 @@ std::optional<std::vector<std::unique_ptr<CssProperty>>> CssProperty::expandProp
 {
     return std::nullopt;
 }
-
-std::unique_ptr<CssProperty> CssGenericProperty::clone() const { return std::make_unique<CssGenericProperty>(*this); }
 
 std::string CssGenericProperty::getValue() const { return name_ + ": " + value_; }
 

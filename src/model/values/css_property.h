@@ -19,7 +19,7 @@ Value stringToUnit(std::string_view text);
 // Base of every property object: one declaration of a style sheet, a CSS name and its value.
 class CssProperty : public foundation::KelObject {
 public:
-    static const foundation::ClassInfo info;  // "CSS Property"
+    static const foundation::ClassInfo kClassInfo;
 
     // Reads a declaration text 'name: value'. The name (white space stripped) chooses the class by
     // exact comparison; the value text (stripped too) goes to the new property's setValue(). An
@@ -63,11 +63,9 @@ private:
 
 // A property the program does not know, or does not know this value of: name and value are kept
 // as text, exactly as given, and printed back as 'name: value'.
-class CssGenericProperty final : public CssProperty {
+class CssGenericProperty final : public foundation::KelKind<CssGenericProperty, CssProperty> {
 public:
-    static const foundation::ClassInfo info;
-    const foundation::ClassInfo& classInfo() const override { return info; }
-    std::unique_ptr<CssProperty> clone() const override;
+    static const foundation::ClassInfo kClassInfo;
 
     const std::string& getName() const { return name_; }
     void setName(std::string_view name) { name_ = std::string(name); }

@@ -8,8 +8,8 @@
 
 namespace vellicor::values {
 
-const foundation::ClassInfo CssShape::info{"CSS Shape", nullptr};
-const foundation::ClassInfo CssRectangle::info{"CSS Rectangle", &CssShape::info};
+const foundation::ClassInfo CssShape::kClassInfo{"CSS Shape", nullptr};
+const foundation::ClassInfo CssRectangle::kClassInfo{"CSS Rectangle", &CssShape::kClassInfo};
 
 namespace {
 

@@ -9,10 +9,9 @@
 namespace vellicor::values {
 
 // Base of the clip shapes.
-class CssShape : public ValueObject {
+class CssShape : public foundation::KelKind<CssShape, ValueObject> {
 public:
-    static const foundation::ClassInfo info;
-    const foundation::ClassInfo& classInfo() const override { return info; }
+    static const foundation::ClassInfo kClassInfo;
 
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -22,10 +21,9 @@ private:
 };
 
 // A clip rectangle, 'rect(top right bottom left)'. Each edge is "auto", a length or empty.
-class CssRectangle : public CssShape {
+class CssRectangle final : public foundation::KelKind<CssRectangle, CssShape> {
 public:
-    static const foundation::ClassInfo info;
-    const foundation::ClassInfo& classInfo() const override { return info; }
+    static const foundation::ClassInfo kClassInfo;
 
     CssRectangle();
 

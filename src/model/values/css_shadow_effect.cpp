@@ -9,7 +9,7 @@
 
 namespace vellicor::values {
 
-const foundation::ClassInfo CssShadowEffect::info{"CSS Shadow Effect", nullptr};
+const foundation::ClassInfo CssShadowEffect::kClassInfo{"CSS Shadow Effect", nullptr};
 
 namespace {
 

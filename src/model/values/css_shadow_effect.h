@@ -11,10 +11,9 @@ namespace vellicor::values {
 // One shadow of a text-shadow value: a colour and up to three lengths. The first length is the
 // shadow's horizontal offset, the second its vertical offset and the third its blur radius; the
 // parts are named top, left and blur after the order in which they are written.
-class CssShadowEffect final : public ValueObject {
+class CssShadowEffect final : public foundation::KelKind<CssShadowEffect, ValueObject> {
 public:
-    static const foundation::ClassInfo info;  // "CSS Shadow Effect"
-    const foundation::ClassInfo& classInfo() const override { return info; }
+    static const foundation::ClassInfo kClassInfo;
 
     CssShadowEffect();
 

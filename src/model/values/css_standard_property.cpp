@@ -46,8 +46,6 @@ void CssStandardProperty::setConvertedValue(const Value& value)
 
 bool CssStandardProperty::refusedSomething() const { return !text_ && holder_.refusedSomething(); }
 
-std::unique_ptr<CssProperty> CssWordListProperty::clone() const { return std::make_unique<CssWordListProperty>(*this); }
-
 CssProperty& CssWordListProperty::setValue(std::string_view valueText)
 {
     std::vector<Value> words;

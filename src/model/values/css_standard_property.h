@@ -22,7 +22,10 @@ class CssStandardProperty : public CssProperty {
 public:
     explicit CssStandardProperty(const PropertyClass& propertyClass);
 
-    const foundation::ClassInfo& classInfo() const override { return class_->classInfo(); }
+    // The class is the row's, whichever C++ class serves it: the kinds made from this one with
+    // foundation::KelKind name no class of their own.
+    static constexpr bool kClassFromRow = true;
+    const foundation::ClassInfo& classInfo() const final { return class_->classInfo(); }
     std::unique_ptr<CssProperty> clone() const override;
 
     // The printed form filled with the value's text; a list's items are joined with blanks, and
@@ -59,10 +62,9 @@ private:
 // word of its own), converts each word on its own and stores the list, which the holder checks
 // word by word; printing joins the words with one blank. "inherit" and "none" stand alone in
 // CSS: among other words they make a value browsers ignore, which refusedSomething() reports.
-class CssWordListProperty : public CssStandardProperty {
+class CssWordListProperty : public foundation::KelKind<CssWordListProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override;
+    using KelKind::KelKind;
     CssProperty& setValue(std::string_view valueText) override;
     bool refusedSomething() const override;
 };

@@ -7,13 +7,13 @@
 
 namespace vellicor::values {
 
-const foundation::ClassInfo CssUnit::info{"CSS Unit", nullptr};
-const foundation::ClassInfo CssLength::info{"CSS Length", &CssUnit::info};
-const foundation::ClassInfo CssPercentage::info{"CSS Percentage", &CssUnit::info};
-const foundation::ClassInfo CssColor::info{"CSS Color", &CssUnit::info};
-const foundation::ClassInfo CssUrl::info{"CSS URL", &CssUnit::info};
-const foundation::ClassInfo CssIdentifier::info{"CSS Identifier", &CssUnit::info};
-const foundation::ClassInfo CssSize::info{"CSS Size", &CssUnit::info};
+const foundation::ClassInfo CssUnit::kClassInfo{"CSS Unit", nullptr};
+const foundation::ClassInfo CssLength::kClassInfo{"CSS Length", &CssUnit::kClassInfo};
+const foundation::ClassInfo CssPercentage::kClassInfo{"CSS Percentage", &CssUnit::kClassInfo};
+const foundation::ClassInfo CssColor::kClassInfo{"CSS Color", &CssUnit::kClassInfo};
+const foundation::ClassInfo CssUrl::kClassInfo{"CSS URL", &CssUnit::kClassInfo};
+const foundation::ClassInfo CssIdentifier::kClassInfo{"CSS Identifier", &CssUnit::kClassInfo};
+const foundation::ClassInfo CssSize::kClassInfo{"CSS Size", &CssUnit::kClassInfo};
 
 namespace {
 

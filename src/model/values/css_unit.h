@@ -10,10 +10,9 @@
 // sizes and identifiers. Each keeps its CSS text, or the parts of it, and prints itself back.
 namespace vellicor::values {
 
-class CssUnit : public ValueObject {
+class CssUnit : public foundation::KelKind<CssUnit, ValueObject> {
 public:
-    static const foundation::ClassInfo info;
-    const foundation::ClassInfo& classInfo() const override { return info; }
+    static const foundation::ClassInfo kClassInfo;
 
     std::string getValue() const override { return value_; }
     virtual void setValue(std::string_view text) { storeValue(std::string(text)); }
@@ -34,10 +33,9 @@ private:
 // A length: sign, number and unit. The sign and the unit are held in holders of their own, so
 // each is always one that the length admits. It is exact when it prints its text back and that
 // text is a length as CSS writes it (no second sign, no blank before the unit).
-class CssLength : public CssUnit {
+class CssLength final : public foundation::KelKind<CssLength, CssUnit> {
 public:
-    static const foundation::ClassInfo info;
-    const foundation::ClassInfo& classInfo() const override { return info; }
+    static const foundation::ClassInfo kClassInfo;
 
     // The general length: number "0", any sign or none, the eight units with "em" by default.
     CssLength();
@@ -67,10 +65,9 @@ private:
 
 // A percentage: a sign and the rest of the text, "%" included, which is kept unchecked; it is
 // exact only when that rest is a number and "%".
-class CssPercentage : public CssUnit {
+class CssPercentage final : public foundation::KelKind<CssPercentage, CssUnit> {
 public:
-    static const foundation::ClassInfo info;
-    const foundation::ClassInfo& classInfo() const override { return info; }
+    static const foundation::ClassInfo kClassInfo;
 
     CssPercentage();
     void setValue(std::string_view text) override;
@@ -84,36 +81,32 @@ private:
 };
 
 // A colour text, kept as written; a text that is no colour leaves the colour as it was.
-class CssColor : public CssUnit {
+class CssColor final : public foundation::KelKind<CssColor, CssUnit> {
 public:
-    static const foundation::ClassInfo info;
-    const foundation::ClassInfo& classInfo() const override { return info; }
+    static const foundation::ClassInfo kClassInfo;
 
     void setValue(std::string_view text) override;
 };
 
 // A URL with its wrapping, as written: 'url(a.gif)'. Any text is kept; it is exact only when it is
 // one closed url(...) call, not a text that merely begins "url" ('url(a.png) !important').
-class CssUrl : public CssUnit {
+class CssUrl final : public foundation::KelKind<CssUrl, CssUnit> {
 public:
-    static const foundation::ClassInfo info;
-    const foundation::ClassInfo& classInfo() const override { return info; }
+    static const foundation::ClassInfo kClassInfo;
 
     void setValue(std::string_view text) override;
 };
 
 // A name, such as the page property's page name.
-class CssIdentifier : public CssUnit {
+class CssIdentifier final : public foundation::KelKind<CssIdentifier, CssUnit> {
 public:
-    static const foundation::ClassInfo info;
-    const foundation::ClassInfo& classInfo() const override { return info; }
+    static const foundation::ClassInfo kClassInfo;
 };
 
 // A page size: width and height, two lengths.
-class CssSize : public CssUnit {
+class CssSize final : public foundation::KelKind<CssSize, CssUnit> {
 public:
-    static const foundation::ClassInfo info;
-    const foundation::ClassInfo& classInfo() const override { return info; }
+    static const foundation::ClassInfo kClassInfo;
 
     // Splits the text at every blank: with two pieces they are width and height; otherwise the
     // first is the width and the height is "29.7cm".

@@ -13,11 +13,26 @@
 
 namespace vellicor::values {
 
+namespace {
+
+std::string classNameOf(const PropertyRow& row)
+{
+    return row.className.empty() ? propertyClassNameFor(row.cssName) : std::string(row.className);
+}
+
+std::string printedFormOf(const PropertyRow& row)
+{
+    if (!row.printedForm.empty() || row.cssName.empty())
+        return std::string(row.printedForm);
+    return std::string(row.cssName) + ": ^0";
+}
+
+} // namespace
+
 PropertyClass::PropertyClass(PropertyRow row, Factory factory)
-    : row_(std::move(row)),
-      info_{row_.className, &CssProperty::info},
-      holder_(row_.initialValue, row_.valueSet ? &*row_.valueSet : nullptr, row_.defaultValue),
-      factory_(factory)
+    : row_(std::move(row)), className_(classNameOf(row_)),
+      printedForm_(printedFormOf(row_)), info_{className_, &CssProperty::kClassInfo},
+      holder_(row_.initialValue, row_.valueSet ? &*row_.valueSet : nullptr, row_.defaultValue), factory_(factory)
 {
 }
 
@@ -31,18 +46,20 @@ const PropertyClass& PropertyRegistry::addStandard(PropertyRow row)
 const PropertyClass& PropertyRegistry::add(PropertyRow row, PropertyClass::Factory factory)
 {
     const std::string_view name = row.cssName;
-    const std::string_view className = row.className;
+    if (name.empty() && row.className.empty())
+        throw std::logic_error("a property class without a name needs a class name");
+    const std::string className = classNameOf(row);
     if (!name.empty()) {
         const auto& names = getPropertyNames();
         if (std::find(names.begin(), names.end(), name) == names.end())
             throw std::logic_error("not a property name: " + std::string(name));
         if (propertyClassNameFor(name) != className)
-            throw std::logic_error("wrong class for " + std::string(name) + ": " + std::string(className));
+            throw std::logic_error("wrong class for " + std::string(name) + ": " + className);
         if (byName_.count(name))
             throw std::logic_error("property registered twice: " + std::string(name));
     }
     if (byClassName_.count(className))
-        throw std::logic_error("class registered twice: " + std::string(className));
+        throw std::logic_error("class registered twice: " + className);
 
     PropertyClass& added = classes_.emplace_back(std::move(row), factory);
     if (!name.empty())
@@ -55,7 +72,7 @@ void PropertyRegistry::finish()
 {
     for (PropertyClass& c : classes_) {
         const std::string_view superclass = c.row_.superclassName;
-        if (superclass == CssProperty::info.name)
+        if (superclass == CssProperty::kClassInfo.name)
             continue;
         auto found = byClassName_.find(superclass);
         if (found == byClassName_.end())

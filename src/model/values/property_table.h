@@ -16,33 +16,37 @@
 // The property classes as data. Each class is a row (its CSS name, class name, printed form and
 // the Value Set, initial and default value of its holder) with the C++ class that makes its
 // instances: most rows are plain standard members (CssStandardProperty); a class with behaviour
-// of its own is a C++ subclass of it registered with its row.
+// of its own is a C++ subclass of it (a foundation::KelKind) registered with its row.
 //
 // Every property family registers its rows in a file of its own,
 // src/model/values/properties/<family>_properties.cpp, which defines
 //
 //     VELLICOR_PROPERTY_FAMILY(<family>)
 //     {
-//         registry.addStandard({...});
+//         registry.addStandard({.cssName = "float", .valueSet = ValueSet{...}, .initialValue = "none", ...});
 //         registry.add<CssSomeSpecialProperty>({...});
 //     }
 //
 // The build finds every such file and the table calls each family once, when it is first used.
 namespace vellicor::values {
 
-// One row of the property table. Texts are literals: the table keeps the views.
+// One row of the property table, written with named fields that say only what differs from the
+// usual class. Texts are literals: the table keeps the views.
 struct PropertyRow {
     // The CSS name by which a declaration reads the class; empty for a class that only other
     // classes make (the one-value margin, for one).
-    std::string_view cssName;
-    std::string_view className;
-    // The format that printing fills with the value text, as "font-style: ^0".
-    std::string_view printedForm;
+    std::string_view cssName = {};
+    // Left out, the class of the CSS name (propertyClassNameFor()); a row without a CSS name
+    // must give it.
+    std::string_view className = {};
+    // The format that printing fills with the value text; left out, the CSS name, a colon, a
+    // blank and "^0" ("font-style: ^0"). A row without a CSS name keeps what it gives.
+    std::string_view printedForm = {};
     // The values the holder admits; absent (nullopt) admits everything.
-    std::optional<ValueSet> valueSet;
+    std::optional<ValueSet> valueSet = std::nullopt;
     // The holder's value in the prototype (absent for a property that starts without one).
-    Value initialValue;
-    Value defaultValue;
+    Value initialValue = {};
+    Value defaultValue = {};
     // The class above this one: "CSS Property", or another class of the table.
     std::string_view superclassName = "CSS Property";
 };
@@ -55,10 +59,11 @@ public:
     PropertyClass(const PropertyClass&) = delete;
     PropertyClass& operator=(const PropertyClass&) = delete;
 
+    // The row as given; className() and printedForm() answer what it leaves out.
     const PropertyRow& row() const { return row_; }
     std::string_view cssName() const { return row_.cssName; }
-    std::string_view className() const { return row_.className; }
-    std::string_view printedForm() const { return row_.printedForm; }
+    std::string_view className() const { return className_; }
+    std::string_view printedForm() const { return printedForm_; }
     const foundation::ClassInfo& classInfo() const { return info_; }
     // The holder that every new instance starts with a copy of.
     const CssValue& prototypeHolder() const { return holder_; }
@@ -68,6 +73,8 @@ public:
 private:
     friend class PropertyRegistry;
     PropertyRow row_;
+    std::string className_;
+    std::string printedForm_;
     foundation::ClassInfo info_;
     CssValue holder_;
     Factory factory_;
@@ -93,8 +100,9 @@ public:
     std::vector<const PropertyClass*> classes() const;
 
     // Links every class to its superclass once all families are in. A row that breaks the
-    // table's rules (a name outside the 91, a class name other than its name's, a class twice, an
-    // unknown superclass) is a programming error and throws std::logic_error.
+    // table's rules (a name outside the 91, a class name other than its name's, neither a name nor
+    // a class name, a class twice, an unknown superclass) is a programming error and throws
+    // std::logic_error.
     void finish();
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "model/values/css_standard_property.h"
 #include "model/values/property_table.h"
@@ -223,6 +224,55 @@ TEST(PropertyTable, ClassesFollowTheirNames)
     }
     EXPECT_FALSE(findPropertyClassByName("margin-all"));
     EXPECT_FALSE(findPropertyClassByName("Color"));
+}
+
+// A copy is of the same C++ kind and the same class as its original, for every class of the
+// table: a kind that copied as its base would lose its own reading and printing.
+TEST(PropertyTable, EveryClassCopiesAsItsOwnKind)
+{
+    for (const PropertyClass* c : propertyTable().classes()) {
+        const std::unique_ptr<CssProperty> original = c->make();
+        const std::unique_ptr<CssProperty> copy = original->clone();
+        EXPECT_EQ(typeid(*copy), typeid(*original)) << c->className();
+        EXPECT_EQ(copy->className(), c->className());
+        EXPECT_EQ(copy->getValue(), original->getValue());
+    }
+}
+
+// A row that leaves out its class name or printed form gets the usual ones of its CSS name; the
+// rows that differ keep what they say.
+TEST(PropertyTable, RowsDeriveWhatTheyLeaveOut)
+{
+    const struct {
+        std::string_view className, printedForm;
+    } cases[] = {
+        {"CSS Background Color Property", "background-color: ^0"},
+        {"CSS Font Size Adjust Property", "font-size-adjust: ^0"},
+        {"CSS Z-Index Property", "z-index: ^0"},
+        {"CSS Whitespace Property", "white-space: ^0"},
+        {"CSS Crop Property", "marks: ^0"},
+        {"CSS Background Property", "background:^0"},
+        {"CSS Border Property", "border:^0^1^2"},
+        {"CSS Outline Property", "outline:^0^1^2"},
+        {"CSS Margin All Property", "margin: ^0"},
+        {"CSS Padding All Property", "padding: ^0"},
+        {"CSS Border Edge Property", ""},
+    };
+    for (const auto& c : cases) {
+        const PropertyClass* found = findPropertyClass(c.className);
+        ASSERT_TRUE(found) << c.className;
+        EXPECT_EQ(found->printedForm(), c.printedForm) << c.className;
+        EXPECT_EQ(found->make()->className(), c.className);
+    }
+
+    PropertyRegistry registry;
+    const ValueSet set{"a"};
+    const PropertyClass& derived = registry.addStandard({.cssName = "font-stretch", .valueSet = set});
+    EXPECT_EQ(derived.className(), "CSS Font Stretch Property");
+    EXPECT_EQ(derived.printedForm(), "font-stretch: ^0");
+    // Without a CSS name there is nothing to derive a class name from.
+    EXPECT_THROW(registry.addStandard({.printedForm = "stretch: ^0", .valueSet = set}), std::logic_error);
+    EXPECT_THROW(registry.addStandard({.cssName = "z-index", .className = "CSS Z Index Property"}), std::logic_error);
 }
 
 // A class with behaviour of its own registers its row with its C++ class; the row alone is a

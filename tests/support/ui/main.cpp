@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "platform/modal_answers.h"
@@ -10,10 +12,18 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The user's own settings are never read or written by a test: the configuration folder is a
+    // private one of this run.
+    char configuration[] = "/tmp/vellicor-ui-tests-XXXXXX";
+    if (!mkdtemp(configuration))
+        return 1;
+    qputenv("XDG_CONFIG_HOME", configuration);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     vellicor::platform::modal_answers::setEnabled(true);
     vellicor::test::loadFixturePrototypes();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    QDir(configuration).removeRecursively();
+    return result;
 }

@@ -20,10 +20,9 @@ using foundation::equalsIgnoringAsciiCase;
 
 // "background": the value is kept as written and printed back unchanged; expanding it gives the
 // five single background properties.
-class CssBackgroundProperty : public CssStandardProperty {
+class CssBackgroundProperty final : public foundation::KelKind<CssBackgroundProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssBackgroundProperty>(*this); }
+    using KelKind::KelKind;
     CssProperty& setValue(std::string_view valueText) override
     {
         keepText(std::string(valueText));
@@ -153,19 +152,24 @@ std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBackgroundProperty::
 VELLICOR_PROPERTY_FAMILY(background)
 {
     using namespace vellicor::values;
-    registry.addStandard({"background-image", "CSS Background Image Property", "background-image: ^0",
-                          ValueSet{"none", "CSS URL", "inherit"}, "none", "none"});
-    registry.addStandard({"background-repeat", "CSS Background Repeat Property", "background-repeat: ^0",
-                          ValueSet{"repeat", "repeat-x", "repeat-y", "no-repeat", "inherit"}, "repeat", "repeat"});
+    registry.addStandard({.cssName = "background-image",
+                          .valueSet = ValueSet{"none", "CSS URL", "inherit"},
+                          .initialValue = "none",
+                          .defaultValue = "none"});
+    registry.addStandard({.cssName = "background-repeat",
+                          .valueSet = ValueSet{"repeat", "repeat-x", "repeat-y", "no-repeat", "inherit"},
+                          .initialValue = "repeat",
+                          .defaultValue = "repeat"});
     // Without a value until one is set.
-    registry.addStandard({"background-attachment", "CSS Background Attachment Property", "background-attachment: ^0",
-                          ValueSet{"scroll", "fixed", "inherit"}, Value(), "scroll"});
-    registry.add<CssWordListProperty>({"background-position", "CSS Background Position Property",
-                                       "background-position: ^0",
-                                       ValueSet{"CSS Percentage", "CSS Length", "top", "center", "bottom", "left",
-                                                "centre", "right", "inherit"},
-                                       "", ""});
+    registry.addStandard({.cssName = "background-attachment",
+                          .valueSet = ValueSet{"scroll", "fixed", "inherit"},
+                          .defaultValue = "scroll"});
+    registry.add<CssWordListProperty>({.cssName = "background-position",
+                                       .valueSet = ValueSet{"CSS Percentage", "CSS Length", "top", "center", "bottom",
+                                                            "left", "centre", "right", "inherit"},
+                                       .initialValue = "",
+                                       .defaultValue = ""});
     // No blank after the colon.
-    registry.add<CssBackgroundProperty>({"background", "CSS Background Property", "background:^0", std::nullopt,
-                                         "none", "none"});
+    registry.add<CssBackgroundProperty>(
+        {.cssName = "background", .printedForm = "background:^0", .initialValue = "none", .defaultValue = "none"});
 }

@@ -51,24 +51,17 @@ bool isInherit(const CssValue& holder)
 } // namespace
 
 CssBorderEdgeProperty::CssBorderEdgeProperty(const PropertyClass& propertyClass)
-    : CssStandardProperty(propertyClass),
-      style_("", &edgeStyles(), ""),
-      color_("", &edgeColors(), ""),
+    : KelKind(propertyClass), style_("", &edgeStyles(), ""), color_("", &edgeColors(), ""),
       width_("", &edgeWidths(), "")
 {
-}
-
-std::unique_ptr<CssProperty> CssBorderEdgeProperty::clone() const
-{
-    return std::make_unique<CssBorderEdgeProperty>(*this);
 }
 
 CssBorderEdgeProperty::Part CssBorderEdgeProperty::partOf(const Value& word)
 {
     if (word.isObject()) {
-        if (foundation::isOrIsADescendent(&word.asObject(), CssColor::info.name))
+        if (foundation::isOrIsADescendent(&word.asObject(), CssColor::kClassInfo.name))
             return Part::color;
-        if (foundation::isOrIsADescendent(&word.asObject(), CssLength::info.name))
+        if (foundation::isOrIsADescendent(&word.asObject(), CssLength::kClassInfo.name))
             return Part::width;
         return Part::style;
     }
@@ -200,11 +193,6 @@ bool CssBorderEdgeProperty::mergeFollowing(const CssBorderEdgeProperty& later)
     return true;
 }
 
-std::unique_ptr<CssProperty> CssBorderEdgeWidthProperty::clone() const
-{
-    return std::make_unique<CssBorderEdgeWidthProperty>(*this);
-}
-
 std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBorderEdgeWidthProperty::expandProperties() const
 {
     std::string_view edgeName = getCssName();
@@ -218,21 +206,6 @@ std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBorderEdgeWidthPrope
     return expanded;
 }
 
-std::unique_ptr<CssProperty> CssBorderColorProperty::clone() const
-{
-    return std::make_unique<CssBorderColorProperty>(*this);
-}
-
-std::unique_ptr<CssProperty> CssBorderStyleProperty::clone() const
-{
-    return std::make_unique<CssBorderStyleProperty>(*this);
-}
-
-std::unique_ptr<CssProperty> CssBorderWidthProperty::clone() const
-{
-    return std::make_unique<CssBorderWidthProperty>(*this);
-}
-
 } // namespace vellicor::values
 
 VELLICOR_PROPERTY_FAMILY(border)
@@ -243,39 +216,62 @@ VELLICOR_PROPERTY_FAMILY(border)
     const ValueSet edgeValues{"transparent", "CSS Color", "thin", "medium", "thick", "CSS Length", "dotted",
                               "dashed", "solid", "double", "groove", "ridge", "inset", "outset", "inherit"};
     const std::string_view edge = "CSS Border Edge Property";
-    registry.add<CssBorderEdgeProperty>({"", edge, "", edgeValues, "", ""});
-    registry.add<CssBorderEdgeProperty>({"border", "CSS Border Property", "border:^0^1^2", edgeValues, "", "", edge});
     registry.add<CssBorderEdgeProperty>(
-        {"border-top", "CSS Border Top Property", "border-top: ^0", edgeValues, "", "", edge});
-    registry.add<CssBorderEdgeProperty>(
-        {"border-right", "CSS Border Right Property", "border-right: ^0", edgeValues, "", "", edge});
-    registry.add<CssBorderEdgeProperty>(
-        {"border-bottom", "CSS Border Bottom Property", "border-bottom: ^0", edgeValues, "", "", edge});
-    registry.add<CssBorderEdgeProperty>(
-        {"border-left", "CSS Border Left Property", "border-left: ^0", edgeValues, "", "", edge});
-    registry.add<CssBorderEdgeProperty>({"outline", "CSS Outline Property", "outline:^0^1^2", edgeValues, "", "", edge});
+        {.className = edge, .valueSet = edgeValues, .initialValue = "", .defaultValue = ""});
+    registry.add<CssBorderEdgeProperty>({.cssName = "border",
+                                         .printedForm = "border:^0^1^2",
+                                         .valueSet = edgeValues,
+                                         .initialValue = "",
+                                         .defaultValue = "",
+                                         .superclassName = edge});
+    registry.add<CssBorderEdgeProperty>({.cssName = "border-top",
+                                         .valueSet = edgeValues,
+                                         .initialValue = "",
+                                         .defaultValue = "",
+                                         .superclassName = edge});
+    registry.add<CssBorderEdgeProperty>({.cssName = "border-right",
+                                         .valueSet = edgeValues,
+                                         .initialValue = "",
+                                         .defaultValue = "",
+                                         .superclassName = edge});
+    registry.add<CssBorderEdgeProperty>({.cssName = "border-bottom",
+                                         .valueSet = edgeValues,
+                                         .initialValue = "",
+                                         .defaultValue = "",
+                                         .superclassName = edge});
+    registry.add<CssBorderEdgeProperty>({.cssName = "border-left",
+                                         .valueSet = edgeValues,
+                                         .initialValue = "",
+                                         .defaultValue = "",
+                                         .superclassName = edge});
+    registry.add<CssBorderEdgeProperty>({.cssName = "outline",
+                                         .printedForm = "outline:^0^1^2",
+                                         .valueSet = edgeValues,
+                                         .initialValue = "",
+                                         .defaultValue = "",
+                                         .superclassName = edge});
 
     const ValueSet colors{"transparent", "CSS Color", "inherit"};
     const ValueSet& styles = edgeStyles();
     const ValueSet& widths = edgeWidths();
     registry.add<CssBorderColorProperty>(
-        {"border-color", "CSS Border Color Property", "border-color: ^0", colors, "transparent", "transparent"});
+        {.cssName = "border-color", .valueSet = colors, .initialValue = "transparent", .defaultValue = "transparent"});
     registry.add<CssBorderStyleProperty>(
-        {"border-style", "CSS Border Style Property", "border-style: ^0", styles, "none", "none"});
+        {.cssName = "border-style", .valueSet = styles, .initialValue = "none", .defaultValue = "none"});
     registry.add<CssBorderWidthProperty>(
-        {"border-width", "CSS Border Width Property", "border-width: ^0", widths, "medium", "medium"});
-    registry.add<CssBorderEdgeWidthProperty>({"border-top-width", "CSS Border Top Width Property",
-                                              "border-top-width: ^0", widths, "medium", "medium"});
-    registry.add<CssBorderEdgeWidthProperty>({"border-right-width", "CSS Border Right Width Property",
-                                              "border-right-width: ^0", widths, "medium", "medium"});
-    registry.add<CssBorderEdgeWidthProperty>({"border-bottom-width", "CSS Border Bottom Width Property",
-                                              "border-bottom-width: ^0", widths, "medium", "medium"});
-    registry.add<CssBorderEdgeWidthProperty>({"border-left-width", "CSS Border Left Width Property",
-                                              "border-left-width: ^0", widths, "medium", "medium"});
+        {.cssName = "border-width", .valueSet = widths, .initialValue = "medium", .defaultValue = "medium"});
+    registry.add<CssBorderEdgeWidthProperty>(
+        {.cssName = "border-top-width", .valueSet = widths, .initialValue = "medium", .defaultValue = "medium"});
+    registry.add<CssBorderEdgeWidthProperty>(
+        {.cssName = "border-right-width", .valueSet = widths, .initialValue = "medium", .defaultValue = "medium"});
+    registry.add<CssBorderEdgeWidthProperty>(
+        {.cssName = "border-bottom-width", .valueSet = widths, .initialValue = "medium", .defaultValue = "medium"});
+    registry.add<CssBorderEdgeWidthProperty>(
+        {.cssName = "border-left-width", .valueSet = widths, .initialValue = "medium", .defaultValue = "medium"});
     registry.add<CssBorderColorProperty>(
-        {"outline-color", "CSS Outline Color Property", "outline-color: ^0", colors, "transparent", "transparent"});
+        {.cssName = "outline-color", .valueSet = colors, .initialValue = "transparent", .defaultValue = "transparent"});
     registry.add<CssBorderStyleProperty>(
-        {"outline-style", "CSS Outline Style Property", "outline-style: ^0", styles, "none", "none"});
+        {.cssName = "outline-style", .valueSet = styles, .initialValue = "none", .defaultValue = "none"});
     registry.add<CssBorderWidthProperty>(
-        {"outline-width", "CSS Outline Width Property", "outline-width: ^0", widths, "medium", "medium"});
+        {.cssName = "outline-width", .valueSet = widths, .initialValue = "medium", .defaultValue = "medium"});
 }

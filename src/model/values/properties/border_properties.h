@@ -23,10 +23,9 @@ namespace vellicor::values {
 // name take their initial values in a browser), or, when it was made from a one-edge width
 // property ('border-top-width: 2px'), for that width alone: it then prints as the width property,
 // since writing the shorthand would also reset the edge's style and colour.
-class CssBorderEdgeProperty : public CssStandardProperty {
+class CssBorderEdgeProperty final : public foundation::KelKind<CssBorderEdgeProperty, CssStandardProperty> {
 public:
     explicit CssBorderEdgeProperty(const PropertyClass& propertyClass);
-    std::unique_ptr<CssProperty> clone() const override;
 
     // Reads a shorthand text. Every word goes to one part by its kind: a colour to the colour; a
     // length, a number or "thin", "medium", "thick" to the width; every other word to the style.
@@ -82,10 +81,9 @@ private:
 };
 
 // "border-top-width", "border-right-width", "border-bottom-width", "border-left-width".
-class CssBorderEdgeWidthProperty : public CssStandardProperty {
+class CssBorderEdgeWidthProperty final : public foundation::KelKind<CssBorderEdgeWidthProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override;
+    using KelKind::KelKind;
     // One edge of the same side that holds this width and stands for this property alone.
     std::optional<std::vector<std::unique_ptr<CssProperty>>> expandProperties() const override;
 };
@@ -93,24 +91,21 @@ public:
 // The single-part properties that the border and outline views write by their part's name. Each
 // setter sets the whole value from a text, as setValue() does. One C++ class serves the border's
 // and the outline's property of each part (the class names stay those of their rows).
-class CssBorderColorProperty : public CssStandardProperty {
+class CssBorderColorProperty final : public foundation::KelKind<CssBorderColorProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override;
+    using KelKind::KelKind;
     void setColor(std::string_view text) { setValue(text); }
 };
 
-class CssBorderStyleProperty : public CssStandardProperty {
+class CssBorderStyleProperty final : public foundation::KelKind<CssBorderStyleProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override;
+    using KelKind::KelKind;
     void setStyle(std::string_view text) { setValue(text); }
 };
 
-class CssBorderWidthProperty : public CssStandardProperty {
+class CssBorderWidthProperty final : public foundation::KelKind<CssBorderWidthProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override;
+    using KelKind::KelKind;
     void setWidth(std::string_view text) { setValue(text); }
 };
 

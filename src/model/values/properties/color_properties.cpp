@@ -6,13 +6,9 @@
 namespace vellicor::values {
 namespace {
 
-class CssBackgroundColorProperty : public CssStandardProperty {
+class CssBackgroundColorProperty final : public foundation::KelKind<CssBackgroundColorProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override
-    {
-        return std::make_unique<CssBackgroundColorProperty>(*this);
-    }
+    using KelKind::KelKind;
     std::string getValue() const override
     {
         const std::string text = printedText(getStringValue());
@@ -27,15 +23,9 @@ VELLICOR_PROPERTY_FAMILY(color)
 {
     using namespace vellicor::values;
     const ValueSet colors{"transparent", "CSS Color", "inherit"};
-    registry.addStandard({.cssName = "color",
-                          .className = "CSS Color Property",
-                          .printedForm = "color: ^0",
-                          .valueSet = colors,
-                          .initialValue = "transparent",
-                          .defaultValue = "transparent"});
+    registry.addStandard(
+        {.cssName = "color", .valueSet = colors, .initialValue = "transparent", .defaultValue = "transparent"});
     registry.add<CssBackgroundColorProperty>({.cssName = "background-color",
-                                              .className = "CSS Background Color Property",
-                                              .printedForm = "background-color: ^0",
                                               .valueSet = colors,
                                               .initialValue = "transparent",
                                               .defaultValue = "transparent",

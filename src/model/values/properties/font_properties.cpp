@@ -41,11 +41,6 @@ bool isIdentifierRun(std::string_view name)
 
 } // namespace
 
-std::unique_ptr<CssProperty> CssFontFamilyProperty::clone() const
-{
-    return std::make_unique<CssFontFamilyProperty>(*this);
-}
-
 CssProperty& CssFontFamilyProperty::setValue(std::string_view valueText)
 {
     const std::vector<std::string> pieces = splitValueAtCommas(valueText);
@@ -92,8 +87,6 @@ bool CssFontFamilyProperty::isSystemFont() const
 {
     return stringIsSystemFont(foundation::listToString(getNames(), ", "));
 }
-
-std::unique_ptr<CssProperty> CssFontProperty::clone() const { return std::make_unique<CssFontProperty>(*this); }
 
 CssProperty& CssFontProperty::setValue(std::string_view valueText)
 {
@@ -256,22 +249,30 @@ std::optional<Properties> CssFontProperty::expandProperties() const
 VELLICOR_PROPERTY_FAMILY(font)
 {
     using namespace vellicor::values;
-    registry.add<CssFontFamilyProperty>({"font-family", "CSS Font Family Property", "font-family: ^0", std::nullopt,
-                                         Value(std::vector<Value>{"serif"}), "serif"});
-    registry.addStandard({"font-style", "CSS Font Style Property", "font-style: ^0",
-                          ValueSet{"normal", "oblique", "italic", "", "inherit"}, "normal", "normal"});
-    registry.addStandard({"font-variant", "CSS Font Variant Property", "font-variant: ^0",
-                          ValueSet{"normal", "small-caps", "", "inherit"}, "normal", "normal"});
-    registry.addStandard({"font-weight", "CSS Font Weight Property", "font-weight: ^0",
-                          ValueSet{"normal", "bold", "bolder", "lighter", "100", "200", "300", "400", "500", "600",
-                                   "700", "800", "900", "", "inherit"},
-                          "400", "400"});
+    registry.add<CssFontFamilyProperty>(
+        {.cssName = "font-family", .initialValue = Value(std::vector<Value>{"serif"}), .defaultValue = "serif"});
+    registry.addStandard({.cssName = "font-style",
+                          .valueSet = ValueSet{"normal", "oblique", "italic", "", "inherit"},
+                          .initialValue = "normal",
+                          .defaultValue = "normal"});
+    registry.addStandard({.cssName = "font-variant",
+                          .valueSet = ValueSet{"normal", "small-caps", "", "inherit"},
+                          .initialValue = "normal",
+                          .defaultValue = "normal"});
+    registry.addStandard({.cssName = "font-weight",
+                          .valueSet = ValueSet{"normal", "bold", "bolder", "lighter", "100", "200", "300", "400", "500",
+                                               "600", "700", "800", "900", "", "inherit"},
+                          .initialValue = "400",
+                          .defaultValue = "400"});
     // "normal" is no font size: a new or refused size is the initial size, "medium".
-    registry.addStandard({"font-size", "CSS Font Size Property", "font-size: ^0",
-                          ValueSet{"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "larger",
-                                   "smaller", "CSS Length", "CSS Percentage", "", "inherit"},
-                          "medium", "medium"});
-    registry.addStandard({"font-size-adjust", "CSS Font Size Adjust Property", "font-size-adjust: ^0",
-                          ValueSet{"integer", "none", "inherit", ""}, "", "none"});
-    registry.add<CssFontProperty>({"font", "CSS Font Property", "font: ^0", std::nullopt, "", ""});
+    registry.addStandard({.cssName = "font-size",
+                          .valueSet = ValueSet{"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large",
+                                               "larger", "smaller", "CSS Length", "CSS Percentage", "", "inherit"},
+                          .initialValue = "medium",
+                          .defaultValue = "medium"});
+    registry.addStandard({.cssName = "font-size-adjust",
+                          .valueSet = ValueSet{"integer", "none", "inherit", ""},
+                          .initialValue = "",
+                          .defaultValue = "none"});
+    registry.add<CssFontProperty>({.cssName = "font", .initialValue = "", .defaultValue = ""});
 }

@@ -17,10 +17,9 @@ namespace vellicor::values {
 // written (single or double); an unquoted one is held without the white space around it and with
 // each run of white space inside it made one blank. Printing quotes an unquoted name that holds a
 // blank and joins the names with ", ".
-class CssFontFamilyProperty : public CssStandardProperty {
+class CssFontFamilyProperty final : public foundation::KelKind<CssFontFamilyProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override;
+    using KelKind::KelKind;
 
     std::string getValue() const override;
     // Splits the text at every comma outside a quoted name. Reading a style sheet keeps the text
@@ -49,10 +48,9 @@ struct FontWord {
 
 // "font": the value is kept as written and printed back unchanged; expanding it gives the single
 // font properties it stands for.
-class CssFontProperty : public CssStandardProperty {
+class CssFontProperty final : public foundation::KelKind<CssFontProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override;
+    using KelKind::KelKind;
 
     CssProperty& setValue(std::string_view valueText) override;
     // The single properties of every part the value names, in the order of its words (the family

@@ -103,10 +103,9 @@ private:
     bool exact_ = true;
 };
 
-class CssContentProperty final : public CssListValuedProperty {
+class CssContentProperty final : public foundation::KelKind<CssContentProperty, CssListValuedProperty> {
 public:
-    using CssListValuedProperty::CssListValuedProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssContentProperty>(*this); }
+    using KelKind::KelKind;
 
 protected:
     Value read(std::string_view valueText, bool& exact) const override
@@ -122,10 +121,9 @@ protected:
     }
 };
 
-class CssQuotesProperty final : public CssListValuedProperty {
+class CssQuotesProperty final : public foundation::KelKind<CssQuotesProperty, CssListValuedProperty> {
 public:
-    using CssListValuedProperty::CssListValuedProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssQuotesProperty>(*this); }
+    using KelKind::KelKind;
 
     std::string getValue() const override
     {
@@ -162,10 +160,9 @@ protected:
     }
 };
 
-class CssCounterProperty final : public CssListValuedProperty {
+class CssCounterProperty final : public foundation::KelKind<CssCounterProperty, CssListValuedProperty> {
 public:
-    using CssListValuedProperty::CssListValuedProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssCounterProperty>(*this); }
+    using KelKind::KelKind;
 
 protected:
     // The entries are taken as they come; CSS reads only identifiers other than the keywords that
@@ -222,12 +219,12 @@ std::string quoteStringContent(std::string_view content)
 VELLICOR_PROPERTY_FAMILY(generated_content)
 {
     using namespace vellicor::values;
-    registry.add<CssContentProperty>({"content", "CSS Content Property", "content: ^0", std::nullopt, "", ""});
-    registry.add<CssQuotesProperty>({"quotes", "CSS Quotes Property", "quotes: ^0", std::nullopt, "", ""});
-    registry.add<CssCounterProperty>(
-        {"counter-increment", "CSS Counter Increment Property", "counter-increment: ^0", std::nullopt, "", ""});
-    registry.add<CssCounterProperty>(
-        {"counter-reset", "CSS Counter Reset Property", "counter-reset: ^0", std::nullopt, "", ""});
-    registry.addStandard({"marker-offset", "CSS Marker Offset Property", "marker-offset: ^0",
-                          ValueSet{"auto", "CSS Length", "inherit"}, "", ""});
+    registry.add<CssContentProperty>({.cssName = "content", .initialValue = "", .defaultValue = ""});
+    registry.add<CssQuotesProperty>({.cssName = "quotes", .initialValue = "", .defaultValue = ""});
+    registry.add<CssCounterProperty>({.cssName = "counter-increment", .initialValue = "", .defaultValue = ""});
+    registry.add<CssCounterProperty>({.cssName = "counter-reset", .initialValue = "", .defaultValue = ""});
+    registry.addStandard({.cssName = "marker-offset",
+                          .valueSet = ValueSet{"auto", "CSS Length", "inherit"},
+                          .initialValue = "",
+                          .defaultValue = ""});
 }

@@ -13,10 +13,9 @@ namespace {
 
 // "margin" and "padding": one to four words, each converted and checked on its own, for the sides
 // top, right, bottom, left as CSS spreads them.
-class CssBoxShorthandProperty : public CssWordListProperty {
+class CssBoxShorthandProperty final : public foundation::KelKind<CssBoxShorthandProperty, CssWordListProperty> {
 public:
-    using CssWordListProperty::CssWordListProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssBoxShorthandProperty>(*this); }
+    using KelKind::KelKind;
 
     bool refusedSomething() const override
     {
@@ -84,17 +83,30 @@ VELLICOR_PROPERTY_FAMILY(margin_padding)
     using namespace vellicor::values;
     const ValueSet margins{"auto", "CSS Length", "CSS Percentage", "integer", "inherit"};
     const ValueSet paddings{"CSS Length", "CSS Percentage", "integer", "inherit"};
-    registry.add<CssBoxShorthandProperty>({"margin", "CSS Margin Property", "margin: ^0", margins, "auto", "auto"});
-    registry.addStandard({"", "CSS Margin All Property", "margin: ^0", margins, "auto", "auto"});
-    registry.addStandard({"margin-top", "CSS Margin Top Property", "margin-top: ^0", margins, "auto", "auto"});
-    registry.addStandard({"margin-right", "CSS Margin Right Property", "margin-right: ^0", margins, "auto", "auto"});
+    registry.add<CssBoxShorthandProperty>(
+        {.cssName = "margin", .valueSet = margins, .initialValue = "auto", .defaultValue = "auto"});
+    registry.addStandard({.className = "CSS Margin All Property",
+                          .printedForm = "margin: ^0",
+                          .valueSet = margins,
+                          .initialValue = "auto",
+                          .defaultValue = "auto"});
     registry.addStandard(
-        {"margin-bottom", "CSS Margin Bottom Property", "margin-bottom: ^0", margins, "auto", "auto"});
-    registry.addStandard({"margin-left", "CSS Margin Left Property", "margin-left: ^0", margins, "auto", "auto"});
-    registry.add<CssBoxShorthandProperty>({"padding", "CSS Padding Property", "padding: ^0", paddings, "", ""});
-    registry.addStandard({"", "CSS Padding All Property", "padding: ^0", paddings, "", ""});
-    registry.addStandard({"padding-top", "CSS Padding Top Property", "padding-top: ^0", paddings, "", ""});
-    registry.addStandard({"padding-right", "CSS Padding Right Property", "padding-right: ^0", paddings, "", ""});
-    registry.addStandard({"padding-bottom", "CSS Padding Bottom Property", "padding-bottom: ^0", paddings, "", ""});
-    registry.addStandard({"padding-left", "CSS Padding Left Property", "padding-left: ^0", paddings, "", ""});
+        {.cssName = "margin-top", .valueSet = margins, .initialValue = "auto", .defaultValue = "auto"});
+    registry.addStandard(
+        {.cssName = "margin-right", .valueSet = margins, .initialValue = "auto", .defaultValue = "auto"});
+    registry.addStandard(
+        {.cssName = "margin-bottom", .valueSet = margins, .initialValue = "auto", .defaultValue = "auto"});
+    registry.addStandard(
+        {.cssName = "margin-left", .valueSet = margins, .initialValue = "auto", .defaultValue = "auto"});
+    registry.add<CssBoxShorthandProperty>(
+        {.cssName = "padding", .valueSet = paddings, .initialValue = "", .defaultValue = ""});
+    registry.addStandard({.className = "CSS Padding All Property",
+                          .printedForm = "padding: ^0",
+                          .valueSet = paddings,
+                          .initialValue = "",
+                          .defaultValue = ""});
+    registry.addStandard({.cssName = "padding-top", .valueSet = paddings, .initialValue = "", .defaultValue = ""});
+    registry.addStandard({.cssName = "padding-right", .valueSet = paddings, .initialValue = "", .defaultValue = ""});
+    registry.addStandard({.cssName = "padding-bottom", .valueSet = paddings, .initialValue = "", .defaultValue = ""});
+    registry.addStandard({.cssName = "padding-left", .valueSet = paddings, .initialValue = "", .defaultValue = ""});
 }

@@ -9,26 +9,36 @@ VELLICOR_PROPERTY_FAMILY(other_css2)
     using namespace vellicor::values;
     const ValueSet widthLimits{"CSS Percentage", "CSS Length", "inherit"};
     const ValueSet spans{"integer", "inherit"};
-    registry.addStandard({"unicode-bidi", "CSS Bidi Property", "unicode-bidi: ^0",
-                          ValueSet{"normal", "embed", "bidi-override", "inherit"}, "", "normal"});
+    registry.addStandard({.cssName = "unicode-bidi",
+                          .className = "CSS Bidi Property",
+                          .valueSet = ValueSet{"normal", "embed", "bidi-override", "inherit"},
+                          .initialValue = "",
+                          .defaultValue = "normal"});
+    registry.addStandard({.cssName = "direction",
+                          .valueSet = ValueSet{"ltr", "rtl", "inherit"},
+                          .initialValue = "",
+                          .defaultValue = "ltr"});
+    registry.addStandard({.cssName = "font-stretch",
+                          .valueSet = ValueSet{"none", "inherit", "normal", "wider", "narrower", "ultra-condensed",
+                                               "extra-condensed", "condensed", "semi-condensed", "semi-expanded",
+                                               "expanded", "extra-expanded", "ultra-expanded"},
+                          .initialValue = "",
+                          .defaultValue = "normal"});
+    registry.addStandard({.cssName = "max-width", .valueSet = widthLimits, .initialValue = "", .defaultValue = "none"});
+    registry.addStandard({.cssName = "min-width", .valueSet = widthLimits, .initialValue = "", .defaultValue = "0"});
+    registry.addStandard({.cssName = "border-collapse",
+                          .valueSet = ValueSet{"collapse", "separate"},
+                          .initialValue = "",
+                          .defaultValue = ""});
+    registry.addStandard({.cssName = "column-span", .valueSet = spans, .initialValue = "", .defaultValue = ""});
+    registry.addStandard({.cssName = "row-span", .valueSet = spans, .initialValue = "", .defaultValue = ""});
     registry.addStandard(
-        {"direction", "CSS Direction Property", "direction: ^0", ValueSet{"ltr", "rtl", "inherit"}, "", "ltr"});
-    registry.addStandard({"font-stretch", "CSS Font Stretch Property", "font-stretch: ^0",
-                          ValueSet{"none", "inherit", "normal", "wider", "narrower", "ultra-condensed",
-                                   "extra-condensed", "condensed", "semi-condensed", "semi-expanded", "expanded",
-                                   "extra-expanded", "ultra-expanded"},
-                          "", "normal"});
-    registry.addStandard({"max-width", "CSS Max Width Property", "max-width: ^0", widthLimits, "", "none"});
-    registry.addStandard({"min-width", "CSS Min Width Property", "min-width: ^0", widthLimits, "", "0"});
-    registry.addStandard({"border-collapse", "CSS Border Collapse Property", "border-collapse: ^0",
-                          ValueSet{"collapse", "separate"}, "", ""});
-    registry.addStandard({"column-span", "CSS Column Span Property", "column-span: ^0", spans, "", ""});
-    registry.addStandard({"row-span", "CSS Row Span Property", "row-span: ^0", spans, "", ""});
+        {.cssName = "table-layout", .valueSet = ValueSet{"auto", "fixed"}, .initialValue = "", .defaultValue = ""});
     registry.addStandard(
-        {"table-layout", "CSS Table Layout Property", "table-layout: ^0", ValueSet{"auto", "fixed"}, "", ""});
-    registry.addStandard({"cursor", "CSS Cursor Property", "cursor: ^0",
-                          ValueSet{"auto", "crosshair", "default", "pointer", "move", "e-resize", "ne-resize",
-                                   "nw-resize", "n-resize", "se-resize", "sw-resize", "s-resize", "w-resize",
-                                   "text", "wait", "help", "none", "CSS URL", "inherit"},
-                          "auto", "auto"});
+        {.cssName = "cursor",
+         .valueSet = ValueSet{"auto", "crosshair", "default", "pointer", "move", "e-resize", "ne-resize", "nw-resize",
+                              "n-resize", "se-resize", "sw-resize", "s-resize", "w-resize", "text", "wait", "help",
+                              "none", "CSS URL", "inherit"},
+         .initialValue = "auto",
+         .defaultValue = "auto"});
 }

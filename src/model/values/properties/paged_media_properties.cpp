@@ -10,10 +10,9 @@
 namespace vellicor::values {
 namespace {
 
-class CssPageProperty final : public CssStandardProperty {
+class CssPageProperty final : public foundation::KelKind<CssPageProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override { return std::make_unique<CssPageProperty>(*this); }
+    using KelKind::KelKind;
 
     // A page name ("auto" and "inherit" too) becomes an identifier.
     Value stringToUnit(std::string_view text) const override
@@ -34,18 +33,27 @@ VELLICOR_PROPERTY_FAMILY(paged_media)
     using namespace vellicor::values;
     const ValueSet pageBreaks{"auto", "always", "avoid", "left", "right", "inherit"};
     const ValueSet lineCounts{"integer", "inherit"};
-    registry.add<CssWordListProperty>(
-        {"marks", "CSS Crop Property", "marks: ^0", ValueSet{"crop", "cross", "none", "inherit"}, "", ""});
-    registry.add<CssPageProperty>(
-        {"page", "CSS Page Property", "page: ^0", ValueSet{"auto", "inherit", "CSS Identifier"}, "auto", "auto"});
-    registry.addStandard({"size", "CSS Size Property", "size: ^0",
-                          ValueSet{"auto", "portrait", "landscape", "inherit", "CSS Size"}, "auto", "auto"});
+    registry.add<CssWordListProperty>({.cssName = "marks",
+                                       .className = "CSS Crop Property",
+                                       .valueSet = ValueSet{"crop", "cross", "none", "inherit"},
+                                       .initialValue = "",
+                                       .defaultValue = ""});
+    registry.add<CssPageProperty>({.cssName = "page",
+                                   .valueSet = ValueSet{"auto", "inherit", "CSS Identifier"},
+                                   .initialValue = "auto",
+                                   .defaultValue = "auto"});
+    registry.addStandard({.cssName = "size",
+                          .valueSet = ValueSet{"auto", "portrait", "landscape", "inherit", "CSS Size"},
+                          .initialValue = "auto",
+                          .defaultValue = "auto"});
     registry.addStandard(
-        {"page-break-before", "CSS Page Break Before Property", "page-break-before: ^0", pageBreaks, "auto", "auto"});
+        {.cssName = "page-break-before", .valueSet = pageBreaks, .initialValue = "auto", .defaultValue = "auto"});
     registry.addStandard(
-        {"page-break-after", "CSS Page Break After Property", "page-break-after: ^0", pageBreaks, "auto", "auto"});
-    registry.addStandard({"page-break-inside", "CSS Page Break Inside Property", "page-break-inside: ^0",
-                          ValueSet{"auto", "avoid", "inherit"}, "auto", "auto"});
-    registry.addStandard({"orphans", "CSS Orphans Property", "orphans: ^0", lineCounts, "", ""});
-    registry.addStandard({"widows", "CSS Widows Property", "widows: ^0", lineCounts, "", ""});
+        {.cssName = "page-break-after", .valueSet = pageBreaks, .initialValue = "auto", .defaultValue = "auto"});
+    registry.addStandard({.cssName = "page-break-inside",
+                          .valueSet = ValueSet{"auto", "avoid", "inherit"},
+                          .initialValue = "auto",
+                          .defaultValue = "auto"});
+    registry.addStandard({.cssName = "orphans", .valueSet = lineCounts, .initialValue = "", .defaultValue = ""});
+    registry.addStandard({.cssName = "widows", .valueSet = lineCounts, .initialValue = "", .defaultValue = ""});
 }

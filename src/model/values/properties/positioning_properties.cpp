@@ -6,25 +6,42 @@ VELLICOR_PROPERTY_FAMILY(positioning)
 {
     using namespace vellicor::values;
     const ValueSet offsets{"auto", "CSS Length", "CSS Percentage", "inherit"};
-    registry.addStandard({"position", "CSS Position Property", "position: ^0",
-                          ValueSet{"absolute", "relative", "static", "inherit", "fixed"}, "static", "static"});
-    registry.addStandard({"top", "CSS Top Property", "top: ^0", offsets, "auto", "auto"});
-    registry.addStandard({"right", "CSS Right Property", "right: ^0", offsets, "auto", "auto"});
-    registry.addStandard({"bottom", "CSS Bottom Property", "bottom: ^0", offsets, "auto", "auto"});
-    registry.addStandard({"left", "CSS Left Property", "left: ^0", offsets, "auto", "auto"});
-    registry.addStandard({"width", "CSS Width Property", "width: ^0", offsets, "auto", "auto"});
-    registry.addStandard({"height", "CSS Height Property", "height: ^0",
-                          ValueSet{"auto", "CSS Length", "inherit"}, "auto", "auto"});
-    registry.addStandard({"float", "CSS Float Property", "float: ^0",
-                          ValueSet{"left", "right", "none", "inherit"}, "none", "none"});
-    registry.addStandard({"clear", "CSS Clear Property", "clear: ^0",
-                          ValueSet{"left", "right", "both", "none", "inherit"}, "none", "none"});
-    registry.addStandard({"clip", "CSS Clip Property", "clip: ^0",
-                          ValueSet{"CSS Rectangle", "auto", "inherit"}, "auto", "auto"});
-    registry.addStandard({"overflow", "CSS Overflow Property", "overflow: ^0",
-                          ValueSet{"visible", "hidden", "scroll", "auto", "inherit"}, "auto", "auto"});
-    registry.addStandard({"visibility", "CSS Visibility Property", "visibility: ^0",
-                          ValueSet{"inherit", "visible", "hidden", "inherit"}, "inherit", "inherit"});
-    registry.addStandard({"z-index", "CSS Z-Index Property", "z-index: ^0",
-                          ValueSet{"integer", "auto", "inherit"}, "auto", "auto"});
+    registry.addStandard({.cssName = "position",
+                          .valueSet = ValueSet{"absolute", "relative", "static", "inherit", "fixed"},
+                          .initialValue = "static",
+                          .defaultValue = "static"});
+    registry.addStandard({.cssName = "top", .valueSet = offsets, .initialValue = "auto", .defaultValue = "auto"});
+    registry.addStandard({.cssName = "right", .valueSet = offsets, .initialValue = "auto", .defaultValue = "auto"});
+    registry.addStandard({.cssName = "bottom", .valueSet = offsets, .initialValue = "auto", .defaultValue = "auto"});
+    registry.addStandard({.cssName = "left", .valueSet = offsets, .initialValue = "auto", .defaultValue = "auto"});
+    registry.addStandard({.cssName = "width", .valueSet = offsets, .initialValue = "auto", .defaultValue = "auto"});
+    registry.addStandard({.cssName = "height",
+                          .valueSet = ValueSet{"auto", "CSS Length", "inherit"},
+                          .initialValue = "auto",
+                          .defaultValue = "auto"});
+    registry.addStandard({.cssName = "float",
+                          .valueSet = ValueSet{"left", "right", "none", "inherit"},
+                          .initialValue = "none",
+                          .defaultValue = "none"});
+    registry.addStandard({.cssName = "clear",
+                          .valueSet = ValueSet{"left", "right", "both", "none", "inherit"},
+                          .initialValue = "none",
+                          .defaultValue = "none"});
+    registry.addStandard({.cssName = "clip",
+                          .valueSet = ValueSet{"CSS Rectangle", "auto", "inherit"},
+                          .initialValue = "auto",
+                          .defaultValue = "auto"});
+    registry.addStandard({.cssName = "overflow",
+                          .valueSet = ValueSet{"visible", "hidden", "scroll", "auto", "inherit"},
+                          .initialValue = "auto",
+                          .defaultValue = "auto"});
+    registry.addStandard({.cssName = "visibility",
+                          .valueSet = ValueSet{"inherit", "visible", "hidden", "inherit"},
+                          .initialValue = "inherit",
+                          .defaultValue = "inherit"});
+    registry.addStandard({.cssName = "z-index",
+                          .className = "CSS Z-Index Property",
+                          .valueSet = ValueSet{"integer", "auto", "inherit"},
+                          .initialValue = "auto",
+                          .defaultValue = "auto"});
 }

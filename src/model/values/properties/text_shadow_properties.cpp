@@ -16,15 +16,10 @@ namespace {
 
 bool isEffect(const Value& value)
 {
-    return value.isObject() && foundation::isOrIsADescendent(&value.asObject(), CssShadowEffect::info.name);
+    return value.isObject() && foundation::isOrIsADescendent(&value.asObject(), CssShadowEffect::kClassInfo.name);
 }
 
 } // namespace
-
-std::unique_ptr<CssProperty> CssTextShadowProperty::clone() const
-{
-    return std::make_unique<CssTextShadowProperty>(*this);
-}
 
 CssProperty& CssTextShadowProperty::setValue(std::string_view valueText)
 {
@@ -106,6 +101,8 @@ void CssTextShadowProperty::removeValue(std::size_t index)
 VELLICOR_PROPERTY_FAMILY(text_shadow)
 {
     using namespace vellicor::values;
-    registry.add<CssTextShadowProperty>({"text-shadow", "CSS Text Shadow Property", "text-shadow: ^0",
-                                         ValueSet{"none", "inherit", "CSS Shadow Effect"}, "none", "none"});
+    registry.add<CssTextShadowProperty>({.cssName = "text-shadow",
+                                         .valueSet = ValueSet{"none", "inherit", "CSS Shadow Effect"},
+                                         .initialValue = "none",
+                                         .defaultValue = "none"});
 }

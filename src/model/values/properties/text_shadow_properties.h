@@ -10,10 +10,9 @@ namespace vellicor::values {
 
 // "text-shadow": "none", "inherit", or shadow effects separated by commas. The value is a list of
 // CssShadowEffect objects (and the keywords as texts); a piece that is neither becomes "none".
-class CssTextShadowProperty : public CssStandardProperty {
+class CssTextShadowProperty final : public foundation::KelKind<CssTextShadowProperty, CssStandardProperty> {
 public:
-    using CssStandardProperty::CssStandardProperty;
-    std::unique_ptr<CssProperty> clone() const override;
+    using KelKind::KelKind;
 
     // Splits the text at its commas (those outside strings and functions, so that an rgb() colour
     // stays whole) and converts each piece; an empty text stays empty.
