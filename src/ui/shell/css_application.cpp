@@ -18,6 +18,7 @@
 #include "document/css_file.h"
 #include "document/css_style_sheet.h"
 #include "foundation/commander.h"
+#include "foundation/css_preferences.h"
 #include "foundation/kel_memory_manager.h"
 #include "foundation/kel_preferences.h"
 #include "platform/desktop.h"
@@ -41,6 +42,21 @@ constexpr std::chrono::milliseconds modalPoll{100};
 bool isTextField(QObject* object) { return qobject_cast<QLineEdit*>(object) || qobject_cast<QPlainTextEdit*>(object); }
 
 bool anyModalUp() { return platform::getDesktop().isModal() || QApplication::activeModalWidget(); }
+
+std::shared_ptr<foundation::CssPreferences> preferences()
+{
+    return std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+}
+
+// Where the main window stood when the preferences were last saved: maximised when they say none.
+MainWindowPlace savedMainWindowPlace()
+{
+    const auto settings = preferences();
+    if (!settings || !settings->getMainWindowSize())
+        return {};
+    const foundation::WindowPlace& place = *settings->getMainWindowSize();
+    return {false, QPoint(place.location.h, place.location.v), QSize(place.size.h, place.size.v)};
+}
 
 } // namespace
 
@@ -161,6 +177,14 @@ CssApplication::CssApplication(std::optional<std::string> documentToOpen)
         about();
         return true;
     });
+    addOperation("Set Up File Menu", [this](const foundation::OperationInputs&) {
+        setUpFileMenu();
+        return true;
+    });
+    addOperation("Set Up Preview Menu", [this](const foundation::OperationInputs&) {
+        setUpPreviewMenu();
+        return true;
+    });
 }
 
 CssApplication::~CssApplication()
@@ -192,7 +216,7 @@ void CssApplication::open()
                      [this] { scheduleMenuUpdate(); });
     QObject::connect(mainWindow_->getDocumentArea(), &QMdiArea::subWindowActivated, events_.get(),
                      [this] { scheduleMenuUpdate(); });
-    mainWindow_->openAt(MainWindowPlace{});
+    mainWindow_->openAt(savedMainWindowPlace());
 
     if (documentToOpen_)
         openOneDocument(documentToOpen_);
@@ -206,7 +230,12 @@ void CssApplication::open()
         openAssistant_();
 }
 
-void CssApplication::postInitial() { (void)foundation::getMemoryManager().open(); }
+void CssApplication::postInitial()
+{
+    (void)foundation::getMemoryManager().open();
+    setUpPreviewMenu();
+    setUpFileMenu();
+}
 
 void CssApplication::close()
 {
@@ -285,6 +314,7 @@ document::CssStyleSheet* CssApplication::openOneDocument(const std::optional<std
         auto made = std::make_unique<document::CssStyleSheet>();
         made->setFile(chosen);
         document = keep(std::move(made));
+        addOneRecentDocument(chosen);
     }
     if (!document->open() && !document->getWindow()) {
         // It said why it could not open; without a window it has nothing more to show.
@@ -327,6 +357,54 @@ void CssApplication::releaseDocument(document::CssStyleSheet* document)
                       [document](const auto& kept) { return kept.get() == document && !kept->getWindow(); });
         scheduleMenuUpdate();
     });
+}
+
+void CssApplication::addOneRecentDocument(const std::string& path)
+{
+    if (const auto settings = preferences())
+        settings->addOneRecentDocument(path);
+    setUpFileMenu();
+}
+
+void CssApplication::setUpFileMenu()
+{
+    auto* menu = menubar_ ? dynamic_cast<CssFileMenu*>(menubar_->findMenu("File")) : nullptr;
+    const auto settings = preferences();
+    if (!menu || !settings)
+        return;
+    menu->clearMenu();
+    for (const foundation::KelWindowsFileAlias& document : settings->getRecentDocuments())
+        menu->addFile(document);
+}
+
+void CssApplication::setUpPreviewMenu()
+{
+    const auto settings = preferences();
+    if (!menubar_ || !settings)
+        return;
+    platform::MenuItem* current = menubar_->findMenuItem("Current Properties");
+    platform::MenuItem* all = menubar_->findMenuItem("All Properties");
+    if (current && all) {
+        current->setChecked(false);
+        all->setChecked(false);
+        menubar_->setItemChecked(settings->getPreviewModeName(), true);
+    }
+    if (auto* documents = dynamic_cast<CssPreviewMenu*>(menubar_->findMenu("Preview Documents"))) {
+        documents->clearMenu();
+        for (const foundation::KelWindowsFileAlias& document : settings->getPreviewDocuments())
+            documents->addDocument(document.getLocation(), document.getUserName());
+        if (settings->getPreviewMode() == 3)
+            documents->setItemChecked(settings->getCurrentPreviewDocumentName(), true);
+    }
+    if (auto* browsers = dynamic_cast<CssPreviewMenu*>(menubar_->findMenu("Preview Browsers"))) {
+        browsers->clearMenu();
+        for (const foundation::CssWindowsProcess& browser : settings->getPreviewBrowsers())
+            browsers->addBrowser(browser.getLocation(), browser.getLongName());
+        for (const foundation::CssWindowsProcess& browser : settings->getPreviewBrowsers())
+            browsers->setItemChecked(browser.getLocation(), false);
+        for (const std::string& chosen : settings->getCurrentPreviewBrowserNames())
+            browsers->setItemChecked(chosen, true);
+    }
 }
 
 std::vector<document::CssStyleSheet*> CssApplication::getAllStyleSheets() const

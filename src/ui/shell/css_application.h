@@ -67,6 +67,12 @@ public:
     // The documents of the open style-sheet windows, in the order the windows opened.
     std::vector<document::CssStyleSheet*> getAllStyleSheets() const;
 
+    // Rebuilds the recent items at the end of the File menu from the preferences.
+    void setUpFileMenu();
+    // Rebuilds the Preview submenus' entries and checks the items of the preview mode, the chosen
+    // browsers and, in the document mode, the current preview document.
+    void setUpPreviewMenu();
+
     CssMainWindow* getMainWindow() const { return mainWindow_.get(); }
     platform::MenuBar* getMenuBar() const { return menubar_.get(); }
     // Runs the enabling pass once the command now running has finished.
@@ -87,6 +93,7 @@ private:
     bool openWhenNotModal(const std::string& path);
     void openPending();
     void releaseDocument(document::CssStyleSheet* document);
+    void addOneRecentDocument(const std::string& path);
     document::CssStyleSheet* keep(std::unique_ptr<document::CssStyleSheet> document);
 
     std::optional<std::string> documentToOpen_;
