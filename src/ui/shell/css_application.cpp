@@ -58,7 +58,27 @@ MainWindowPlace savedMainWindowPlace()
     return {false, QPoint(place.location.h, place.location.v), QSize(place.size.h, place.size.v)};
 }
 
+// The shell's operations that other windows send without a receiver.
+void registerUniversals()
+{
+    foundation::OperationTarget& universals = foundation::getUniversals();
+    universals.addOperation("Bring Vellicor to Front", [](const foundation::OperationInputs&) {
+        if (CssApplication* application = CssApplication::current(); application && application->getMainWindow())
+            application->getMainWindow()->bringApplicationToFront();
+        return true;
+    });
+    universals.addOperation("Update Toolbar", [](const foundation::OperationInputs&) {
+        if (CssApplication* application = CssApplication::current(); application && application->getMenuBar())
+            application->getMenuBar()->updateMenus();
+        return true;
+    });
+    universals.addOperation("Editor Application?",
+                            [](const foundation::OperationInputs&) { return isEditorApplication(); });
+}
+
 } // namespace
+
+bool isEditorApplication() { return CssApplication::current() != nullptr; }
 
 bool sameFile(const std::string& first, const std::string& second)
 {
@@ -206,6 +226,13 @@ void CssApplication::open()
     pendingTimer_->setInterval(modalPoll);
     QObject::connect(pendingTimer_.get(), &QTimer::timeout, pendingTimer_.get(), [this] { openPending(); });
 
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, events_.get(),
+                     [this](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive)
+                             resume();
+                     });
+    registerUniversals();
+
     // The preferences first: the main window opens where they say.
     foundation::loadPreferences();
     menubar_ = std::make_unique<platform::MenuBar>("CSS Menubar");
@@ -226,7 +253,7 @@ void CssApplication::open()
 
     CssAboutWindow splash;
     splash.splash(splashDuration);
-    if (openAssistant_)
+    if (const auto settings = preferences(); openAssistant_ && settings && settings->getShowAssistant())
         openAssistant_();
 }
 
@@ -430,6 +457,16 @@ bool CssApplication::quitApplication()
         mainWindow_->closeForGood();
     quit();
     return true;
+}
+
+void CssApplication::resume()
+{
+    platform::Desktop& desktop = platform::getDesktop();
+    if (platform::Window* front = desktop.getFrontWindow())
+        (void)front->perform("Resume");
+    for (platform::Window* palette : desktop.getAllFloating())
+        if (!palette->perform("Resume"))
+            break;
 }
 
 void CssApplication::about()

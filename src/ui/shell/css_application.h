@@ -64,6 +64,9 @@ public:
     bool quitApplication();
     // The about box, modally.
     void about();
+    // The program became the active one again: the front window resumes first, then the palettes
+    // in the order they opened, until one fails.
+    void resume();
     // The documents of the open style-sheet windows, in the order the windows opened.
     std::vector<document::CssStyleSheet*> getAllStyleSheets() const;
 
@@ -108,6 +111,9 @@ private:
     std::function<void()> quitCleanUp_;
     std::function<void()> openAssistant_;
 };
+
+// Whether the running application is the editor's (the property views' pop-up menus ask).
+bool isEditorApplication();
 
 // Whether two paths name the same file: links, "." and ".." are resolved before they compare.
 bool sameFile(const std::string& first, const std::string& second);
