@@ -197,12 +197,14 @@ CssApplication::CssApplication(std::optional<std::string> documentToOpen)
         about();
         return true;
     });
+    // A dynamic entry may be the item that asks for its menu to be rebuilt: the rebuilding waits
+    // until its command has finished.
     addOperation("Set Up File Menu", [this](const foundation::OperationInputs&) {
-        setUpFileMenu();
+        later([this] { setUpFileMenu(); });
         return true;
     });
     addOperation("Set Up Preview Menu", [this](const foundation::OperationInputs&) {
-        setUpPreviewMenu();
+        later([this] { setUpPreviewMenu(); });
         return true;
     });
 }
@@ -376,10 +378,16 @@ void CssApplication::openPending()
         pendingTimer_->start();
 }
 
+void CssApplication::later(std::function<void()> work)
+{
+    if (events_)
+        QTimer::singleShot(0, events_.get(), std::move(work));
+}
+
 void CssApplication::releaseDocument(document::CssStyleSheet* document)
 {
     // Released from the event loop: the document may be in the middle of the call that closed it.
-    QTimer::singleShot(0, events_.get(), [this, document] {
+    later([this, document] {
         std::erase_if(documents_,
                       [document](const auto& kept) { return kept.get() == document && !kept->getWindow(); });
         scheduleMenuUpdate();
@@ -390,7 +398,7 @@ void CssApplication::addOneRecentDocument(const std::string& path)
 {
     if (const auto settings = preferences())
         settings->addOneRecentDocument(path);
-    setUpFileMenu();
+    (void)perform("Set Up File Menu");
 }
 
 void CssApplication::setUpFileMenu()

@@ -95,6 +95,8 @@ private:
     // A hand-over or drop that arrives while a modal window is up waits for it to close.
     bool openWhenNotModal(const std::string& path);
     void openPending();
+    // Runs the work from the event loop, once the command now running has finished.
+    void later(std::function<void()> work);
     void releaseDocument(document::CssStyleSheet* document);
     void addOneRecentDocument(const std::string& path);
     document::CssStyleSheet* keep(std::unique_ptr<document::CssStyleSheet> document);

@@ -49,7 +49,7 @@ TEST_F(ShellTest, ElevenRecentDocumentsAreListedTheOldestDroppedAndMissingOnesLe
     std::vector<std::string> expected{"-"};
     for (int i = 2; i <= 12; ++i)
         expected.push_back("sheet" + std::to_string(i));
-    EXPECT_EQ(titlesAfter(file, 15), expected);
+    EXPECT_TRUE(test::spinUntil([&] { return titlesAfter(file, 15) == expected; }));
     test::snapshot(file.widget(), "recent documents");
 
     // The next run lists them again, but not a file that has gone; choosing an entry opens it.
