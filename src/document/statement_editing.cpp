@@ -28,60 +28,6 @@ using statements::StatementPtr;
 
 namespace {
 
-template <typename Kind>
-EditedObject newSelectorObject()
-{
-    EditedObject object;
-    object.selector = std::make_unique<Kind>();
-    return object;
-}
-
-template <typename Kind>
-EditedObject newStatementObject()
-{
-    EditedObject object;
-    object.statement = std::make_shared<Kind>();
-    return object;
-}
-
-struct NewKind {
-    std::string_view editor;
-    EditedObject (*make)();
-};
-
-// What each statement kind's editor is and what it edits when the statement is new.
-const std::map<std::string_view, NewKind>& newKinds()
-{
-    using namespace statements;
-    static const std::map<std::string_view, NewKind> kinds{
-        {"HTML Element Selector", {"CSS Basic Selector Editor", newSelectorObject<CssBasicSelector>}},
-        {"Class Selector", {"CSS Class Selector Editor", newSelectorObject<CssClassSelector>}},
-        {"ID Selector", {"CSS ID Selector Editor", newSelectorObject<CssIdSelector>}},
-        {"Contextual Selector", {"CSS Contextual Selector Editor", newSelectorObject<CssContextualSelector>}},
-        {"Link Pseudo Class Selector", {"CSS Pseudo Class Selector Editor", newSelectorObject<CssPseudoClassSelector>}},
-        {"Dynamic Pseudo Class Selector",
-         {"CSS Dynamic Pseudo Class Selector Editor", newSelectorObject<CssPseudoClassSelector>}},
-        {"Language Pseudo Class Selector",
-         {"CSS Language Pseudo Class Selector Editor", newSelectorObject<CssLanguagePseudoClassSelector>}},
-        {"Pseudo Element Selector",
-         {"CSS Pseudo Element Selector Editor", newSelectorObject<CssPseudoElementSelector>}},
-        {"Selector Group", {"CSS Group Selector Editor", newSelectorObject<CssGroupSelector>}},
-        {"Child Selector", {"CSS Child Selector Editor", newSelectorObject<CssChildSelector>}},
-        {"Adjacent Selector", {"CSS Adjacent Selector Editor", newSelectorObject<CssAdjacentSelector>}},
-        {"First Child Selector", {"CSS First Child Selector Editor", newSelectorObject<CssFirstChildSelector>}},
-        {"Attribute Selector", {"CSS Attribute Selector Editor", newSelectorObject<CssAttributeSelector>}},
-        {"Row and Column Selector", {"CSS Row and Column Selector Editor", newSelectorObject<CssRowAndColumnSelector>}},
-        {"Any Selector", {"CSS Any Selector Editor", newSelectorObject<CssGenericSelector>}},
-        {"Comment", {"CSS Comment Editor", newStatementObject<CssComment>}},
-        {"HTML Comment Tag", {"CSS HTML Comment Token Editor", newStatementObject<CssHtmlCommentToken>}},
-        {"@import Rule", {"CSS @rule Editor", newStatementObject<CssAtRule>}},
-        {"@page Rule", {"CSS At Page Rule Editor", newSelectorObject<CssAtPageSelector>}},
-        {"@media Rule", {"CSS At Media Rule Editor", newStatementObject<CssAtMediaRule>}},
-        {"@font-face Rule", {"CSS At Font Face Rule Editor", newStatementObject<CssAtFontFaceRule>}},
-    };
-    return kinds;
-}
-
 struct ChangeKind {
     std::string_view editor;
     std::unique_ptr<CssSelector> (*make)();
@@ -350,12 +296,14 @@ bool CssStyleSheet12::newNamedStatement(std::string_view kind)
 
 bool CssStyleSheet12::newStatementOfKind(std::string_view kind)
 {
-    const auto found = newKinds().find(kind);
-    if (found == newKinds().end())
+    // Only the kinds the chooser offers make statements ("Current Selectors" makes members).
+    const auto& offered = statements::getSelectorTypes();
+    auto found = statements::newObjectOfKind(kind);
+    if (!found || std::find(offered.begin(), offered.end(), kind) == offered.end())
         return false;
     statements::EditingContext context = editingContext();
     context.freeTextIsStatement = kind == "Any Selector";
-    auto result = statements::openEditor(found->second.editor, found->second.make(), context);
+    auto result = statements::openEditor(found->editor, std::move(found->object), context);
     if (!result)
         return false;
     StatementPtr statement;

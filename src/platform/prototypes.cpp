@@ -33,7 +33,7 @@ std::map<std::string, QJsonObject, std::less<>>& prototypes()
     static std::map<std::string, QJsonObject, std::less<>> table = [] {
         initialisePrototypeResources();
         std::map<std::string, QJsonObject, std::less<>> compiled;
-        QDirIterator files(":/prototypes", {"*.json"}, QDir::Files);
+        QDirIterator files(":/prototypes", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QJsonObject prototype = readPrototype(files.next());
             compiled.insert_or_assign(prototype.value("class").toString().toStdString(), prototype);

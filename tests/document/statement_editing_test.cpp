@@ -12,6 +12,7 @@
 #include "model/statements/css_comment.h"
 #include "model/statements/css_rule_set.h"
 #include "model/statements/selector_editor_table.h"
+#include "support/selecting_window.h"
 
 namespace vellicor::document {
 namespace {
@@ -19,28 +20,7 @@ namespace {
 using statements::EditedObject;
 using statements::EditingContext;
 
-// A statement list that remembers its lines and its selected rows, as the window's would.
-class SelectingWindow : public StyleSheetWindowPort {
-public:
-    void setStyleSheet(CssStyleSheet*) override { }
-    void setTargettedBrowser(const std::vector<std::string>&) override { }
-    std::vector<std::string> getTargettedBrowser() const override { return {"CSS1"}; }
-    void setLocation(std::int32_t, std::int32_t) override { }
-    void setSize(std::int32_t, std::int32_t) override { }
-    Rectangle getLocationAndSize() const override { return {}; }
-    std::string getTitle() const override { return "untitled"; }
-    void setTitle(std::string_view) override { }
-    void setStatementLines(const std::vector<std::string>& statementLines) override { lines = statementLines; }
-    std::vector<int> getSelectedStatements() const override { return selected; }
-    void setSelectedStatements(const std::vector<int>& rows) override { selected = rows; }
-    void updateWindow() override { }
-    void open() override { }
-    void bringToFront() override { }
-    bool close() override { return true; }
-
-    std::vector<std::string> lines;
-    std::vector<int> selected;
-};
+using test::SelectingWindow;
 
 class RecordingAlerts : public foundation::AlertsPort {
 public:

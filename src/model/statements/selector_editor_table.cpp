@@ -5,6 +5,13 @@
 #include <utility>
 
 #include "foundation/text_routines.h"
+#include "model/statements/css1_selectors.h"
+#include "model/statements/css2_selectors.h"
+#include "model/statements/css_at_media_rule.h"
+#include "model/statements/css_at_page_rule.h"
+#include "model/statements/css_at_page_selector.h"
+#include "model/statements/css_at_rule.h"
+#include "model/statements/css_comment.h"
 #include "model/statements/statement_parser.h"
 
 namespace vellicor::statements {
@@ -88,6 +95,68 @@ std::unique_ptr<CssSelector> editSelectorCopy(const CssSelector& selector, const
     return std::move(result->selector);
 }
 
+namespace {
+
+template <typename Kind>
+EditedObject newSelectorObject()
+{
+    EditedObject object;
+    object.selector = std::make_unique<Kind>();
+    return object;
+}
+
+template <typename Kind>
+EditedObject newStatementObject()
+{
+    EditedObject object;
+    object.statement = std::make_shared<Kind>();
+    return object;
+}
+
+struct KindRow {
+    std::string_view editor;
+    EditedObject (*make)();
+};
+
+} // namespace
+
+std::optional<KindEditor> newObjectOfKind(std::string_view kind)
+{
+    static const std::map<std::string_view, KindRow> kinds{
+        {"HTML Element Selector", {"CSS Basic Selector Editor", newSelectorObject<CssBasicSelector>}},
+        {"Class Selector", {"CSS Class Selector Editor", newSelectorObject<CssClassSelector>}},
+        {"ID Selector", {"CSS ID Selector Editor", newSelectorObject<CssIdSelector>}},
+        {"Contextual Selector", {"CSS Contextual Selector Editor", newSelectorObject<CssContextualSelector>}},
+        {"Pseudo Class Selector", {"CSS Pseudo Class Selector Editor", newSelectorObject<CssPseudoClassSelector>}},
+        {"Link Pseudo Class Selector", {"CSS Pseudo Class Selector Editor", newSelectorObject<CssPseudoClassSelector>}},
+        {"Dynamic Pseudo Class Selector",
+         {"CSS Dynamic Pseudo Class Selector Editor", newSelectorObject<CssPseudoClassSelector>}},
+        {"Language Pseudo Class Selector",
+         {"CSS Language Pseudo Class Selector Editor", newSelectorObject<CssLanguagePseudoClassSelector>}},
+        {"Pseudo Element Selector",
+         {"CSS Pseudo Element Selector Editor", newSelectorObject<CssPseudoElementSelector>}},
+        {"Selector Group", {"CSS Group Selector Editor", newSelectorObject<CssGroupSelector>}},
+        {"Child Selector", {"CSS Child Selector Editor", newSelectorObject<CssChildSelector>}},
+        {"Adjacent Selector", {"CSS Adjacent Selector Editor", newSelectorObject<CssAdjacentSelector>}},
+        {"First Child Selector", {"CSS First Child Selector Editor", newSelectorObject<CssFirstChildSelector>}},
+        {"Attribute Selector", {"CSS Attribute Selector Editor", newSelectorObject<CssAttributeSelector>}},
+        {"Row and Column Selector", {"CSS Row and Column Selector Editor", newSelectorObject<CssRowAndColumnSelector>}},
+        {"Current Selectors", {"CSS Current Selector Editor", newSelectorObject<CssGenericSelector>}},
+        {"Any Selector", {"CSS Any Selector Editor", newSelectorObject<CssGenericSelector>}},
+        {"Comment", {"CSS Comment Editor", newStatementObject<CssComment>}},
+        {"HTML Comment Tag", {"CSS HTML Comment Token Editor", newStatementObject<CssHtmlCommentToken>}},
+        {"@import Rule", {"CSS @rule Editor", newStatementObject<CssAtRule>}},
+        {"@-rule", {"CSS @rule Editor", newStatementObject<CssAtRule>}},
+        {"@page Rule", {"CSS At Page Rule Editor", newSelectorObject<CssAtPageSelector>}},
+        {"@media Rule", {"CSS At Media Rule Editor", newStatementObject<CssAtMediaRule>}},
+        {"@font-face Rule", {"CSS At Font Face Rule Editor", newStatementObject<CssAtFontFaceRule>}},
+    };
+    const auto found = kinds.find(kind);
+    if (found == kinds.end())
+        return std::nullopt;
+    return KindEditor{found->second.editor, found->second.make()};
+}
+
 void setTypeChooserOpener(TypeChooserOpener opener) { chooser() = std::move(opener); }
 
 std::optional<std::string> chooseSelectorType(std::string_view prompt, const std::vector<std::string>& kinds)
@@ -168,6 +237,58 @@ StatementPtr parseOneStatementText(std::string_view text)
     if (made.size() != 1)
         return nullptr;
     return made.front();
+}
+
+FieldHolds fieldHoldsNamed(std::string_view name)
+{
+    static const std::map<std::string_view, FieldHolds, std::less<>> names{
+        {"identifier", FieldHolds::Identifier},    {"element", FieldHolds::Element},
+        {"selector", FieldHolds::Selector},        {"statement", FieldHolds::Statement},
+        {"whole number", FieldHolds::WholeNumber}, {"counter", FieldHolds::Counter}};
+    const auto found = names.find(name);
+    return found == names.end() ? FieldHolds::Anything : found->second;
+}
+
+bool isCssIdentifier(std::string_view text)
+{
+    if (text.empty() || text == "-")
+        return false;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (isDigit(text[0]) || (text[0] == '-' && isDigit(text[1])))
+        return false;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && !isDigit(c) && c != '-' && c != '_' && byte < 0x80)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> getFieldFault(FieldHolds holds, std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    const bool digits = text.find_first_not_of("0123456789") == std::string_view::npos;
+    switch (holds) {
+    case FieldHolds::Anything:
+        return std::nullopt;
+    case FieldHolds::Identifier:
+        return isCssIdentifier(text) ? std::nullopt : std::optional<std::string>("Field Not An Identifier");
+    case FieldHolds::Element:
+        return text == "*" || isCssIdentifier(text) ? std::nullopt : std::optional<std::string>("Field Not An Element");
+    case FieldHolds::Selector:
+        return isOneSelectorText(text) ? std::nullopt : std::optional<std::string>("Field Not One Selector");
+    case FieldHolds::Statement:
+        return parseOneStatementText(text) ? std::nullopt : std::optional<std::string>("Field Not One Statement");
+    case FieldHolds::WholeNumber:
+        return digits && text.size() <= 9 ? std::nullopt : std::optional<std::string>("Field Not A Whole Number");
+    case FieldHolds::Counter:
+        return digits && text.size() <= 9 && text.find_first_not_of('0') != std::string_view::npos
+                   ? std::nullopt
+                   : std::optional<std::string>("Field Not A Counter");
+    }
+    return std::nullopt;
 }
 
 } // namespace vellicor::statements

@@ -60,6 +60,15 @@ std::unique_ptr<CssSelector> editSelectorCopy(const CssSelector& selector, const
 void setTypeChooserOpener(TypeChooserOpener opener);
 std::optional<std::string> chooseSelectorType(std::string_view prompt, const std::vector<std::string>& kinds);
 
+// The editor of a statement kind ("Class Selector", "@media Rule", and the member kinds
+// "Current Selectors", "Pseudo Class Selector", "@-rule" that editors offer) and the new, empty
+// object it edits; nothing for a name that is no kind.
+struct KindEditor {
+    std::string_view editor;
+    EditedObject object;
+};
+std::optional<KindEditor> newObjectOfKind(std::string_view kind);
+
 // The 21 statement kinds that the type chooser offers for a new statement, in its order.
 const std::vector<std::string>& getSelectorTypes();
 
@@ -69,5 +78,21 @@ const std::vector<std::string>& getSelectorTypes();
 bool isOneSelectorText(std::string_view text);
 // The one statement a free text makes, or nothing when it makes none or more than one.
 StatementPtr parseOneStatementText(std::string_view text);
+
+// What an editor's field holds. Every field is checked whole on every change, typed or pasted.
+enum class FieldHolds {
+    Anything,
+    Identifier, // a CSS name: letters, digits, "-", "_", non-ASCII; no digit (nor "-" digit) first
+    Element, // an identifier or "*"
+    Selector, // one selector
+    Statement, // one statement
+    WholeNumber, // digits
+    Counter, // a whole number from 1 on
+};
+FieldHolds fieldHoldsNamed(std::string_view name);
+bool isCssIdentifier(std::string_view text);
+// The message key of the field's fault, or nothing when the text fits. The empty text fits every
+// field: whether a field may stay empty is the OK button's business.
+std::optional<std::string> getFieldFault(FieldHolds holds, std::string_view text);
 
 } // namespace vellicor::statements
