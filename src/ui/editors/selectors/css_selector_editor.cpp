@@ -1,5 +1,8 @@
 #include "ui/editors/selectors/css_selector_editor.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,7 +41,51 @@ const std::vector<std::string>& htmlSet(std::string_view name)
     return values::getHtmlTextSet();
 }
 
+std::vector<const platform::Window*>& modalStack()
+{
+    static std::vector<const platform::Window*> stack;
+    return stack;
+}
+
 } // namespace
+
+void fitEditorLayout(platform::Window& window)
+{
+    // Lists and scrolling texts take the room a window has beyond its items' own sizes.
+    // Lists take more of it than texts; the rows and columns inside the window add no margins.
+    const auto stretchOf = [](QWidget* item) {
+        if (!item)
+            return 0;
+        if (qobject_cast<QAbstractItemView*>(item) || item->findChild<QAbstractItemView*>())
+            return 3;
+        return qobject_cast<QAbstractScrollArea*>(item) || item->findChild<QAbstractScrollArea*>() ? 1 : 0;
+    };
+    QWidget* mainView = window.getView().widget();
+    for (auto* box : window.widget()->findChildren<QBoxLayout*>()) {
+        if (box->parentWidget() != mainView)
+            box->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < box->count(); ++i)
+            box->setStretch(i, stretchOf(box->itemAt(i)->widget()));
+    }
+    window.setSize(window.getSize().expandedTo(window.widget()->minimumSizeHint()));
+}
+
+ModalNesting::ModalNesting(platform::Window& window) : window_(window) { modalStack().push_back(&window); }
+
+ModalNesting::~ModalNesting() { std::erase(modalStack(), &window_); }
+
+bool ModalNesting::mayClose(const platform::Window& window)
+{
+    const auto& stack = modalStack();
+    const auto found = std::find(stack.begin(), stack.end(), &window);
+    return found == stack.end() || found + 1 == stack.end();
+}
+
+void ModalNesting::run(platform::Window& window)
+{
+    const ModalNesting nesting(window);
+    window.modalWindow();
+}
 
 void setAssistantHook(AssistantHook hook) { assistantHook() = std::move(hook); }
 
@@ -70,8 +117,7 @@ CssSelectorEditor::CssSelectorEditor(std::string_view className) : KelWindowsCon
         changeHtmlSet(sender ? sender->item.getValue() : text("Use HTML Set"));
         return true;
     });
-    // The window's data gives a starting size; a longer text at a larger font widens it.
-    setSize(getSize().expandedTo(widget()->minimumSizeHint()));
+    fitEditorLayout(*this);
 }
 
 std::optional<statements::EditedObject> CssSelectorEditor::editSelector(statements::EditedObject object,
@@ -81,7 +127,7 @@ std::optional<statements::EditedObject> CssSelectorEditor::editSelector(statemen
     fillIn(object);
     refresh();
     canceled_ = true;
-    modalWindow();
+    ModalNesting::run(*this);
     if (canceled_)
         return std::nullopt;
     writeBack(object);
@@ -96,7 +142,7 @@ bool CssSelectorEditor::open()
     return true;
 }
 
-bool CssSelectorEditor::close() { return KelWindowsContextualMenuWindow::close(); }
+bool CssSelectorEditor::close() { return ModalNesting::mayClose(*this) && KelWindowsContextualMenuWindow::close(); }
 
 bool CssSelectorEditor::keyDown(QKeyEvent& event)
 {
@@ -117,7 +163,7 @@ void CssSelectorEditor::ok()
 {
     if (platform::Item create = findWindowItem("Create"); create && !create.isActive())
         return;
-    if (!checkFields())
+    if (!ModalNesting::mayClose(*this) || !checkFields())
         return;
     canceled_ = false;
     close();

@@ -23,6 +23,28 @@ using AssistantHook = std::function<void(platform::Window& window)>;
 void setAssistantHook(AssistantHook hook);
 void showAssistantMessage(platform::Window& window);
 
+// Gives the lists and scrolling texts of an editor window the room beyond its items' own sizes, and
+// widens the window's starting size where its items need more (a longer text, a larger font).
+void fitEditorLayout(platform::Window& window);
+
+// The stack of the modal windows of the editors (editors, the chooser, the counter dialogs), the
+// innermost last: a window under another one can be neither confirmed nor closed until the one
+// above it has closed.
+class ModalNesting {
+public:
+    explicit ModalNesting(platform::Window& window);
+    ~ModalNesting();
+    ModalNesting(const ModalNesting&) = delete;
+    ModalNesting& operator=(const ModalNesting&) = delete;
+    // False while a window opened above this one is up.
+    static bool mayClose(const platform::Window& window);
+    // Runs the window modally, on top of the stack.
+    static void run(platform::Window& window);
+
+private:
+    platform::Window& window_;
+};
+
 class CssSelectorEditor : public foundation::ui::KelWindowsContextualMenuWindow {
 public:
     explicit CssSelectorEditor(std::string_view className);

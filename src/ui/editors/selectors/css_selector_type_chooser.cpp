@@ -15,7 +15,7 @@ CssSelectorTypeChooser::CssSelectorTypeChooser() : KelWindowsContextualMenuWindo
         return true;
     });
     addOperation("Cancel", [this](const foundation::OperationInputs&) { return close(); });
-    setSize(getSize().expandedTo(widget()->minimumSizeHint()));
+    fitEditorLayout(*this);
 }
 
 void CssSelectorTypeChooser::setPrompt(std::string_view prompt) { findWindowItem("Prompt").setValue(prompt); }
@@ -29,7 +29,7 @@ void CssSelectorTypeChooser::setSelectorTypes(const std::vector<std::string>& ki
 std::string CssSelectorTypeChooser::chooseAnotherSelector()
 {
     selectorType_.clear();
-    modalWindow();
+    ModalNesting::run(*this);
     return selectorType_;
 }
 

@@ -11,7 +11,9 @@
 #include "platform/desktop.h"
 #include "platform/window_builder.h"
 #include "ui/editors/selectors/basic_selector_editors.h"
+#include "ui/editors/selectors/css_current_selector_editor.h"
 #include "ui/editors/selectors/css_selector_type_chooser.h"
+#include "ui/editors/selectors/group_selector_editors.h"
 #include "ui/editors/selectors/selector_fields.h"
 
 namespace vellicor::editors {
@@ -101,6 +103,10 @@ void registerSelectorEditors()
         statements::setEditorOpener("CSS Class Selector Editor", showingAll<CssClassOrIdSelectorEditor>(false));
         statements::setEditorOpener("CSS ID Selector Editor", showingAll<CssClassOrIdSelectorEditor>(true));
         statements::setEditorOpener("CSS Any Selector Editor", openerOf<CssAnySelectorEditor>());
+        statements::setEditorOpener("CSS Current Selector Editor", openerOf<CssCurrentSelectorEditor>());
+        for (const char* group : {"CSS Group Selector Editor", "CSS Contextual Selector Editor",
+                                  "CSS Child Selector Editor", "CSS Adjacent Selector Editor"})
+            statements::setEditorOpener(group, openerOf<CssGroupSelectorEditor>(std::string_view(group)));
 
         statements::setTypeChooserOpener([](std::string_view prompt, const std::vector<std::string>& kinds) {
             CssSelectorTypeChooser chooser;
