@@ -5,12 +5,6 @@
 namespace vellicor::test {
 namespace {
 
-struct NewCase {
-    std::string kind;
-    Step fill;
-    std::string printed;
-};
-
 TEST_F(EditorTest, EachSimpleKindGoesFromItsEditorIntoTheDocument)
 {
     const std::vector<NewCase> cases{
@@ -36,17 +30,8 @@ TEST_F(EditorTest, EachSimpleKindGoesFromItsEditorIntoTheDocument)
         {"Any Selector", [](platform::Window& w) { type(w, "Current Selector", "UL > LI:first-child {color: red}"); },
          "UL>LI:first-child\r\n{color: red}"},
     };
-    for (const NewCase& c : cases) {
-        load("");
-        expectWindow("new " + c.kind, [&](platform::Window& editor) {
-            EXPECT_FALSE(editor.findWindowItem("Create").isActive()) << c.kind;
-            c.fill(editor);
-            snapshot(editor.widget(), "filled " + c.kind);
-            press(editor, "Create");
-        });
-        ASSERT_TRUE(document->newNamedStatement(c.kind)) << c.kind;
-        EXPECT_EQ(document->getValue(), c.printed) << c.kind;
-    }
+    makeNewStatements(cases,
+                      [](platform::Window& editor) { EXPECT_FALSE(editor.findWindowItem("Create").isActive()); });
 }
 
 TEST_F(EditorTest, AnExistingClassSelectorOpensInItsFormAndOkChangesNothingElse)

@@ -113,6 +113,28 @@ protected:
         document->initialiseWindow();
         document->makeClean();
     }
+    struct NewCase {
+        std::string kind;
+        Step fill;
+        std::string printed;
+    };
+    // Makes each case's statement in its editor in an empty document, which then prints it; the
+    // editor's pictures are taken new and filled.
+    void makeNewStatements(const std::vector<NewCase>& cases, const Step& atStart = {})
+    {
+        for (const NewCase& c : cases) {
+            load("");
+            expectWindow("new " + c.kind, [&](platform::Window& editor) {
+                if (atStart)
+                    atStart(editor);
+                c.fill(editor);
+                snapshot(editor.widget(), "filled " + c.kind);
+                press(editor, "Create");
+            });
+            ASSERT_TRUE(document->newNamedStatement(c.kind)) << c.kind;
+            EXPECT_EQ(document->getValue(), c.printed) << c.kind;
+        }
+    }
     // Answers the next alert, keeping its text.
     void expectAlert()
     {

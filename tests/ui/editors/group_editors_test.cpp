@@ -7,12 +7,7 @@ namespace {
 
 TEST_F(EditorTest, MembersComeFromTheListAndGoOutJoinedByTheirSign)
 {
-    struct Case {
-        std::string kind;
-        Step fill;
-        std::string printed;
-    };
-    const std::vector<Case> cases{
+    const std::vector<NewCase> cases{
         {"Selector Group",
          [](platform::Window& w) {
              pick(w, "Selector List", "H1 (Heading)");
@@ -56,17 +51,9 @@ TEST_F(EditorTest, MembersComeFromTheListAndGoOutJoinedByTheirSign)
          },
          "H1+P\r\n{}"},
     };
-    for (const Case& c : cases) {
-        load("");
-        expectWindow("new " + c.kind, [&](platform::Window& editor) {
-            EXPECT_EQ(editor.findWindowItem("Explanation").getValue(), "This Selector will not select any elements");
-            c.fill(editor);
-            snapshot(editor.widget(), "filled " + c.kind);
-            press(editor, "Create");
-        });
-        ASSERT_TRUE(document->newNamedStatement(c.kind)) << c.kind;
-        EXPECT_EQ(document->getValue(), c.printed) << c.kind;
-    }
+    makeNewStatements(cases, [](platform::Window& editor) {
+        EXPECT_EQ(editor.findWindowItem("Explanation").getValue(), "This Selector will not select any elements");
+    });
 }
 
 TEST_F(EditorTest, NestedEditorsStackAndOnlyTheOutermostOkChangesTheDocument)

@@ -12,18 +12,7 @@ namespace vellicor::editors {
 
 namespace {
 
-const std::vector<std::string> kContextualMembers{"Class Selector",
-                                                  "ID Selector",
-                                                  "Link Pseudo Class Selector",
-                                                  "Dynamic Pseudo Class Selector",
-                                                  "Language Pseudo Class Selector",
-                                                  "Pseudo Element Selector",
-                                                  "First Child Selector",
-                                                  "Adjacent Selector",
-                                                  "Child Selector",
-                                                  "Attribute Selector",
-                                                  "Row and Column Selector",
-                                                  "Current Selectors"};
+// The member kinds of a child or adjacent selector; a contextual one may hold adjacent ones too.
 const std::vector<std::string> kChildMembers{"Class Selector",
                                              "ID Selector",
                                              "Link Pseudo Class Selector",
@@ -36,6 +25,13 @@ const std::vector<std::string> kChildMembers{"Class Selector",
                                              "Row and Column Selector",
                                              "Current Selectors"};
 
+std::vector<std::string> contextualMembers()
+{
+    std::vector<std::string> kinds = kChildMembers;
+    kinds.insert(kinds.begin() + 7, "Adjacent Selector");
+    return kinds;
+}
+
 const std::array<GroupKind, 4>& groupKinds()
 {
     static const std::array<GroupKind, 4> kinds{{
@@ -47,7 +43,7 @@ const std::array<GroupKind, 4>& groupKinds()
           "First Child Selector", "Adjacent Selector", "Child Selector", "Attribute Selector",
           "Row and Column Selector", "Current Selectors"},
          false},
-        {"CSS Contextual Selector Editor", " ", "Contextual Selector", kContextualMembers, true},
+        {"CSS Contextual Selector Editor", " ", "Contextual Selector", contextualMembers(), true},
         {"CSS Child Selector Editor", ">", "Child Selector", kChildMembers, true},
         {"CSS Adjacent Selector Editor", "+", "Adjacent Selector", kChildMembers, true},
     }};
