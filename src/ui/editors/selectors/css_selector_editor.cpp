@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -60,6 +61,14 @@ void fitEditorLayout(platform::Window& window)
             return 3;
         return qobject_cast<QAbstractScrollArea*>(item) || item->findChild<QAbstractScrollArea*>() ? 1 : 0;
     };
+    // Captions stay on one line, beside the item they name and no wider than their text.
+    for (auto* caption : window.widget()->findChildren<QLabel*>()) {
+        if (caption->objectName() == "Explanation" || caption->objectName() == "Reason")
+            continue;
+        caption->setWordWrap(false);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        caption->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    }
     QWidget* mainView = window.getView().widget();
     for (auto* box : window.widget()->findChildren<QBoxLayout*>()) {
         if (box->parentWidget() != mainView)

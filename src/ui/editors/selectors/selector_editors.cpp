@@ -13,6 +13,7 @@
 #include "platform/window_builder.h"
 #include "ui/editors/selectors/basic_selector_editors.h"
 #include "ui/editors/selectors/css_current_selector_editor.h"
+#include "ui/editors/selectors/css_row_and_column_selector_editor.h"
 #include "ui/editors/selectors/css_selector_type_chooser.h"
 #include "ui/editors/selectors/group_selector_editors.h"
 #include "ui/editors/selectors/pseudo_selector_editors.h"
@@ -178,6 +179,7 @@ void registerSelectorEditors()
             return openPseudoClassEditor(std::move(object), context, true);
         });
         statements::setEditorOpener("CSS Attribute Selector Editor", showingAll<CssAttributeSelectorEditor>());
+        statements::setEditorOpener("CSS Row and Column Selector Editor", showingAll<CssRowAndColumnSelectorEditor>());
         for (const char* group : {"CSS Group Selector Editor", "CSS Contextual Selector Editor",
                                   "CSS Child Selector Editor", "CSS Adjacent Selector Editor"})
             statements::setEditorOpener(group, openerOf<CssGroupSelectorEditor>(std::string_view(group)));
