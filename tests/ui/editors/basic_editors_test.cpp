@@ -168,5 +168,36 @@ TEST_F(EditorTest, ASelectorItsEditorCannotShowOpensAsTextWithTheReason)
     EXPECT_EQ(document->getValue(), "P.a.b\r\n{color: red}");
 }
 
+TEST_F(EditorTest, TheElementListFollowsItsSetAndTheKeysTypedInIt)
+{
+    load("");
+    window->targets = {"NS4.0"};
+    expectWindow("id warning", [](platform::Window& editor) {
+        EXPECT_FALSE(editor.findWindowItem("Selector List").widget()->accessibleName().isEmpty());
+        // The targeted browser has trouble with ID selectors: the warning button shows and explains.
+        platform::Item warning = editor.findWindowItem("ID Selector Warning");
+        EXPECT_TRUE(warning.isVisible());
+        press(editor, "ID Selector Warning");
+        EXPECT_FALSE(editor.findWindowItem("Explanation").getValue().empty());
+
+        QWidget* list = editor.findWindowItem("Selector List").widget();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_T);
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "TABLE");
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "TBODY");
+
+        pick(editor, "Selector List", "BUTTON (Push Button)");
+        choose(editor, "Use HTML Set", "Form Set");
+        EXPECT_EQ(editor.findWindowItem("Selector List").getSelectedEntries(),
+                  std::vector<std::string>{"BUTTON (Push Button)"});
+        choose(editor, "Use HTML Set", "Text Set");
+        EXPECT_TRUE(editor.findWindowItem("Selector List").getSelectedEntries().empty());
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "BUTTON");
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newNamedStatement("ID Selector"));
+}
+
 } // namespace
 } // namespace vellicor::test

@@ -61,6 +61,11 @@ void fitEditorLayout(platform::Window& window)
             return 3;
         return qobject_cast<QAbstractScrollArea*>(item) || item->findChild<QAbstractScrollArea*>() ? 1 : 0;
     };
+    // Every named item is known to assistive technology by its name.
+    for (auto* item : window.widget()->findChildren<QWidget*>())
+        if (item->property("vellicorItem").toBool() && !item->objectName().isEmpty() &&
+            item->accessibleName().isEmpty())
+            item->setAccessibleName(item->objectName());
     // Captions stay on one line, beside the item they name and no wider than their text.
     for (auto* caption : window.widget()->findChildren<QLabel*>()) {
         if (caption->objectName() == "Explanation" || caption->objectName() == "Reason")
