@@ -34,6 +34,47 @@ TEST_F(EditorTest, EachSimpleKindGoesFromItsEditorIntoTheDocument)
                       [](platform::Window& editor) { EXPECT_FALSE(editor.findWindowItem("Create").isActive()); });
 }
 
+TEST_F(EditorTest, PalettesStepAsideWhileTheChooserAndEditorsAreUp)
+{
+    platform::Window assistant("Test Palette");
+    assistant.setName("Assistant");
+    platform::Window other("Test Palette");
+    assistant.open();
+    other.open();
+    load("");
+    std::vector<std::pair<bool, bool>> seen; // (assistant, other) visible
+    const Step look = [&](platform::Window&) { seen.emplace_back(assistant.isVisible(), other.isVisible()); };
+    expectWindow("", [&](platform::Window& chooser) {
+        look(chooser);
+        press(chooser, "Create");
+    });
+    expectWindow("", [&](platform::Window& editor) {
+        look(editor);
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newStatement());
+    expectWindow("", [&](platform::Window& editor) {
+        look(editor);
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newNamedStatement("Class Selector"));
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}, {false, false}}));
+    EXPECT_TRUE(assistant.isVisible());
+    EXPECT_TRUE(other.isVisible());
+}
+
+TEST_F(EditorTest, ReturnInAFieldPressesOk)
+{
+    load("");
+    expectWindow("", [](platform::Window& editor) {
+        type(editor, "Current Selector", "H2");
+        QTest::keyClick(editor.findWindowItem("Current Selector").widget(), Qt::Key_Return);
+        EXPECT_FALSE(editor.isOpen());
+    });
+    ASSERT_TRUE(document->newNamedStatement("HTML Element Selector"));
+    EXPECT_EQ(document->getValue(), "H2\r\n{}");
+}
+
 TEST_F(EditorTest, AnExistingClassSelectorOpensInItsFormAndOkChangesNothingElse)
 {
     load(".note\r\n{color: red}\r\n\r\nP#intro\r\n{}");
@@ -67,8 +108,7 @@ TEST_F(EditorTest, CancelEscapeAndTheCloseButtonAllCancel)
         {"Cancel", [](platform::Window& editor) { press(editor, "Cancel"); }},
         {"Esc",
          [](platform::Window& editor) {
-             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(editor.widget(), &escape);
+             QTest::keyClick(editor.findWindowItem("Current Selector").widget(), Qt::Key_Escape);
          }},
         {"close button", [](platform::Window& editor) { editor.widget()->close(); }},
     };

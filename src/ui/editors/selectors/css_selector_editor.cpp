@@ -1,5 +1,6 @@
 #include "ui/editors/selectors/css_selector_editor.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QBoxLayout>
@@ -9,6 +10,7 @@
 
 #include "foundation/alerts.h"
 #include "foundation/message_catalogue.h"
+#include "foundation/ui/drawn_item.h"
 #include "model/statements/statement_parser.h"
 #include "model/values/compatibility_tables.h"
 #include "model/values/vocabulary.h"
@@ -48,6 +50,27 @@ std::vector<const platform::Window*>& modalStack()
     return stack;
 }
 
+// A drawn item draws at its frame: laid out by a layout, its frame follows where the layout puts it.
+class FrameFollowsLayout : public QObject {
+public:
+    static FrameFollowsLayout& instance()
+    {
+        static auto* follower = new FrameFollowsLayout;
+        return *follower;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            auto* item = static_cast<QWidget*>(watched);
+            if (auto* drawn = dynamic_cast<foundation::ui::DrawnFrame*>(item))
+                (void)drawn->placeFrame(item->geometry());
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void fitEditorLayout(platform::Window& window)
@@ -66,6 +89,14 @@ void fitEditorLayout(platform::Window& window)
         if (item->property("vellicorItem").toBool() && !item->objectName().isEmpty() &&
             item->accessibleName().isEmpty())
             item->setAccessibleName(item->objectName());
+    // A drawn button (the warning button) has no size of its own: it is as high as a line of text.
+    for (auto* button : window.widget()->findChildren<QAbstractButton*>()) {
+        if (dynamic_cast<foundation::ui::DrawnFrame*>(button)) {
+            const int side = button->fontMetrics().height() + 6;
+            button->setFixedSize(side, side);
+            button->installEventFilter(&FrameFollowsLayout::instance());
+        }
+    }
     // Captions stay on one line, beside the item they name and no wider than their text.
     for (auto* caption : window.widget()->findChildren<QLabel*>()) {
         if (caption->objectName() == "Explanation" || caption->objectName() == "Reason")
