@@ -23,7 +23,7 @@ public:
     std::vector<int> getSelectedStatements() const override { return selected; }
     void setSelectedStatements(const std::vector<int>& rows) override { selected = rows; }
     void updateWindow() override { }
-    void open() override { }
+    bool open() override { return true; }
     void bringToFront() override { }
     bool close() override { return true; }
 
