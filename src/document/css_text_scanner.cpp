@@ -92,6 +92,29 @@ std::size_t unquotedUrlEnd(std::string_view text, std::size_t at)
     return text.size();
 }
 
+// Appends the line end at `at` ("\r\n" counting as one) to `out` as it stands; where it ends.
+std::size_t appendLineEnd(std::string& out, std::string_view text, std::size_t at)
+{
+    if (at >= text.size() || !isLineEnd(text[at]))
+        return at;
+    const std::size_t length = text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    out.append(text.substr(at, length));
+    return at + length;
+}
+
+// Closes the string that `out` ends inside with its quote, as a browser closes a string that the
+// end of the file leaves open. A backslash before the end escapes nothing there and is dropped, or
+// it would escape the quote.
+void closeStringAtEnd(std::string& out, char quote)
+{
+    std::size_t backslashes = 0;
+    while (backslashes < out.size() && out[out.size() - 1 - backslashes] == '\\')
+        ++backslashes;
+    if (backslashes % 2 == 1)
+        out.pop_back();
+    out.push_back(quote);
+}
+
 // Appends `piece` to `out` with its white space folded; `blank` tells whether `out` ends with a
 // blank that folding made, across calls.
 void appendFolded(std::string& out, std::string_view piece, bool& blank)
@@ -287,18 +310,24 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
         }
         blank = false;
         if (c == '"' || c == '\'') {
-            const auto end = stringEnd(text, i);
-            out.append(text.substr(i, end - i));
-            i = end;
+            const QuotedString string = scanString(text, i);
+            out.append(text.substr(i, string.end - i));
+            i = string.end;
             // A line end cuts an unterminated string off; it must survive folding, or the string
             // would run on into the statements after it.
-            if (i < text.size() && (text[i] == '\r' || text[i] == '\n')) {
-                const std::size_t length = text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
-                out.append(text.substr(i, length));
-                i += length;
-            }
+            if (!string.closed && i == text.size())
+                closeStringAtEnd(out, c);
+            else if (!string.closed)
+                i = appendLineEnd(out, text, i);
         } else if (c == '\\') {
             const std::size_t end = escapeEnd(text, i);
+            // A backslash before a line end escapes nothing; folded to a blank, the line end would
+            // make it an escaped blank, a character of the name before it.
+            if (end == i + 1) {
+                out.push_back(c);
+                i = appendLineEnd(out, text, end);
+                continue;
+            }
             std::string_view escape = text.substr(i, end - i);
             // The white space that ends a hexadecimal escape belongs to the escape: it stays a
             // blank of its own, apart from any white space that follows.
@@ -313,8 +342,13 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
         } else {
             const auto end = opaqueEnd(text, i);
             if (end > i) {
-                appendFolded(out, text.substr(i, end - i), blank);  // a comment or a url
+                const std::string_view piece = text.substr(i, end - i);
+                appendFolded(out, piece, blank);  // a comment or a url
                 i = end;
+                // A comment that the end leaves open ends there, as in a browser; closed, it
+                // cannot take in what saving prints after it.
+                if (i == text.size() && piece.starts_with("/*") && (piece.size() < 4 || !piece.ends_with("*/")))
+                    out += "*/";
             } else {
                 out.push_back(c);
                 ++i;

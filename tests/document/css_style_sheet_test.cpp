@@ -638,6 +638,48 @@ TEST_F(StyleSheetDocument, BrokenStyleSheetsLoseNothing)
     }
 }
 
+TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
+{
+    // Each of these once changed on every save, or on the second one. What the first save writes
+    // after the header is given where it shows how the file was read.
+    struct Case {
+        std::string text, statements;
+    };
+    const Case cases[] = {
+        // A string or comment that the end of the file leaves open ends there, as in a browser.
+        {"P {content: \"abc", "P\r\n{content: \"abc\"}"},
+        {"P {content: \"abc\\", "P\r\n{content: \"abc\"}"},
+        {"\"", "\"\"\r\n{}"},
+        {"''", "''\r\n{}"},
+        {"/*", "/**/"},
+        {"Q/*", "Q/**/\r\n{}"},
+        // A lone "@" or backslash, alone or after a rule.
+        {"@", "@"},
+        {"P {} @", "P\r\n{}\r\n\r\n@"},
+        {"\\", "\\\r\n{}"},
+        {"P {} \\", "P\r\n{}\r\n\r\n\\\r\n{}"},
+        {"P {a: b\\", "P\r\n{a: b\\\r\n}"},
+        // An @rule hidden by a bracket that the block leaves open.
+        {"{@(", "*\r\n{@(}"},
+        // @charset without its ";" is no @charset to a browser and stays after the header.
+        {"@charset", "@charset"},
+        // Text at the end that is no statement.
+        {"P {a: b} xyz", "P\r\n{a: b}\r\n\r\nxyz\r\n{}"},
+        // The bare word 'rect' once read itself as a rectangle without end.
+        {"P {width: rect}", "P\r\n{width: rect}"},
+        {"P {clip: rect}", "P\r\n{clip: rect}"},
+    };
+    const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
+    for (const auto& c : cases) {
+        const auto sheet = opened("twice.css", c.text);
+        ASSERT_TRUE(sheet->save()) << c.text;
+        const std::string first = read(path("twice.css"));
+        EXPECT_EQ(first, headerLine + c.statements) << c.text;
+        ASSERT_TRUE(opened("twice.css", first)->save()) << c.text;
+        EXPECT_EQ(read(path("twice.css")), first) << c.text;
+    }
+}
+
 TEST_F(StyleSheetDocument, AFrameworkStyleSheetAndATwentyMegabyteOneReadBackToThemselves)
 {
     std::ifstream fixture(std::string(VELLICOR_FIXTURES) + "/document/framework_style.css", std::ios::binary);

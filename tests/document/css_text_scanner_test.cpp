@@ -27,6 +27,20 @@ TEST(StyleSheetFolding, FoldsWhiteSpaceButLeavesQuotedStringsAsTheyAre)
         {".a\\\tb  { }", ".a\\\tb { }"},
         // The line end that cuts an unterminated string off stays, so the string still ends there.
         {"P { content: \"open\r\n  } Q { a: b }", "P { content: \"open\r\n } Q { a: b }"},
+        // A closed string keeps no line end after it.
+        {"''\r\n{}", "'' {}"},
+        // Neither does a backslash before a line end escape a blank made of it.
+        {"A\\\r\n{}", "A\\\r\n{}"},
+        {"A\\\n  {}", "A\\\n {}"},
+        // What the end leaves open ends there: a string with its quote (a backslash before the
+        // end escapes nothing), a comment with its "*/".
+        {"P { content: \"abc", "P { content: \"abc\""},
+        {"P { content: 'abc\\", "P { content: 'abc'"},
+        {"P { content: \"abc\\\\", "P { content: \"abc\\\\\""},
+        {"\"", "\"\""},
+        {"Q/* open", "Q/* open*/"},
+        {"/*/", "/*/*/"},
+        {"/**/", "/**/"},
         {"", ""},
         {"\r\n\r\n", " "},
     };

@@ -46,6 +46,14 @@ void appendComment(CssProperty& property, std::string_view text)
 // space.
 std::string valueTextOf(const CssProperty& property) { return foundation::propertyToValue(property.getValue()); }
 
+bool endsWithLoneBackslash(std::string_view text)
+{
+    std::size_t backslashes = 0;
+    while (backslashes < text.size() && text[text.size() - 1 - backslashes] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
 // One declaration of a block as it was cut at ";": what stood before it that is no declaration
 // (comments, nested rules and @rules), the declaration itself, and the comments after it.
 struct Piece {
@@ -54,7 +62,8 @@ struct Piece {
     std::string_view after;
 };
 
-Piece readPiece(std::string_view text)
+// `cut` says whether a ";" ended the piece; the last piece of a block ends without one.
+Piece readPiece(std::string_view text, bool cut)
 {
     Piece piece;
     std::size_t i = 0;
@@ -82,7 +91,7 @@ Piece readPiece(std::string_view text)
         // So is an @rule without a block ('@apply font-bold;'): no declaration, but a statement
         // of the block that the ";" it was cut at ends, and that ";" goes with it.
         if (text.compare(i, 1, "@") == 0) {
-            appendText(piece.before, std::string(document::trimCssWhitespace(text.substr(i))) + ";");
+            appendText(piece.before, std::string(document::trimCssWhitespace(text.substr(i))) + (cut ? ";" : ""));
             i = text.size();
         }
         break;
@@ -307,8 +316,9 @@ void CssDeclaration::parse()
     std::string opening;
     // Text that is no declaration goes with the declaration before it.
     const auto keepBeside = [&](std::string_view text) { appendText(read.empty() ? opening : comments.back(), text); };
-    for (const std::string_view text : document::splitOutsideGroups(block, ';')) {
-        const Piece piece = readPiece(text);
+    const auto pieces = document::splitOutsideGroups(block, ';');
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece piece = readPiece(pieces[i], i + 1 < pieces.size());
         keepBeside(piece.before);
         if (std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration)) {
             read.push_back(std::move(property));
@@ -358,8 +368,9 @@ std::string CssDeclaration::getValue() const
         } else {
             out += line.text;
             // A value that its line end cut off inside a string keeps that line end: without it,
-            // the string would take in the "}" and the rules after it.
-            if (document::endsInsideString(line.text))
+            // the string would take in the "}" and the rules after it. So does a value that ends
+            // with a backslash escaping nothing, which would escape the ";" or "}" printed next.
+            if (document::endsInsideString(line.text) || endsWithLoneBackslash(line.text))
                 out += lineEnd;
             if (!line.comment->empty())
                 out += "; " + *line.comment;

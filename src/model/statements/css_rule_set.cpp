@@ -20,6 +20,10 @@ std::string editedDeclarationText(std::string_view text)
     std::string joined;
     bool first = true;
     for (const std::string& item : document::extractAllPropertiesOnly(text)) {
+        // Nothing after the last block adds no ";", which a bracket left open would take in, one
+        // more on every edit.
+        if (document::trimCssWhitespace(item).empty())
+            continue;
         if (!first)
             joined += "; ";
         first = false;
@@ -49,7 +53,12 @@ std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
         const auto c = static_cast<unsigned char>(text[i]);
         folded = !document::isCssWhitespace(c) || (c == ' ' && (i == 0 || text[i - 1] != ' '));
     }
-    return folded ? selectorFromText(text) : selectorFromText(document::collapseStyleSheetWhitespace(text));
+    if (folded)
+        return selectorFromText(text);
+    // Folding keeps a line end that ends a string or follows a backslash; at the selector's end the
+    // line end that the rule prints after its selector does that.
+    const std::string collapsed = document::collapseStyleSheetWhitespace(text);
+    return selectorFromText(document::trimCssWhitespace(collapsed));
 }
 
 } // namespace
@@ -93,7 +102,12 @@ std::string CssRuleSet::getName() const { return selector_ ? selector_->getName(
 
 std::string CssRuleSet::getExplanation() const { return selector_ ? selector_->makeExplanation() : ""; }
 
-void CssRuleSet::changeProperties(std::string_view text) { declaration_ = declarationFromText(editedDeclarationText(text)); }
+void CssRuleSet::changeProperties(std::string_view text)
+{
+    // The declaration reads a block: given without its braces, the edit would lose the braces of a
+    // block nested at its start or end ('{{}}' left nothing) instead.
+    declaration_ = declarationFromText("{" + editedDeclarationText(text) + "}");
+}
 
 void CssRuleSet::changeSelector(std::string_view text) { selector_ = foldedSelector(text); }
 

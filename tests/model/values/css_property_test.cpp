@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "model/values/css_standard_property.h"
-#include "model/values/property_table.h"
 #include "model/values/properties/property_cases.h"
+#include "model/values/property_table.h"
 
 using namespace vellicor::values;
 using namespace vellicor::values::property_tests;
@@ -80,6 +80,11 @@ TEST(CssProperty, ReadsAndPrintsDeclarations)
         {"float: center", generic, "float: center"},
         {"clip: rect(1px, 2px, 3px, 4px)", generic, "clip: rect(1px, 2px, 3px, 4px)"},
         {"clip: rect(1px  2px 3px 4px)", generic, "clip: rect(1px  2px 3px 4px)"},
+        // A word that only begins as a shape is no rectangle, nor is an edge that is one.
+        {"clip: rect", generic, "clip: rect"},
+        {"width: rect", generic, "width: rect"},
+        {"clip: rect(rect", generic, "clip: rect(rect"},
+        {"clip: rectangle", generic, "clip: rectangle"},
         {"width: 12", generic, "width: 12"},
         // Names are compared exactly; an unknown name is kept with its value.
         {"COLOR: red", generic, "COLOR: red"},
