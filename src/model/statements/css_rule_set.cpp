@@ -106,7 +106,11 @@ void CssRuleSet::changeProperties(std::string_view text)
 {
     // The declaration reads a block: given without its braces, the edit would lose the braces of a
     // block nested at its start or end ('{{}}' left nothing) instead.
-    declaration_ = declarationFromText("{" + editedDeclarationText(text) + "}");
+    // The edit is folded as a file is on reading, so that saving it and reading it back gives the
+    // same rule; folding also closes a string or comment that the edit leaves open, which would
+    // take in the "}" and what is saved after the rule.
+    const std::string edited = document::collapseStyleSheetWhitespace(editedDeclarationText(text));
+    declaration_ = declarationFromText("{" + edited + "}");
 }
 
 void CssRuleSet::changeSelector(std::string_view text) { selector_ = foldedSelector(text); }

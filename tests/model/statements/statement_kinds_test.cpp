@@ -59,7 +59,10 @@ TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
 {
     // The rule's text read again, from its file or as the next edit, gives the same text.
     const std::string edits[] = {
+        // A backslash before the "}", a nested block first, a bracket left open.
         "a: b\\}", "{{}}", "{{}} a: b", "(a: b", "a(: b; c: d",
+        // Typed line ends, in a value, a comment, or a comment or string the edit leaves open.
+        "a: b\r\n  c", "a: b; /* x\r\n  y */", "a: b; /* open\r\n  comment", "a: \"open\r\n",
     };
     for (const auto& edit : edits) {
         const auto rule = newStatement<CssRuleSet>("P {}");
