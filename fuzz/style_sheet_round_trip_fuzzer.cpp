@@ -79,8 +79,10 @@ std::optional<std::string> openAndPrint(std::string_view text)
 
 [[noreturn]] void differ(const char* what, const std::string& first, const std::optional<std::string>& second)
 {
-    std::fprintf(stderr, "%s\n--- first:\n%s\n--- second:\n%s\n", what, first.c_str(),
-                 second ? second->c_str() : "(not opened)");
+    // Written whole: a text may hold any byte.
+    const std::string report = std::string(what) + "\n--- first:\n" + first + "\n--- second:\n" +
+                               (second ? *second : std::string("(not opened)")) + "\n";
+    std::fwrite(report.data(), 1, report.size(), stderr);
     std::abort();
 }
 

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "document/css_text_scanner.h"
 #include "document/html_routines.h"
 #include "foundation/alerts.h"
 #include "foundation/message_catalogue.h"
@@ -21,6 +22,10 @@ std::string CssStyleSheet::convertToText() const
             text += separator;
         text += statements_[i]->getValue();
     }
+    // A line end cut off a string that the last statement leaves open: the file ends with it, or
+    // reading would close the string at the end of the file instead.
+    if (!statements_.empty() && endsInsideString(statements_.back()->getValue()))
+        text += "\r\n";
     return text;
 }
 

@@ -35,7 +35,7 @@ constexpr std::array<bool, 256> opaqueStartsAnd(std::string_view more)
 constexpr auto opaqueStarts = opaqueStartsAnd("");
 constexpr auto blockStops = opaqueStartsAnd("{}");
 // Folding's: the opaque starts and the program's white space (foundation::whitespaceCharacters()).
-constexpr auto foldStops = opaqueStartsAnd("\t\n\r\x14 ");
+constexpr auto foldStops = opaqueStartsAnd("\t\n\r\x14 {}");
 
 // Whether `c` is one of the few bytes of `stops`: called for every byte a search passes, so it
 // compares in place rather than call a search of its own.
@@ -102,15 +102,27 @@ std::size_t appendLineEnd(std::string& out, std::string_view text, std::size_t a
     return at + length;
 }
 
+// Whether the text ends with a backslash that escapes nothing yet: an odd run of them.
+bool endsWithLoneBackslash(std::string_view text)
+{
+    std::size_t backslashes = 0;
+    while (backslashes < text.size() && text[text.size() - 1 - backslashes] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+// Whether the last byte of the text is escaped by the backslashes before it.
+bool closesWithEscapedByte(std::string_view text)
+{
+    return !text.empty() && endsWithLoneBackslash(text.substr(0, text.size() - 1));
+}
+
 // Closes the string that `out` ends inside with its quote, as a browser closes a string that the
 // end of the file leaves open. A backslash before the end escapes nothing there and is dropped, or
 // it would escape the quote.
 void closeStringAtEnd(std::string& out, char quote)
 {
-    std::size_t backslashes = 0;
-    while (backslashes < out.size() && out[out.size() - 1 - backslashes] == '\\')
-        ++backslashes;
-    if (backslashes % 2 == 1)
+    if (endsWithLoneBackslash(out))
         out.pop_back();
     out.push_back(quote);
 }
@@ -289,6 +301,7 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
     std::string out;
     out.reserve(text.size());
     bool blank = false;
+    std::size_t openBlocks = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -309,7 +322,11 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
             continue;
         }
         blank = false;
-        if (c == '"' || c == '\'') {
+        if (c == '{' || c == '}') {
+            openBlocks = c == '{' ? openBlocks + 1 : openBlocks > 0 ? openBlocks - 1 : 0;
+            out.push_back(c);
+            ++i;
+        } else if (c == '"' || c == '\'') {
             const QuotedString string = scanString(text, i);
             out.append(text.substr(i, string.end - i));
             i = string.end;
@@ -349,12 +366,21 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
                 // cannot take in what saving prints after it.
                 if (i == text.size() && piece.starts_with("/*") && (piece.size() < 4 || !piece.ends_with("*/")))
                     out += "*/";
+                // So does a url: its ")" counts unless a backslash escapes it.
+                else if (i == text.size() && !piece.starts_with("/*") &&
+                         (piece.back() != ')' || closesWithEscapedByte(piece)))
+                    closeStringAtEnd(out, ')');
             } else {
                 out.push_back(c);
                 ++i;
             }
         }
     }
+    // So does every block: a browser closes them all at the end of the file. A backslash before
+    // the end would escape the first "}"; the line end that follows such a backslash keeps it apart.
+    if (openBlocks > 0 && endsWithLoneBackslash(out))
+        out.push_back('\n');
+    out.append(openBlocks, '}');
     return out;
 }
 

@@ -73,8 +73,8 @@ std::vector<std::string_view> splitOutsideGroups(std::string_view text, char sep
 // stay as they are ('content: "a  b"' keeps its two blanks). The blank ending a hexadecimal escape
 // is kept apart from the white space after it, and the line end that cuts off an unterminated
 // string or follows a backslash is kept, so that the folded text means what the file meant. A
-// string or a comment that the end of the text leaves open is closed there, where a browser ends
-// it, so that nothing printed after the text can fall inside it.
+// string, comment, url or brace block that the end of the text leaves open is closed there, where
+// a browser ends it, so that nothing printed after the text can fall inside it.
 std::string collapseStyleSheetWhitespace(std::string_view text);
 
 } // namespace vellicor::document

@@ -665,6 +665,13 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         {"@charset", "@charset"},
         // Text at the end that is no statement.
         {"P {a: b} xyz", "P\r\n{a: b}\r\n\r\nxyz\r\n{}"},
+        // Found by the fuzz entry point: a string that a line end cut off at the end of the file, a
+        // url and blocks that the end leaves open, a media list cut off inside a string.
+        {"@\"\n", "@\"\r\n"},
+        {"url(", "url()\r\n{}"},
+        {"P {a {b: c", "P\r\n{a {b: c}}"},
+        {"@media print { @supports (x) { .a { b: c", "@media print{\r\n@supports (x) { .a { b: c}}\r\n}"},
+        {"@media \"x\n{P {a: b}}", "@media \"x\r\n{\r\nP\r\n{a: b}\r\n}"},
         // The bare word 'rect' once read itself as a rectangle without end.
         {"P {width: rect}", "P\r\n{width: rect}"},
         {"P {clip: rect}", "P\r\n{clip: rect}"},

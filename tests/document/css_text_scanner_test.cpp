@@ -33,10 +33,16 @@ TEST(StyleSheetFolding, FoldsWhiteSpaceButLeavesQuotedStringsAsTheyAre)
         {"A\\\r\n{}", "A\\\r\n{}"},
         {"A\\\n  {}", "A\\\n {}"},
         // What the end leaves open ends there: a string with its quote (a backslash before the
-        // end escapes nothing), a comment with its "*/".
-        {"P { content: \"abc", "P { content: \"abc\""},
-        {"P { content: 'abc\\", "P { content: 'abc'"},
-        {"P { content: \"abc\\\\", "P { content: \"abc\\\\\""},
+        // end escapes nothing), a comment with its "*/", a url with its ")", each block with its
+        // "}".
+        {"P { content: \"abc", "P { content: \"abc\"}"},
+        {"P { content: 'abc\\", "P { content: 'abc'}"},
+        {"P { content: \"abc\\\\", "P { content: \"abc\\\\\"}"},
+        {"url(", "url()"},
+        {"P { background: url(a\\", "P { background: url(a)}"},
+        {"@media print { P { a: b", "@media print { P { a: b}}"},
+        {"P {} } {", "P {} } {}"},
+        {"P { a: b\\", "P { a: b\\\n}"},
         {"\"", "\"\""},
         {"Q/* open", "Q/* open*/"},
         {"/*/", "/*/*/"},

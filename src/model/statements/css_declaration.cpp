@@ -357,26 +357,38 @@ std::string CssDeclaration::getValue() const
     std::reverse(printed.begin(), printed.end());
 
     const std::string& lineEnd = foundation::getReturnCharacter();
-    std::string out = "{" + openingText_;
+    std::string out = "{";
+    // A text that its line end cut off inside a string keeps that line end: without it, the string
+    // would take in the "}" and the rules after it. So does a text that ends with a backslash
+    // escaping nothing, which would escape the ";" or "}" printed next.
+    const auto append = [&](const std::string& text) {
+        out += text;
+        if (document::endsInsideString(text) || endsWithLoneBackslash(text))
+            out += lineEnd;
+    };
+    const auto endLine = [&] {
+        if (!out.ends_with(lineEnd))
+            out += lineEnd;
+    };
+    append(openingText_);
     if (!openingText_.empty() && !printed.empty())
-        out += lineEnd;
+        endLine();
     for (std::size_t i = 0; i < printed.size(); ++i) {
         const Line& line = *printed[i];
         const bool last = i + 1 == printed.size();
         if (line.text.empty()) {
-            out += *line.comment;
+            append(*line.comment);
         } else {
-            out += line.text;
-            // A value that its line end cut off inside a string keeps that line end: without it,
-            // the string would take in the "}" and the rules after it. So does a value that ends
-            // with a backslash escaping nothing, which would escape the ";" or "}" printed next.
-            if (document::endsInsideString(line.text) || endsWithLoneBackslash(line.text))
-                out += lineEnd;
-            if (!line.comment->empty())
-                out += "; " + *line.comment;
+            append(line.text);
+            if (!line.comment->empty()) {
+                out += "; ";
+                append(*line.comment);
+            }
         }
-        if (!last)
-            out += line.comment->empty() ? foundation::getPropertySeperator() : lineEnd;
+        if (!last && line.comment->empty())
+            out += foundation::getPropertySeperator();
+        else if (!last)
+            endLine();
     }
     return out + "}";
 }

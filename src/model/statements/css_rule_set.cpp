@@ -53,10 +53,11 @@ std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
         const auto c = static_cast<unsigned char>(text[i]);
         folded = !document::isCssWhitespace(c) || (c == ' ' && (i == 0 || text[i - 1] != ' '));
     }
+    // The white space at the selector's ends is the rule's: it prints a line end after its
+    // selector. Folding keeps a line end that ends a string or follows a backslash, which the
+    // rule's line end does as well.
     if (folded)
-        return selectorFromText(text);
-    // Folding keeps a line end that ends a string or follows a backslash; at the selector's end the
-    // line end that the rule prints after its selector does that.
+        return selectorFromText(document::trimCssWhitespace(text));
     const std::string collapsed = document::collapseStyleSheetWhitespace(text);
     return selectorFromText(document::trimCssWhitespace(collapsed));
 }

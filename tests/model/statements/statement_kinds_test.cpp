@@ -62,7 +62,12 @@ TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
         // A backslash before the "}", a nested block first, a bracket left open.
         "a: b\\}", "{{}}", "{{}} a: b", "(a: b", "a(: b; c: d",
         // Typed line ends, in a value, a comment, or a comment or string the edit leaves open.
-        "a: b\r\n  c", "a: b; /* x\r\n  y */", "a: b; /* open\r\n  comment", "a: \"open\r\n",
+        "a: b\r\n  c",
+        "a: b; /* x\r\n  y */",
+        "a: b; /* open\r\n  comment",
+        "a: \"open\r\n",
+        // Found by the fuzz entry point: an @rule in the block that a line end cut off in a string.
+        "@ }\n\" attr(\n",
     };
     for (const auto& edit : edits) {
         const auto rule = newStatement<CssRuleSet>("P {}");
