@@ -23,7 +23,7 @@ seeds="$build_dir/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds" "$build_dir/corpus"
 find tests/fixtures fuzz/seeds -type f \( -iname '*.css' -o -iname '*.htm' -o -iname '*.html' -o -iname '*.txt' \) \
-  -exec cp -t "$seeds" {} + 2>/dev/null || true
+  -exec cp -t "$seeds" {} +
 
 cd "$build_dir"
 exec ./fuzz/vellicor_round_trip_fuzzer -max_total_time="$seconds" -max_len=4096 -timeout=10 \
