@@ -318,9 +318,16 @@ void CssDeclaration::parse()
     const auto keepBeside = [&](std::string_view text) { appendText(read.empty() ? opening : comments.back(), text); };
     const auto pieces = document::splitOutsideGroups(block, ';');
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Piece piece = readPiece(pieces[i], i + 1 < pieces.size());
+        const bool cut = i + 1 < pieces.size();
+        const Piece piece = readPiece(pieces[i], cut);
         keepBeside(piece.before);
-        if (std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration)) {
+        // A name that holds a string or comment is no name to a browser, which ignores the
+        // declaration; cut at a colon inside them, it would lose the line end that ends a string.
+        // It stays as text, with the ";" it was cut at, as an @rule in the block does.
+        const auto colon = piece.declaration.find(':');
+        if (colon != npos && document::findOutsideOpaque(piece.declaration, 0, ":") != colon)
+            keepBeside(std::string(piece.declaration) + (cut ? ";" : ""));
+        else if (std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration)) {
             read.push_back(std::move(property));
             comments.emplace_back();
         }

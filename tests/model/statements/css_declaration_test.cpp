@@ -126,6 +126,10 @@ TEST(Declaration, PrintsATextThatReadsBackToTheSamePrint)
         // the "}" after it.
         {"{a: b\\", "{a: b\\\r\n}"},
         {"{a: b\\\\}", "{a: b\\\\}"},
+        // Found by the fuzz entry point: a colon inside a string that a line end cut off is no
+        // declaration's colon; the text stays as it was, with its ";".
+        {"{a \"b:\nc: d; e: f}", "{a \"b:\nc: d;\r\ne: f}"},
+        {"{x: y; a \"b:\nc: d}", "{x: y; a \"b:\nc: d}"},
     };
     expectPrints(cases);
     for (const auto& c : cases)
