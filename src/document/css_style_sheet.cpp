@@ -7,6 +7,7 @@
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/statement_parser.h"
+#include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::document {
 
@@ -21,6 +22,10 @@ std::string CssStyleSheet::convertToText() const
             text += separator;
         text += statements_[i]->getValue();
     }
+    // A line end cut off a string that the last statement leaves open: the file ends with it, or
+    // reading would close the string at the end of the file instead.
+    if (!statements_.empty() && syntax::endsInsideString(statements_.back()->getValue()))
+        text += "\r\n";
     return text;
 }
 
@@ -30,8 +35,7 @@ bool CssStyleSheet::parse()
     std::string style;
     if (stringIsHtmlFile(text)) {
         // A document already taken from this HTML document (as when it is reverted) asks no more.
-        if (!isEmbedded() &&
-            foundation::showGenericAlert(foundation::getMessage("Open HTML Document?"), 2) != "Yes")
+        if (!isEmbedded() && foundation::showGenericAlert(foundation::getMessage("Open HTML Document?"), 2) != "Yes")
             return false;
         style = getStyleFromHtmlDocument(text);
         text = style;

@@ -104,12 +104,13 @@ std::string addVellicorComments(std::string_view statementsText, const std::vect
     out.reserve(statementsText.size() + header.size() + 64);
     if (withByteOrderMark)
         out += byteOrderMark();
-    // A browser honours @charset only as the file's very first statement.
-    if (statementsText.starts_with(charsetKeyword)) {
-        const auto end = syntax::statementEnd(statementsText, 0);
-        out += statementsText.substr(0, end);
+    // A browser honours @charset only as the file's very first statement, and only ended by its
+    // ";": one without it runs on over the header, which reading then no longer finds.
+    const auto charsetEnd = statementsText.starts_with(charsetKeyword) ? syntax::statementEnd(statementsText, 0) : 0;
+    if (charsetEnd > 0 && statementsText[charsetEnd - 1] == ';') {
+        out += statementsText.substr(0, charsetEnd);
         out += statementSeparator;
-        statementsText = statementsText.substr(skipWhitespace(statementsText, end));
+        statementsText = statementsText.substr(skipWhitespace(statementsText, charsetEnd));
     }
     out += header;
     out += statementSeparator;

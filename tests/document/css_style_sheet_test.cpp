@@ -113,10 +113,11 @@ TEST_F(StyleSheetDocument, OpeningReadsTheHeaderAndFillsTheWindow)
     useWindows();
     // The window's numbers are kept as the file says, far off screen or not: the window fits them
     // to the screen when it shows itself.
-    const auto sheet = opened("page.css", header + "NS4.0\r\n\r\nIE4.0 { -4000 90000 300 700 } */\r\n\r\n"
-                                                   "P\r\n{color: red}\r\n\r\n"
-                                                   "@media print {\r\nH1 {color: blue}\r\nH2 {color: green}\r\n}\r\n\r\n"
-                                                   "/* note */");
+    const auto sheet = opened("page.css", header +
+                                              "NS4.0\r\n\r\nIE4.0 { -4000 90000 300 700 } */\r\n\r\n"
+                                              "P\r\n{color: red}\r\n\r\n"
+                                              "@media print {\r\nH1 {color: blue}\r\nH2 {color: green}\r\n}\r\n\r\n"
+                                              "/* note */");
     const FakeStyleSheetWindow& window = *windows.made.at(0);
     EXPECT_EQ(window.targets, (std::vector<std::string>{"NS4.0", "IE4.0"}));
     EXPECT_EQ(window.place, (Rectangle{-4000, 90000, 300, 700}));
@@ -187,7 +188,9 @@ TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
     useWindows();
     fs::create_directory(path("folder.css"));
     // A sparse file: as large as it says, without taking the disk.
-    { std::ofstream(path("huge.css")); }
+    {
+        std::ofstream(path("huge.css"));
+    }
     fs::resize_file(path("huge.css"), std::uintmax_t(300) << 20);
     struct Case {
         std::string file;
@@ -200,7 +203,7 @@ TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
         {write("wide.css", std::string("\xFF\xFEP\0 \0{\0}\0", 10)), reason("File Is UTF-16")},
         {path("huge.css"), reason("File Too Large")},
     };
-    if (::geteuid() != 0) {  // the superuser reads whatever the permissions say
+    if (::geteuid() != 0) { // the superuser reads whatever the permissions say
         write("secret.css", "P {a: b}");
         fs::permissions(path("secret.css"), fs::perms::none);
         cases.push_back({path("secret.css"), foundation::getMessage(EACCES)});
@@ -220,7 +223,8 @@ TEST_F(StyleSheetDocument, WithoutAFileOpeningAsksForOneAndACancelSaysNothing)
 {
     CssStyleSheet sheet;
     EXPECT_FALSE(sheet.open());
-    EXPECT_EQ(dialogs.offered, (std::vector<foundation::FileFilter>{{"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}}));
+    EXPECT_EQ(dialogs.offered,
+              (std::vector<foundation::FileFilter>{{"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}}));
     EXPECT_TRUE(alerts.shown.empty());
 
     dialogs.chosen.push_back(write("chosen.css", "P {a: b}"));
@@ -266,7 +270,7 @@ TEST_F(StyleSheetDocument, AnHtmlDocumentTheUserDoesNotWantToEditIsNotOpened)
     CssStyleSheet sheet;
     sheet.setFile(write("page.html", page));
     EXPECT_FALSE(sheet.open());
-    EXPECT_EQ(alerts.shown.size(), 1u);  // the question, and no error after it
+    EXPECT_EQ(alerts.shown.size(), 1u); // the question, and no error after it
     EXPECT_TRUE(windows.made.empty());
     EXPECT_FALSE(sheet.isEmbedded());
     EXPECT_TRUE(sheet.getMainStatements().empty());
@@ -275,7 +279,7 @@ TEST_F(StyleSheetDocument, AnHtmlDocumentTheUserDoesNotWantToEditIsNotOpened)
 TEST_F(StyleSheetDocument, SavingIntoAnHtmlDocumentThatCannotTakeTheSheetChangesNothing)
 {
     struct Case {
-        std::string onDisk;  // what the HTML document holds when the sheet is saved
+        std::string onDisk; // what the HTML document holds when the sheet is saved
         std::string statements;
         std::string reason;
     };
@@ -302,7 +306,8 @@ TEST_F(StyleSheetDocument, AFailedWriteLeavesTheFileAndTheDocumentDirty)
     sheet->makeDirty();
     sheet->getFile().setReadOnly(true);
     EXPECT_FALSE(sheet->save());
-    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EACCES))}));
+    EXPECT_EQ(alerts.shown,
+              (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EACCES))}));
     EXPECT_TRUE(sheet->isDirty());
     EXPECT_EQ(read(path("site.css")), "P {a: b}");
 
@@ -312,7 +317,8 @@ TEST_F(StyleSheetDocument, AFailedWriteLeavesTheFileAndTheDocumentDirty)
     fs::create_directory(path("taken.css"));
     dialogs.chosen.push_back(path("taken.css"));
     EXPECT_FALSE(sheet->saveAs());
-    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EISDIR))}));
+    EXPECT_EQ(alerts.shown,
+              (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EISDIR))}));
     EXPECT_EQ(sheet->getFile().getFileSpecification(), path("site.css"));
     EXPECT_TRUE(sheet->isDirty());
 }
@@ -384,7 +390,7 @@ TEST_F(StyleSheetDocument, ClosingAndDismissing)
     EXPECT_TRUE(windowless.dismiss());
 
     const auto sheet = opened("site.css", "P {a: b}");
-    windows.made[0]->closes = false;  // the user cancelled the save question
+    windows.made[0]->closes = false; // the user cancelled the save question
     EXPECT_FALSE(sheet->dismiss());
     EXPECT_NE(sheet->getWindow(), nullptr);
     windows.made[0]->closes = true;
@@ -431,7 +437,8 @@ TEST_F(StyleSheetDocument, EmbeddingWritesTheSheetWithoutItsHeaderIntoTheChosenD
     write("bare.html", "<p>no head</p>");
     dialogs.chosen.push_back(path("bare.html"));
     EXPECT_FALSE(sheet->embedStyleSheet());
-    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Embed Style Sheet", reason("HTML Document Has No Head"))}));
+    EXPECT_EQ(alerts.shown,
+              (std::vector<std::string>{message("Can't Embed Style Sheet", reason("HTML Document Has No Head"))}));
     EXPECT_EQ(read(path("bare.html")), "<p>no head</p>");
 }
 
@@ -439,7 +446,8 @@ TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
 {
     fs::create_directory(path("pages"));
     const auto sheet = opened("site.css", "P {a: b}");
-    write("pages/page.html", "<html><head><link rel=\"icon\" href=\"i.png\"><link rel=stylesheet href=old.css></head></html>");
+    write("pages/page.html",
+          "<html><head><link rel=\"icon\" href=\"i.png\"><link rel=stylesheet href=old.css></head></html>");
     dialogs.chosen.push_back(path("pages/page.html"));
     ASSERT_TRUE(sheet->linkToStyleSheet());
     EXPECT_EQ(read(path("pages/page.html")),
@@ -447,7 +455,7 @@ TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
               "<link rel=\"icon\" href=\"i.png\">\r</head></html>");
 
     struct Case {
-        std::string sheetFile;  // "" for a style sheet never saved
+        std::string sheetFile; // "" for a style sheet never saved
         std::string pageText;
         std::string reason;
     };
@@ -529,6 +537,55 @@ TEST_F(StyleSheetDocument, BrokenStyleSheetsLoseNothing)
             EXPECT_EQ(saved.find(word) != std::string::npos, text.find(word) != std::string::npos) << saved;
         const auto again = opened("broken.css", saved);
         EXPECT_EQ(printed(*again), printed(*sheet)) << text;
+    }
+}
+
+TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
+{
+    // Each of these once changed on every save, or on the second one. What the first save writes
+    // after the header is given where it shows how the file was read.
+    struct Case {
+        std::string text, statements;
+    };
+    const Case cases[] = {
+        // A string or comment that the end of the file leaves open ends there, as in a browser.
+        {"P {content: \"abc", "P\r\n{content: \"abc\"}"},
+        {"P {content: \"abc\\", "P\r\n{content: \"abc\"}"},
+        {"\"", "\"\"\r\n{}"},
+        {"''", "''\r\n{}"},
+        {"/*", "/**/"},
+        {"Q/*", "Q/**/\r\n{}"},
+        // A lone "@" or backslash, alone or after a rule.
+        {"@", "@"},
+        {"P {} @", "P\r\n{}\r\n\r\n@"},
+        {"\\", "\\\r\n{}"},
+        {"P {} \\", "P\r\n{}\r\n\r\n\\\r\n{}"},
+        {"P {a: b\\", "P\r\n{a: b\\\r\n}"},
+        // An @rule hidden by a bracket that the block leaves open.
+        {"{@(", "*\r\n{@(}"},
+        // @charset without its ";" is no @charset to a browser and stays after the header.
+        {"@charset", "@charset"},
+        // Text at the end that is no statement.
+        {"P {a: b} xyz", "P\r\n{a: b}\r\n\r\nxyz\r\n{}"},
+        // Found by the fuzz entry point: a string that a line end cut off at the end of the file, a
+        // url and blocks that the end leaves open, a media list cut off inside a string.
+        {"@\"\n", "@\"\r\n"},
+        {"url(", "url()\r\n{}"},
+        {"P {a {b: c", "P\r\n{a {b: c}}"},
+        {"@media print { @supports (x) { .a { b: c", "@media print{\r\n@supports (x) { .a { b: c}}\r\n}"},
+        {"@media \"x\n{P {a: b}}", "@media \"x\r\n{\r\nP\r\n{a: b}\r\n}"},
+        // The bare word 'rect' once read itself as a rectangle without end.
+        {"P {width: rect}", "P\r\n{width: rect}"},
+        {"P {clip: rect}", "P\r\n{clip: rect}"},
+    };
+    const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
+    for (const auto& c : cases) {
+        const auto sheet = opened("twice.css", c.text);
+        ASSERT_TRUE(sheet->save()) << c.text;
+        const std::string first = read(path("twice.css"));
+        EXPECT_EQ(first, headerLine + c.statements) << c.text;
+        ASSERT_TRUE(opened("twice.css", first)->save()) << c.text;
+        EXPECT_EQ(read(path("twice.css")), first) << c.text;
     }
 }
 

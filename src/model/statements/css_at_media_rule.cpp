@@ -60,7 +60,9 @@ std::string CssAtMediaRule::getValue() const
         nested += statements_[i]->getValue();
     }
     const std::string& lineEnd = foundation::getReturnCharacter();
-    return getName() + "{" + lineEnd + nested + lineEnd + "}";
+    // A media list that a line end cut off inside a string keeps that line end before the "{".
+    const std::string name = getName();
+    return name + (syntax::endsInsideString(name) ? lineEnd : "") + "{" + lineEnd + nested + lineEnd + "}";
 }
 
 std::string CssAtMediaRule::getName() const { return foundation::substitute("@media ^0", {getMedia()}); }

@@ -52,7 +52,8 @@ struct Piece {
     std::string_view after;
 };
 
-Piece readPiece(std::string_view text)
+// `cut` says whether a ";" ended the piece; the last piece of a block ends without one.
+Piece readPiece(std::string_view text, bool cut)
 {
     Piece piece;
     std::size_t i = 0;
@@ -80,7 +81,7 @@ Piece readPiece(std::string_view text)
         // So is an @rule without a block ('@apply font-bold;'): no declaration, but a statement
         // of the block that the ";" it was cut at ends, and that ";" goes with it.
         if (text.compare(i, 1, "@") == 0) {
-            appendText(piece.before, std::string(syntax::trimCssWhitespace(text.substr(i))) + ";");
+            appendText(piece.before, std::string(syntax::trimCssWhitespace(text.substr(i))) + (cut ? ";" : ""));
             i = text.size();
         }
         break;
@@ -130,13 +131,12 @@ ShorthandKind shorthandKind(const CssProperty& property)
     const foundation::ClassInfo* info = &property.classInfo();
     if (const auto known = answers.find(info); known != answers.end())
         return known->second;
-    static constexpr std::array<std::string_view, 6> expanding{
-        "CSS Margin Property",
-        "CSS Padding Property",
-        "CSS Border Top Width Property",
-        "CSS Border Bottom Width Property",
-        "CSS Border Right Width Property",
-        "CSS Border Left Width Property"};
+    static constexpr std::array<std::string_view, 6> expanding{"CSS Margin Property",
+                                                               "CSS Padding Property",
+                                                               "CSS Border Top Width Property",
+                                                               "CSS Border Bottom Width Property",
+                                                               "CSS Border Right Width Property",
+                                                               "CSS Border Left Width Property"};
     static constexpr std::array<std::string_view, 2> keptWhole{"CSS Font Property", "CSS Background Property"};
     const auto isA = [&](std::string_view name) { return foundation::isOrIsADescendent(*info, name); };
     ShorthandKind kind;
@@ -187,8 +187,8 @@ class DeclarationMerger {
 public:
     void take(PropertyPtr property)
     {
-        const bool keptAsWritten =
-            dynamic_cast<const values::CssGenericProperty*>(property.get()) || shorthandKind(*property).shorthand;
+        const bool keptAsWritten = dynamic_cast<const values::CssGenericProperty*>(property.get()) ||
+                                   shorthandKind(*property).shorthand;
         if (!keptAsWritten) {
             const auto holder = holders_.find(property->className());
             if (holder != holders_.end()) {
@@ -264,8 +264,7 @@ private:
 } // namespace
 
 CssDeclaration::CssDeclaration(const CssDeclaration& other)
-    : foundation::KelObject(other),
-      textualRepresentation_(other.textualRepresentation_),
+    : foundation::KelObject(other), textualRepresentation_(other.textualRepresentation_),
       openingText_(other.openingText_)
 {
     properties_.reserve(other.properties_.size());
@@ -301,14 +300,22 @@ void CssDeclaration::parse()
         block.remove_suffix(1);
 
     std::vector<PropertyPtr> read;
-    std::vector<std::string> comments;  // each read property's
+    std::vector<std::string> comments; // each read property's
     std::string opening;
     // Text that is no declaration goes with the declaration before it.
     const auto keepBeside = [&](std::string_view text) { appendText(read.empty() ? opening : comments.back(), text); };
-    for (const std::string_view text : syntax::splitOutsideGroups(block, ';')) {
-        const Piece piece = readPiece(text);
+    const auto pieces = syntax::splitOutsideGroups(block, ';');
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const bool cut = i + 1 < pieces.size();
+        const Piece piece = readPiece(pieces[i], cut);
         keepBeside(piece.before);
-        if (std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration)) {
+        // A name that holds a string or comment is no name to a browser, which ignores the
+        // declaration; cut at a colon inside them, it would lose the line end that ends a string.
+        // It stays as text, with the ";" it was cut at, as an @rule in the block does.
+        const auto colon = piece.declaration.find(':');
+        if (colon != npos && syntax::findOutsideOpaque(piece.declaration, 0, ":") != colon)
+            keepBeside(std::string(piece.declaration) + (cut ? ";" : ""));
+        else if (std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration)) {
             read.push_back(std::move(property));
             comments.emplace_back();
         }
@@ -345,25 +352,38 @@ std::string CssDeclaration::getValue() const
     std::reverse(printed.begin(), printed.end());
 
     const std::string& lineEnd = foundation::getReturnCharacter();
-    std::string out = "{" + openingText_;
+    std::string out = "{";
+    // A text that its line end cut off inside a string keeps that line end: without it, the string
+    // would take in the "}" and the rules after it. So does a text that ends with a backslash
+    // escaping nothing, which would escape the ";" or "}" printed next.
+    const auto append = [&](const std::string& text) {
+        out += text;
+        if (syntax::endsInsideString(text) || syntax::endsWithLoneBackslash(text))
+            out += lineEnd;
+    };
+    const auto endLine = [&] {
+        if (!out.ends_with(lineEnd))
+            out += lineEnd;
+    };
+    append(openingText_);
     if (!openingText_.empty() && !printed.empty())
-        out += lineEnd;
+        endLine();
     for (std::size_t i = 0; i < printed.size(); ++i) {
         const Line& line = *printed[i];
         const bool last = i + 1 == printed.size();
         if (line.text.empty()) {
-            out += *line.comment;
+            append(*line.comment);
         } else {
-            out += line.text;
-            // A value that its line end cut off inside a string keeps that line end: without it,
-            // the string would take in the "}" and the rules after it.
-            if (syntax::endsInsideString(line.text))
-                out += lineEnd;
-            if (!line.comment->empty())
-                out += "; " + *line.comment;
+            append(line.text);
+            if (!line.comment->empty()) {
+                out += "; ";
+                append(*line.comment);
+            }
         }
-        if (!last)
-            out += line.comment->empty() ? foundation::getPropertySeperator() : lineEnd;
+        if (!last && line.comment->empty())
+            out += foundation::getPropertySeperator();
+        else if (!last)
+            endLine();
     }
     return out + "}";
 }

@@ -20,6 +20,10 @@ std::string editedDeclarationText(std::string_view text)
     std::string joined;
     bool first = true;
     for (const std::string& item : syntax::extractAllPropertiesOnly(text)) {
+        // Nothing after the last block adds no ";", which a bracket left open would take in, one
+        // more on every edit.
+        if (syntax::trimCssWhitespace(item).empty())
+            continue;
         if (!first)
             joined += "; ";
         first = false;
@@ -49,18 +53,23 @@ std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
         const char c = text[i];
         folded = !syntax::isWhitespace(c) || (c == ' ' && (i == 0 || text[i - 1] != ' '));
     }
-    return folded ? selectorFromText(text) : selectorFromText(syntax::collapseStyleSheetWhitespace(text));
+    // The white space at the selector's ends is the rule's: it prints a line end after its
+    // selector. Folding keeps a line end that ends a string or follows a backslash, which the
+    // rule's line end does as well.
+    if (folded)
+        return selectorFromText(syntax::trimCssWhitespace(text));
+    const std::string collapsed = syntax::collapseStyleSheetWhitespace(text);
+    return selectorFromText(syntax::trimCssWhitespace(collapsed));
 }
 
 } // namespace
 
-CssRuleSet::CssRuleSet() : declaration_(std::make_unique<CssDeclaration>()) {}
+CssRuleSet::CssRuleSet() : declaration_(std::make_unique<CssDeclaration>()) { }
 
 CssRuleSet::CssRuleSet(const CssRuleSet& other)
     : KelKind(other), selector_(other.selector_ ? other.selector_->clone() : nullptr),
       declaration_(other.declaration_->clone())
-{
-}
+{ }
 
 CssRuleSet& CssRuleSet::operator=(const CssRuleSet& other)
 {
@@ -92,7 +101,16 @@ std::string CssRuleSet::getName() const { return selector_ ? selector_->getName(
 
 std::string CssRuleSet::getExplanation() const { return selector_ ? selector_->makeExplanation() : ""; }
 
-void CssRuleSet::changeProperties(std::string_view text) { declaration_ = declarationFromText(editedDeclarationText(text)); }
+void CssRuleSet::changeProperties(std::string_view text)
+{
+    // The declaration reads a block: given without its braces, the edit would lose the braces of a
+    // block nested at its start or end ('{{}}' left nothing) instead.
+    // The edit is folded as a file is on reading, so that saving it and reading it back gives the
+    // same rule; folding also closes a string or comment that the edit leaves open, which would
+    // take in the "}" and what is saved after the rule.
+    const std::string edited = syntax::collapseStyleSheetWhitespace(editedDeclarationText(text));
+    declaration_ = declarationFromText("{" + edited + "}");
+}
 
 void CssRuleSet::changeSelector(std::string_view text) { selector_ = foldedSelector(text); }
 

@@ -54,8 +54,10 @@ StatementPtr parseStatement(std::string_view text)
 {
     if (text.empty())
         return nullptr;
-    const bool special = text.size() >= 2 && (text.starts_with("/*") || text.starts_with("@") ||
-                                              text.starts_with("<!--") || text.starts_with("-->"));
+    // A lone "@" is an @rule too, as the tokenizer cut it: printed as a rule set, it would gain a
+    // block that reading it back takes into an @rule.
+    const bool special = text.starts_with("/*") || text.starts_with("@") || text.starts_with("<!--") ||
+                         text.starts_with("-->");
     if (!special) {
         auto ruleSet = newStatement<CssRuleSet>(text);
         if (!ruleSet->getSelector() || ruleSet->getSelector()->getValue().empty())

@@ -24,8 +24,8 @@ constexpr std::array<bool, 256> opaqueStartsAnd(std::string_view more)
 
 constexpr auto opaqueStarts = opaqueStartsAnd("");
 constexpr auto blockStops = opaqueStartsAnd("{}");
-// Folding's: the opaque starts and white space.
-constexpr auto foldStops = opaqueStartsAnd("\t\n\r\f\x14 ");
+// Folding's: the opaque starts, white space and the braces, whose blocks it counts.
+constexpr auto foldStops = opaqueStartsAnd("\t\n\r\f\x14 {}");
 
 // Whether `c` is one of the few bytes of `stops`: called for every byte a search passes, so it
 // compares in place rather than call a search of its own.
@@ -35,6 +35,16 @@ bool isOneOf(char c, std::string_view stops)
         if (c == stop)
             return true;
     return false;
+}
+
+// Closes the string or url that `out` ends inside with `closer`, as a browser closes what the end
+// of the file leaves open. A backslash before the end escapes nothing there and is dropped, or it
+// would escape the closer.
+void closeAtEnd(std::string& out, char closer)
+{
+    if (endsWithLoneBackslash(out))
+        out.pop_back();
+    out.push_back(closer);
 }
 
 // Appends `piece` to `out` with its white space folded; `blank` tells whether `out` ends with a
@@ -90,6 +100,20 @@ Extent stringExtent(std::string_view text, std::size_t at)
 }
 
 std::size_t stringEnd(std::string_view text, std::size_t at) { return stringExtent(text, at).end; }
+
+Extent commentExtent(std::string_view text, std::size_t at)
+{
+    const auto close = text.find("*/", at + 2);
+    return close == npos ? Extent{text.size(), false} : Extent{close + 2, true};
+}
+
+bool endsWithLoneBackslash(std::string_view text)
+{
+    std::size_t backslashes = 0;
+    while (backslashes < text.size() && text[text.size() - 1 - backslashes] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
 
 Extent unquotedUrlExtent(std::string_view text, std::size_t at)
 {
@@ -165,12 +189,8 @@ std::size_t opaqueEnd(std::string_view text, std::size_t at)
     case '"':
     case '\'':
         return stringEnd(text, at);
-    case '/': {
-        if (at + 1 >= text.size() || text[at + 1] != '*')
-            return at;
-        const auto close = text.find("*/", at + 2);
-        return close == npos ? text.size() : close + 2;
-    }
+    case '/':
+        return opensComment(text, at) ? commentExtent(text, at).end : at;
     case '\\':
         return escapeEnd(text, at);
     case 'u':
@@ -261,6 +281,7 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
     std::string out;
     out.reserve(text.size());
     bool blank = false;
+    std::size_t openBlocks = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -281,12 +302,19 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
             continue;
         }
         blank = false;
-        if (opensString(c)) {
-            const auto end = stringEnd(text, i);
-            out.append(text.substr(i, end - i));
+        if (c == '{' || c == '}') {
+            openBlocks = c == '{' ? openBlocks + 1 : openBlocks > 0 ? openBlocks - 1 : 0;
+            out.push_back(c);
+            ++i;
+        } else if (opensString(c)) {
+            const Extent string = stringExtent(text, i);
+            out.append(text.substr(i, string.end - i));
             // A line end cuts an unterminated string off; it must survive folding, or the string
-            // would run on into the statements after it.
-            i = appendLineEnd(out, text, end);
+            // would run on into the statements after it. The end of the text closes it with its
+            // quote instead, as a browser does.
+            if (!string.closed && string.end == text.size())
+                closeAtEnd(out, c);
+            i = string.closed ? string.end : appendLineEnd(out, text, string.end);
         } else if (c == '\\') {
             const std::size_t end = escapeEnd(text, i);
             std::string_view escape = text.substr(i, end - i);
@@ -301,17 +329,29 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
             // A backslash before a line end escapes nothing: folded into a blank, the line end
             // would become an escaped blank, part of a name.
             i = escape.size() == 1 ? appendLineEnd(out, text, end) : end;
+        } else if (opensComment(text, i)) {
+            const Extent comment = commentExtent(text, i);
+            appendFolded(out, text.substr(i, comment.end - i), blank);
+            i = comment.end;
+            // A comment that the end leaves open ends there, as in a browser; closed, it cannot
+            // take in what saving prints after it.
+            if (!comment.closed)
+                out += "*/";
+        } else if (const Extent url = unquotedUrlExtent(text, i); url.end > i) {
+            appendFolded(out, text.substr(i, url.end - i), blank);
+            i = url.end;
+            if (!url.closed)
+                closeAtEnd(out, ')');
         } else {
-            const auto end = opaqueEnd(text, i);
-            if (end > i) {
-                appendFolded(out, text.substr(i, end - i), blank); // a comment or a url
-                i = end;
-            } else {
-                out.push_back(c);
-                ++i;
-            }
+            out.push_back(c);
+            ++i;
         }
     }
+    // So does every block: a browser closes them all at the end of the file. A backslash before
+    // the end would escape the first "}"; the line end that follows such a backslash keeps it apart.
+    if (openBlocks > 0 && endsWithLoneBackslash(out))
+        out.push_back('\n');
+    out.append(openBlocks, '}');
     return out;
 }
 

@@ -39,6 +39,14 @@ struct Extent {
 Extent stringExtent(std::string_view text, std::size_t at);
 std::size_t stringEnd(std::string_view text, std::size_t at);
 
+// A comment whose "/*" stands at `at`, through the first "*/" after it; left open, it runs to the
+// end of the text.
+Extent commentExtent(std::string_view text, std::size_t at);
+
+// Whether the text ends with a backslash that escapes nothing yet (an odd run of them), which would
+// escape whatever is printed after the text.
+bool endsWithLoneBackslash(std::string_view text);
+
 // An unquoted url(...) starting at `at`, through its ")": {at, false} when none starts there (a
 // url whose argument is quoted is an ordinary function around a string; 'xurl(' is another
 // function).
@@ -77,7 +85,9 @@ std::vector<std::string_view> splitOutsideGroups(std::string_view text, char sep
 // blanks one blank, as the program's reading has always done, except inside quoted strings, which
 // stay as they are ('content: "a  b"' keeps its two blanks). The blank ending a hexadecimal escape
 // is kept apart from the white space after it, and the line end that cuts off an unterminated
-// string or follows a backslash is kept, so that the folded text means what the file meant.
+// string or follows a backslash is kept, so that the folded text means what the file meant. A
+// string, comment, url or brace block that the end of the text leaves open is closed there, where
+// a browser ends it, so that nothing printed after the text can fall inside it.
 std::string collapseStyleSheetWhitespace(std::string_view text);
 
 } // namespace vellicor::syntax

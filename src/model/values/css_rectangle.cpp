@@ -5,6 +5,7 @@
 #include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
 #include "model/values/css_property.h"
+#include "model/values/value_recognisers.h"
 
 namespace vellicor::values {
 
@@ -21,7 +22,7 @@ CssValue edge()
 
 } // namespace
 
-CssRectangle::CssRectangle() : top_(edge()), left_(edge()), bottom_(edge()), right_(edge()) {}
+CssRectangle::CssRectangle() : top_(edge()), left_(edge()), bottom_(edge()), right_(edge()) { }
 
 void CssRectangle::setValue(std::string_view text)
 {
@@ -36,8 +37,10 @@ void CssRectangle::setValue(std::string_view text)
     inner = inner.substr(0, inner.find(')'));
 
     std::vector<Value> edges;
+    // An edge is a length or "auto", never a shape: a word that reads as one ('rect' itself) is
+    // kept as text, which the edge refuses, rather than read as a rectangle again without end.
     for (const std::string& word : foundation::stringToList(inner, " "))
-        edges.push_back(stringToUnit(word));
+        edges.push_back(stringIsShape(word) ? Value(word) : stringToUnit(word));
     edges.resize(4, Value(""));
     setTop(edges[0]);
     setLeft(edges[3]);

@@ -5,6 +5,7 @@
 #include "model/statements/css_comment.h"
 #include "model/statements/css_rule_set.h"
 #include "model/statements/statement_parser.h"
+#include "model/syntax/css_text_scanner.h"
 #include "model/values/css_property.h"
 
 using namespace vellicor::statements;
@@ -52,6 +53,40 @@ TEST(RuleSet, ChangePropertiesMergesTheBlocksOfTheEditedTextAndKeepsTheSelector)
     // The comments shown in the rule's text come back to their places.
     rule->changeProperties("P\r\n{color: red; /* brand */\r\nz-index: 1}");
     EXPECT_EQ(rule->getValue(), "P\r\n{color: red; /* brand */\r\nz-index: 1}");
+}
+
+TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
+{
+    // The rule's text read again, from its file or as the next edit, gives the same text.
+    const std::string edits[] = {
+        // A backslash before the "}", a nested block first, a bracket left open.
+        "a: b\\}",
+        "{{}}",
+        "{{}} a: b",
+        "(a: b",
+        "a(: b; c: d",
+        // Typed line ends, in a value, a comment, or a comment or string the edit leaves open.
+        "a: b\r\n  c",
+        "a: b; /* x\r\n  y */",
+        "a: b; /* open\r\n  comment",
+        "a: \"open\r\n",
+        // Found by the fuzz entry point: an @rule in the block that a line end cut off in a string.
+        "@ }\n\" attr(\n",
+    };
+    for (const auto& edit : edits) {
+        const auto rule = newStatement<CssRuleSet>("P {}");
+        rule->changeProperties(edit);
+        const std::string printed = rule->getValue();
+        EXPECT_EQ(newStatement<CssRuleSet>(vellicor::syntax::collapseStyleSheetWhitespace(printed))->getValue(),
+                  printed)
+            << edit;
+        rule->changeProperties(printed);
+        EXPECT_EQ(rule->getValue(), printed) << edit;
+    }
+    // A block nested at the edit's start or end keeps its braces.
+    const auto rule = newStatement<CssRuleSet>("P {}");
+    rule->changeProperties("{{}}");
+    EXPECT_EQ(rule->getValue(), "P\r\n{{}}");
 }
 
 TEST(RuleSet, ChangeSelectorKeepsTheDeclarationObject)
@@ -136,7 +171,8 @@ TEST(StatementParser, ChoosesTheKindByHowTheTextBegins)
     };
     const Case cases[] = {
         {"P {color: red}", "CSS Rule Set"},
-        {"@", "CSS Rule Set"},
+        // A lone "@" as well: as a rule set it printed a block that read back as an @rule.
+        {"@", "CSS @rule"},
         {"/* x */", "CSS Comment"},
         {"@media print { }", "CSS At Media Rule"},
         {"@media(min-width: 768px) { }", "CSS At Media Rule"},
@@ -162,6 +198,7 @@ TEST(StatementParser, ChoosesTheKindByHowTheTextBegins)
         EXPECT_EQ(statement->className(), c.kind) << c.text;
     }
     EXPECT_EQ(parseStatement("@")->getName(), "@");
+    EXPECT_EQ(parseStatement("@")->getValue(), "@");
     EXPECT_EQ(parseStatement("@mediaprint { P {color: red} }")->getValue(), "@mediaprint { P {color: red} }");
     EXPECT_EQ(parseStatement("@media print;")->getValue(), "@media print;");
 }
@@ -181,8 +218,8 @@ TEST(StatementParser, ABlockWithoutASelectorIsARuleForEveryElement)
 
 TEST(StatementParser, ExtractsTheStatementsOfAStyleSheetInOrder)
 {
-    const auto statements =
-        extractStatements("P {a: b} /* note */ @import url(a.css); @media print { Q {c: d} } <!-- R {e: f} -->");
+    const auto statements = extractStatements(
+        "P {a: b} /* note */ @import url(a.css); @media print { Q {c: d} } <!-- R {e: f} -->");
     std::vector<std::string> kinds;
     for (const auto& statement : statements)
         kinds.emplace_back(statement->className());

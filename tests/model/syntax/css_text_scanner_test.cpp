@@ -34,6 +34,26 @@ TEST(StyleSheetFolding, FoldsWhiteSpaceButLeavesQuotedStringsAsTheyAre)
         // escaped blank inside a name.
         {".a\\\nb { }", ".a\\\nb { }"},
         {".a\\\r\n  b { }", ".a\\\r\n b { }"},
+        // A closed string keeps no line end after it.
+        {"''\r\n{}", "'' {}"},
+        // Neither does a backslash before a line end escape a blank made of it.
+        {"A\\\r\n{}", "A\\\r\n{}"},
+        {"A\\\n  {}", "A\\\n {}"},
+        // What the end leaves open ends there: a string with its quote (a backslash before the
+        // end escapes nothing), a comment with its "*/", a url with its ")", each block with its
+        // "}".
+        {"P { content: \"abc", "P { content: \"abc\"}"},
+        {"P { content: 'abc\\", "P { content: 'abc'}"},
+        {"P { content: \"abc\\\\", "P { content: \"abc\\\\\"}"},
+        {"url(", "url()"},
+        {"P { background: url(a\\", "P { background: url(a)}"},
+        {"@media print { P { a: b", "@media print { P { a: b}}"},
+        {"P {} } {", "P {} } {}"},
+        {"P { a: b\\", "P { a: b\\\n}"},
+        {"\"", "\"\""},
+        {"Q/* open", "Q/* open*/"},
+        {"/*/", "/*/*/"},
+        {"/**/", "/**/"},
         {"", ""},
         {"\r\n\r\n", " "},
     };

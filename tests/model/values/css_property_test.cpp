@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 #include "model/values/css_standard_property.h"
-#include "model/values/property_table.h"
 #include "model/values/properties/property_cases.h"
+#include "model/values/property_table.h"
 
 using namespace vellicor::values;
 using namespace vellicor::values::property_tests;
@@ -45,8 +45,7 @@ TEST(CssProperty, ReadsAndPrintsDeclarations)
         {"white-space: nowrap", "CSS Whitespace Property", "white-space: nowrap"},
         {"list-style-image: url(a:b.png)", "CSS List Style Image Property", "list-style-image: url(a:b.png)"},
         // A URL holding "%" is a URL, not a percentage.
-        {"list-style-image: url(a%20b.gif)", "CSS List Style Image Property",
-         "list-style-image: url(a%20b.gif)"},
+        {"list-style-image: url(a%20b.gif)", "CSS List Style Image Property", "list-style-image: url(a%20b.gif)"},
         // A zero is a length without its unit.
         {"top: 0", "CSS Top Property", "top: 0"},
         {"width: -0.0", "CSS Width Property", "width: -0.0"},
@@ -81,6 +80,11 @@ TEST(CssProperty, ReadsAndPrintsDeclarations)
         {"float: center", generic, "float: center"},
         {"clip: rect(1px, 2px, 3px, 4px)", generic, "clip: rect(1px, 2px, 3px, 4px)"},
         {"clip: rect(1px  2px 3px 4px)", generic, "clip: rect(1px  2px 3px 4px)"},
+        // A word that only begins as a shape is no rectangle, nor is an edge that is one.
+        {"clip: rect", generic, "clip: rect"},
+        {"width: rect", generic, "width: rect"},
+        {"clip: rect(rect", generic, "clip: rect(rect"},
+        {"clip: rectangle", generic, "clip: rectangle"},
         {"width: 12", generic, "width: 12"},
         // Names are compared exactly; an unknown name is kept with its value.
         {"COLOR: red", generic, "COLOR: red"},
@@ -114,7 +118,7 @@ TEST(CssProperty, GenericKeepsNameAndValue)
 TEST(CssProperty, StringToUnitTestsTheWholeText)
 {
     struct Case {
-        std::string_view text, kind;  // the class of the value object, or "" for a text
+        std::string_view text, kind; // the class of the value object, or "" for a text
     };
     const Case cases[] = {
         {"12", ""},
@@ -291,7 +295,8 @@ TEST(PropertyTable, RegistryChecksItsRows)
 {
     PropertyRegistry registry;
     const ValueSet set{"a", "b"};
-    const PropertyClass& font = registry.add<KeptTextProperty>({"font", "CSS Font Property", "font: ^0", set, "a", "a"});
+    const PropertyClass& font = registry.add<KeptTextProperty>(
+        {"font", "CSS Font Property", "font: ^0", set, "a", "a"});
     registry.addStandard({"", "CSS Font All Property", "font:^0", std::nullopt, Value(), "", "CSS Font Property"});
 
     EXPECT_THROW(registry.addStandard({"fonts", "CSS Fonts Property", "fonts: ^0", set, "", ""}), std::logic_error);

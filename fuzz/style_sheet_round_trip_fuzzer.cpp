@@ -1,0 +1,137 @@
+// Any bytes, opened as the program opens a style-sheet file, printed as saving prints it, opened
+// again and printed again: the two prints must be equal, and nothing may crash on the way. A save
+// that changes what it saved would change a user's file a little more every time it is saved.
+// The same bytes are also typed as a rule's edited text (the text palette's "Change Properties"):
+// the rule must print the same when its file is opened again, and when its own text is given back
+// as the edit.
+//
+// Built with clang's libFuzzer when VELLICOR_FUZZ is on; scripts/fuzz.sh builds and runs it.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "document/css_style_sheet.h"
+#include "document/html_routines.h"
+#include "foundation/alerts.h"
+#include "model/statements/css_rule_set.h"
+
+using namespace vellicor;
+
+namespace {
+
+// Answers the HTML question "Yes", so that the style sheet inside an HTML document is read as well,
+// and keeps the messages of files the program refuses (binary, UTF-16) quiet.
+class QuietAlerts : public foundation::AlertsPort {
+public:
+    std::string showAnAlert(std::string_view, std::string_view, int kind) override { return kind == 2 ? "Yes" : "OK"; }
+    std::string verify(std::string_view) override { return "No"; }
+};
+
+QuietAlerts alerts;
+std::string scratchPath;
+
+// The document reads from a file, so each text is written to this process's own scratch file
+// first; a folder in memory keeps that cheap where there is one.
+void makeScratchFile()
+{
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code error;
+    const auto folder = std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+    scratchPath = (folder / "vellicor-fuzz-XXXXXX").string();
+    const int fd = ::mkstemp(scratchPath.data());
+    if (fd < 0) {
+        std::perror("vellicor fuzz: scratch file");
+        std::abort();
+    }
+    ::close(fd);
+    std::atexit([] { std::filesystem::remove(scratchPath); });
+}
+
+void writeScratchFile(std::string_view text)
+{
+    std::FILE* file = std::fopen(scratchPath.c_str(), "wb");
+    if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fclose(file) != 0) {
+        std::perror("vellicor fuzz: writing the scratch file");
+        std::abort();
+    }
+}
+
+// Prints the document as saving prints it.
+std::string print(const document::CssStyleSheet& sheet) { return sheet.addVellicorComments(sheet.getValue()); }
+
+// Opens the text as a style-sheet file and prints it as saving does; nothing when the program
+// refuses the file.
+std::optional<std::string> openAndPrint(std::string_view text)
+{
+    writeScratchFile(text);
+    document::CssStyleSheet sheet;
+    sheet.setFile(scratchPath);
+    if (!sheet.open())
+        return std::nullopt;
+    return print(sheet);
+}
+
+[[noreturn]] void differ(const char* what, const std::string& first, const std::optional<std::string>& second)
+{
+    // Written whole: a text may hold any byte.
+    const std::string report = std::string(what) + "\n--- first:\n" + first + "\n--- second:\n" +
+                               (second ? *second : std::string("(not opened)")) + "\n";
+    std::fwrite(report.data(), 1, report.size(), stderr);
+    std::abort();
+}
+
+void checkFile(std::string_view input)
+{
+    const auto first = openAndPrint(input);
+    if (!first)
+        return;
+    const auto second = openAndPrint(*first);
+    if (!second || *second != *first)
+        differ("a second save differs from the first", *first, second);
+}
+
+void checkEditedRule(std::string_view input)
+{
+    auto rule = statements::newStatement<statements::CssRuleSet>("P {}");
+    rule->changeProperties(input);
+    const std::string edited = rule->getValue();
+
+    document::CssStyleSheet sheet;
+    sheet.setMainStatements({rule});
+    const std::string saved = print(sheet);
+    // Typed text may hold what no style-sheet file does: a NUL byte makes the file binary, an HTML
+    // tag makes it an HTML document, whose STYLE element is read.
+    if (saved.find('\0') == std::string::npos && !document::stringIsHtmlFile(saved)) {
+        const auto again = openAndPrint(saved);
+        if (!again || *again != saved)
+            differ("an edited rule saves differently the second time", saved, again);
+    }
+
+    auto retyped = statements::newStatement<statements::CssRuleSet>("P {}");
+    retyped->changeProperties(edited);
+    if (retyped->getValue() != edited)
+        differ("an edited rule's own text changes it", edited, retyped->getValue());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    foundation::setAlertsPort(&alerts);
+    makeScratchFile();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    checkFile(input);
+    checkEditedRule(input);
+    return 0;
+}
