@@ -23,12 +23,15 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-// Joins two stretches of text that stood one after the other, a blank between them.
+// Joins two stretches of text that stood one after the other, a blank between them, or the line
+// end that a string cut off by it or a backslash before it needs.
 void appendText(std::string& to, std::string_view text)
 {
     if (text.empty())
         return;
-    if (!to.empty())
+    if (syntax::needsLineEndAfter(to))
+        to += foundation::getReturnCharacter();
+    else if (!to.empty())
         to += ' ';
     to += text;
 }
@@ -61,7 +64,10 @@ Piece readPiece(std::string_view text, bool cut)
         while (i < text.size() && syntax::isWhitespace(text[i]))
             ++i;
         if (syntax::opensComment(text, i)) {
-            const auto end = syntax::opaqueEnd(text, i);
+            // Comments that touch stay one text, as they do after a declaration.
+            auto end = syntax::commentExtent(text, i).end;
+            while (syntax::opensComment(text, end))
+                end = syntax::commentExtent(text, end).end;
             appendText(piece.before, text.substr(i, end - i));
             i = end;
             continue;
@@ -71,8 +77,9 @@ Piece readPiece(std::string_view text, bool cut)
         if (text.compare(i, 2, "--") != 0 && text.find('{', i) != npos) {
             const auto open = syntax::findOutsideGroups(text, i, "{");
             if (open != npos) {
-                const auto close = syntax::blockEnd(text, open);
-                const auto end = close == npos ? text.size() : close;
+                // Its block ends where the cut at ";" saw it end: a "(" or "[" left open in it takes
+                // in the "}".
+                const auto end = syntax::groupExtent(text, open).end;
                 appendText(piece.before, text.substr(i, end - i));
                 i = end;
                 continue;
@@ -81,7 +88,11 @@ Piece readPiece(std::string_view text, bool cut)
         // So is an @rule without a block ('@apply font-bold;'): no declaration, but a statement
         // of the block that the ";" it was cut at ends, and that ";" goes with it.
         if (text.compare(i, 1, "@") == 0) {
-            appendText(piece.before, std::string(syntax::trimCssWhitespace(text.substr(i))) + (cut ? ";" : ""));
+            std::string atRule(syntax::trimCssWhitespace(text.substr(i)));
+            // Trimmed, it keeps the line end that ends a string in it or follows a backslash.
+            if (cut && syntax::needsLineEndAfter(atRule))
+                atRule += foundation::getReturnCharacter();
+            appendText(piece.before, atRule + (cut ? ";" : ""));
             i = text.size();
         }
         break;
@@ -311,9 +322,15 @@ void CssDeclaration::parse()
         keepBeside(piece.before);
         // A name that holds a string or comment is no name to a browser, which ignores the
         // declaration; cut at a colon inside them, it would lose the line end that ends a string.
-        // It stays as text, with the ";" it was cut at, as an @rule in the block does.
+        // So is a name that a line end ends inside a string or after a backslash, which printing
+        // it trimmed would lose. It stays as text, with the ";" it was cut at, as an @rule in the
+        // block does.
         const auto colon = piece.declaration.find(':');
-        if (colon != npos && syntax::findOutsideOpaque(piece.declaration, 0, ":") != colon)
+        const auto nameEnd = syntax::findOutsideOpaque(piece.declaration, 0, ":");
+        const bool noName = colon != npos &&
+                            (nameEnd != colon ||
+                             syntax::needsLineEndAfter(syntax::trimCssWhitespace(piece.declaration.substr(0, colon))));
+        if (noName)
             keepBeside(std::string(piece.declaration) + (cut ? ";" : ""));
         else if (std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration)) {
             read.push_back(std::move(property));
@@ -358,7 +375,7 @@ std::string CssDeclaration::getValue() const
     // escaping nothing, which would escape the ";" or "}" printed next.
     const auto append = [&](const std::string& text) {
         out += text;
-        if (syntax::endsInsideString(text) || syntax::endsWithLoneBackslash(text))
+        if (syntax::needsLineEndAfter(text))
             out += lineEnd;
     };
     const auto endLine = [&] {

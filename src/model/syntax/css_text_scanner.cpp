@@ -182,6 +182,8 @@ bool endsInsideString(std::string_view text)
     return false;
 }
 
+bool needsLineEndAfter(std::string_view text) { return endsInsideString(text) || endsWithLoneBackslash(text); }
+
 std::size_t opaqueEnd(std::string_view text, std::size_t at)
 {
     const char c = text[at];

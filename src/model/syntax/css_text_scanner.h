@@ -47,6 +47,11 @@ Extent commentExtent(std::string_view text, std::size_t at);
 // escape whatever is printed after the text.
 bool endsWithLoneBackslash(std::string_view text);
 
+// Whether what is printed after the text must follow a line end: it ends inside a string that a
+// line end cut off (endsInsideString()) or with a backslash that escapes nothing
+// (endsWithLoneBackslash()), either of which would take in the next byte.
+bool needsLineEndAfter(std::string_view text);
+
 // An unquoted url(...) starting at `at`, through its ")": {at, false} when none starts there (a
 // url whose argument is quoted is an ordinary function around a string; 'xurl(' is another
 // function).

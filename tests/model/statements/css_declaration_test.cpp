@@ -127,6 +127,12 @@ TEST(Declaration, PrintsATextThatReadsBackToTheSamePrint)
         // declaration's colon; the text stays as it was, with its ";".
         {"{a \"b:\nc: d; e: f}", "{a \"b:\nc: d;\r\ne: f}"},
         {"{x: y; a \"b:\nc: d}", "{x: y; a \"b:\nc: d}"},
+        // Nor is a name that a line end ends inside a string or after a backslash a name.
+        {"{\"\n: a; b: c}", "{\"\n: a;\r\nb: c}"},
+        {"{x\\\n: a}", "{x\\\n: a}"},
+        // A nested block whose "(" is left open takes in the rest of the block, as cutting at ";"
+        // saw it.
+        {"{{(}i: ; /**/}", "{{(}i: ; /**/}"},
     };
     expectPrints(cases);
     for (const auto& c : cases)

@@ -72,6 +72,14 @@ TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
         "a: \"open\r\n",
         // Found by the fuzz entry point: an @rule in the block that a line end cut off in a string.
         "@ }\n\" attr(\n",
+        // A line end or backslash ending a name, a string in an @rule or a text before a comment;
+        // comments that touch; a bracket left open in a nested block.
+        "\"\n:",
+        "\\\r:",
+        "@\"\n;/*\"{",
+        "\":\n/*\";",
+        "u/**//*",
+        "{{[}}:/*",
     };
     for (const auto& edit : edits) {
         const auto rule = newStatement<CssRuleSet>("P {}");
