@@ -1,13 +1,13 @@
 #include "document/css_style_sheet_1_2.h"
 
+#include "document/css_statement_task.h"
 #include "document/html_routines.h"
 #include "foundation/alerts.h"
+#include "foundation/commander.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
-#include "model/statements/statement_parser.h"
 #include "model/syntax/css_text_scanner.h"
-#include "model/syntax/style_sheet_tokenizer.h"
 
 namespace vellicor::document {
 
@@ -65,10 +65,16 @@ CssStyleSheet12::CssStyleSheet12()
     });
     addOperation("Embed Style Sheet", [this](const foundation::OperationInputs&) { return embedStyleSheet(); });
     addOperation("Link to Style Sheet", [this](const foundation::OperationInputs&) { return linkToStyleSheet(); });
+    for (std::string_view command : statementTaskCommands())
+        addOperation(std::string(command), [this, command](const foundation::OperationInputs&) {
+            postStatementTask(command, *this);
+            return true;
+        });
 }
 
 CssStyleSheet12::~CssStyleSheet12()
 {
+    foundation::getCommander().dropTasksAbout(this);
     if (window_)
         window_->setStyleSheet(nullptr);
 }
@@ -188,15 +194,18 @@ bool CssStyleSheet12::revert()
         return false;
     }
     makeClean();
-    if (window_) {
-        initialiseWindow();
-        window_->updateWindow();
-    }
+    // The statements the held task knew are gone: its undo would bring them back over the file's.
+    foundation::getCommander().dropTasksAbout(this);
+    updateWindow();
     statementSelected();
     return true;
 }
 
-void CssStyleSheet12::close() { setWindow(nullptr); }
+void CssStyleSheet12::close()
+{
+    foundation::getCommander().dropTasksAbout(this);
+    setWindow(nullptr);
+}
 
 bool CssStyleSheet12::dismiss()
 {
@@ -253,11 +262,6 @@ std::optional<std::string> CssStyleSheet12::linkPageToStyleSheet(foundation::Kel
     if (!styleSheetPath || !pagePath)
         return std::nullopt;
     return document::linkPageToStyleSheet(*html, *pagePath, *styleSheetPath);
-}
-
-std::vector<statements::StatementPtr> CssStyleSheet12::extractStatements(std::string_view text)
-{
-    return statements::parseStatements(syntax::extractCss1StatementTexts(text));
 }
 
 std::vector<std::string> CssStyleSheet12::getTargettedBrowsers() const

@@ -8,6 +8,10 @@
 
 #include "document/style_sheet_header.h"
 
+namespace vellicor::values {
+class CssProperty;
+}
+
 // What a style-sheet document needs of its window. The window itself is the shell's (a Qt window
 // with the statement list "The Selectors", the selector and value fields, the combo box "Targetted
 // Browsers" and the property pages); the document reaches it only through this interface, so that
@@ -15,6 +19,16 @@
 namespace vellicor::document {
 
 class CssStyleSheet;
+
+// The view of a property page (a property editing view, the internal preview): the document loads
+// it with the current rule's properties when its page is the current one.
+class PropertyPageView {
+public:
+    virtual ~PropertyPageView() = default;
+    // The very property objects of the current rule, which the view changes in place; nullptr
+    // when no rule is current: the view is then cleared and disabled.
+    virtual void editProperties(std::vector<std::shared_ptr<values::CssProperty>>* properties) = 0;
+};
 
 class StyleSheetWindowPort {
 public:
@@ -44,6 +58,12 @@ public:
     // The lines of the statement list "The Selectors", one per listed statement. The selected
     // row numbers stay selected, even when their rows now show other statements.
     virtual void setStatementLines(const std::vector<std::string>& lines) = 0;
+
+    // The selected rows of the statement list, counted from 1, ascending; empty when none is.
+    virtual std::vector<int> getSelectedStatements() const = 0;
+    // The view of the current property page; nullptr for a page that shows no properties (the
+    // Value page, or a page whose view is not there).
+    virtual PropertyPageView* getCurrentEditingView() = 0;
 
     // Rewrites the fields "Statement Name" and "Statement Value" from the current statement.
     virtual void updateWindow() = 0;

@@ -113,10 +113,11 @@ TEST_F(StyleSheetDocument, OpeningReadsTheHeaderAndFillsTheWindow)
     useWindows();
     // The window's numbers are kept as the file says, far off screen or not: the window fits them
     // to the screen when it shows itself.
-    const auto sheet = opened("page.css", header + "NS4.0\r\n\r\nIE4.0 { -4000 90000 300 700 } */\r\n\r\n"
-                                                   "P\r\n{color: red}\r\n\r\n"
-                                                   "@media print {\r\nH1 {color: blue}\r\nH2 {color: green}\r\n}\r\n\r\n"
-                                                   "/* note */");
+    const auto sheet = opened("page.css", header +
+                                              "NS4.0\r\n\r\nIE4.0 { -4000 90000 300 700 } */\r\n\r\n"
+                                              "P\r\n{color: red}\r\n\r\n"
+                                              "@media print {\r\nH1 {color: blue}\r\nH2 {color: green}\r\n}\r\n\r\n"
+                                              "/* note */");
     const FakeStyleSheetWindow& window = *windows.made.at(0);
     EXPECT_EQ(window.targets, (std::vector<std::string>{"NS4.0", "IE4.0"}));
     EXPECT_EQ(window.place, (Rectangle{-4000, 90000, 300, 700}));
@@ -484,7 +485,7 @@ TEST_F(StyleSheetDocument, WindowCommandsReachTheDocumentByName)
     EXPECT_TRUE(read(path("site.css")).starts_with(header));
 }
 
-TEST_F(StyleSheetDocument, PastedTextIsCutAsCss1CutStatements)
+TEST_F(StyleSheetDocument, PastedTextIsCutAsAFileIsCut)
 {
     struct Case {
         std::string text;
@@ -492,9 +493,9 @@ TEST_F(StyleSheetDocument, PastedTextIsCutAsCss1CutStatements)
     };
     const Case cases[] = {
         {"\r\n P {color: red}\r\n/* c */ @import url(a.css);\r\n", {"CSS Rule Set", "CSS Comment", "CSS @rule"}},
-        // @page and @media end at their first ";": the rest of the block reads as further statements.
-        {"@page {margin: 1in; padding: 0}", {"CSS At Page Rule", "CSS Rule Set"}},
-        {"@media print { P {a: b;} }", {"CSS At Media Rule", "CSS Rule Set", "CSS Rule Set"}},
+        // An @page or @media block stays whole, its ";" inside it.
+        {"@page {margin: 1in; padding: 0}", {"CSS At Page Rule"}},
+        {"@media print { P {a: b;} }", {"CSS At Media Rule"}},
         {"   ", {}},
     };
     for (const auto& c : cases) {

@@ -222,10 +222,20 @@ bool CssStyleSheetWindow::close()
 
 foundation::OperationTarget* CssStyleSheetWindow::getDocument() { return document_; }
 
+std::vector<int> CssStyleSheetWindow::getSelectedStatements() const
+{
+    return findWindowItem("The Selectors").getSelectList();
+}
+
 int CssStyleSheetWindow::getSelectedStatement() const
 {
-    const std::vector<int> selection = findWindowItem("The Selectors").getSelectList();
+    const std::vector<int> selection = getSelectedStatements();
     return selection.empty() ? 0 : selection.front();
+}
+
+document::PropertyPageView* CssStyleSheetWindow::getCurrentEditingView()
+{
+    return dynamic_cast<document::PropertyPageView*>(findWindowItem("Statement Values").getCurrentPage().widget());
 }
 
 bool CssStyleSheetWindow::documentHasFile() const
