@@ -18,6 +18,7 @@
 #include "document/css_file.h"
 #include "document/css_style_sheet.h"
 #include "foundation/commander.h"
+#include "foundation/css_preferences.h"
 #include "foundation/kel_memory_manager.h"
 #include "foundation/kel_preferences.h"
 #include "platform/desktop.h"
@@ -42,7 +43,42 @@ bool isTextField(QObject* object) { return qobject_cast<QLineEdit*>(object) || q
 
 bool anyModalUp() { return platform::getDesktop().isModal() || QApplication::activeModalWidget(); }
 
+std::shared_ptr<foundation::CssPreferences> preferences()
+{
+    return std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+}
+
+// Where the main window stood when the preferences were last saved: maximised when they say none.
+MainWindowPlace savedMainWindowPlace()
+{
+    const auto settings = preferences();
+    if (!settings || !settings->getMainWindowSize())
+        return {};
+    const foundation::WindowPlace& place = *settings->getMainWindowSize();
+    return {false, QPoint(place.location.h, place.location.v), QSize(place.size.h, place.size.v)};
+}
+
+// The shell's operations that other windows send without a receiver.
+void registerUniversals()
+{
+    foundation::OperationTarget& universals = foundation::getUniversals();
+    universals.addOperation("Bring Vellicor to Front", [](const foundation::OperationInputs&) {
+        if (CssApplication* application = CssApplication::current(); application && application->getMainWindow())
+            application->getMainWindow()->bringApplicationToFront();
+        return true;
+    });
+    universals.addOperation("Update Toolbar", [](const foundation::OperationInputs&) {
+        if (CssApplication* application = CssApplication::current(); application && application->getMenuBar())
+            application->getMenuBar()->updateMenus();
+        return true;
+    });
+    universals.addOperation("Editor Application?",
+                            [](const foundation::OperationInputs&) { return isEditorApplication(); });
+}
+
 } // namespace
+
+bool isEditorApplication() { return CssApplication::current() != nullptr; }
 
 bool sameFile(const std::string& first, const std::string& second)
 {
@@ -161,6 +197,16 @@ CssApplication::CssApplication(std::optional<std::string> documentToOpen)
         about();
         return true;
     });
+    // A dynamic entry may be the item that asks for its menu to be rebuilt: the rebuilding waits
+    // until its command has finished.
+    addOperation("Set Up File Menu", [this](const foundation::OperationInputs&) {
+        later([this] { setUpFileMenu(); });
+        return true;
+    });
+    addOperation("Set Up Preview Menu", [this](const foundation::OperationInputs&) {
+        later([this] { setUpPreviewMenu(); });
+        return true;
+    });
 }
 
 CssApplication::~CssApplication()
@@ -182,6 +228,13 @@ void CssApplication::open()
     pendingTimer_->setInterval(modalPoll);
     QObject::connect(pendingTimer_.get(), &QTimer::timeout, pendingTimer_.get(), [this] { openPending(); });
 
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, events_.get(),
+                     [this](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive)
+                             resume();
+                     });
+    registerUniversals();
+
     // The preferences first: the main window opens where they say.
     foundation::loadPreferences();
     menubar_ = std::make_unique<platform::MenuBar>("CSS Menubar");
@@ -192,7 +245,7 @@ void CssApplication::open()
                      [this] { scheduleMenuUpdate(); });
     QObject::connect(mainWindow_->getDocumentArea(), &QMdiArea::subWindowActivated, events_.get(),
                      [this] { scheduleMenuUpdate(); });
-    mainWindow_->openAt(MainWindowPlace{});
+    mainWindow_->openAt(savedMainWindowPlace());
 
     if (documentToOpen_)
         openOneDocument(documentToOpen_);
@@ -202,11 +255,16 @@ void CssApplication::open()
 
     CssAboutWindow splash;
     splash.splash(splashDuration);
-    if (openAssistant_)
+    if (const auto settings = preferences(); openAssistant_ && settings && settings->getShowAssistant())
         openAssistant_();
 }
 
-void CssApplication::postInitial() { (void)foundation::getMemoryManager().open(); }
+void CssApplication::postInitial()
+{
+    (void)foundation::getMemoryManager().open();
+    setUpPreviewMenu();
+    setUpFileMenu();
+}
 
 void CssApplication::close()
 {
@@ -285,6 +343,7 @@ document::CssStyleSheet* CssApplication::openOneDocument(const std::optional<std
         auto made = std::make_unique<document::CssStyleSheet>();
         made->setFile(chosen);
         document = keep(std::move(made));
+        addOneRecentDocument(chosen);
     }
     if (!document->open() && !document->getWindow()) {
         // It said why it could not open; without a window it has nothing more to show.
@@ -319,14 +378,68 @@ void CssApplication::openPending()
         pendingTimer_->start();
 }
 
+void CssApplication::later(std::function<void()> work)
+{
+    if (events_)
+        QTimer::singleShot(0, events_.get(), std::move(work));
+}
+
 void CssApplication::releaseDocument(document::CssStyleSheet* document)
 {
     // Released from the event loop: the document may be in the middle of the call that closed it.
-    QTimer::singleShot(0, events_.get(), [this, document] {
+    later([this, document] {
         std::erase_if(documents_,
                       [document](const auto& kept) { return kept.get() == document && !kept->getWindow(); });
         scheduleMenuUpdate();
     });
+}
+
+void CssApplication::addOneRecentDocument(const std::string& path)
+{
+    if (const auto settings = preferences())
+        settings->addOneRecentDocument(path);
+    (void)perform("Set Up File Menu");
+}
+
+void CssApplication::setUpFileMenu()
+{
+    auto* menu = menubar_ ? dynamic_cast<CssFileMenu*>(menubar_->findMenu("File")) : nullptr;
+    const auto settings = preferences();
+    if (!menu || !settings)
+        return;
+    menu->clearMenu();
+    for (const foundation::KelWindowsFileAlias& document : settings->getRecentDocuments())
+        menu->addFile(document);
+}
+
+void CssApplication::setUpPreviewMenu()
+{
+    const auto settings = preferences();
+    if (!menubar_ || !settings)
+        return;
+    platform::MenuItem* current = menubar_->findMenuItem("Current Properties");
+    platform::MenuItem* all = menubar_->findMenuItem("All Properties");
+    if (current && all) {
+        current->setChecked(false);
+        all->setChecked(false);
+        menubar_->setItemChecked(settings->getPreviewModeName(), true);
+    }
+    if (auto* documents = dynamic_cast<CssPreviewMenu*>(menubar_->findMenu("Preview Documents"))) {
+        documents->clearMenu();
+        for (const foundation::KelWindowsFileAlias& document : settings->getPreviewDocuments())
+            documents->addDocument(document.getLocation(), document.getUserName());
+        if (settings->getPreviewMode() == 3)
+            documents->setItemChecked(settings->getCurrentPreviewDocumentName(), true);
+    }
+    if (auto* browsers = dynamic_cast<CssPreviewMenu*>(menubar_->findMenu("Preview Browsers"))) {
+        browsers->clearMenu();
+        for (const foundation::CssWindowsProcess& browser : settings->getPreviewBrowsers())
+            browsers->addBrowser(browser.getLocation(), browser.getLongName());
+        for (const foundation::CssWindowsProcess& browser : settings->getPreviewBrowsers())
+            browsers->setItemChecked(browser.getLocation(), false);
+        for (const std::string& chosen : settings->getCurrentPreviewBrowserNames())
+            browsers->setItemChecked(chosen, true);
+    }
 }
 
 std::vector<document::CssStyleSheet*> CssApplication::getAllStyleSheets() const
@@ -352,6 +465,16 @@ bool CssApplication::quitApplication()
         mainWindow_->closeForGood();
     quit();
     return true;
+}
+
+void CssApplication::resume()
+{
+    platform::Desktop& desktop = platform::getDesktop();
+    if (platform::Window* front = desktop.getFrontWindow())
+        (void)front->perform("Resume");
+    for (platform::Window* palette : desktop.getAllFloating())
+        if (!palette->perform("Resume"))
+            break;
 }
 
 void CssApplication::about()

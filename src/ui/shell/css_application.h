@@ -64,8 +64,17 @@ public:
     bool quitApplication();
     // The about box, modally.
     void about();
+    // The program became the active one again: the front window resumes first, then the palettes
+    // in the order they opened, until one fails.
+    void resume();
     // The documents of the open style-sheet windows, in the order the windows opened.
     std::vector<document::CssStyleSheet*> getAllStyleSheets() const;
+
+    // Rebuilds the recent items at the end of the File menu from the preferences.
+    void setUpFileMenu();
+    // Rebuilds the Preview submenus' entries and checks the items of the preview mode, the chosen
+    // browsers and, in the document mode, the current preview document.
+    void setUpPreviewMenu();
 
     CssMainWindow* getMainWindow() const { return mainWindow_.get(); }
     platform::MenuBar* getMenuBar() const { return menubar_.get(); }
@@ -86,7 +95,10 @@ private:
     // A hand-over or drop that arrives while a modal window is up waits for it to close.
     bool openWhenNotModal(const std::string& path);
     void openPending();
+    // Runs the work from the event loop, once the command now running has finished.
+    void later(std::function<void()> work);
     void releaseDocument(document::CssStyleSheet* document);
+    void addOneRecentDocument(const std::string& path);
     document::CssStyleSheet* keep(std::unique_ptr<document::CssStyleSheet> document);
 
     std::optional<std::string> documentToOpen_;
@@ -101,6 +113,9 @@ private:
     std::function<void()> quitCleanUp_;
     std::function<void()> openAssistant_;
 };
+
+// Whether the running application is the editor's (the property views' pop-up menus ask).
+bool isEditorApplication();
 
 // Whether two paths name the same file: links, "." and ".." are resolved before they compare.
 bool sameFile(const std::string& first, const std::string& second);

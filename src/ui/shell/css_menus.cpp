@@ -170,20 +170,20 @@ bool CssWindowsMenu::closeAll()
 
 CssPreviewMenu::CssPreviewMenu(std::string_view className) : DynamicMenu(className) { }
 
-void CssPreviewMenu::addBrowser(const std::string& longName)
+void CssPreviewMenu::addBrowser(const std::string& path, const std::string& longName)
 {
     if (longName.empty())
         return;
-    appendEntry(longName, foundation::substitute(foundation::getMessage("Preview In"), {longName}),
-                entryBehaviour("Select Preview Browser", platform::Receiver::Preferences, longName), false);
+    appendEntry(path, foundation::substitute(foundation::getMessage("Preview In"), {longName}),
+                entryBehaviour("Select Preview Browser", platform::Receiver::Preferences, path), false);
 }
 
-void CssPreviewMenu::addDocument(const std::string& fileName, const std::string& userName)
+void CssPreviewMenu::addDocument(const std::string& path, const std::string& userName)
 {
     if (userName.empty())
         return;
-    appendEntry(fileName, foundation::substitute(foundation::getMessage("Preview Using "), {userName}),
-                entryBehaviour("Select Preview Document", platform::Receiver::Preferences, fileName), false);
+    appendEntry(path, foundation::substitute(foundation::getMessage("Preview Using "), {userName}),
+                entryBehaviour("Select Preview Document", platform::Receiver::Preferences, path), false);
 }
 
 void registerShellMenus()

@@ -59,13 +59,14 @@ public:
 };
 
 // Preview and its two submenus: the browser entries ("Preview in ^0") and the document entries
-// ("Preview using ^0") that choose what the preview uses. The entries stay disabled until the
-// preview itself can run.
+// ("Preview using ^0") that choose what the preview uses. Each entry is named by its file's path,
+// as the preferences know browsers and documents, so two of the same name in two folders are two
+// entries. The entries stay disabled until the preview itself can run.
 class CssPreviewMenu : public DynamicMenu {
 public:
     explicit CssPreviewMenu(std::string_view className);
-    void addBrowser(const std::string& longName);
-    void addDocument(const std::string& fileName, const std::string& userName);
+    void addBrowser(const std::string& path, const std::string& longName);
+    void addDocument(const std::string& path, const std::string& userName);
 };
 
 // Makes the menu classes known, once, so that the menu bar's data makes them.

@@ -241,3 +241,76 @@ TEST_F(ShellTest, AWindowPlaceFromAFileIsFittedIntoTheArea)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShellTest, TheTargetComboShowsTheDocumentsCodesAndGivesThemBack)
+{
+    start();
+    CssStyleSheetWindow* window = frontStyleSheetWindow();
+    ASSERT_TRUE(window);
+    using Codes = std::vector<std::string>;
+    const std::vector<std::pair<Codes, std::string>> shown{
+        {{"CSS1"}, "CSS1 & CSSP"},
+        {{"CSS2"}, "CSS2"},
+        {{"NS4.0"}, "Netscape Navigator 4"},
+        {{"IE4.0"}, "Internet Explorer 4 & 5"},
+        {{"NS4.0", "IE4.0"}, "Netscape Navigator 4 & Internet Explorer 4 & 5"},
+        {{"IE4.0", "NS4.0"}, "CSS1 & CSSP"},
+        {{"IE3.0"}, "CSS1 & CSSP"},
+        {{}, "CSS1 & CSSP"},
+    };
+    for (const auto& [codes, entry] : shown) {
+        window->setTargettedBrowser(codes);
+        EXPECT_EQ(window->findWindowItem("Targetted Browsers").getValue(), entry);
+    }
+    pickTarget(*window, 4);
+    EXPECT_EQ(window->getTargettedBrowser(), (Codes{"NS4.0", "IE4.0"}));
+    pickTarget(*window, 1);
+    EXPECT_EQ(window->getTargettedBrowser(), Codes{"CSS2"});
+}
+
+TEST_F(ShellTest, FileCloseAsksToSaveAChangedStyleSheet)
+{
+    const std::string path = writeFile("kept.css", "a { color: blue }");
+    start(path);
+    choose("Close"); // unchanged: no question
+    EXPECT_TRUE(windowTitles().empty());
+
+    application->openOneDocument(path);
+    pickTarget(*frontStyleSheetWindow(), 1);
+    EXPECT_TRUE(isEnabled("Save"));
+    answerSave("Yes");
+    choose("Close");
+    EXPECT_TRUE(windowTitles().empty());
+    QFile saved(QString::fromStdString(path));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("/* Created using Vellicor from Tindermoor CSS2"));
+}
+
+TEST_F(ShellTest, ResumingWakesTheFrontWindowFirstThenThePalettesInOrder)
+{
+    start();
+    std::vector<std::string> resumed;
+    platform::Window first("Test Palette"), second("Test Palette");
+    first.addOperation("Resume", [&](const foundation::OperationInputs&) {
+        resumed.push_back("first palette");
+        return true;
+    });
+    second.addOperation("Resume", [&](const foundation::OperationInputs&) {
+        resumed.push_back("second palette");
+        return true;
+    });
+    frontStyleSheetWindow()->addOperation("Resume", [&](const foundation::OperationInputs&) {
+        resumed.push_back("front window");
+        return true;
+    });
+    first.open();
+    second.open();
+    application->resume();
+    EXPECT_EQ(resumed, (std::vector<std::string>{"front window", "first palette", "second palette"}));
+    first.close();
+    second.close();
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "document/css_style_sheet.h"
+#include "foundation/kel_preferences.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_style_sheet_window.h"
@@ -15,6 +16,7 @@ namespace vellicor::test {
 
 void ShellTest::SetUp()
 {
+    foundation::kelSetPreferences(nullptr);
     ASSERT_TRUE(config.isValid());
     ASSERT_TRUE(folder.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
@@ -23,24 +25,32 @@ void ShellTest::SetUp()
 
 void ShellTest::TearDown()
 {
+    closeApplication();
+    EXPECT_EQ(platform::modal_answers::pending(), 0);
+    platform::modal_answers::clear();
+    (void)platform::modal_answers::takeUnanswered();
+    qunsetenv("XDG_CONFIG_HOME");
+    // The next test starts from its own settings.
+    foundation::kelSetPreferences(nullptr);
+}
+
+void ShellTest::closeApplication()
+{
     const bool quit = application && !application->isActive();
     if (application)
         application->close();
     application.reset();
     // Quitting outside the event loop leaves Qt ending every loop at once; a loop run to its end
-    // clears that for the next test.
+    // clears that for what follows.
     if (quit) {
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
     }
-    EXPECT_EQ(platform::modal_answers::pending(), 0);
-    platform::modal_answers::clear();
-    (void)platform::modal_answers::takeUnanswered();
-    qunsetenv("XDG_CONFIG_HOME");
 }
 
 void ShellTest::start(const std::optional<std::string>& document)
 {
+    closeApplication();
     application = std::make_unique<shell::CssApplication>(document);
     application->open();
     application->postInitial();

@@ -21,7 +21,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the application as the program does, with the command line's style sheet.
+    // Closes the application that runs, if any, as the program's end does.
+    void closeApplication();
+    // Starts the application as the program does, with the command line's style sheet; an
+    // application that ran before is closed first.
     void start(const std::optional<std::string>& document = std::nullopt);
     // Writes a file in the test's folder and answers its path.
     std::string writeFile(const std::string& name, const std::string& text);

@@ -63,7 +63,7 @@ TEST_F(ShellTest, TheToolbarComesBackAsTheLastRunLeftIt)
     EXPECT_TRUE(toolbar->isVisibleTo(application->getMainWindow()->widget()));
     toolbar->toggleViewAction()->trigger();
     choose("Quit");
-    application->close();
+    closeApplication();
 
     start();
     EXPECT_FALSE(
