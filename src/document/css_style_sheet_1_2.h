@@ -186,9 +186,12 @@ public:
     // value drops it), the fields show it and the document is dirty. Nothing without a rule.
     void propertyHasChanged(const std::shared_ptr<values::CssProperty>& property);
     // The user's edit of the field "Statement Value", and of "Statement Name", for the current
-    // statement: the document is dirty, the statement takes the text as its kind can.
-    void changeSelectedProperties(std::string_view text);
-    void changeSelectedSelector(std::string_view text);
+    // statement: the document is dirty, the statement takes the text as its kind can. A text the
+    // statement would print so that the file reads back otherwise (an unclosed comment or string,
+    // a brace or ";" in a selector) is refused: false, with the reason in the error holder, and
+    // the statement and the dirty flag stay as they were.
+    bool changeSelectedProperties(std::string_view text);
+    bool changeSelectedSelector(std::string_view text);
 
     // --- The window.
 
@@ -219,6 +222,10 @@ private:
     std::vector<statements::StatementPtr> takeOut(const std::vector<int>& rows);
     // After a statement operation: the list refilled, the current page loaded.
     void refillAfterChange();
+    // Gives the current statement the user's text through `change` when the statement then reads
+    // back from the file as it prints.
+    template <typename Change>
+    bool changeCurrentStatement(Change change);
 
     // Writes the document to its file, recording why when it cannot.
     bool writeDocument();

@@ -9,6 +9,7 @@
 #include "document/css_statement_task.h"
 #include "document/css_style_sheet_1_2.h"
 #include "foundation/commander.h"
+#include "foundation/kel_error_handler.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_page_rule.h"
 #include "model/statements/css_at_rule.h"
@@ -349,22 +350,36 @@ void CssStyleSheet12::propertyHasChanged(const std::shared_ptr<values::CssProper
     makeDirty();
 }
 
-void CssStyleSheet12::changeSelectedProperties(std::string_view text)
+template <typename Change>
+bool CssStyleSheet12::changeCurrentStatement(Change change)
 {
     const StatementPtr statement = getCurrentStatement();
     if (!statement)
-        return;
+        return true;
+    // Tried on a copy first: what the file would hold must read back as this one statement, and
+    // leave the statement after it whole (an open comment or string would take it in).
+    const StatementPtr trial = deepCopy(statement);
+    change(*trial);
+    const std::string printed = syntax::collapseStyleSheetWhitespace(trial->getValue());
+    static constexpr std::string_view next = " Z {color: red}";
+    const std::vector<StatementPtr> reread = statements::extractStatements(printed + std::string(next));
+    if (reread.size() != 2 || syntax::collapseStyleSheetWhitespace(reread.front()->getValue()) != printed) {
+        foundation::setLastError("Can't Change Statement");
+        return false;
+    }
     makeDirty();
-    statement->changeProperties(text);
+    change(*statement);
+    return true;
 }
 
-void CssStyleSheet12::changeSelectedSelector(std::string_view text)
+bool CssStyleSheet12::changeSelectedProperties(std::string_view text)
 {
-    const StatementPtr statement = getCurrentStatement();
-    if (!statement)
-        return;
-    makeDirty();
-    statement->changeSelector(text);
+    return changeCurrentStatement([text](statements::CssStatement& s) { s.changeProperties(text); });
+}
+
+bool CssStyleSheet12::changeSelectedSelector(std::string_view text)
+{
+    return changeCurrentStatement([text](statements::CssStatement& s) { s.changeSelector(text); });
 }
 
 std::vector<StatementPtr> CssStyleSheet12::extractStatements(std::string_view text)

@@ -13,6 +13,7 @@
 #include "document/css_style_sheet.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
+#include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/statements/css_comment.h"
@@ -231,16 +232,25 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
     });
     addOperation("Change Selected Selector", [this](const foundation::OperationInputs&) {
         const platform::Item field = findWindowItem("Statement Name");
-        if (document_ && field.isModified()) {
-            document_->changeSelectedSelector(field.getValue());
-            updateSelectedSelector();
+        if (!document_ || !field.isModified())
+            return true;
+        if (!document_->changeSelectedSelector(field.getValue())) {
+            foundation::showError(foundation::getLastError());
+            return true;
         }
+        updateSelectedSelector();
         return true;
     });
-    addOperation("Change Selected Properties", [this](const foundation::OperationInputs&) {
+    // Sent after every change of the field and when it is left ("left"). A text the document
+    // refuses is only reported when the user leaves the field: while typing, a comment or a
+    // string is open until its end is typed.
+    addOperation("Change Selected Properties", [this](const foundation::OperationInputs& inputs) {
         const platform::Item field = findWindowItem("Statement Value");
-        if (document_ && field.isModified())
-            document_->changeSelectedProperties(field.getValue());
+        if (!document_ || !field.isModified())
+            return true;
+        const bool left = !inputs.texts.empty();
+        if (!document_->changeSelectedProperties(field.getValue()) && left)
+            foundation::showError(foundation::getLastError());
         return true;
     });
     addOperation("Click in Properties", [this](const foundation::OperationInputs& inputs) {
