@@ -289,8 +289,7 @@ TEST_F(StyleSheetWindowTest, ClosingADirtyDocumentAsks)
         EXPECT_EQ(closed, c.closes);
         EXPECT_EQ(document->getWindow() == nullptr, c.closes);
         EXPECT_EQ(read(path("site.css")).starts_with("/* Created using Vellicor"), c.saved);
-        if (c.closes)
-            EXPECT_FALSE(commander.canUndo()) << "the closed document's task is gone";
+        EXPECT_EQ(commander.canUndo(), !c.closes) << "the closed document's task is gone";
     }
 }
 
