@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -171,6 +174,44 @@ TEST_F(StyleSheetWindowTest, TheFieldsAndPagesFollowTheSelectedStatement)
     window().selectionChanged();
     EXPECT_FALSE(item("Statement Name").isActive());
     EXPECT_FALSE(item("Statement Value").isActive());
+}
+
+// A framework's style sheet: every statement has its line, a nested one indented, and saving from
+// the window keeps every statement.
+TEST_F(StyleSheetWindowTest, ARealStyleSheetShowsWholeAndSavesWhole)
+{
+    std::ifstream in(VELLICOR_FIXTURES "/document/framework_style.css", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    open(text.str(), "framework.css");
+    const std::vector<std::string> shown = lines();
+    ASSERT_EQ(shown.size(), document->getStatements().size());
+    const auto nested = std::ranges::find_if(shown, [](const std::string& line) { return line.starts_with("     "); });
+    ASSERT_NE(nested, shown.end());
+    const int row = static_cast<int>(nested - shown.begin()) + 1;
+    clickLine(row);
+    test::snapshot(window().widget(), "nested row on the Text Style page");
+    item("Statement Values").tabToNamedPage("Value Page");
+    window().perform("On Notify");
+    EXPECT_EQ(item("Statement Value").getValue(), document->getStatementFieldValue(row));
+    test::snapshot(window().widget(), "nested row on the Value page");
+
+    const std::string held = document->getValue();
+    document->makeDirty();
+    (void)savedStatements();
+    document::CssStyleSheet reread;
+    reread.setFile(document->getFile().getFileSpecification());
+    ASSERT_TRUE(reread.readData() && reread.parse());
+    EXPECT_EQ(reread.getValue(), held);
+}
+
+// The header's window numbers come from a file anyone may edit: a window on its own is brought
+// onto the screen.
+TEST_F(StyleSheetWindowTest, WindowNumbersFromTheHeaderAreFittedToTheScreen)
+{
+    open("/* Created using Vellicor from Tindermoor CSS1 { -4000 90000 30000 70000 } */\r\n\r\np {color: red}");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window().widget()->geometry())) << window().widget()->geometry().x();
 }
 
 TEST_F(StyleSheetWindowTest, TypedSelectorsAndDeclarationsReachTheFile)
