@@ -66,6 +66,8 @@ protected:
     void setUpContextualMenu(widgets::KelContextualMenu& menu) override;
 
 private:
+    // Brings the open window wholly into the main window's document area, shrinking it to fit.
+    void fitIntoDocumentArea();
     // Whether the document has a file to link to or embed: one with a path.
     bool documentHasFile() const;
 
