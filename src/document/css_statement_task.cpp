@@ -42,8 +42,8 @@ const TaskRow& rowOf(CssStatementTask::Kind kind)
 StatementListSnapshot StatementListSnapshot::of(const CssStyleSheet12& document)
 {
     StatementListSnapshot snapshot;
-    snapshot.listed = document.getStatements();
-    for (const auto& statement : document.getMainStatements())
+    snapshot.main = document.getMainStatements();
+    for (const auto& statement : snapshot.main)
         if (auto media = std::dynamic_pointer_cast<statements::CssAtMediaRule>(statement))
             snapshot.nested.emplace_back(media, media->getStatements());
     return snapshot;
@@ -53,7 +53,7 @@ void StatementListSnapshot::restore(CssStyleSheet12& document) const
 {
     for (const auto& [media, held] : nested)
         media->setStatements(held);
-    document.setStatements(listed);
+    document.setStatements(main);
     document.makeDirty();
 }
 

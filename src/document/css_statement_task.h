@@ -13,10 +13,10 @@ namespace vellicor::document {
 
 class CssStyleSheet12;
 
-// The statements of a document as they stand at one moment: the listed statements and what each
+// The statements of a document as they stand at one moment: the main statements and what each
 // @media rule among them holds. The statements are the document's own objects, not copies.
 struct StatementListSnapshot {
-    std::vector<statements::StatementPtr> listed;
+    std::vector<statements::StatementPtr> main;
     std::vector<std::pair<std::shared_ptr<statements::CssAtMediaRule>, std::vector<statements::StatementPtr>>> nested;
 
     static StatementListSnapshot of(const CssStyleSheet12& document);

@@ -70,11 +70,19 @@ CssStyleSheet12::CssStyleSheet12()
             postStatementTask(command, *this);
             return true;
         });
+    addOperation("New Statement", [this](const foundation::OperationInputs&) { return newStatement(); });
+    addOperation("New Named Statement", [this](const foundation::OperationInputs& inputs) {
+        return !inputs.texts.empty() && newNamedStatement(inputs.texts.front());
+    });
+    addOperation("Change Statement", [this](const foundation::OperationInputs&) { return changeStatement(); });
+    addOperation("Edit Statement", [this](const foundation::OperationInputs&) { return editStatement(); });
+    addOperation("Edit Generic Statement",
+                 [this](const foundation::OperationInputs&) { return editGenericStatement(); });
 }
 
 CssStyleSheet12::~CssStyleSheet12()
 {
-    foundation::getCommander().dropTasksAbout(this);
+    dropStatementTasks();
     if (window_)
         window_->setStyleSheet(nullptr);
 }
@@ -194,8 +202,7 @@ bool CssStyleSheet12::revert()
         return false;
     }
     makeClean();
-    // The statements the held task knew are gone: its undo would bring them back over the file's.
-    foundation::getCommander().dropTasksAbout(this);
+    dropStatementTasks();
     updateWindow();
     statementSelected();
     return true;
@@ -203,7 +210,7 @@ bool CssStyleSheet12::revert()
 
 void CssStyleSheet12::close()
 {
-    foundation::getCommander().dropTasksAbout(this);
+    dropStatementTasks();
     setWindow(nullptr);
 }
 

@@ -70,17 +70,6 @@ std::vector<int> validRows(const std::vector<int>& rows, std::size_t count)
 
 } // namespace
 
-std::vector<StatementPtr> CssStyleSheet12::getStatements() const
-{
-    std::vector<StatementPtr> listed;
-    for (const auto& statement : getMainStatements()) {
-        listed.push_back(statement);
-        if (const auto* media = asMedia(statement))
-            listed.insert(listed.end(), media->getStatements().begin(), media->getStatements().end());
-    }
-    return listed;
-}
-
 void CssStyleSheet12::setStatements(std::vector<StatementPtr> statements)
 {
     setMainStatements(std::move(statements));
@@ -88,36 +77,9 @@ void CssStyleSheet12::setStatements(std::vector<StatementPtr> statements)
     statementSelected();
 }
 
-int CssStyleSheet12::getCurrentStatementNumber() const
-{
-    const std::vector<int> rows = getCurrentStatementNumbers();
-    return rows.empty() ? 0 : rows.front();
-}
-
 std::vector<int> CssStyleSheet12::getCurrentStatementNumbers() const
 {
     return window_ ? window_->getSelectedStatements() : std::vector<int>{};
-}
-
-StatementPtr CssStyleSheet12::getCurrentStatement() const
-{
-    const int row = getCurrentStatementNumber();
-    const std::vector<StatementPtr> listed = getStatements();
-    return inRange(row, listed.size()) ? listed[static_cast<std::size_t>(row - 1)] : nullptr;
-}
-
-void CssStyleSheet12::addOneStatement(StatementPtr statement)
-{
-    const int row = getCurrentStatementNumber();
-    std::vector<StatementPtr> listed = getStatements();
-    if (dynamic_cast<const statements::CssAtRule*>(statement.get()))
-        listed.insert(listed.begin(), std::move(statement));
-    else if (row != 0)
-        listed.insert(listed.begin() + std::min<std::ptrdiff_t>(row, std::ssize(listed)), std::move(statement));
-    else
-        listed.push_back(std::move(statement));
-    setMainStatements(std::move(listed));
-    foundation::getCommander().dropTasksAbout(this);
 }
 
 void CssStyleSheet12::refillAfterChange()

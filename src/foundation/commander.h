@@ -59,6 +59,13 @@ public:
     void dropTasksAbout(const void* subject);
 
     bool canUndo() const { return held_ != nullptr; }
+    // Lets go of the held task when it answers true: a document that goes drops its tasks.
+    template <typename Predicate>
+    void dropHeldTaskIf(Predicate&& matches)
+    {
+        if (held_ && matches(*held_))
+            drop();
+    }
     // True when the next choice of "Undo" redoes.
     bool isRedo() const { return redo_; }
     const Task* getHeldTask() const { return held_.get(); }

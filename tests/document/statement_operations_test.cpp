@@ -252,7 +252,7 @@ TEST_F(StatementOperations, UndoActsOnTheDocumentTheTaskWorkedOn)
     EXPECT_EQ(shape(*second), "X");
 }
 
-TEST_F(StatementOperations, TheHeldTaskGoesWithItsDocumentAndWhenAStatementIsAdded)
+TEST_F(StatementOperations, TheHeldTaskGoesWithItsDocumentAndWhenItIsReverted)
 {
     struct Case {
         std::string_view what;
@@ -261,7 +261,6 @@ TEST_F(StatementOperations, TheHeldTaskGoesWithItsDocumentAndWhenAStatementIsAdd
     const Case cases[] = {
         {"close", [](auto& document) { document->close(); }},
         {"destroy", [](auto& document) { document.reset(); }},
-        {"add", [](auto& document) { document->addOneStatement(statements::parseStatement("N {color: red}")); }},
         {"revert", [](auto& document) { document->revert(); }},
     };
     for (const Case& c : cases) {
@@ -272,10 +271,6 @@ TEST_F(StatementOperations, TheHeldTaskGoesWithItsDocumentAndWhenAStatementIsAdd
         ASSERT_TRUE(commander.canUndo());
         c.act(document);
         EXPECT_FALSE(commander.canUndo());
-        if (document && c.what == "add") {
-            commander.undo();
-            EXPECT_NE(shape(*document).find('N'), std::string::npos);
-        }
     }
 }
 

@@ -53,15 +53,6 @@ QMdiArea* mainWindowArea()
     return main ? qobject_cast<QMdiArea*>(main->getView().widget()) : nullptr;
 }
 
-// The area a window of this kind shows in: the main window's document area, else the screen.
-QRect showingArea(const QWidget* shown)
-{
-    if (QMdiArea* area = mainWindowArea())
-        return area->viewport()->rect();
-    const QScreen* screen = shown && shown->screen() ? shown->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
 // The page commands of the Properties and Preview menus and the page view each shows.
 struct PageCommand {
     const char* command;
@@ -501,10 +492,8 @@ void CssStyleSheetWindow::setLocation(std::int32_t top, std::int32_t left)
         place_ = place;
         return;
     }
-    QWidget* shown = widget()->parentWidget() ? widget()->parentWidget() : widget();
-    QRect place(QPoint(left, top), shown->size());
-    place = fitIntoArea(place, showingArea(shown));
-    Window::setLocation(place.topLeft());
+    Window::setLocation(QPoint(left, top));
+    fitIntoDocumentArea();
 }
 
 void CssStyleSheetWindow::setSize(std::int32_t height, std::int32_t width)
@@ -516,9 +505,22 @@ void CssStyleSheetWindow::setSize(std::int32_t height, std::int32_t width)
         return;
     }
     Window::setSize(QSize(width, height));
-    QWidget* shown = mainWindowArea() ? widget()->parentWidget() : widget();
-    if (shown)
-        shown->setGeometry(fitIntoArea(shown->geometry(), showingArea(shown)));
+    fitIntoDocumentArea();
+}
+
+void CssStyleSheetWindow::fitIntoDocumentArea()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(widget()->parentWidget());
+    QMdiArea* area = mainWindowArea();
+    if (sub && area) {
+        sub->setGeometry(fitIntoArea(sub->geometry(), area->viewport()->rect()));
+    } else if (!sub && isOpen()) {
+        // A window on its own is fitted to its screen.
+        QWidget* shown = widget();
+        const QScreen* screen = shown->screen() ? shown->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            shown->setGeometry(fitIntoArea(shown->geometry(), screen->availableGeometry()));
+    }
 }
 
 document::Rectangle CssStyleSheetWindow::getLocationAndSize() const
@@ -557,11 +559,8 @@ bool CssStyleSheetWindow::open()
     }
     if (!KelWindowsContextualMenuWindow::open())
         return false;
-    // The sub-window exists only now: the place is fitted to the area it shows in, the main
-    // window's document area or, for a window on its own, the screen.
-    QWidget* shown = mainWindowArea() ? widget()->parentWidget() : widget();
-    if (shown)
-        shown->setGeometry(fitIntoArea(shown->geometry(), showingArea(shown)));
+    // The sub-window exists only now: the place is fitted to the area it shows in.
+    fitIntoDocumentArea();
     findWindowItem("The Selectors").setSelectList({1});
     setUpWindow();
     pageEntered();
@@ -603,6 +602,11 @@ foundation::OperationTarget* CssStyleSheetWindow::getDocument() { return documen
 std::vector<int> CssStyleSheetWindow::getSelectedStatements() const
 {
     return findWindowItem("The Selectors").getSelectList();
+}
+
+void CssStyleSheetWindow::setSelectedStatements(const std::vector<int>& rows)
+{
+    findWindowItem("The Selectors").setSelectList(rows);
 }
 
 int CssStyleSheetWindow::getSelectedStatement() const

@@ -51,6 +51,7 @@ public:
     void setTitle(std::string_view title) override;
     void setStatementLines(const std::vector<std::string>& lines) override;
     std::vector<int> getSelectedStatements() const override;
+    void setSelectedStatements(const std::vector<int>& rows) override;
     document::PropertyPageView* getCurrentEditingView() override;
     void updateWindow() override;
     // Opens the window where its place, fitted to the main window's document area, puts it, and
@@ -76,6 +77,8 @@ protected:
     void setUpContextualMenu(widgets::KelContextualMenu& menu) override;
 
 private:
+    // Brings the open window wholly into the main window's document area, shrinking it to fit.
+    void fitIntoDocumentArea();
     // Whether the document has a file to link to or embed: one with a path.
     bool documentHasFile() const;
     // Whether the document has the operation (the later ones: new and edited statements, the text

@@ -24,6 +24,7 @@ public:
     // Keeps the selected rows that still have a line, as the list control does.
     void setStatementLines(const std::vector<std::string>& statementLines) override;
     std::vector<int> getSelectedStatements() const override { return selection; }
+    void setSelectedStatements(const std::vector<int>& rows) override { selection = rows; }
     document::PropertyPageView* getCurrentEditingView() override { return currentView; }
     void updateWindow() override { ++updates; }
     bool open() override

@@ -365,11 +365,10 @@ TEST_F(StyleSheetWindowTest, MenuItemsFollowTheSelectionAndWhatTheDocumentHas)
     list().setFocus();
     update();
     for (const char* name : {"Cut", "Copy", "Clear", "Duplicate", "Remove Statement", "Edit Font Properties",
-                             "Preview Style", "Select All"})
+                             "Preview Style", "Select All", "New Statement…", "Edit Statement…", "Change Statement…"})
         EXPECT_TRUE(enabled(name)) << name;
     // Items whose document side is not there yet stay disabled.
-    for (const char* name :
-         {"Save", "New Statement…", "Edit Statement…", "Change Statement…", "Preview Now", "Show Text Palette"})
+    for (const char* name : {"Save", "Preview Now", "Show Text Palette"})
         EXPECT_FALSE(enabled(name)) << name;
 
     struct PasteCase {
@@ -389,9 +388,11 @@ TEST_F(StyleSheetWindowTest, MenuItemsFollowTheSelectionAndWhatTheDocumentHas)
     item("The Selectors").setSelectList({});
     window().perform("Remove Statement");
     update();
-    for (const char* name : {"Cut", "Copy", "Clear", "Duplicate", "Remove Statement"})
+    for (const char* name :
+         {"Cut", "Copy", "Clear", "Duplicate", "Remove Statement", "Edit Statement…", "Change Statement…"})
         EXPECT_FALSE(enabled(name)) << name;
     EXPECT_TRUE(enabled("Save"));
+    EXPECT_TRUE(enabled("New Statement…"));
 }
 
 TEST_F(StyleSheetWindowTest, TheRightClickMenuShowsWhatApplies)
@@ -404,7 +405,28 @@ TEST_F(StyleSheetWindowTest, TheRightClickMenuShowsWhatApplies)
     for (const QAction* action : menu->actions())
         if (!action->isSeparator())
             shown.push_back(action->text().toStdString());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Close", "Save As", "Link to...", "Embed in...", "Remove Statement"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Close",
+                                               "Save As",
+                                               "Link to...",
+                                               "Embed in...",
+                                               "New HTML Element Selector...",
+                                               "New Class Selector...",
+                                               "New ID Selector...",
+                                               "New Selector Group...",
+                                               "New Contextual Selector...",
+                                               "New Pseudo Element Selector...",
+                                               "New Link Pseudo Class Selector...",
+                                               "New Dynamic Pseudo Class Selector...",
+                                               "New Language Pseudo Class Selector...",
+                                               "New Adjacent Selector...",
+                                               "New Child Selector...",
+                                               "New First Child Selector...",
+                                               "New Attribute Selector...",
+                                               "New Row and Column Selector...",
+                                               "New Any Selector...",
+                                               "Edit Statement...",
+                                               "Change Statement...",
+                                               "Remove Statement"}));
     test::snapshot(menu, "right-click menu");
     menu->close();
 }
