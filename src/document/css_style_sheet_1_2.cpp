@@ -65,10 +65,19 @@ CssStyleSheet12::CssStyleSheet12()
     });
     addOperation("Embed Style Sheet", [this](const foundation::OperationInputs&) { return embedStyleSheet(); });
     addOperation("Link to Style Sheet", [this](const foundation::OperationInputs&) { return linkToStyleSheet(); });
+    addOperation("New Statement", [this](const foundation::OperationInputs&) { return newStatement(); });
+    addOperation("New Named Statement", [this](const foundation::OperationInputs& inputs) {
+        return !inputs.texts.empty() && newNamedStatement(inputs.texts.front());
+    });
+    addOperation("Change Statement", [this](const foundation::OperationInputs&) { return changeStatement(); });
+    addOperation("Edit Statement", [this](const foundation::OperationInputs&) { return editStatement(); });
+    addOperation("Edit Generic Statement",
+                 [this](const foundation::OperationInputs&) { return editGenericStatement(); });
 }
 
 CssStyleSheet12::~CssStyleSheet12()
 {
+    dropStatementTasks();
     if (window_)
         window_->setStyleSheet(nullptr);
 }
@@ -188,6 +197,7 @@ bool CssStyleSheet12::revert()
         return false;
     }
     makeClean();
+    dropStatementTasks();
     if (window_) {
         initialiseWindow();
         window_->updateWindow();
@@ -196,7 +206,11 @@ bool CssStyleSheet12::revert()
     return true;
 }
 
-void CssStyleSheet12::close() { setWindow(nullptr); }
+void CssStyleSheet12::close()
+{
+    dropStatementTasks();
+    setWindow(nullptr);
+}
 
 bool CssStyleSheet12::dismiss()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "foundation/kel_object.h"
 #include "foundation/operations.h"
 #include "model/statements/css_statement.h"
+#include "model/statements/selector_editor_table.h"
 
 // The style-sheet document: an ordered list of statements, the file it is read from and saved to,
 // and its window. This class holds the document's data and the operations every document shares;
@@ -135,11 +137,41 @@ public:
     void openWindow();
     // Ties the window to the document and fills its statement list.
     virtual void initialiseWindow() = 0;
+    // --- New, change and edit statements. Each confirmed change is one task on the commander,
+    // which the user can undo and redo; an editor works on a copy, so a cancelled one leaves the
+    // document as it was.
+
+    // The listed statements: each main statement and, after an @media rule, the statements it
+    // holds; one per row of the window's statement list.
+    std::vector<statements::StatementPtr> getStatements() const;
+    // The window's first selected row (0 for none or no window), and the listed statement there.
+    int getCurrentStatementNumber() const;
+    statements::StatementPtr getCurrentStatement() const;
+    // Puts a new statement among the main statements and answers its row. A plain @rule goes
+    // first (after a leading @charset; anything but an @import after the leading @imports); any
+    // other statement after the current row, or last with none; nothing new but an @import or
+    // @charset goes before an @import, which browsers would then ignore.
+    int addOneStatement(statements::StatementPtr statement);
+    // Asks for a kind in the type chooser, then makes a statement of it in its editor.
+    bool newStatement();
+    // Makes a statement of the named kind (one of statements::getSelectorTypes()) in its editor.
+    bool newNamedStatement(std::string_view kind);
+    // Asks for a selector kind and re-makes the current rule's selector as one; the declaration
+    // stays. A kind that cannot hold the statement is refused with a message.
+    bool changeStatement();
+    bool changeStatementTo(std::string_view kind);
+    // Edits the current statement in its editor, or as free text.
+    bool editStatement();
+    bool editGenericStatement();
+    // Lets the commander go of this document's held statement task: it must not outlive the
+    // document, nor undo across a revert.
+    void dropStatementTasks() const;
+
     // Sent after the document opens and whenever the current statement may have changed: the
     // hook where the text palette, the live preview and the current property page are refreshed
     // from the current statement. None of these exists in the core, so the core's document
     // refreshes nothing here.
-    virtual void statementSelected() {}
+    virtual void statementSelected() { }
 
 protected:
     void setByteOrderMark(bool byteOrderMark) { byteOrderMark_ = byteOrderMark; }
@@ -147,6 +179,18 @@ protected:
     std::vector<statements::StatementPtr> statements_;
 
 private:
+    bool newStatementOfKind(std::string_view kind);
+    bool editCurrentStatement(bool asText);
+    // What an editor opened for this document is told of it.
+    statements::EditingContext editingContext() const;
+    // Replaces a listed statement by another in its place, in the main statements or in the
+    // @media rule that holds it.
+    void replaceStatement(const statements::CssStatement* old, statements::StatementPtr replacement);
+    // Makes the change that `change` makes into one undoable task named `name`, selecting the
+    // listed statement `selected` (null: the row where `before` stood) after each step.
+    void commitStatementTask(std::string name, const std::function<void()>& change,
+                             const statements::CssStatement* selectedBefore, statements::StatementPtr selectedAfter);
+
     // Writes the document to its file, recording why when it cannot.
     bool writeDocument();
     // Reads the file again and parses it, for revert().

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ public:
     // row numbers stay selected, even when their rows now show other statements.
     virtual void setStatementLines(const std::vector<std::string>& lines) = 0;
 
+    // The selected rows of "The Selectors" in ascending order (1 is the first row), and selecting
+    // exactly those rows.
+    virtual std::vector<int> getSelectedStatements() const { return {}; }
+    virtual void setSelectedStatements(const std::vector<int>& rows) { }
+
     // Rewrites the fields "Statement Name" and "Statement Value" from the current statement.
     virtual void updateWindow() = 0;
 
@@ -70,5 +76,22 @@ public:
 // Installs the factory; nullptr takes it away again.
 void setStyleSheetWindowFactory(StyleSheetWindowFactory* factory);
 StyleSheetWindowFactory* getStyleSheetWindowFactory();
+
+// While the type chooser and an editor are up, the floating palettes are out of the way: the hider
+// hides the visible ones (all, or all but the assistant) and answers how to show those again. The
+// shell installs it; without one there are no palettes to hide.
+using FloatingWindowsHider = std::function<std::function<void()>(bool keepAssistant)>;
+void setFloatingWindowsHider(FloatingWindowsHider hider);
+// Hides the palettes for as long as it lives.
+class HiddenFloatingWindows {
+public:
+    explicit HiddenFloatingWindows(bool keepAssistant);
+    ~HiddenFloatingWindows();
+    HiddenFloatingWindows(const HiddenFloatingWindows&) = delete;
+    HiddenFloatingWindows& operator=(const HiddenFloatingWindows&) = delete;
+
+private:
+    std::function<void()> showAgain_;
+};
 
 } // namespace vellicor::document

@@ -28,7 +28,7 @@ public:
     // Doing again what undo took back; by default the work itself.
     virtual bool redo() { return doIt(); }
     // Sent when the commander lets go of the task.
-    virtual void dispose() {}
+    virtual void dispose() { }
 
 private:
     std::string name_;
@@ -52,6 +52,13 @@ public:
     bool undo();
 
     bool canUndo() const { return held_ != nullptr; }
+    // Lets go of the held task when it answers true: a document that goes drops its tasks.
+    template <typename Predicate>
+    void dropHeldTaskIf(Predicate&& matches)
+    {
+        if (held_ && matches(*held_))
+            drop();
+    }
     // True when the next choice of "Undo" redoes.
     bool isRedo() const { return redo_; }
     const Task* getHeldTask() const { return held_.get(); }

@@ -59,7 +59,7 @@ std::string CssSelector::makeExplanation() const
     return guard.admitted() ? explain() : std::string();
 }
 
-void CssSelector::edit() { openSelectorEditor(*this); }
+std::unique_ptr<CssSelector> CssSelector::edit() const { return editSelectorCopy(*this, {}); }
 
 std::unique_ptr<CssSelector> selectorFromText(std::string_view text) { return CssSelector().classify(text); }
 

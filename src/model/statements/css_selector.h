@@ -53,9 +53,10 @@ public:
     // guarded: a selector never explains itself again from inside its own explanation.
     std::string makeExplanation() const;
 
-    // Lets the user edit the selector in place in the editor window for its exact class (see
-    // selector_editor_table.h). Reports nothing; the caller prints the selector again afterwards.
-    void edit();
+    // Lets the user edit a copy of the selector in the editor window for its exact class (see
+    // selector_editor_table.h): the confirmed selector, which may be of another kind, or null when
+    // the user cancelled. The receiver never changes.
+    std::unique_ptr<CssSelector> edit() const;
 
 protected:
     virtual std::string convertToText() const { return ""; }

@@ -4,7 +4,15 @@
 #include <map>
 #include <utility>
 
-#include "model/statements/css_selector.h"
+#include "foundation/text_routines.h"
+#include "model/statements/css1_selectors.h"
+#include "model/statements/css2_selectors.h"
+#include "model/statements/css_at_media_rule.h"
+#include "model/statements/css_at_page_rule.h"
+#include "model/statements/css_at_page_selector.h"
+#include "model/statements/css_at_rule.h"
+#include "model/statements/css_comment.h"
+#include "model/statements/statement_parser.h"
 
 namespace vellicor::statements {
 
@@ -34,10 +42,16 @@ constexpr std::array<EditorChoice, 14> kEditors{{
 }};
 constexpr std::string_view kAnySelectorEditor = "CSS Any Selector Editor";
 
-std::map<std::string, SelectorEditorOpener, std::less<>>& openers()
+std::map<std::string, EditorOpener, std::less<>>& openers()
 {
-    static std::map<std::string, SelectorEditorOpener, std::less<>> table;
+    static std::map<std::string, EditorOpener, std::less<>> table;
     return table;
+}
+
+TypeChooserOpener& chooser()
+{
+    static TypeChooserOpener opener;
+    return opener;
 }
 
 } // namespace
@@ -50,7 +64,7 @@ std::string_view selectorEditorClassName(const CssSelector& selector)
     return kAnySelectorEditor;
 }
 
-void setSelectorEditorOpener(std::string_view editorClassName, SelectorEditorOpener opener)
+void setEditorOpener(std::string_view editorClassName, EditorOpener opener)
 {
     if (opener)
         openers().insert_or_assign(std::string(editorClassName), std::move(opener));
@@ -58,14 +72,223 @@ void setSelectorEditorOpener(std::string_view editorClassName, SelectorEditorOpe
         openers().erase(found);
 }
 
-void openSelectorEditor(CssSelector& selector)
+bool hasEditorOpener(std::string_view editorClassName) { return openers().contains(editorClassName); }
+
+std::optional<EditedObject> openEditor(std::string_view editorClassName, EditedObject object,
+                                       const EditingContext& context)
 {
-    const auto found = openers().find(selectorEditorClassName(selector));
+    const auto found = openers().find(editorClassName);
     if (found == openers().end())
-        return;
+        return std::nullopt;
     // A copy: the editor may register or withdraw openers while it runs.
-    const SelectorEditorOpener open = found->second;
-    open(selector);
+    const EditorOpener open = found->second;
+    return open(std::move(object), context);
+}
+
+std::unique_ptr<CssSelector> editSelectorCopy(const CssSelector& selector, const EditingContext& context)
+{
+    EditedObject copy;
+    copy.selector = selector.clone();
+    auto result = openEditor(selectorEditorClassName(selector), std::move(copy), context);
+    if (!result)
+        return nullptr;
+    return std::move(result->selector);
+}
+
+namespace {
+
+template <typename Kind>
+EditedObject newSelectorObject()
+{
+    EditedObject object;
+    object.selector = std::make_unique<Kind>();
+    return object;
+}
+
+template <typename Kind>
+EditedObject newStatementObject()
+{
+    EditedObject object;
+    object.statement = std::make_shared<Kind>();
+    return object;
+}
+
+struct KindRow {
+    std::string_view editor;
+    EditedObject (*make)();
+};
+
+} // namespace
+
+std::optional<KindEditor> newObjectOfKind(std::string_view kind)
+{
+    static const std::map<std::string_view, KindRow> kinds{
+        {"HTML Element Selector", {"CSS Basic Selector Editor", newSelectorObject<CssBasicSelector>}},
+        {"Class Selector", {"CSS Class Selector Editor", newSelectorObject<CssClassSelector>}},
+        {"ID Selector", {"CSS ID Selector Editor", newSelectorObject<CssIdSelector>}},
+        {"Contextual Selector", {"CSS Contextual Selector Editor", newSelectorObject<CssContextualSelector>}},
+        {"Pseudo Class Selector", {"CSS Pseudo Class Selector Editor", newSelectorObject<CssPseudoClassSelector>}},
+        {"Link Pseudo Class Selector", {"CSS Pseudo Class Selector Editor", newSelectorObject<CssPseudoClassSelector>}},
+        {"Dynamic Pseudo Class Selector",
+         {"CSS Dynamic Pseudo Class Selector Editor", newSelectorObject<CssPseudoClassSelector>}},
+        {"Language Pseudo Class Selector",
+         {"CSS Language Pseudo Class Selector Editor", newSelectorObject<CssLanguagePseudoClassSelector>}},
+        {"Pseudo Element Selector",
+         {"CSS Pseudo Element Selector Editor", newSelectorObject<CssPseudoElementSelector>}},
+        {"Selector Group", {"CSS Group Selector Editor", newSelectorObject<CssGroupSelector>}},
+        {"Child Selector", {"CSS Child Selector Editor", newSelectorObject<CssChildSelector>}},
+        {"Adjacent Selector", {"CSS Adjacent Selector Editor", newSelectorObject<CssAdjacentSelector>}},
+        {"First Child Selector", {"CSS First Child Selector Editor", newSelectorObject<CssFirstChildSelector>}},
+        {"Attribute Selector", {"CSS Attribute Selector Editor", newSelectorObject<CssAttributeSelector>}},
+        {"Row and Column Selector", {"CSS Row and Column Selector Editor", newSelectorObject<CssRowAndColumnSelector>}},
+        {"Current Selectors", {"CSS Current Selector Editor", newSelectorObject<CssGenericSelector>}},
+        {"Any Selector", {"CSS Any Selector Editor", newSelectorObject<CssGenericSelector>}},
+        {"Comment", {"CSS Comment Editor", newStatementObject<CssComment>}},
+        {"HTML Comment Tag", {"CSS HTML Comment Token Editor", newStatementObject<CssHtmlCommentToken>}},
+        {"@import Rule", {"CSS @rule Editor", newStatementObject<CssAtRule>}},
+        {"@-rule", {"CSS @rule Editor", newStatementObject<CssAtRule>}},
+        {"@page Rule", {"CSS At Page Rule Editor", newSelectorObject<CssAtPageSelector>}},
+        {"@media Rule", {"CSS At Media Rule Editor", newStatementObject<CssAtMediaRule>}},
+        {"@font-face Rule", {"CSS At Font Face Rule Editor", newStatementObject<CssAtFontFaceRule>}},
+    };
+    const auto found = kinds.find(kind);
+    if (found == kinds.end())
+        return std::nullopt;
+    return KindEditor{found->second.editor, found->second.make()};
+}
+
+void setTypeChooserOpener(TypeChooserOpener opener) { chooser() = std::move(opener); }
+
+std::optional<std::string> chooseSelectorType(std::string_view prompt, const std::vector<std::string>& kinds)
+{
+    if (!chooser())
+        return std::nullopt;
+    const TypeChooserOpener open = chooser();
+    auto kind = open(prompt, kinds);
+    if (kind && kind->empty())
+        return std::nullopt;
+    return kind;
+}
+
+const std::vector<std::string>& getSelectorTypes()
+{
+    static const std::vector<std::string> kinds{"HTML Element Selector",
+                                                "Class Selector",
+                                                "ID Selector",
+                                                "Contextual Selector",
+                                                "Link Pseudo Class Selector",
+                                                "Dynamic Pseudo Class Selector",
+                                                "Language Pseudo Class Selector",
+                                                "Pseudo Element Selector",
+                                                "Selector Group",
+                                                "Child Selector",
+                                                "Adjacent Selector",
+                                                "First Child Selector",
+                                                "Attribute Selector",
+                                                "Row and Column Selector",
+                                                "Any Selector",
+                                                "Comment",
+                                                "HTML Comment Tag",
+                                                "@import Rule",
+                                                "@page Rule",
+                                                "@media Rule",
+                                                "@font-face Rule"};
+    return kinds;
+}
+
+bool isOneSelectorText(std::string_view text)
+{
+    bool content = false;
+    int brackets = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' || c == '\'') {
+            // A string runs to its closing quote; a backslash escapes the next character.
+            std::size_t j = i + 1;
+            while (j < text.size() && text[j] != c)
+                j += text[j] == '\\' ? 2 : 1;
+            if (j >= text.size())
+                return false;
+            i = j;
+            content = true;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const auto end = text.find("*/", i + 2);
+            if (end == std::string_view::npos)
+                return false;
+            i = end + 1;
+        } else if (c == '(' || c == '[') {
+            ++brackets;
+            content = true;
+        } else if (c == ')' || c == ']') {
+            if (--brackets < 0)
+                return false;
+        } else if (brackets == 0 && (c == '{' || c == '}' || c == ';')) {
+            return false;
+        } else if (!foundation::isWhitespaceByte(static_cast<unsigned char>(c))) {
+            content = true;
+        }
+    }
+    return content && brackets == 0;
+}
+
+StatementPtr parseOneStatementText(std::string_view text)
+{
+    std::vector<StatementPtr> made = extractStatements(text);
+    if (made.size() != 1)
+        return nullptr;
+    return made.front();
+}
+
+FieldHolds fieldHoldsNamed(std::string_view name)
+{
+    static const std::map<std::string_view, FieldHolds, std::less<>> names{
+        {"identifier", FieldHolds::Identifier},    {"element", FieldHolds::Element},
+        {"selector", FieldHolds::Selector},        {"statement", FieldHolds::Statement},
+        {"whole number", FieldHolds::WholeNumber}, {"counter", FieldHolds::Counter}};
+    const auto found = names.find(name);
+    return found == names.end() ? FieldHolds::Anything : found->second;
+}
+
+bool isCssIdentifier(std::string_view text)
+{
+    if (text.empty() || text == "-")
+        return false;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (isDigit(text[0]) || (text[0] == '-' && isDigit(text[1])))
+        return false;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && !isDigit(c) && c != '-' && c != '_' && byte < 0x80)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> getFieldFault(FieldHolds holds, std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    const bool digits = text.find_first_not_of("0123456789") == std::string_view::npos;
+    switch (holds) {
+    case FieldHolds::Anything:
+        return std::nullopt;
+    case FieldHolds::Identifier:
+        return isCssIdentifier(text) ? std::nullopt : std::optional<std::string>("Field Not An Identifier");
+    case FieldHolds::Element:
+        return text == "*" || isCssIdentifier(text) ? std::nullopt : std::optional<std::string>("Field Not An Element");
+    case FieldHolds::Selector:
+        return isOneSelectorText(text) ? std::nullopt : std::optional<std::string>("Field Not One Selector");
+    case FieldHolds::Statement:
+        return parseOneStatementText(text) ? std::nullopt : std::optional<std::string>("Field Not One Statement");
+    case FieldHolds::WholeNumber:
+        return digits && text.size() <= 9 ? std::nullopt : std::optional<std::string>("Field Not A Whole Number");
+    case FieldHolds::Counter:
+        return digits && text.size() <= 9 && text.find_first_not_of('0') != std::string_view::npos
+                   ? std::nullopt
+                   : std::optional<std::string>("Field Not A Counter");
+    }
+    return std::nullopt;
 }
 
 } // namespace vellicor::statements

@@ -167,6 +167,16 @@ void CssStyleSheetWindow::setStatementLines(const std::vector<std::string>& line
     list.setSelectList(selection);
 }
 
+std::vector<int> CssStyleSheetWindow::getSelectedStatements() const
+{
+    return findWindowItem("The Selectors").getSelectList();
+}
+
+void CssStyleSheetWindow::setSelectedStatements(const std::vector<int>& rows)
+{
+    findWindowItem("The Selectors").setSelectList(rows);
+}
+
 void CssStyleSheetWindow::updateWindow()
 {
     // The fields show a statement once the statement list operations reach this window; until
@@ -189,7 +199,7 @@ bool CssStyleSheetWindow::open()
         return false;
     // The sub-window exists only now: the place is fitted to the area it shows in.
     fitIntoDocumentArea();
-    findWindowItem("The Selectors").setSelectList({1});
+    setSelectedStatements({1});
     return true;
 }
 
@@ -224,7 +234,7 @@ foundation::OperationTarget* CssStyleSheetWindow::getDocument() { return documen
 
 int CssStyleSheetWindow::getSelectedStatement() const
 {
-    const std::vector<int> selection = findWindowItem("The Selectors").getSelectList();
+    const std::vector<int> selection = getSelectedStatements();
     return selection.empty() ? 0 : selection.front();
 }
 

@@ -8,9 +8,6 @@
 
 namespace vellicor::widgets {
 
-namespace {
-
-// A key that types a character into the buffer: printable text without a command modifier.
 bool typesCharacter(const QKeyEvent& event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -18,8 +15,6 @@ bool typesCharacter(const QKeyEvent& event)
     const QString text = event.text();
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
-
-}  // namespace
 
 KelTypeAheadScrollList::KelTypeAheadScrollList(QWidget* parent) : QListWidget(parent)
 {
@@ -44,7 +39,7 @@ void KelTypeAheadScrollList::keyPressEvent(QKeyEvent* event)
     (void)selectTypedAhead();
 }
 
-void KelTypeAheadScrollList::keyboardSearch(const QString&) {}
+void KelTypeAheadScrollList::keyboardSearch(const QString&) { }
 
 void KelTypeAheadScrollList::addToTypeAheadBuffer(const std::string& typed) { typeAheadBuffer_ += typed; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <string>
 
@@ -8,6 +9,9 @@
 #include "platform/window_builder.h"
 
 namespace vellicor::widgets {
+
+// A key that types a character: printable text without a command modifier.
+bool typesCharacter(const QKeyEvent& event);
 
 // A scroll list that jumps to an entry as the user types: each character typed while the list has
 // the keyboard joins a buffer, and the first entry that begins with the buffer, without regard to

@@ -65,8 +65,8 @@ TEST(SelectorKinds, ReadDirectlyPrintBackAndNameTheirElement)
 TEST(SelectorKinds, KnowTheirClassNamesAndBases)
 {
     const CssChildSelector child;
-    EXPECT_EQ(child.classChain(), (std::vector<std::string_view>{"CSS Child Selector", "CSS Contextual Selector",
-                                                                 "CSS Selector"}));
+    EXPECT_EQ(child.classChain(),
+              (std::vector<std::string_view>{"CSS Child Selector", "CSS Contextual Selector", "CSS Selector"}));
     const CssLanguagePseudoClassSelector language;
     EXPECT_TRUE(isOrIsADescendent(&language, "CSS Pseudo Element Selector"));
     EXPECT_FALSE(isOrIsADescendent(&language, "CSS Pseudo Class Selector"));
@@ -168,8 +168,8 @@ TEST(LanguageSelector, ReadsTheCodeBetweenParentheses)
         std::string text, element, code;
     };
     const Case cases[] = {
-        {"P:lang(fr)", "P", "fr"},  {"P:lang", "P", "en"},     {"P:lang(fr", "P", "en"},
-        {"P:lang()", "P", ""},      {":lang(de)", "", "de"},   {"P:lang(x)y)", "P", "x"},
+        {"P:lang(fr)", "P", "fr"}, {"P:lang", "P", "en"},   {"P:lang(fr", "P", "en"},
+        {"P:lang()", "P", ""},     {":lang(de)", "", "de"}, {"P:lang(x)y)", "P", "x"},
     };
     for (const auto& c : cases) {
         const auto selector = newSelector<CssLanguagePseudoClassSelector>(c.text);
@@ -221,8 +221,8 @@ TEST(RowAndColumnSelector, ReadsAndPrintsItsCounts)
 TEST(OrdinalNumbers, CarryTheirEnglishSuffix)
 {
     const std::pair<long long, std::string> cases[] = {
-        {0, "0th"},     {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},     {10, "10th"},
-        {11, "11th"},   {12, "12th"},   {13, "13th"},   {21, "21st"},   {22, "22nd"},   {101, "101st"},
+        {0, "0th"},     {1, "1st"},     {2, "2nd"},     {3, "3rd"},       {4, "4th"},   {10, "10th"},
+        {11, "11th"},   {12, "12th"},   {13, "13th"},   {21, "21st"},     {22, "22nd"}, {101, "101st"},
         {111, "111th"}, {112, "112th"}, {113, "113th"}, {1002, "1002nd"}, {-1, "-1st"},
     };
     for (const auto& [n, expected] : cases)
@@ -275,19 +275,24 @@ TEST(SelectorEditing, OpensTheEditorOfTheExactClassOnceOneIsThere)
     for (const auto& c : cases)
         EXPECT_EQ(selectorEditorClassName(*c.selector), c.editor) << c.selector->className();
 
-    // Without a registered editor, editing does nothing.
+    // Without a registered editor, editing answers "cancelled".
     auto generic = newSelector<CssGenericSelector>("li:not(.x)");
-    generic->edit();
-    EXPECT_EQ(generic->getValue(), "li:not(.x)");
+    EXPECT_EQ(generic->edit(), nullptr);
 
-    // An editor writes its result into the very selector it was opened on.
-    setSelectorEditorOpener("CSS Any Selector Editor", [](CssSelector& selector) { selector.setValue("P"); });
-    generic->edit();
-    EXPECT_EQ(generic->getValue(), "P");
-    EXPECT_EQ(generic->className(), "CSS Generic Selector");
-    setSelectorEditorOpener("CSS Any Selector Editor", nullptr);
-    generic->edit();
-    EXPECT_EQ(generic->getValue(), "P");
+    // An editor works on a copy: the selector edited keeps its text, the answer is the result.
+    std::string given;
+    setEditorOpener("CSS Any Selector Editor", [&](EditedObject copy, const EditingContext&) {
+        given = copy.selector->getValue();
+        copy.selector->setValue("P");
+        return std::optional<EditedObject>(std::move(copy));
+    });
+    const auto edited = generic->edit();
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(given, "li:not(.x)");
+    EXPECT_EQ(edited->getValue(), "P");
+    EXPECT_EQ(generic->getValue(), "li:not(.x)");
+    setEditorOpener("CSS Any Selector Editor", nullptr);
+    EXPECT_EQ(generic->edit(), nullptr);
 }
 
 } // namespace

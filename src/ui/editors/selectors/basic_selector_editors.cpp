@@ -1,0 +1,125 @@
+#include "ui/editors/selectors/basic_selector_editors.h"
+
+#include "foundation/message_catalogue.h"
+#include "model/statements/css1_selectors.h"
+#include "ui/editors/selectors/selector_fields.h"
+
+namespace vellicor::editors {
+
+CssBasicSelectorEditor::CssBasicSelectorEditor() : CssBasicSelectorEditor("CSS Basic Selector Editor") { }
+
+CssBasicSelectorEditor::CssBasicSelectorEditor(std::string_view className) : CssSelectorEditor(className) { }
+
+void CssBasicSelectorEditor::fillIn(statements::EditedObject& object)
+{
+    findWindowItem("Current Selector").setValue(object.selector->getValue());
+}
+
+void CssBasicSelectorEditor::writeBack(statements::EditedObject& object)
+{
+    object.selector->setValue(text("Current Selector"));
+}
+
+std::string CssBasicSelectorEditor::makeSelectorExplanation() const
+{
+    return selectsOrEmpty(text("Current Selector"), "");
+}
+
+CssClassOrIdSelectorEditor::CssClassOrIdSelectorEditor(bool id)
+    : CssBasicSelectorEditor(id ? "CSS ID Selector Editor" : "CSS Class Selector Editor"), id_(id)
+{
+    addOperation("Change Selector Type", [this](const foundation::OperationInputs&) {
+        refresh();
+        return true;
+    });
+}
+
+bool CssClassOrIdSelectorEditor::isSolitary() const
+{
+    const std::string form = text("Selector Type Chooser");
+    return id_ ? form != "ID" : form == "Solitary";
+}
+
+void CssClassOrIdSelectorEditor::fillIn(statements::EditedObject& object)
+{
+    const statements::CssSelector& selector = *object.selector;
+    findWindowItem("Current Selector").setValue(selector.getBasicSelector().value_or(""));
+    if (const auto* named = dynamic_cast<const statements::CssClassSelector*>(&selector); named && !id_)
+        findWindowItem("Class Name").setValue(named->getClass());
+    if (const auto* named = dynamic_cast<const statements::CssIdSelector*>(&selector); named && id_)
+        findWindowItem("Identifier").setValue(named->getId());
+    if (!text(partField()).empty()) {
+        const bool element = !text("Current Selector").empty();
+        findWindowItem("Selector Type Chooser")
+            .setValue(id_ ? (element ? "ID" : "Solitary ID") : (element ? "Class" : "Solitary"));
+    }
+}
+
+void CssClassOrIdSelectorEditor::writeBack(statements::EditedObject& object)
+{
+    if (auto* named = dynamic_cast<statements::CssClassSelector*>(object.selector.get())) {
+        named->setClass(text("Class Name"));
+        named->setBasicSelector(text("Current Selector"));
+    } else if (auto* identified = dynamic_cast<statements::CssIdSelector*>(object.selector.get())) {
+        identified->setId(text("Identifier"));
+        identified->setBasicSelector(text("Current Selector"));
+    }
+}
+
+void CssClassOrIdSelectorEditor::setUpControls()
+{
+    const bool solitary = isSolitary();
+    findWindowItem("Use HTML Set").setActive(!solitary);
+    findWindowItem("Selector List").setActive(!solitary);
+    platform::Item current = findWindowItem("Current Selector");
+    if (solitary) {
+        current.setValue("");
+    } else if (current.getValue().empty()) {
+        current.setValue(getCurrentSelector().value_or(""));
+    }
+    current.setActive(!solitary);
+    CssBasicSelectorEditor::setUpControls();
+}
+
+void CssClassOrIdSelectorEditor::enableOk() { findWindowItem("Create").setActive(!text(partField()).empty()); }
+
+std::string CssClassOrIdSelectorEditor::makeSelectorExplanation() const
+{
+    const std::string selector = foundation::substitute(id_ ? "^0#^1" : "^0.^1",
+                                                        {text("Current Selector"), text(partField())});
+    return selectsOrEmpty(selector, "");
+}
+
+CssAnySelectorEditor::CssAnySelectorEditor(std::string reason)
+    : CssSelectorEditor("CSS Any Selector Editor"), reason_(std::move(reason))
+{
+    platform::Item why = findWindowItem("Reason");
+    why.setValue(reason_);
+    why.setVisible(!reason_.empty());
+}
+
+void CssAnySelectorEditor::fillIn(statements::EditedObject& object)
+{
+    if (auto* field = dynamic_cast<CssSelectorEditText*>(findWindowItem("Current Selector").widget()))
+        field->setHolds(getContext().freeTextIsStatement ? statements::FieldHolds::Statement
+                                                         : statements::FieldHolds::Selector);
+    findWindowItem("Current Selector").setValue(object.selector ? object.selector->getValue() : "");
+}
+
+void CssAnySelectorEditor::writeBack(statements::EditedObject& object)
+{
+    // The text as typed: whoever asked reads it anew as the selector or statement it is.
+    auto typed = std::make_unique<statements::CssGenericSelector>();
+    typed->setValue(text("Current Selector"));
+    object.selector = std::move(typed);
+}
+
+std::string CssAnySelectorEditor::makeSelectorExplanation() const
+{
+    const std::string typed = text("Current Selector");
+    if (typed.empty())
+        return "";
+    return foundation::substitute(foundation::getMessage("Selects"), {selectorStringToExplanation(typed)});
+}
+
+} // namespace vellicor::editors

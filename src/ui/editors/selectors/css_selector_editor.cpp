@@ -1,0 +1,356 @@
+#include "ui/editors/selectors/css_selector_editor.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "foundation/alerts.h"
+#include "foundation/message_catalogue.h"
+#include "ui/widgets/drawn_item.h"
+#include "model/statements/statement_parser.h"
+#include "model/values/compatibility_tables.h"
+#include "model/values/vocabulary.h"
+#include "platform/dispatch.h"
+#include "platform/text_conversion.h"
+#include "ui/editors/selectors/css_selector_type_chooser.h"
+#include "ui/editors/selectors/selector_fields.h"
+
+namespace vellicor::editors {
+
+namespace {
+
+AssistantHook& assistantHook()
+{
+    static AssistantHook hook;
+    return hook;
+}
+
+const std::vector<std::string>& htmlSet(std::string_view name)
+{
+    if (name == "HTML 4.0")
+        return values::getHtml40Set();
+    if (name == "HTML 3.2")
+        return values::getHtml32Set();
+    if (name == "Simple Set")
+        return values::getHtmlSimpleSet();
+    if (name == "Form Set")
+        return values::getHtmlFormSet();
+    if (name == "Table Set")
+        return values::getHtmlTableSet();
+    return values::getHtmlTextSet();
+}
+
+std::vector<const platform::Window*>& modalStack()
+{
+    static std::vector<const platform::Window*> stack;
+    return stack;
+}
+
+// A drawn item draws at its frame: laid out by a layout, its frame follows where the layout puts it.
+class FrameFollowsLayout : public QObject {
+public:
+    static FrameFollowsLayout& instance()
+    {
+        static auto* follower = new FrameFollowsLayout;
+        return *follower;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            auto* item = static_cast<QWidget*>(watched);
+            if (auto* drawn = dynamic_cast<widgets::DrawnFrame*>(item))
+                (void)drawn->placeFrame(item->geometry());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void fitEditorLayout(platform::Window& window)
+{
+    // Lists and scrolling texts take the room a window has beyond its items' own sizes.
+    // Lists take more of it than texts; the rows and columns inside the window add no margins.
+    const auto stretchOf = [](QWidget* item) {
+        if (!item)
+            return 0;
+        if (qobject_cast<QAbstractItemView*>(item) || item->findChild<QAbstractItemView*>())
+            return 3;
+        return qobject_cast<QAbstractScrollArea*>(item) || item->findChild<QAbstractScrollArea*>() ? 1 : 0;
+    };
+    // Every named item is known to assistive technology by its name.
+    for (auto* item : window.widget()->findChildren<QWidget*>())
+        if (item->property("vellicorItem").toBool() && !item->objectName().isEmpty() &&
+            item->accessibleName().isEmpty())
+            item->setAccessibleName(item->objectName());
+    // A drawn button (the warning button) has no size of its own: it is as high as a line of text.
+    for (auto* button : window.widget()->findChildren<QAbstractButton*>()) {
+        if (dynamic_cast<widgets::DrawnFrame*>(button)) {
+            const int side = button->fontMetrics().height() + 6;
+            button->setFixedSize(side, side);
+            button->installEventFilter(&FrameFollowsLayout::instance());
+        }
+    }
+    // Captions stay on one line, beside the item they name and no wider than their text.
+    for (auto* caption : window.widget()->findChildren<QLabel*>()) {
+        if (caption->objectName() == "Explanation" || caption->objectName() == "Reason")
+            continue;
+        caption->setWordWrap(false);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        caption->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    }
+    QWidget* mainView = window.getView().widget();
+    for (auto* box : window.widget()->findChildren<QBoxLayout*>()) {
+        if (box->parentWidget() != mainView)
+            box->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < box->count(); ++i)
+            box->setStretch(i, stretchOf(box->itemAt(i)->widget()));
+    }
+    window.setSize(window.getSize().expandedTo(window.widget()->minimumSizeHint()));
+}
+
+ModalNesting::ModalNesting(platform::Window& window) : window_(window) { modalStack().push_back(&window); }
+
+ModalNesting::~ModalNesting() { std::erase(modalStack(), &window_); }
+
+bool ModalNesting::mayClose(const platform::Window& window)
+{
+    const auto& stack = modalStack();
+    const auto found = std::find(stack.begin(), stack.end(), &window);
+    return found == stack.end() || found + 1 == stack.end();
+}
+
+void ModalNesting::run(platform::Window& window)
+{
+    const ModalNesting nesting(window);
+    window.modalWindow();
+}
+
+void setAssistantHook(AssistantHook hook) { assistantHook() = std::move(hook); }
+
+void showAssistantMessage(platform::Window& window)
+{
+    if (assistantHook())
+        assistantHook()(window);
+}
+
+CssSelectorEditor::CssSelectorEditor(std::string_view className) : KelWindowsContextualMenuWindow(className)
+{
+    const auto run = [this](auto action) {
+        return [this, action](const foundation::OperationInputs&) {
+            action();
+            return true;
+        };
+    };
+    addOperation("New", run([this] { ok(); }));
+    addOperation("Cancel", run([this] { close(); }));
+    addOperation("Field Has Changed", run([this] { refresh(); }));
+    addOperation("Issue Compatability Warning", run([this] { issueCompatabilityWarning(); }));
+    addOperation("Click Selector List", [this](const foundation::OperationInputs& inputs) {
+        const platform::Sender* sender = platform::senderOf(inputs);
+        clickSelectorList(sender && sender->event && sender->event->doubleClick);
+        return true;
+    });
+    addOperation("Change HTML Set", [this](const foundation::OperationInputs& inputs) {
+        const platform::Sender* sender = platform::senderOf(inputs);
+        changeHtmlSet(sender ? sender->item.getValue() : text("Use HTML Set"));
+        return true;
+    });
+    fitEditorLayout(*this);
+}
+
+std::optional<statements::EditedObject> CssSelectorEditor::editSelector(statements::EditedObject object,
+                                                                        const statements::EditingContext& context)
+{
+    context_ = context;
+    fillIn(object);
+    refresh();
+    canceled_ = true;
+    ModalNesting::run(*this);
+    if (canceled_)
+        return std::nullopt;
+    writeBack(object);
+    return object;
+}
+
+bool CssSelectorEditor::open()
+{
+    if (!KelWindowsContextualMenuWindow::open())
+        return false;
+    showAssistantMessage(*this);
+    return true;
+}
+
+bool CssSelectorEditor::close() { return ModalNesting::mayClose(*this) && KelWindowsContextualMenuWindow::close(); }
+
+bool CssSelectorEditor::keyDown(QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+        for (QPushButton* button : widget()->findChildren<QPushButton*>())
+            if (button->isDefault() && button->isEnabled() && button->isVisible())
+                button->click();
+        return true;
+    }
+    return KelWindowsContextualMenuWindow::keyDown(event);
+}
+
+void CssSelectorEditor::ok()
+{
+    if (platform::Item create = findWindowItem("Create"); create && !create.isActive())
+        return;
+    if (!ModalNesting::mayClose(*this) || !checkFields())
+        return;
+    canceled_ = false;
+    close();
+}
+
+bool CssSelectorEditor::checkFields()
+{
+    for (auto* field : widget()->findChildren<CssSelectorEditText*>()) {
+        if (!field->isEnabled())
+            continue;
+        if (const auto fault = field->getFault()) {
+            reportFieldFault(platform::Item(field), *fault);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CssSelectorEditor::reportFieldFault(const platform::Item& field, std::string_view messageKey)
+{
+    foundation::showError(foundation::substitute(foundation::getMessage(messageKey), {field.getName()}));
+    setTarget(field);
+    if (auto* edit = qobject_cast<QLineEdit*>(field.widget()))
+        edit->selectAll();
+}
+
+void CssSelectorEditor::refresh()
+{
+    if (settingUp_)
+        return;
+    settingUp_ = true;
+    setUpControls();
+    settingUp_ = false;
+}
+
+void CssSelectorEditor::setUpControls()
+{
+    updateExplanation();
+    enableOk();
+    updateCompatability();
+}
+
+void CssSelectorEditor::enableOk()
+{
+    platform::Item current = findWindowItem("Current Selector");
+    if (current)
+        findWindowItem("Create").setActive(!current.getValue().empty());
+}
+
+void CssSelectorEditor::updateExplanation() { findWindowItem("Explanation").setValue(makeSelectorExplanation()); }
+
+void CssSelectorEditor::updateCompatability()
+{
+    const std::string type = getSelectorType();
+    bool problem = false;
+    for (const std::string& browser : context_.targettedBrowsers)
+        problem = problem || values::getCompatabilityWarning(browser, type).has_value();
+    platform::Item button = findWindowItem(type + " Warning");
+    button.setVisible(problem);
+    button.setActive(problem);
+}
+
+void CssSelectorEditor::issueCompatabilityWarning()
+{
+    std::string warnings;
+    for (const std::string& browser : context_.targettedBrowsers) {
+        if (const auto warning = values::getCompatabilityWarning(browser, getSelectorType())) {
+            if (!warnings.empty())
+                warnings += foundation::getReturnCharacter();
+            warnings += warning->text;
+        }
+    }
+    findWindowItem("Explanation").setValue(warnings);
+}
+
+std::optional<std::string> CssSelectorEditor::getCurrentSelector() const
+{
+    const std::vector<std::string> selected = findWindowItem("Selector List").getSelectedEntries();
+    if (selected.empty())
+        return std::nullopt;
+    const std::string& entry = selected.front();
+    return entry.substr(0, entry.find(' '));
+}
+
+void CssSelectorEditor::clickSelectorList(bool)
+{
+    if (const auto name = getCurrentSelector()) {
+        findWindowItem("Current Selector").setValue(*name);
+        refresh();
+    }
+}
+
+void CssSelectorEditor::changeHtmlSet(std::string_view set)
+{
+    platform::Item list = findWindowItem("Selector List");
+    const std::vector<std::string> selected = list.getSelectedEntries();
+    const std::vector<std::string>& entries = htmlSet(set);
+    list.setItemList(entries);
+    std::vector<int> positions;
+    for (const std::string& entry : selected)
+        if (auto found = std::find(entries.begin(), entries.end(), entry); found != entries.end())
+            positions.push_back(static_cast<int>(found - entries.begin()) + 1);
+    list.setSelectList(positions);
+}
+
+std::string CssSelectorEditor::selectorStringToExplanation(std::string_view selectorText) const
+{
+    return statements::getStatementExplanation(selectorText);
+}
+
+std::string CssSelectorEditor::selectsOrEmpty(std::string_view selectorText, std::string_view empty) const
+{
+    const std::string explanation = selectorText.empty() ? "" : selectorStringToExplanation(selectorText);
+    if (explanation.empty())
+        return std::string(empty);
+    return foundation::substitute(foundation::getMessage("Selects"), {explanation});
+}
+
+std::string CssSelectorEditor::otherSelector()
+{
+    CssSelectorTypeChooser chooser;
+    chooser.setSelectorTypes(getOtherSelectorTypes());
+    const std::string type = chooser.chooseAnotherSelector();
+    auto found = statements::newObjectOfKind(type);
+    if (!found)
+        return "";
+    auto result = statements::openEditor(found->editor, std::move(found->object), context_);
+    if (!result)
+        return "";
+    if (type == "Any Selector") {
+        const std::string typed = result->selector ? result->selector->getTextualRepresentation() : "";
+        const statements::StatementPtr statement = statements::parseStatement(typed);
+        return statement ? statement->getValue() : "";
+    }
+    return result->selector ? result->selector->getValue() : result->statement ? result->statement->getValue() : "";
+}
+
+std::string CssSelectorEditor::editOtherSelector(std::string_view memberText)
+{
+    const auto member = statements::selectorFromText(memberText);
+    const auto edited = statements::editSelectorCopy(*member, context_);
+    return edited ? edited->getValue() : member->getValue();
+}
+
+} // namespace vellicor::editors

@@ -1,0 +1,186 @@
+#include "ui/editors/selectors/group_selector_editors.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/list_routines.h"
+#include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
+#include "platform/dispatch.h"
+
+namespace vellicor::editors {
+
+namespace {
+
+// The member kinds of a child or adjacent selector; a contextual one may hold adjacent ones too.
+const std::vector<std::string> kChildMembers{"Class Selector",
+                                             "ID Selector",
+                                             "Link Pseudo Class Selector",
+                                             "Dynamic Pseudo Class Selector",
+                                             "Language Pseudo Class Selector",
+                                             "Pseudo Element Selector",
+                                             "First Child Selector",
+                                             "Child Selector",
+                                             "Attribute Selector",
+                                             "Row and Column Selector",
+                                             "Current Selectors"};
+
+std::vector<std::string> contextualMembers()
+{
+    std::vector<std::string> kinds = kChildMembers;
+    kinds.insert(kinds.begin() + 7, "Adjacent Selector");
+    return kinds;
+}
+
+const std::array<GroupKind, 4>& groupKinds()
+{
+    static const std::array<GroupKind, 4> kinds{{
+        {"CSS Group Selector Editor",
+         ", ",
+         "Selector Group",
+         {"Class Selector", "ID Selector", "Contextual Selector", "Link Pseudo Class Selector",
+          "Dynamic Pseudo Class Selector", "Language Pseudo Class Selector", "Pseudo Element Selector",
+          "First Child Selector", "Adjacent Selector", "Child Selector", "Attribute Selector",
+          "Row and Column Selector", "Current Selectors"},
+         false},
+        {"CSS Contextual Selector Editor", " ", "Contextual Selector", contextualMembers(), true},
+        {"CSS Child Selector Editor", ">", "Child Selector", kChildMembers, true},
+        {"CSS Adjacent Selector Editor", "+", "Adjacent Selector", kChildMembers, true},
+    }};
+    return kinds;
+}
+
+const GroupKind& groupKindOf(std::string_view editorClass)
+{
+    for (const GroupKind& kind : groupKinds())
+        if (kind.editorClass == editorClass)
+            return kind;
+    return groupKinds().front();
+}
+
+} // namespace
+
+CssGroupSelectorEditor::CssGroupSelectorEditor(std::string_view editorClass)
+    : CssSelectorEditor(editorClass), kind_(groupKindOf(editorClass))
+{
+    addOperation("Add to Group", [this](const foundation::OperationInputs&) {
+        if (const auto names = getSelectedSelector(); !names.empty()) {
+            addToGroup(names);
+            refresh();
+        }
+        return true;
+    });
+    addOperation("Add Other to Group", [this](const foundation::OperationInputs&) {
+        if (const std::string text = otherSelector(); !text.empty()) {
+            addToGroup({text});
+            refresh();
+        }
+        return true;
+    });
+    addOperation("Remove from Group", [this](const foundation::OperationInputs&) {
+        findWindowItem("Group List").detachSelection();
+        refresh();
+        return true;
+    });
+    addOperation("Click Group List", [this](const foundation::OperationInputs& inputs) {
+        const platform::Sender* sender = platform::senderOf(inputs);
+        clickGroupList(sender && sender->event && sender->event->doubleClick);
+        return true;
+    });
+}
+
+void CssGroupSelectorEditor::fillIn(statements::EditedObject& object)
+{
+    std::vector<std::string> members;
+    for (std::string piece : foundation::stringToList(object.selector->getValue(), kind_.separator)) {
+        if (piece.empty())
+            continue;
+        if (piece.front() == ' ')
+            piece.erase(0, 1);
+        members.push_back(std::move(piece));
+    }
+    findWindowItem("Group List").setItemList(members);
+}
+
+std::string CssGroupSelectorEditor::joined() const
+{
+    return foundation::listToString(findWindowItem("Group List").getItemList(), kind_.separator);
+}
+
+void CssGroupSelectorEditor::writeBack(statements::EditedObject& object) { object.selector->setValue(joined()); }
+
+std::vector<std::string> CssGroupSelectorEditor::getSelectedSelector() const
+{
+    std::vector<std::string> names;
+    for (const std::string& entry : findWindowItem("Selector List").getSelectedEntries())
+        names.push_back(entry.substr(0, entry.find(' ')));
+    return names;
+}
+
+bool CssGroupSelectorEditor::canAdd() const
+{
+    const std::vector<std::string> names = getSelectedSelector();
+    if (names.empty() || kind_.addsRepeats)
+        return !names.empty();
+    const std::vector<std::string> members = findWindowItem("Group List").getItemList();
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return std::find(members.begin(), members.end(), name) == members.end();
+    });
+}
+
+bool CssGroupSelectorEditor::canRemove() const { return !findWindowItem("Group List").getSelectList().empty(); }
+
+void CssGroupSelectorEditor::addToGroup(const std::vector<std::string>& texts)
+{
+    platform::Item list = findWindowItem("Group List");
+    for (const std::string& text : texts)
+        list.attachR(text);
+    const std::vector<std::string> members = list.getItemList();
+    std::vector<int> rows;
+    for (const std::string& text : texts)
+        rows.push_back(static_cast<int>(std::find(members.begin(), members.end(), text) - members.begin()) + 1);
+    list.setSelectList(rows);
+}
+
+void CssGroupSelectorEditor::clickSelectorList(bool doubleClick)
+{
+    refresh();
+    if (doubleClick && !justAdded_ && canAdd()) {
+        addToGroup(getSelectedSelector());
+        refresh();
+        justAdded_ = true;
+    } else {
+        justAdded_ = false;
+    }
+}
+
+void CssGroupSelectorEditor::clickGroupList(bool doubleClick)
+{
+    platform::Item list = findWindowItem("Group List");
+    const std::vector<int> rows = list.getSelectList();
+    if (doubleClick && !rows.empty()) {
+        const std::vector<std::string> members = list.getItemList();
+        list.setNth(rows.front(), editOtherSelector(members[static_cast<std::size_t>(rows.front()) - 1]));
+    }
+    refresh();
+}
+
+void CssGroupSelectorEditor::setUpControls()
+{
+    findWindowItem("Add").setActive(canAdd());
+    findWindowItem("Remove").setActive(canRemove());
+    findWindowItem("Create").setActive(findWindowItem("Group List").getItemList().size() >= 2);
+    CssSelectorEditor::setUpControls();
+}
+
+std::string CssGroupSelectorEditor::makeSelectorExplanation() const
+{
+    if (findWindowItem("Group List").getItemList().empty())
+        return foundation::getMessage("Empty Selector Explanation");
+    // The members' explanations come joined by the kind's words ("inside", "immediately
+    // following"); every editor of the family places them into the one message.
+    const std::string explanation = selectorStringToExplanation(joined());
+    return foundation::substitute(foundation::getMessage("Group Selector Explanation"), {explanation});
+}
+
+} // namespace vellicor::editors

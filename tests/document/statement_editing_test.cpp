@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/css_style_sheet.h"
+#include "foundation/alerts.h"
+#include "foundation/commander.h"
+#include "model/statements/css1_selectors.h"
+#include "model/statements/css_at_media_rule.h"
+#include "model/statements/css_comment.h"
+#include "model/statements/css_rule_set.h"
+#include "model/statements/selector_editor_table.h"
+#include "support/selecting_window.h"
+
+namespace vellicor::document {
+namespace {
+
+using statements::EditedObject;
+using statements::EditingContext;
+
+using test::SelectingWindow;
+
+class RecordingAlerts : public foundation::AlertsPort {
+public:
+    std::string showAnAlert(std::string_view message, std::string_view, int) override
+    {
+        shown.emplace_back(message);
+        return "Yes";
+    }
+    std::string verify(std::string_view) override { return "Cancel"; }
+    std::vector<std::string> shown;
+};
+
+// Stands in for the editor windows: each opener answers what the test sets, or cancels.
+class StatementEditing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        foundation::setCommander(&commander);
+        foundation::setAlertsPort(&alerts);
+        window = std::make_shared<SelectingWindow>();
+        document = std::make_unique<CssStyleSheet>();
+        document->setWindow(window);
+    }
+    void TearDown() override
+    {
+        document.reset();
+        for (const char* editor : {"CSS Any Selector Editor", "CSS Class Selector Editor", "CSS ID Selector Editor",
+                                   "CSS Comment Editor", "CSS Basic Selector Editor"})
+            statements::setEditorOpener(editor, nullptr);
+        statements::setTypeChooserOpener(nullptr);
+        setFloatingWindowsHider(nullptr);
+        foundation::setAlertsPort(nullptr);
+        foundation::setCommander(nullptr);
+    }
+
+    void load(std::string_view text)
+    {
+        document->setTextualRepresentation(std::string(text));
+        ASSERT_TRUE(document->parse());
+        document->initialiseWindow();
+        document->makeClean();
+    }
+
+    // The editor of that class answers its copy with the text set into it; an empty text cancels.
+    void answer(std::string_view editor, std::string text)
+    {
+        statements::setEditorOpener(editor, [this, text](EditedObject copy, const EditingContext& context) {
+            opened.push_back(copy.selector ? copy.selector->getTextualRepresentation() : copy.statement->getValue());
+            this->context = context;
+            if (text.empty())
+                return std::optional<EditedObject>();
+            if (copy.selector)
+                copy.selector->setValue(text);
+            else
+                copy.statement->setValue(text);
+            return std::optional<EditedObject>(std::move(copy));
+        });
+    }
+
+    std::string saved() const { return document->getValue(); }
+
+    foundation::Commander commander;
+    RecordingAlerts alerts;
+    std::shared_ptr<SelectingWindow> window;
+    std::unique_ptr<CssStyleSheet> document;
+    std::vector<std::string> opened;
+    EditingContext context;
+};
+
+TEST_F(StatementEditing, NewStatementsGoWhereBrowsersStillReadThemAndAreSelectedThere)
+{
+    struct Case {
+        std::string sheet;
+        std::vector<int> selected;
+        std::string typed;
+        std::string expected;
+        int row;
+    };
+    const std::vector<Case> cases{
+        {"A\r\n{}\r\n\r\nB\r\n{}", {}, "C {}", "A\r\n{}\r\n\r\nB\r\n{}\r\n\r\nC\r\n{}", 3},
+        {"A\r\n{}\r\n\r\nB\r\n{}", {1}, "C {}", "A\r\n{}\r\n\r\nC\r\n{}\r\n\r\nB\r\n{}", 2},
+        // After a nested row the new statement follows its @media rule among the main statements.
+        {"@media print { A {} B {} }\r\n\r\nD\r\n{}",
+         {2},
+         "C {}",
+         "@media print{\r\nA\r\n{}\r\n\r\nB\r\n{}\r\n}\r\n\r\nC\r\n{}\r\n\r\nD\r\n{}",
+         4},
+        // Nothing but an @import or @charset goes before an @import.
+        {"@charset \"utf-8\";\r\n\r\n@import url(a.css);\r\n\r\nP\r\n{}",
+         {1},
+         "C {}",
+         "@charset \"utf-8\";\r\n\r\n@import url(a.css);\r\n\r\nC\r\n{}\r\n\r\nP\r\n{}",
+         3},
+        // A new @import goes first, after the @charset; another @rule after the @imports.
+        {"@charset \"utf-8\";\r\n\r\n@import url(a.css);\r\n\r\nP\r\n{}",
+         {3},
+         "@import url(b.css);",
+         "@charset \"utf-8\";\r\n\r\n@import url(b.css);\r\n\r\n@import url(a.css);\r\n\r\nP\r\n{}",
+         2},
+        {"/* top */\r\n\r\n@import url(a.css);\r\n\r\nP\r\n{}",
+         {},
+         "@namespace svg url(x);",
+         "/* top */\r\n\r\n@import url(a.css);\r\n\r\n@namespace svg url(x);\r\n\r\nP\r\n{}",
+         3},
+        {"P\r\n{}", {1}, "@import url(a.css);", "@import url(a.css);\r\n\r\nP\r\n{}", 1},
+    };
+    for (const Case& c : cases) {
+        load(c.sheet);
+        window->selected = c.selected;
+        answer("CSS Any Selector Editor", c.typed);
+        ASSERT_TRUE(document->newNamedStatement("Any Selector")) << c.typed;
+        EXPECT_EQ(saved(), c.expected) << c.sheet;
+        EXPECT_EQ(window->selected, std::vector<int>{c.row}) << c.sheet;
+        EXPECT_TRUE(document->isDirty());
+        EXPECT_EQ(commander.undoItemTitle(), "Undo New Statement");
+        EXPECT_TRUE(context.freeTextIsStatement);
+    }
+}
+
+TEST_F(StatementEditing, EachKindBecomesItsStatementAndAnEmptyOrDoubleFreeTextIsRefused)
+{
+    load("P\r\n{color: red}");
+    answer("CSS Class Selector Editor", ".note");
+    ASSERT_TRUE(document->newNamedStatement("Class Selector"));
+    EXPECT_EQ(document->getStatements().back()->getValue(), ".note\r\n{}");
+    EXPECT_EQ(document->getStatements().back()->className(), "CSS Rule Set");
+    answer("CSS Comment Editor", "/* new */");
+    ASSERT_TRUE(document->newNamedStatement("Comment"));
+    EXPECT_EQ(document->getStatements().back()->className(), "CSS Comment");
+
+    const std::string before = saved();
+    for (const char* text : {"A {} B {}", "   "}) {
+        answer("CSS Any Selector Editor", text);
+        EXPECT_FALSE(document->newNamedStatement("Any Selector")) << text;
+        EXPECT_EQ(saved(), before);
+    }
+    EXPECT_EQ(alerts.shown.size(), 2u);
+    EXPECT_FALSE(document->newNamedStatement("No Such Kind"));
+}
+
+TEST_F(StatementEditing, CancelledEditorsAndChooserLeaveTheDocumentCleanWithNoTask)
+{
+    load("P\r\n{color: red}");
+    window->selected = {1};
+    const std::string before = saved();
+    answer("CSS Class Selector Editor", "");
+    answer("CSS Basic Selector Editor", "");
+    EXPECT_FALSE(document->newNamedStatement("Class Selector"));
+    EXPECT_FALSE(document->editStatement());
+    EXPECT_FALSE(document->changeStatementTo("Class Selector"));
+    // No chooser registered: the chooser counts as cancelled.
+    EXPECT_FALSE(document->newStatement());
+    EXPECT_FALSE(document->changeStatement());
+    EXPECT_EQ(saved(), before);
+    EXPECT_FALSE(document->isDirty());
+    EXPECT_FALSE(commander.canUndo());
+    // The editor was given a copy: what it did to it before cancelling stays out of the document.
+    EXPECT_EQ(opened, (std::vector<std::string>{"", "P", "P"}));
+}
+
+TEST_F(StatementEditing, ChangeKeepsTheDeclarationAndUndoRestoresTheRuleInItsPlace)
+{
+    load("@media print { P#x {color: red} }\r\n\r\nH1\r\n{}");
+    window->selected = {2};
+    const auto original = document->getCurrentStatement();
+    answer("CSS Class Selector Editor", "P.note");
+    ASSERT_TRUE(document->changeStatementTo("Class Selector"));
+    EXPECT_EQ(opened.back(), "P"); // seeded with the element only
+    const std::string changed = "@media print{\r\nP.note\r\n{color: red}\r\n}\r\n\r\nH1\r\n{}";
+    EXPECT_EQ(saved(), changed);
+    EXPECT_EQ(window->selected, std::vector<int>{2});
+
+    answer("CSS ID Selector Editor", "P#y");
+    window->selected = {2};
+    ASSERT_TRUE(document->changeStatementTo("ID Selector"));
+    EXPECT_EQ(opened.back(), "P");
+    ASSERT_TRUE(commander.undo());
+    EXPECT_EQ(saved(), changed);
+    EXPECT_EQ(commander.undoItemTitle(), "Redo Change Statement");
+    ASSERT_TRUE(commander.undo());
+    EXPECT_EQ(saved(), "@media print{\r\nP#y\r\n{color: red}\r\n}\r\n\r\nH1\r\n{}");
+
+    // An ID selector changed to an ID selector starts from its whole text.
+    window->selected = {2};
+    answer("CSS ID Selector Editor", "");
+    EXPECT_FALSE(document->changeStatementTo("ID Selector"));
+    EXPECT_EQ(opened.back(), "P#y");
+    EXPECT_NE(original, document->getCurrentStatement());
+}
+
+TEST_F(StatementEditing, ChangeToAKindThatCannotHoldTheStatementSaysSoAndChangesNothing)
+{
+    load("P\r\n{color: red}\r\n\r\n/* note */");
+    const std::string before = saved();
+    for (const auto& [row, kind] : std::vector<std::pair<int, std::string>>{
+             {1, "@import Rule"}, {1, "Comment"}, {1, "Any Selector"}, {2, "Class Selector"}}) {
+        window->selected = {row};
+        EXPECT_FALSE(document->changeStatementTo(kind)) << kind;
+    }
+    EXPECT_EQ(alerts.shown.size(), 4u);
+    EXPECT_NE(alerts.shown.front().find("@import Rule"), std::string::npos);
+    EXPECT_EQ(saved(), before);
+    EXPECT_FALSE(document->isDirty());
+}
+
+TEST_F(StatementEditing, EditingReplacesTheStatementAndUndoAndRedoMarkTheDocumentDirty)
+{
+    load("@media print { /* a */ }\r\n\r\nP\r\n{color: red}");
+    window->selected = {2};
+    answer("CSS Comment Editor", "/* b */");
+    ASSERT_TRUE(document->editStatement());
+    EXPECT_EQ(saved(), "@media print{\r\n/* b */\r\n}\r\n\r\nP\r\n{color: red}");
+    document->makeClean();
+    ASSERT_TRUE(commander.undo());
+    EXPECT_EQ(saved(), "@media print{\r\n/* a */\r\n}\r\n\r\nP\r\n{color: red}");
+    EXPECT_TRUE(document->isDirty());
+    document->makeClean();
+    ASSERT_TRUE(commander.undo());
+    EXPECT_TRUE(document->isDirty());
+    EXPECT_EQ(window->selected, std::vector<int>{2});
+
+    // A rule keeps its declaration when its selector is edited.
+    window->selected = {3};
+    answer("CSS Basic Selector Editor", "H2");
+    ASSERT_TRUE(document->editStatement());
+    EXPECT_EQ(document->getCurrentStatement()->getValue(), "H2\r\n{color: red}");
+}
+
+TEST_F(StatementEditing, FreeTextOnARuleTakesOneSelectorAndGivesItItsOwnKind)
+{
+    load(".note\r\n{color: red}");
+    window->selected = {1};
+    answer("CSS Any Selector Editor", "UL LI");
+    ASSERT_TRUE(document->editGenericStatement());
+    auto* rule = dynamic_cast<statements::CssRuleSet*>(document->getCurrentStatement().get());
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->getSelector()->className(), "CSS Contextual Selector");
+    EXPECT_EQ(saved(), "UL LI\r\n{color: red}");
+    EXPECT_FALSE(context.freeTextIsStatement);
+
+    for (const char* text : {"A { color: blue", "A; B", "P}"}) {
+        answer("CSS Any Selector Editor", text);
+        EXPECT_FALSE(document->editGenericStatement()) << text;
+    }
+    EXPECT_EQ(alerts.shown.size(), 3u);
+    EXPECT_EQ(saved(), "UL LI\r\n{color: red}");
+}
+
+TEST_F(StatementEditing, TheChooserAndPalettesAroundTheEditors)
+{
+    std::vector<std::string> events;
+    setFloatingWindowsHider([&](bool keepAssistant) {
+        events.push_back(keepAssistant ? "hide but assistant" : "hide all");
+        return [&] { events.push_back("show"); };
+    });
+    std::string prompt;
+    statements::setTypeChooserOpener([&](std::string_view shown, const std::vector<std::string>& kinds) {
+        prompt = shown;
+        EXPECT_EQ(kinds.size(), 21u);
+        return std::optional<std::string>("Class Selector");
+    });
+    load("P\r\n{}");
+    answer("CSS Class Selector Editor", ".note");
+    ASSERT_TRUE(document->newStatement());
+    EXPECT_EQ(prompt, "Make a new");
+    EXPECT_EQ(events, (std::vector<std::string>{"hide but assistant", "show"}));
+    events.clear();
+    window->selected = {1};
+    ASSERT_TRUE(document->changeStatement());
+    EXPECT_EQ(prompt, "Change Selector to");
+    EXPECT_EQ(events, (std::vector<std::string>{"hide all", "show"}));
+
+    // Sent by name, as the window sends them.
+    answer("CSS Class Selector Editor", ".x");
+    EXPECT_TRUE(document->perform("New Named Statement", {{"Class Selector"}, {}}));
+    EXPECT_EQ(document->getStatements().size(), 3u);
+}
+
+TEST_F(StatementEditing, NoTaskOutlivesItsDocument)
+{
+    load("P\r\n{}");
+    answer("CSS Basic Selector Editor", "H1");
+    ASSERT_TRUE(document->newNamedStatement("HTML Element Selector"));
+    EXPECT_TRUE(commander.canUndo());
+    document.reset();
+    EXPECT_FALSE(commander.canUndo());
+}
+
+TEST(FreeTextChecks, OneSelectorHasNoBlockOrEndOutsideStringsAndBrackets)
+{
+    for (const char* text : {"UL LI", "A[title=\"a;b{c}\"]", "P /* ; */ EM", "A:not(.x)"})
+        EXPECT_TRUE(statements::isOneSelectorText(text)) << text;
+    for (const char* text : {"", "  ", "A; B", "P {", "}", "A[x=\"open", "P /* open", "A)"})
+        EXPECT_FALSE(statements::isOneSelectorText(text)) << text;
+}
+
+} // namespace
+} // namespace vellicor::document

@@ -1,0 +1,285 @@
+#include <QKeyEvent>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "ui/widgets/widget_checks.h"
+#include "ui/editors/editor_driving.h"
+#include "ui/editors/selectors/css_selector_editor.h"
+
+namespace vellicor::test {
+namespace {
+
+TEST_F(EditorTest, EachSimpleKindGoesFromItsEditorIntoTheDocument)
+{
+    const std::vector<NewCase> cases{
+        {"HTML Element Selector", [](platform::Window& w) { pick(w, "Selector List", "H1 (Heading)"); }, "H1\r\n{}"},
+        {"Class Selector",
+         [](platform::Window& w) {
+             pick(w, "Selector List", "P (Paragraph)");
+             type(w, "Class Name", "note");
+         },
+         "P.note\r\n{}"},
+        {"Class Selector",
+         [](platform::Window& w) {
+             choose(w, "Selector Type Chooser", "Solitary");
+             type(w, "Class Name", "note_2");
+         },
+         ".note_2\r\n{}"},
+        {"ID Selector",
+         [](platform::Window& w) {
+             pick(w, "Selector List", "P (Paragraph)");
+             type(w, "Identifier", "intro");
+         },
+         "P#intro\r\n{}"},
+        {"Any Selector", [](platform::Window& w) { type(w, "Current Selector", "UL > LI:first-child {color: red}"); },
+         "UL>LI:first-child\r\n{color: red}"},
+    };
+    makeNewStatements(cases,
+                      [](platform::Window& editor) { EXPECT_FALSE(editor.findWindowItem("Create").isActive()); });
+}
+
+TEST_F(EditorTest, PalettesStepAsideWhileTheChooserAndEditorsAreUp)
+{
+    platform::Window assistant("Test Palette");
+    assistant.setName("Assistant");
+    platform::Window other("Test Palette");
+    assistant.open();
+    other.open();
+    load("");
+    std::vector<std::pair<bool, bool>> seen; // (assistant, other) visible
+    const Step look = [&](platform::Window&) { seen.emplace_back(assistant.isVisible(), other.isVisible()); };
+    expectWindow("", [&](platform::Window& chooser) {
+        look(chooser);
+        press(chooser, "Create");
+    });
+    expectWindow("", [&](platform::Window& editor) {
+        look(editor);
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newStatement());
+    expectWindow("", [&](platform::Window& editor) {
+        look(editor);
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newNamedStatement("Class Selector"));
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}, {false, false}}));
+    EXPECT_TRUE(assistant.isVisible());
+    EXPECT_TRUE(other.isVisible());
+}
+
+TEST_F(EditorTest, ReturnInAFieldPressesOk)
+{
+    load("");
+    expectWindow("", [](platform::Window& editor) {
+        type(editor, "Current Selector", "H2");
+        QTest::keyClick(editor.findWindowItem("Current Selector").widget(), Qt::Key_Return);
+        EXPECT_FALSE(editor.isOpen());
+    });
+    ASSERT_TRUE(document->newNamedStatement("HTML Element Selector"));
+    EXPECT_EQ(document->getValue(), "H2\r\n{}");
+}
+
+TEST_F(EditorTest, AnExistingClassSelectorOpensInItsFormAndOkChangesNothingElse)
+{
+    load(".note\r\n{color: red}\r\n\r\nP#intro\r\n{}");
+    window->selected = {1};
+    expectWindow("solitary class", [](platform::Window& editor) {
+        EXPECT_EQ(editor.findWindowItem("Selector Type Chooser").getValue(), "Solitary");
+        EXPECT_FALSE(editor.findWindowItem("Selector List").isActive());
+        EXPECT_FALSE(editor.findWindowItem("Current Selector").isActive());
+        EXPECT_TRUE(editor.findWindowItem("Create").isActive());
+        EXPECT_EQ(editor.findWindowItem("Explanation").getValue().rfind("Selects ", 0), 0u);
+        press(editor, "Create");
+    });
+    ASSERT_TRUE(document->editStatement());
+    EXPECT_EQ(document->getValue(), ".note\r\n{color: red}\r\n\r\nP#intro\r\n{}");
+
+    window->selected = {2};
+    expectWindow("", [](platform::Window& editor) {
+        EXPECT_EQ(editor.findWindowItem("Selector Type Chooser").getValue(), "ID");
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "P");
+        choose(editor, "Selector Type Chooser", "Solitary ID");
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "");
+        press(editor, "Create");
+    });
+    ASSERT_TRUE(document->editStatement());
+    EXPECT_EQ(document->getValue(), ".note\r\n{color: red}\r\n\r\n#intro\r\n{}");
+}
+
+TEST_F(EditorTest, CancelEscapeAndTheCloseButtonAllCancel)
+{
+    const std::vector<std::pair<std::string, Step>> ways{
+        {"Cancel", [](platform::Window& editor) { press(editor, "Cancel"); }},
+        {"Esc",
+         [](platform::Window& editor) {
+             QTest::keyClick(editor.findWindowItem("Current Selector").widget(), Qt::Key_Escape);
+         }},
+        {"close button", [](platform::Window& editor) { editor.widget()->close(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        load("H1\r\n{color: red}");
+        window->selected = {1};
+        expectWindow("", [&](platform::Window& editor) {
+            pick(editor, "Selector List", "P (Paragraph)");
+            close(editor);
+            EXPECT_FALSE(editor.isOpen()) << way;
+        });
+        EXPECT_FALSE(document->editStatement()) << way;
+        EXPECT_EQ(document->getValue(), "H1\r\n{color: red}") << way;
+        EXPECT_FALSE(document->isDirty()) << way;
+    }
+}
+
+TEST_F(EditorTest, FieldsHoldWhatTheyAreForAndOkNamesAFaultyField)
+{
+    struct FieldCase {
+        std::string kind;
+        std::string field;
+        std::string pasted;
+        std::string fault;
+    };
+    const std::vector<FieldCase> cases{
+        {"HTML Element Selector", "Current Selector", "1h", "element name"},
+        {"Class Selector", "Class Name", "a b", "letters, digits"},
+        {"Class Selector", "Class Name", "-2x", "letters, digits"},
+        {"ID Selector", "Identifier", "x{", "letters, digits"},
+        {"Any Selector", "Current Selector", "A {} B {}", "exactly one statement"},
+        {"Any Selector", "Current Selector", "   ", "exactly one statement"},
+    };
+    for (const FieldCase& c : cases) {
+        load("");
+        alerts.clear();
+        expectWindow("", [&](platform::Window& editor) {
+            if (c.kind != "Any Selector" && c.field != "Current Selector")
+                pick(editor, "Selector List", "P (Paragraph)");
+            paste(editor, c.field, c.pasted);
+            expectAlert();
+            press(editor, "Create");
+            EXPECT_TRUE(editor.isOpen()) << c.pasted;
+            EXPECT_EQ(editor.getTarget(), editor.findWindowItem(c.field)) << c.pasted;
+            press(editor, "Cancel");
+        });
+        EXPECT_FALSE(document->newNamedStatement(c.kind)) << c.pasted;
+        ASSERT_EQ(alerts.size(), 1u) << c.pasted;
+        EXPECT_NE(alerts.front().find("\"" + c.field + "\""), std::string::npos) << alerts.front();
+        EXPECT_NE(alerts.front().find(c.fault), std::string::npos) << alerts.front();
+        EXPECT_EQ(document->getValue(), "");
+    }
+
+    // Typed keys: a leading digit and signs are refused where the text would go now; "_" is taken.
+    load("");
+    expectWindow("", [](platform::Window& editor) {
+        type(editor, "Class Name", "1.a_b 2#");
+        EXPECT_EQ(editor.findWindowItem("Class Name").getValue(), "a_b2");
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newNamedStatement("Class Selector"));
+}
+
+TEST_F(EditorTest, TheChooserOffersEveryKindAndCancelsByItsCloseButton)
+{
+    load("P\r\n{}");
+    expectWindow("chooser", [](platform::Window& chooser) {
+        EXPECT_EQ(chooser.findWindowItem("Prompt").getValue(), "Make a new");
+        EXPECT_EQ(chooser.findWindowItem("Selector Type").getItemList().size(), 21u);
+        choose(chooser, "Selector Type", "ID Selector");
+        press(chooser, "Create");
+    });
+    expectWindow("", [](platform::Window& editor) {
+        EXPECT_EQ(editor.getTitle(), "ID Selector");
+        choose(editor, "Selector Type Chooser", "Solitary ID");
+        type(editor, "Identifier", "top");
+        press(editor, "Create");
+    });
+    ASSERT_TRUE(document->newStatement());
+    EXPECT_EQ(document->getValue(), "P\r\n{}\r\n\r\n#top\r\n{}");
+
+    expectWindow("", [](platform::Window& chooser) { chooser.widget()->close(); });
+    EXPECT_FALSE(document->newStatement());
+}
+
+TEST_F(EditorTest, ASelectorItsEditorCannotShowOpensAsTextWithTheReason)
+{
+    load("P.a.b\r\n{color: red}");
+    window->selected = {1};
+    expectWindow("free text with reason", [](platform::Window& editor) {
+        EXPECT_EQ(editor.getTitle(), "Any Selector");
+        EXPECT_TRUE(editor.findWindowItem("Reason").isVisible());
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "P.a.b");
+        press(editor, "Create");
+    });
+    document->editStatement();
+    EXPECT_EQ(document->getValue(), "P.a.b\r\n{color: red}");
+}
+
+TEST_F(EditorTest, TheElementListFollowsItsSetAndTheKeysTypedInIt)
+{
+    load("");
+    window->targets = {"NS4.0"};
+    expectWindow("id warning", [](platform::Window& editor) {
+        EXPECT_FALSE(editor.findWindowItem("Selector List").widget()->accessibleName().isEmpty());
+        // The targeted browser has trouble with ID selectors: the warning button shows and explains.
+        platform::Item warning = editor.findWindowItem("ID Selector Warning");
+        EXPECT_TRUE(warning.isVisible());
+        press(editor, "ID Selector Warning");
+        EXPECT_FALSE(editor.findWindowItem("Explanation").getValue().empty());
+
+        QWidget* list = editor.findWindowItem("Selector List").widget();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_T);
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "TABLE");
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "TBODY");
+
+        pick(editor, "Selector List", "BUTTON (Push Button)");
+        choose(editor, "Use HTML Set", "Form Set");
+        EXPECT_EQ(editor.findWindowItem("Selector List").getSelectedEntries(),
+                  std::vector<std::string>{"BUTTON (Push Button)"});
+        choose(editor, "Use HTML Set", "Text Set");
+        EXPECT_TRUE(editor.findWindowItem("Selector List").getSelectedEntries().empty());
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "BUTTON");
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newNamedStatement("ID Selector"));
+}
+
+TEST_F(EditorTest, FreeTextOnARuleTakesOneSelectorOfItsOwnKind)
+{
+    load(".note\r\n{color: red}");
+    window->selected = {1};
+    expectWindow("", [this](platform::Window& editor) {
+        EXPECT_FALSE(editor.findWindowItem("Reason").isVisible());
+        paste(editor, "Current Selector", "P { x");
+        expectAlert();
+        press(editor, "Create");
+        EXPECT_TRUE(editor.isOpen());
+        paste(editor, "Current Selector", "UL LI");
+        press(editor, "Create");
+    });
+    ASSERT_TRUE(document->editGenericStatement());
+    EXPECT_EQ(document->getValue(), "UL LI\r\n{color: red}");
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts.front().find("one selector"), std::string::npos);
+}
+
+TEST_F(EditorTest, TheAssistantHearsOfEachEditorAndTheListTakesNoKeysOutsideThem)
+{
+    std::vector<std::string> told;
+    editors::setAssistantHook([&](platform::Window& shown) { told.push_back(shown.getClassName()); });
+    load("");
+    expectWindow("", [](platform::Window& editor) { press(editor, "Cancel"); });
+    EXPECT_FALSE(document->newNamedStatement("First Child Selector"));
+    editors::setAssistantHook(nullptr);
+    EXPECT_EQ(told, std::vector<std::string>{"CSS First Child Selector Editor"});
+
+    const auto plain = openWindowWith(
+        QJsonArray{QJsonObject{{"name", "List"}, {"class", "CSS Selector Scroll List"}, {"elements", true}}}, 200, 200);
+    QWidget* list = plain->findWindowItem("List").widget();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_T);
+    EXPECT_TRUE(plain->findWindowItem("List").getSelectList().empty());
+}
+
+} // namespace
+} // namespace vellicor::test

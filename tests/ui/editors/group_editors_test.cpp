@@ -1,0 +1,130 @@
+#include <QApplication>
+
+#include "ui/editors/editor_driving.h"
+
+namespace vellicor::test {
+namespace {
+
+TEST_F(EditorTest, MembersComeFromTheListAndGoOutJoinedByTheirSign)
+{
+    const std::vector<NewCase> cases{
+        {"Selector Group",
+         [](platform::Window& w) {
+             pick(w, "Selector List", "H1 (Heading)");
+             press(w, "Add");
+             EXPECT_FALSE(w.findWindowItem("Create").isActive());
+             pick(w, "Selector List", "H1 (Heading)");
+             EXPECT_FALSE(w.findWindowItem("Add").isActive()); // already a member
+             pick(w, "Selector List", "H2 (Heading)", true);
+             pick(w, "Selector List", "H2 (Heading)", true); // a second double click adds nothing
+         },
+         "H1, H2\r\n{}"},
+        {"Contextual Selector",
+         [](platform::Window& w) {
+             pick(w, "Selector List", "UL (Unordered List)");
+             press(w, "Add");
+             press(w, "Add");
+             pick(w, "Selector List", "LI (List Item)");
+             press(w, "Add");
+         },
+         "UL UL LI\r\n{}"},
+        {"Child Selector",
+         [](platform::Window& w) {
+             for (const char* entry : {"DIV (Generic Language/Style Container)", "P (Paragraph)", "EM (Emphasis)"}) {
+                 pick(w, "Selector List", entry);
+                 press(w, "Add");
+             }
+             pick(w, "Group List", "EM");
+             press(w, "Remove");
+         },
+         "DIV>P\r\n{}"},
+        {"Adjacent Selector",
+         [](platform::Window& w) {
+             for (const char* entry : {"H1 (Heading)", "P (Paragraph)"}) {
+                 pick(w, "Selector List", entry);
+                 press(w, "Add");
+             }
+             EXPECT_EQ(w.findWindowItem("Explanation")
+                           .getValue()
+                           .rfind("This Selector will select any of the following elements: ", 0),
+                       0u);
+         },
+         "H1+P\r\n{}"},
+    };
+    makeNewStatements(cases, [](platform::Window& editor) {
+        EXPECT_EQ(editor.findWindowItem("Explanation").getValue(), "This Selector will not select any elements");
+    });
+}
+
+TEST_F(EditorTest, NestedEditorsStackAndOnlyTheOutermostOkChangesTheDocument)
+{
+    load("P.note\r\n{}\r\n\r\nA:hover\r\n{}\r\n\r\nH1\r\n{}");
+    window->selected = {3};
+    platform::Window* outer = nullptr;
+    expectWindow("group", [&](platform::Window& group) {
+        outer = &group;
+        pick(group, "Selector List", "H1 (Heading)");
+        press(group, "Add");
+        expectWindow("other selector chooser", [&](platform::Window& chooser) {
+            EXPECT_EQ(chooser.findWindowItem("Prompt").getValue(), "Change selector to");
+            EXPECT_EQ(chooser.findWindowItem("Selector Type").getItemList().size(), 13u);
+            choose(chooser, "Selector Type", "Class Selector");
+            press(chooser, "Create");
+        });
+        expectWindow("nested class editor", [&](platform::Window& inner) {
+            EXPECT_EQ(QApplication::activeModalWidget(), inner.widget());
+            // The outer editor takes neither OK, Cancel nor its close button while this one is up.
+            press(*outer, "Create");
+            press(*outer, "Cancel");
+            outer->widget()->close();
+            EXPECT_TRUE(outer->isOpen());
+            pick(inner, "Selector List", "P (Paragraph)");
+            type(inner, "Class Name", "note");
+            press(inner, "Create");
+        });
+        press(group, "Add Other");
+        EXPECT_EQ(group.findWindowItem("Group List").getItemList(), (std::vector<std::string>{"H1", "P.note"}));
+        EXPECT_FALSE(document->isDirty());
+
+        // "Current Selectors" lists the document's class, ID, pseudo and child selectors.
+        expectWindow("", [](platform::Window& chooser) {
+            choose(chooser, "Selector Type", "Current Selectors");
+            press(chooser, "Create");
+        });
+        expectWindow("current selectors", [](platform::Window& current) {
+            EXPECT_EQ(current.findWindowItem("Current Selectors").getItemList(),
+                      (std::vector<std::string>{"P.note", "A:hover"}));
+            EXPECT_FALSE(current.findWindowItem("Create").isActive());
+            pick(current, "Current Selectors", "A:hover");
+            press(current, "Create");
+        });
+        press(group, "Add Other");
+
+        // Cancelling at each level adds nothing.
+        expectWindow("", [](platform::Window& chooser) { press(chooser, "Cancel"); });
+        press(group, "Add Other");
+        expectWindow("", [](platform::Window& chooser) {
+            choose(chooser, "Selector Type", "ID Selector");
+            press(chooser, "Create");
+        });
+        expectWindow("", [](platform::Window& inner) { inner.widget()->close(); });
+        press(group, "Add Other");
+
+        // A double click on a member re-edits it in its own editor.
+        expectWindow("member re-edit", [](platform::Window& inner) {
+            EXPECT_EQ(inner.getTitle(), "Class Selector");
+            paste(inner, "Class Name", "main");
+            press(inner, "Create");
+        });
+        pick(group, "Group List", "P.note", true);
+        EXPECT_EQ(group.findWindowItem("Group List").getItemList(),
+                  (std::vector<std::string>{"H1", "P.main", "A:hover"}));
+        press(group, "Create");
+    });
+    ASSERT_TRUE(document->changeStatementTo("Selector Group"));
+    EXPECT_EQ(document->getCurrentStatement()->getValue(), "H1, P.main, A:hover\r\n{}");
+    EXPECT_TRUE(document->isDirty());
+}
+
+} // namespace
+} // namespace vellicor::test
