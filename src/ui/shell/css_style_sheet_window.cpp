@@ -123,10 +123,8 @@ void CssStyleSheetWindow::setLocation(std::int32_t top, std::int32_t left)
         place_ = place;
         return;
     }
-    QRect place(QPoint(left, top), widget()->parentWidget()->size());
-    if (QMdiArea* area = mainWindowArea())
-        place = fitIntoArea(place, area->viewport()->rect());
-    Window::setLocation(place.topLeft());
+    Window::setLocation(QPoint(left, top));
+    fitIntoDocumentArea();
 }
 
 void CssStyleSheetWindow::setSize(std::int32_t height, std::int32_t width)
@@ -138,10 +136,15 @@ void CssStyleSheetWindow::setSize(std::int32_t height, std::int32_t width)
         return;
     }
     Window::setSize(QSize(width, height));
-    if (QMdiArea* area = mainWindowArea()) {
-        QWidget* shown = widget()->parentWidget();
-        shown->setGeometry(fitIntoArea(shown->geometry(), area->viewport()->rect()));
-    }
+    fitIntoDocumentArea();
+}
+
+void CssStyleSheetWindow::fitIntoDocumentArea()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(widget()->parentWidget());
+    QMdiArea* area = mainWindowArea();
+    if (sub && area)
+        sub->setGeometry(fitIntoArea(sub->geometry(), area->viewport()->rect()));
 }
 
 document::Rectangle CssStyleSheetWindow::getLocationAndSize() const
@@ -162,6 +165,16 @@ void CssStyleSheetWindow::setStatementLines(const std::vector<std::string>& line
     std::erase_if(selection, [&](int line) { return line > static_cast<int>(lines.size()); });
     list.setItemList(lines);
     list.setSelectList(selection);
+}
+
+std::vector<int> CssStyleSheetWindow::getSelectedStatements() const
+{
+    return findWindowItem("The Selectors").getSelectList();
+}
+
+void CssStyleSheetWindow::setSelectedStatements(const std::vector<int>& rows)
+{
+    findWindowItem("The Selectors").setSelectList(rows);
 }
 
 void CssStyleSheetWindow::updateWindow()
@@ -185,11 +198,8 @@ bool CssStyleSheetWindow::open()
     if (!KelWindowsContextualMenuWindow::open())
         return false;
     // The sub-window exists only now: the place is fitted to the area it shows in.
-    if (QMdiArea* area = mainWindowArea(); area && widget()->parentWidget()) {
-        QWidget* shown = widget()->parentWidget();
-        shown->setGeometry(fitIntoArea(shown->geometry(), area->viewport()->rect()));
-    }
-    findWindowItem("The Selectors").setSelectList({1});
+    fitIntoDocumentArea();
+    setSelectedStatements({1});
     return true;
 }
 
@@ -224,7 +234,7 @@ foundation::OperationTarget* CssStyleSheetWindow::getDocument() { return documen
 
 int CssStyleSheetWindow::getSelectedStatement() const
 {
-    const std::vector<int> selection = findWindowItem("The Selectors").getSelectList();
+    const std::vector<int> selection = getSelectedStatements();
     return selection.empty() ? 0 : selection.front();
 }
 

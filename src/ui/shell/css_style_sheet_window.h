@@ -47,6 +47,8 @@ public:
     std::string getTitle() const override;
     void setTitle(std::string_view title) override;
     void setStatementLines(const std::vector<std::string>& lines) override;
+    std::vector<int> getSelectedStatements() const override;
+    void setSelectedStatements(const std::vector<int>& rows) override;
     void updateWindow() override;
     // Opens the window where its place, fitted to the main window's document area, puts it, and
     // selects line 1 of the statement list.
@@ -66,6 +68,8 @@ protected:
     void setUpContextualMenu(widgets::KelContextualMenu& menu) override;
 
 private:
+    // Brings the open window wholly into the main window's document area, shrinking it to fit.
+    void fitIntoDocumentArea();
     // Whether the document has a file to link to or embed: one with a path.
     bool documentHasFile() const;
 
