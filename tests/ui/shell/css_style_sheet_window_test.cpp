@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
@@ -233,6 +234,46 @@ TEST_F(StyleSheetWindowTest, TypedSelectorsAndDeclarationsReachTheFile)
     // The edit reached the document with every key; Save sends nothing pending twice.
     EXPECT_EQ(savedStatements(), "UL LI\r\n{font-weight: bold}\r\n\r\np\r\n{color: blue;\r\nmargin: 0}");
     EXPECT_FALSE(document->isDirty());
+}
+
+// A text edit of the Value field from the Edit menu is undone on the statement it was made in; once
+// the field shows another statement, there is nothing of it left to undo.
+TEST_F(StyleSheetWindowTest, UndoingAFieldsEditStaysWithItsStatement)
+{
+    open("p {color: red}\r\n\r\nh1 {margin: 0}");
+    item("Statement Values").tabToNamedPage("Value Page");
+    window().perform("On Notify");
+    auto* field = qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+    ASSERT_TRUE(field);
+    field->setFocus();
+    field->selectAll();
+    QGuiApplication::clipboard()->setText("{color: blue}");
+    platform::performOnTarget("Paste");
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: blue}");
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Paste");
+    commander.undo();
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: red}");
+    commander.undo();
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: blue}");
+
+    clickLine(2);
+    EXPECT_FALSE(commander.canUndo());
+    EXPECT_EQ(document->getStatementValue(2), "h1\r\n{margin: 0}");
+}
+
+TEST_F(StyleSheetWindowTest, EnterOnACommentLineDoesNothing)
+{
+    open("/* note */\r\n\r\np {color: red}");
+    (void)platform::modal_answers::takeUnanswered();
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_Return);
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0) << "no editor came up";
+    // Letters are no keys of the list; the arrows move the selection and the fields follow it.
+    QTest::keyClick(&list(), Qt::Key_P);
+    EXPECT_EQ(window().getSelectedStatement(), 1);
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(window().getSelectedStatement(), 2);
+    EXPECT_EQ(item("Statement Name").getValue(), "p");
 }
 
 TEST_F(StyleSheetWindowTest, APendingSelectorEditReachesTheDocumentBeforeACommand)
