@@ -434,6 +434,8 @@ void CssStyleSheetWindow::commitPendingEdit()
 
 void CssStyleSheetWindow::pageEntered()
 {
+    // The page's items are made afresh on entry: they are named for assistive technology now.
+    nameItemsForAccessibility(*this);
     platform::Item page = findWindowItem("Statement Values").getCurrentPage();
     if (page.findWindowItem("Statement Value")) {
         setUpWindow();

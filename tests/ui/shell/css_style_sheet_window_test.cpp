@@ -163,6 +163,7 @@ TEST_F(StyleSheetWindowTest, TheFieldsAndPagesFollowTheSelectedStatement)
     item("Statement Values").tabToNamedPage("Value Page");
     window().perform("On Notify");
     EXPECT_EQ(item("Statement Value").getValue(), "{color: red;\r\nfont-size: 12pt}");
+    EXPECT_EQ(item("Statement Value").widget()->accessibleName(), "Statement Value");
 
     clickLine(4);
     EXPECT_EQ(window().getSelectedStatement(), 4);
