@@ -34,6 +34,47 @@ TEST_F(EditorTest, EachSimpleKindGoesFromItsEditorIntoTheDocument)
                       [](platform::Window& editor) { EXPECT_FALSE(editor.findWindowItem("Create").isActive()); });
 }
 
+TEST_F(EditorTest, PalettesStepAsideWhileTheChooserAndEditorsAreUp)
+{
+    platform::Window assistant("Test Palette");
+    assistant.setName("Assistant");
+    platform::Window other("Test Palette");
+    assistant.open();
+    other.open();
+    load("");
+    std::vector<std::pair<bool, bool>> seen; // (assistant, other) visible
+    const Step look = [&](platform::Window&) { seen.emplace_back(assistant.isVisible(), other.isVisible()); };
+    expectWindow("", [&](platform::Window& chooser) {
+        look(chooser);
+        press(chooser, "Create");
+    });
+    expectWindow("", [&](platform::Window& editor) {
+        look(editor);
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newStatement());
+    expectWindow("", [&](platform::Window& editor) {
+        look(editor);
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newNamedStatement("Class Selector"));
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}, {false, false}}));
+    EXPECT_TRUE(assistant.isVisible());
+    EXPECT_TRUE(other.isVisible());
+}
+
+TEST_F(EditorTest, ReturnInAFieldPressesOk)
+{
+    load("");
+    expectWindow("", [](platform::Window& editor) {
+        type(editor, "Current Selector", "H2");
+        QTest::keyClick(editor.findWindowItem("Current Selector").widget(), Qt::Key_Return);
+        EXPECT_FALSE(editor.isOpen());
+    });
+    ASSERT_TRUE(document->newNamedStatement("HTML Element Selector"));
+    EXPECT_EQ(document->getValue(), "H2\r\n{}");
+}
+
 TEST_F(EditorTest, AnExistingClassSelectorOpensInItsFormAndOkChangesNothingElse)
 {
     load(".note\r\n{color: red}\r\n\r\nP#intro\r\n{}");
@@ -67,8 +108,7 @@ TEST_F(EditorTest, CancelEscapeAndTheCloseButtonAllCancel)
         {"Cancel", [](platform::Window& editor) { press(editor, "Cancel"); }},
         {"Esc",
          [](platform::Window& editor) {
-             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(editor.widget(), &escape);
+             QTest::keyClick(editor.findWindowItem("Current Selector").widget(), Qt::Key_Escape);
          }},
         {"close button", [](platform::Window& editor) { editor.widget()->close(); }},
     };
@@ -166,6 +206,37 @@ TEST_F(EditorTest, ASelectorItsEditorCannotShowOpensAsTextWithTheReason)
     });
     document->editStatement();
     EXPECT_EQ(document->getValue(), "P.a.b\r\n{color: red}");
+}
+
+TEST_F(EditorTest, TheElementListFollowsItsSetAndTheKeysTypedInIt)
+{
+    load("");
+    window->targets = {"NS4.0"};
+    expectWindow("id warning", [](platform::Window& editor) {
+        EXPECT_FALSE(editor.findWindowItem("Selector List").widget()->accessibleName().isEmpty());
+        // The targeted browser has trouble with ID selectors: the warning button shows and explains.
+        platform::Item warning = editor.findWindowItem("ID Selector Warning");
+        EXPECT_TRUE(warning.isVisible());
+        press(editor, "ID Selector Warning");
+        EXPECT_FALSE(editor.findWindowItem("Explanation").getValue().empty());
+
+        QWidget* list = editor.findWindowItem("Selector List").widget();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_T);
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "TABLE");
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "TBODY");
+
+        pick(editor, "Selector List", "BUTTON (Push Button)");
+        choose(editor, "Use HTML Set", "Form Set");
+        EXPECT_EQ(editor.findWindowItem("Selector List").getSelectedEntries(),
+                  std::vector<std::string>{"BUTTON (Push Button)"});
+        choose(editor, "Use HTML Set", "Text Set");
+        EXPECT_TRUE(editor.findWindowItem("Selector List").getSelectedEntries().empty());
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "BUTTON");
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newNamedStatement("ID Selector"));
 }
 
 } // namespace

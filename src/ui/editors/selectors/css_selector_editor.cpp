@@ -1,13 +1,16 @@
 #include "ui/editors/selectors/css_selector_editor.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "foundation/alerts.h"
 #include "foundation/message_catalogue.h"
+#include "foundation/ui/drawn_item.h"
 #include "model/statements/statement_parser.h"
 #include "model/values/compatibility_tables.h"
 #include "model/values/vocabulary.h"
@@ -47,6 +50,27 @@ std::vector<const platform::Window*>& modalStack()
     return stack;
 }
 
+// A drawn item draws at its frame: laid out by a layout, its frame follows where the layout puts it.
+class FrameFollowsLayout : public QObject {
+public:
+    static FrameFollowsLayout& instance()
+    {
+        static auto* follower = new FrameFollowsLayout;
+        return *follower;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            auto* item = static_cast<QWidget*>(watched);
+            if (auto* drawn = dynamic_cast<foundation::ui::DrawnFrame*>(item))
+                (void)drawn->placeFrame(item->geometry());
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void fitEditorLayout(platform::Window& window)
@@ -60,6 +84,27 @@ void fitEditorLayout(platform::Window& window)
             return 3;
         return qobject_cast<QAbstractScrollArea*>(item) || item->findChild<QAbstractScrollArea*>() ? 1 : 0;
     };
+    // Every named item is known to assistive technology by its name.
+    for (auto* item : window.widget()->findChildren<QWidget*>())
+        if (item->property("vellicorItem").toBool() && !item->objectName().isEmpty() &&
+            item->accessibleName().isEmpty())
+            item->setAccessibleName(item->objectName());
+    // A drawn button (the warning button) has no size of its own: it is as high as a line of text.
+    for (auto* button : window.widget()->findChildren<QAbstractButton*>()) {
+        if (dynamic_cast<foundation::ui::DrawnFrame*>(button)) {
+            const int side = button->fontMetrics().height() + 6;
+            button->setFixedSize(side, side);
+            button->installEventFilter(&FrameFollowsLayout::instance());
+        }
+    }
+    // Captions stay on one line, beside the item they name and no wider than their text.
+    for (auto* caption : window.widget()->findChildren<QLabel*>()) {
+        if (caption->objectName() == "Explanation" || caption->objectName() == "Reason")
+            continue;
+        caption->setWordWrap(false);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        caption->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    }
     QWidget* mainView = window.getView().widget();
     for (auto* box : window.widget()->findChildren<QBoxLayout*>()) {
         if (box->parentWidget() != mainView)

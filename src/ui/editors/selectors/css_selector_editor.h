@@ -23,7 +23,8 @@ using AssistantHook = std::function<void(platform::Window& window)>;
 void setAssistantHook(AssistantHook hook);
 void showAssistantMessage(platform::Window& window);
 
-// Gives the lists and scrolling texts of an editor window the room beyond its items' own sizes, and
+// Names every named item for assistive technology, keeps captions on one line, gives the lists and
+// scrolling texts of an editor window the room beyond its items' own sizes, and
 // widens the window's starting size where its items need more (a longer text, a larger font).
 void fitEditorLayout(platform::Window& window);
 

@@ -8,12 +8,15 @@
 #include "model/statements/css1_selectors.h"
 #include "model/statements/css2_selectors.h"
 #include "model/statements/selector_editor_table.h"
+#include "model/values/vocabulary.h"
 #include "platform/desktop.h"
 #include "platform/window_builder.h"
 #include "ui/editors/selectors/basic_selector_editors.h"
 #include "ui/editors/selectors/css_current_selector_editor.h"
+#include "ui/editors/selectors/css_row_and_column_selector_editor.h"
 #include "ui/editors/selectors/css_selector_type_chooser.h"
 #include "ui/editors/selectors/group_selector_editors.h"
+#include "ui/editors/selectors/pseudo_selector_editors.h"
 #include "ui/editors/selectors/selector_fields.h"
 
 namespace vellicor::editors {
@@ -49,7 +52,69 @@ std::string whatItCannotShow(const statements::CssSelector& selector)
     }
     if (selector.className() == "CSS Basic Selector")
         return element(selector.getValue());
+    if (const auto* language = dynamic_cast<const CssLanguagePseudoClassSelector*>(&selector)) {
+        const std::string& code = language->getLanguageCode();
+        return code.empty() || values::languageCodeToLanguage(code) != code ? "" : unshownPart("language", code);
+    }
+    if (const auto* pseudo = dynamic_cast<const CssPseudoElementSelector*>(&selector);
+        pseudo && pseudo->className() == "CSS Pseudo Element Selector") {
+        const auto& shown = pseudoElements();
+        const std::string& part = pseudo->getPseudoElement();
+        return part.empty() || std::find(shown.begin(), shown.end(), part) != shown.end()
+                   ? ""
+                   : unshownPart("pseudo-element", part);
+    }
+    if (const auto* attribute = dynamic_cast<const CssAttributeSelector*>(&selector)) {
+        if (!attribute->getAttribute().empty() && !isCssIdentifier(attribute->getAttribute()))
+            return unshownPart("attribute", attribute->getAttribute());
+        const std::string value = attribute->getAttributeValue().value_or("");
+        return value.empty() || isCssIdentifier(value) ? "" : unshownPart("attribute value", value);
+    }
     return "";
+}
+
+// Whether the link editor shows the whole element part of a link selector ("A.nav", "A[href]").
+bool linkEditorShows(std::string_view element)
+{
+    if (!isLinkElement(element))
+        return false;
+    const auto part = statements::selectorFromText(element);
+    const std::string_view kind = part->className();
+    return element.size() == 1 ||
+           ((kind == "CSS Class Selector" || kind == "CSS ID Selector" || kind == "CSS Attribute Selector") &&
+            whatItCannotShow(*part).empty());
+}
+
+// A pseudo-class selector goes to the link editor when that shows it whole, else to the dynamic
+// editor when its pop-up has the pseudo-class ('A:focus', 'P:hover'), else to the free-text form.
+std::optional<statements::EditedObject>
+openPseudoClassEditor(statements::EditedObject object, const statements::EditingContext& context, bool dynamicFirst)
+{
+    const auto* selector = dynamic_cast<const statements::CssPseudoClassSelector*>(object.selector.get());
+    const std::string pseudoClass = selector ? selector->getPseudoClass() : "";
+    const auto has = [&](const std::vector<std::string>& classes) {
+        return std::find(classes.begin(), classes.end(), pseudoClass) != classes.end();
+    };
+    if (selector && !pseudoClass.empty()) {
+        const std::string element = selector->getBasicSelector().value_or("A");
+        if (!dynamicFirst && has(linkPseudoClasses()) && linkEditorShows(element)) {
+            CssPseudoClassSelectorEditor editor;
+            return editor.editSelector(std::move(object), context);
+        }
+        if (!has(dynamicPseudoClasses())) {
+            CssAnySelectorEditor editor(
+                foundation::substitute(foundation::getMessage("Free Text Because"),
+                                       {foundation::substitute("the pseudo-class \"^0\"", {pseudoClass})}));
+            return editor.editSelector(std::move(object), context);
+        }
+        dynamicFirst = true;
+    }
+    if (dynamicFirst) {
+        CssPseudoElementSelectorEditor editor("CSS Dynamic Pseudo Class Selector Editor");
+        return editor.editSelector(std::move(object), context);
+    }
+    CssPseudoClassSelectorEditor editor;
+    return editor.editSelector(std::move(object), context);
 }
 
 // Opens the editor of the selector's kind, or the free-text editor with a line saying why when
@@ -104,6 +169,17 @@ void registerSelectorEditors()
         statements::setEditorOpener("CSS ID Selector Editor", showingAll<CssClassOrIdSelectorEditor>(true));
         statements::setEditorOpener("CSS Any Selector Editor", openerOf<CssAnySelectorEditor>());
         statements::setEditorOpener("CSS Current Selector Editor", openerOf<CssCurrentSelectorEditor>());
+        for (const char* pseudo : {"CSS Pseudo Element Selector Editor", "CSS Language Pseudo Class Selector Editor",
+                                   "CSS First Child Selector Editor"})
+            statements::setEditorOpener(pseudo, showingAll<CssPseudoElementSelectorEditor>(std::string_view(pseudo)));
+        statements::setEditorOpener("CSS Pseudo Class Selector Editor", [](auto object, const auto& context) {
+            return openPseudoClassEditor(std::move(object), context, false);
+        });
+        statements::setEditorOpener("CSS Dynamic Pseudo Class Selector Editor", [](auto object, const auto& context) {
+            return openPseudoClassEditor(std::move(object), context, true);
+        });
+        statements::setEditorOpener("CSS Attribute Selector Editor", showingAll<CssAttributeSelectorEditor>());
+        statements::setEditorOpener("CSS Row and Column Selector Editor", showingAll<CssRowAndColumnSelectorEditor>());
         for (const char* group : {"CSS Group Selector Editor", "CSS Contextual Selector Editor",
                                   "CSS Child Selector Editor", "CSS Adjacent Selector Editor"})
             statements::setEditorOpener(group, openerOf<CssGroupSelectorEditor>(std::string_view(group)));

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/statements/css2_selectors.h"
+#include "ui/editors/selectors/css_selector_editor.h"
+
+// The editors of a base selector followed by a colon part: the pseudo-element (P:first-line), the
+// dynamic pseudo-class (A:hover), the language (Q:lang(fr)) and the first-child (LI:first-child)
+// editors; the link pseudo-class editor (A.nav:visited); and the attribute editor (A[href]).
+namespace vellicor::editors {
+
+struct PseudoKind;
+
+// The four colon-part editors: one window each, the same behaviour but for the pop-up of the colon
+// part, the text it forms and the kinds "Other Selector..." offers.
+class CssPseudoElementSelectorEditor : public CssSelectorEditor {
+public:
+    // "CSS Pseudo Element Selector Editor", "CSS Dynamic Pseudo Class Selector Editor", "CSS
+    // Language Pseudo Class Selector Editor" or "CSS First Child Selector Editor".
+    explicit CssPseudoElementSelectorEditor(std::string_view editorClass);
+
+protected:
+    void fillIn(statements::EditedObject& object) override;
+    void writeBack(statements::EditedObject& object) override;
+    std::string getSelectorType() const override;
+    std::string makeSelectorExplanation() const override;
+    std::vector<std::string> getOtherSelectorTypes() const override;
+
+private:
+    const PseudoKind& kind_;
+};
+
+// The link pseudo-class editor: an anchor, optionally narrowed by a class, an ID or an attribute
+// test, and one of the link states.
+class CssPseudoClassSelectorEditor : public CssSelectorEditor {
+public:
+    CssPseudoClassSelectorEditor();
+
+protected:
+    void fillIn(statements::EditedObject& object) override;
+    void writeBack(statements::EditedObject& object) override;
+    void setUpControls() override;
+    std::string getSelectorType() const override { return "Pseudo Class Selector"; }
+    std::string makeSelectorExplanation() const override;
+
+private:
+    // The element part that the controls describe: "A", "A.nav", "A#top", "A[href]".
+    std::string getLinkType() const;
+};
+
+class CssAttributeSelectorEditor : public CssSelectorEditor {
+public:
+    CssAttributeSelectorEditor();
+
+protected:
+    void fillIn(statements::EditedObject& object) override;
+    void writeBack(statements::EditedObject& object) override;
+    void setUpControls() override;
+    void enableOk() override;
+    std::string getSelectorType() const override { return "Attribute Selector"; }
+    std::string makeSelectorExplanation() const override;
+
+private:
+    void fillInSelector(statements::CssAttributeSelector& attribute) const;
+};
+
+// The pseudo-classes each editor's pop-up offers, for the routing of existing selectors.
+const std::vector<std::string>& linkPseudoClasses();
+const std::vector<std::string>& dynamicPseudoClasses();
+const std::vector<std::string>& pseudoElements();
+// Whether an element part is one the link editor shows: "A", or "A" with a class, an ID or an
+// attribute test.
+bool isLinkElement(std::string_view element);
+
+} // namespace vellicor::editors

@@ -1,0 +1,110 @@
+#include "ui/editors/editor_driving.h"
+
+namespace vellicor::test {
+namespace {
+
+TEST_F(EditorTest, EachColonKindGoesFromItsEditorIntoTheDocument)
+{
+    const std::vector<NewCase> cases{
+        {"Pseudo Element Selector",
+         [](platform::Window& w) {
+             pick(w, "Selector List", "P (Paragraph)");
+             choose(w, "Element Chooser", "first-letter");
+         },
+         "P:first-letter\r\n{}"},
+        {"Pseudo Element Selector",
+         [](platform::Window& w) {
+             expectWindow("", [](platform::Window& chooser) {
+                 choose(chooser, "Selector Type", "Class Selector");
+                 press(chooser, "Create");
+             });
+             expectWindow("", [](platform::Window& inner) {
+                 choose(inner, "Selector Type Chooser", "Solitary");
+                 type(inner, "Class Name", "note");
+                 press(inner, "Create");
+             });
+             press(w, "Add Other");
+         },
+         ".note:first-line\r\n{}"},
+        {"Dynamic Pseudo Class Selector",
+         [](platform::Window& w) {
+             pick(w, "Selector List", "INPUT (Form Control)");
+             choose(w, "Class Chooser", "focus");
+         },
+         "INPUT:focus\r\n{}"},
+        {"Language Pseudo Class Selector",
+         [](platform::Window& w) {
+             pick(w, "Selector List", "Q (Short Inline Quotation)");
+             choose(w, "Language Chooser", "French");
+         },
+         "Q:lang(fr)\r\n{}"},
+        {"First Child Selector",
+         [](platform::Window& w) {
+             pick(w, "Selector List", "LI (List Item)");
+             EXPECT_EQ(w.findWindowItem("Explanation").getValue().rfind("Selects the first element contained by ", 0),
+                       0u);
+         },
+         "LI:first-child\r\n{}"},
+        {"Link Pseudo Class Selector", [](platform::Window&) {}, "A:link\r\n{}"},
+        {"Link Pseudo Class Selector",
+         [](platform::Window& w) {
+             choose(w, "Link Type", "Class");
+             type(w, "Class", "nav");
+             choose(w, "Class Chooser", "visited");
+         },
+         "A.nav:visited\r\n{}"},
+        {"Link Pseudo Class Selector",
+         [](platform::Window& w) {
+             choose(w, "Link Type", "Attribute");
+             type(w, "Attribute Name", "href");
+             EXPECT_FALSE(w.findWindowItem("Attribute Value").isActive());
+             choose(w, "Attribute Kind", "is set to");
+             type(w, "Attribute Value", "x");
+         },
+         "A[href=\"x\"]:link\r\n{}"},
+        {"Attribute Selector",
+         [](platform::Window& w) {
+             pick(w, "Selector List", "A (Anchor)");
+             EXPECT_FALSE(w.findWindowItem("Create").isActive());
+             type(w, "Attribute Name", "rel");
+             choose(w, "Attribute Kind", "includes");
+             type(w, "Attribute Value", "top");
+         },
+         "A[rel~=\"top\"]\r\n{}"},
+    };
+    makeNewStatements(cases);
+}
+
+TEST_F(EditorTest, AnExistingSelectorOpensWhereItCanBeShownWholeAndOkKeepsIt)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"A.nav:visited", "Link Pseudo Class Selector"},
+        {"A:focus", "Dynamic Pseudo Class Selector Editor"},
+        {"P:hover", "Dynamic Pseudo Class Selector Editor"},
+        {"A:focus-visible", "Any Selector"},
+        {"P:link", "Any Selector"},
+        {"Q:lang(fr)", "Language Pseudo Class Selector Editor"},
+        {"Q:lang(sv)", "Any Selector"},
+        {"A:after", "Pseudo Element Selector Editor"},
+        {"P[lang~=\"fr\"]", "Attribute Selector Editor"},
+        {"P[title=\"a b\"]", "Any Selector"},
+    };
+    for (const auto& [selector, title] : cases) {
+        load(selector + "\r\n{color: red}");
+        window->selected = {1};
+        std::string shown;
+        expectWindow("", [&](platform::Window& editor) {
+            shown = editor.getTitle();
+            if (shown == "Any Selector") {
+                EXPECT_TRUE(editor.findWindowItem("Reason").isVisible()) << selector;
+            }
+            press(editor, "Create");
+        });
+        document->editStatement();
+        EXPECT_EQ(shown, title) << selector;
+        EXPECT_EQ(document->getValue(), selector + "\r\n{color: red}") << selector;
+    }
+}
+
+} // namespace
+} // namespace vellicor::test
