@@ -130,6 +130,7 @@ TEST_F(StatementEditorTest, NewStatementRunsTheChooserTheEditorAndUndo)
         {"@import Rule", [](platform::Window& w) { type(w, "@rule Instruction", "a.css"); }},
         {"@media Rule", [](platform::Window&) {}},
         {"@page Rule", [](platform::Window&) {}},
+        {"@font-face Rule", [](platform::Window& w) { pick(w, "Font Families List", "serif", true); }},
     };
     for (const auto& [kind, fill] : kinds) {
         load("H1\r\n{color: red}");

@@ -29,25 +29,6 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// A quoted text without its quotes, its escapes read; an open string ('"a.css') loses its one
-// quote; any other text stays as it is.
-std::string unquoted(std::string_view text)
-{
-    if (text.empty() || (text.front() != '"' && text.front() != '\''))
-        return std::string(text);
-    const char quote = text.front();
-    text.remove_prefix(1);
-    if (!text.empty() && text.back() == quote && !(text.size() >= 2 && text[text.size() - 2] == '\\'))
-        text.remove_suffix(1);
-    std::string inner;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size())
-            ++i;
-        inner.push_back(text[i]);
-    }
-    return inner;
-}
-
 } // namespace
 
 std::string addressOfInstruction(std::string_view instruction)
@@ -59,18 +40,7 @@ std::string addressOfInstruction(std::string_view instruction)
             address.remove_suffix(1);
         address = trimmed(address);
     }
-    return unquoted(address);
-}
-
-std::string quoteAddress(std::string_view address)
-{
-    std::string quoted = "\"";
-    for (const char c : address) {
-        if (c == '"' || c == '\\')
-            quoted.push_back('\\');
-        quoted.push_back(c);
-    }
-    return quoted + "\"";
+    return foundation::readCssString(address);
 }
 
 MediaListEditor::MediaListEditor(std::string_view className, bool allStaysWithOthers)
@@ -155,7 +125,7 @@ std::string CssAtImportRuleEditor::typedAddress() const { return addressOfInstru
 void CssAtImportRuleEditor::writeBack(statements::EditedObject& object)
 {
     auto& rule = dynamic_cast<statements::CssAtRule&>(*object.statement);
-    rule.setInstruction(quoteAddress(typedAddress()));
+    rule.setInstruction(foundation::cssStringOf(typedAddress()));
     rule.setMediaList(chosenMedia());
 }
 

@@ -12,8 +12,6 @@ namespace vellicor::editors {
 
 // The address an @import instruction names, as the user reads it: without url() and quotes.
 std::string addressOfInstruction(std::string_view instruction);
-// The address as a CSS string: double quotes, an inner '"' or '\' escaped.
-std::string quoteAddress(std::string_view address);
 
 // The two lists of an editor that chooses media: those offered ("Choose Media") and those chosen
 // ("Current Media", echoed by "Media"). Rows read from the statement stay as read; added rows come
