@@ -144,8 +144,10 @@ TEST_F(StatementEditorTest, NewStatementRunsTheChooserTheEditorAndUndo)
             press(editor, "OK");
         });
         ASSERT_TRUE(document->newStatement()) << kind;
-        EXPECT_EQ(document->getStatements().size(), 2u) << kind;
-        EXPECT_FALSE(window->selected.empty()) << kind;
+        const auto listed = document->getStatements();
+        ASSERT_EQ(listed.size(), 2u) << kind;
+        const int made = listed[0]->getValue() == "H1\r\n{color: red}" ? 2 : 1;
+        EXPECT_EQ(window->selected, std::vector<int>{made}) << kind;
         ASSERT_TRUE(foundation::getCommander().undo()) << kind;
         EXPECT_EQ(document->getValue(), "H1\r\n{color: red}") << kind;
     }
