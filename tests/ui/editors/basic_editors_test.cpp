@@ -1,6 +1,11 @@
 #include <QKeyEvent>
 
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "foundation/ui/widget_checks.h"
 #include "ui/editors/editor_driving.h"
+#include "ui/editors/selectors/css_selector_editor.h"
 
 namespace vellicor::test {
 namespace {
@@ -237,6 +242,38 @@ TEST_F(EditorTest, TheElementListFollowsItsSetAndTheKeysTypedInIt)
         press(editor, "Cancel");
     });
     EXPECT_FALSE(document->newNamedStatement("ID Selector"));
+}
+
+TEST_F(EditorTest, FreeTextOnARuleTakesOneSelectorOfItsOwnKind)
+{
+    load(".note\r\n{color: red}");
+    window->selected = {1};
+    expectWindow("", [this](platform::Window& editor) {
+        EXPECT_FALSE(editor.findWindowItem("Reason").isVisible());
+        refusedThenTaken(editor, "Current Selector", "P { x", "UL LI");
+    });
+    ASSERT_TRUE(document->editGenericStatement());
+    EXPECT_EQ(document->getValue(), "UL LI\r\n{color: red}");
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts.front().find("one selector"), std::string::npos);
+}
+
+TEST_F(EditorTest, TheAssistantHearsOfEachEditorAndTheListTakesNoKeysOutsideThem)
+{
+    std::vector<std::string> told;
+    editors::setAssistantHook([&](platform::Window& shown) { told.push_back(shown.getClassName()); });
+    load("");
+    expectWindow("", [](platform::Window& editor) { press(editor, "Cancel"); });
+    EXPECT_FALSE(document->newNamedStatement("First Child Selector"));
+    editors::setAssistantHook(nullptr);
+    EXPECT_EQ(told, std::vector<std::string>{"CSS First Child Selector Editor"});
+
+    const auto plain = openWindowWith(
+        QJsonArray{QJsonObject{{"name", "List"}, {"class", "CSS Selector Scroll List"}, {"elements", true}}}, 200, 200);
+    QWidget* list = plain->findWindowItem("List").widget();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_T);
+    EXPECT_TRUE(plain->findWindowItem("List").getSelectList().empty());
 }
 
 } // namespace
