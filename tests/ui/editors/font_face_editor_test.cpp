@@ -1,6 +1,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include "foundation/file_dialogs.h"
 #include "ui/editors/editor_driving.h"
 #include "ui/editors/statements/statement_editors.h"
 
@@ -85,6 +86,13 @@ TEST_F(FontFaceEditorTest, ANewRuleIsBuiltFromTheChoosers)
              [](platform::Window& w) {
                  type(w, "Value", "12");
                  press(w, "Add Font Size");
+                 choose(w, "Unit", "inherit");
+                 EXPECT_FALSE(w.findWindowItem("Value").isVisible());
+                 press(w, "Add Font Size");
+                 pick(w, "font-size Descriptor List", "inherit");
+                 press(w, "Remove Font Size");
+                 choose(w, "Unit", "pt");
+                 EXPECT_TRUE(w.findWindowItem("Value").isVisible());
              }},
             {"font-style",
              [](platform::Window& w) {
@@ -198,6 +206,42 @@ TEST_F(FontFaceEditorTest, BadInputIsRefusedAndNothingIsAddedByAccident)
         "@font-face\r\n{font-family: X}");
     ASSERT_EQ(alerts.size(), 2u);
     EXPECT_NE(alerts.front().find("\"other Descriptor Chooser\""), std::string::npos);
+}
+
+TEST_F(FontFaceEditorTest, LocateWritesTheFontFileRelativeToTheSheet)
+{
+    class ChosenFile : public foundation::FileDialogsPort {
+    public:
+        std::optional<std::string> chooseFileToOpen(const std::vector<foundation::FileFilter>&) override
+        {
+            return "/web/fonts/My Font.ttf";
+        }
+        std::optional<std::string> chooseFileToSave(const std::vector<foundation::FileFilter>&,
+                                                    std::string_view) override
+        {
+            return std::nullopt;
+        }
+    } dialogs;
+    foundation::setFileDialogsPort(&dialogs);
+    load("@font-face {font-family: X}");
+    expectWindow("", [this](platform::Window& w) {
+        expectAlert();
+        choose(w, "URL Value Chooser", "locate");
+        EXPECT_EQ(w.findWindowItem("URL Value Chooser").getValue(), "url");
+        press(w, "Cancel");
+    });
+    window->selected = {1};
+    EXPECT_FALSE(document->editStatement());
+    EXPECT_EQ(alerts.size(), 1u);
+    document->setFile("/web/css/site.css");
+    editFirst(
+        [](platform::Window& w) {
+            choose(w, "URL Value Chooser", "locate");
+            EXPECT_EQ(w.findWindowItem("URL Value").getValue(), "../fonts/My Font.ttf");
+            press(w, "OK");
+        },
+        "@font-face\r\n{src: url(\"../fonts/My Font.ttf\");\r\nfont-family: X}");
+    foundation::setFileDialogsPort(nullptr);
 }
 
 } // namespace

@@ -366,6 +366,15 @@ TEST_F(StatementEditorTest, AnImportWhereBrowsersIgnoreItGetsANote)
     ASSERT_TRUE(document->editStatement());
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts.front().find("ignore"), std::string::npos);
+
+    // Inside @media an @import is never read.
+    alerts.clear();
+    load("@media print{\r\n@import \"a.css\";\r\n}");
+    window->selected = {2};
+    expectWindow("", ok);
+    expectAlert();
+    ASSERT_TRUE(document->editStatement());
+    EXPECT_EQ(alerts.size(), 1u);
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "ui/views/base/css_url_editing_view.h"
 
-#include <QComboBox>
-
 #include "foundation/alerts.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
+#include "platform/dispatch.h"
 #include "platform/text_conversion.h"
 
 namespace vellicor::views {
@@ -34,13 +33,13 @@ std::string urlOfAddress(std::string_view address)
     return "url(" + foundation::cssStringOf(address) + ")";
 }
 
-CssUrlEditingView::CssUrlEditingView(const QJsonObject& data, QWidget* parent) : View(data, parent) { }
-
-void CssUrlEditingView::finishItem(const QJsonObject&)
+CssUrlEditingView::CssUrlEditingView(const QJsonObject& data, QWidget* parent) : View(data, parent)
 {
-    if (auto* chooser = qobject_cast<QComboBox*>(item("URL Value Chooser").widget()))
-        QObject::connect(chooser, &QComboBox::activated, this,
-                         [this, chooser] { changeUrlValue(platform::fromQString(chooser->currentText())); });
+    addOperation("Change URL Value", [this](const foundation::OperationInputs& inputs) {
+        const platform::Sender* sender = platform::senderOf(inputs);
+        changeUrlValue(sender ? sender->item.getValue() : item("URL Value Chooser").getValue());
+        return true;
+    });
 }
 
 platform::Item CssUrlEditingView::item(std::string_view name) const

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/operations.h"
 #include "platform/item.h"
 #include "platform/views.h"
 #include "platform/window_builder.h"
@@ -21,11 +22,10 @@ std::string addressOfUrl(std::string_view text);
 // quote, a bracket or a backslash.
 std::string urlOfAddress(std::string_view address);
 
-class CssUrlEditingView : public platform::View, public platform::ValueItem, public platform::FinishingItem {
+class CssUrlEditingView : public platform::View, public platform::ValueItem, public foundation::OperationTarget {
 public:
     CssUrlEditingView(const QJsonObject& data, QWidget* parent);
 
-    void finishItem(const QJsonObject& data) override;
     // " " clears; a text beginning "url" shows its address; any other text goes to the chooser.
     void setItemValue(std::string_view text) override;
     // "url(...)", " " for the url form without an address, "" for the blank choice, else the word.

@@ -1,10 +1,10 @@
 #include "ui/views/base/css_value_editing_view.h"
 
-#include <QComboBox>
 #include <QRegularExpressionValidator>
 #include <algorithm>
 #include <array>
 
+#include "platform/dispatch.h"
 #include "platform/text_conversion.h"
 
 namespace vellicor::views {
@@ -35,14 +35,15 @@ CssIntegerEditText::CssIntegerEditText(QWidget* parent) : QLineEdit(parent)
     setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), this));
 }
 
-CssValueEditingView::CssValueEditingView(const QJsonObject& data, QWidget* parent) : View(data, parent) { }
-
-void CssValueEditingView::finishItem(const QJsonObject&)
+CssValueEditingView::CssValueEditingView(const QJsonObject& data, QWidget* parent) : View(data, parent)
 {
-    if (auto* unit = qobject_cast<QComboBox*>(item("Unit").widget()))
-        QObject::connect(unit, &QComboBox::activated, this, [this] { changeValueType(); });
-    changeValueType();
+    addOperation("Change Value Type", [this](const foundation::OperationInputs&) {
+        changeValueType();
+        return true;
+    });
 }
+
+void CssValueEditingView::finishItem(const QJsonObject&) { changeValueType(); }
 
 platform::Item CssValueEditingView::item(std::string_view name) const
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/operations.h"
 #include "platform/item.h"
 #include "platform/views.h"
 #include "platform/window_builder.h"
@@ -20,7 +21,10 @@ public:
     explicit CssIntegerEditText(QWidget* parent);
 };
 
-class CssValueEditingView : public platform::View, public platform::ValueItem, public platform::FinishingItem {
+class CssValueEditingView : public platform::View,
+                            public platform::ValueItem,
+                            public platform::FinishingItem,
+                            public foundation::OperationTarget {
 public:
     CssValueEditingView(const QJsonObject& data, QWidget* parent);
 
