@@ -252,6 +252,8 @@ private:
     bool editCurrentStatement(bool asText);
     // What an editor opened for this document is told of it.
     statements::EditingContext editingContext() const;
+    // Whether the statement is an @import that browsers ignore where it stands.
+    bool isImportBrowsersIgnore(const statements::CssStatement& statement) const;
     // Replaces a listed statement by another in its place, in the main statements or in the
     // @media rule that holds it.
     void replaceStatement(const statements::CssStatement* old, statements::StatementPtr replacement);

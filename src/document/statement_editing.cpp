@@ -235,6 +235,7 @@ statements::EditingContext CssStyleSheet12::editingContext() const
     statements::EditingContext context;
     context.targettedBrowsers = getTargettedBrowsers();
     context.statements = getStatements();
+    context.styleSheetPath = getFullName();
     return context;
 }
 
@@ -422,6 +423,27 @@ bool CssStyleSheet12::editCurrentStatement(bool asText)
     }
     commitStatementTask(
         "Edit Statement", [&] { replaceStatement(current.get(), edited); }, current.get(), edited);
+    if (isImportBrowsersIgnore(*edited))
+        foundation::showGenericAlert(foundation::getMessage("Import Ignored There"), 0);
+    return true;
+}
+
+bool CssStyleSheet12::isImportBrowsersIgnore(const statements::CssStatement& statement) const
+{
+    const auto* rule = dynamic_cast<const statements::CssAtRule*>(&statement);
+    if (!rule || !isAtRuleNamed(*rule, {"import"}))
+        return false;
+    // Browsers read an @import only before everything but @charset, other @imports and comments.
+    for (const StatementPtr& before : getMainStatements()) {
+        if (before.get() == &statement)
+            return false;
+        const bool allowed = isAtRuleNamed(*before, {"charset", "import"}) ||
+                             foundation::isOrIsADescendent(before.get(), "CSS Comment") ||
+                             foundation::isOrIsADescendent(before.get(), "CSS HTML Comment Token");
+        if (!allowed)
+            return true;
+    }
+    // Not among the main statements: nested in an @media block.
     return true;
 }
 

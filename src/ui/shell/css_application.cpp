@@ -25,6 +25,7 @@
 #include "platform/menus.h"
 #include "platform/text_conversion.h"
 #include "ui/editors/selectors/selector_editors.h"
+#include "ui/editors/statements/statement_editors.h"
 #include "ui/preview/css_list_editor.h"
 #include "ui/shell/css_about_window.h"
 #include "ui/shell/css_main_window.h"
@@ -224,6 +225,7 @@ void CssApplication::open()
     platform::Application::open();
     widgets::registerWidgets();
     editors::registerSelectorEditors();
+    editors::registerStatementEditors();
     preview::registerPreviewWindows();
     registerShellMenus();
     document::setStyleSheetWindowFactory(windowFactory_.get());
