@@ -1,13 +1,13 @@
 #include "document/css_style_sheet_1_2.h"
 
+#include "document/css_statement_task.h"
 #include "document/html_routines.h"
 #include "foundation/alerts.h"
+#include "foundation/commander.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
-#include "model/statements/statement_parser.h"
 #include "model/syntax/css_text_scanner.h"
-#include "model/syntax/style_sheet_tokenizer.h"
 
 namespace vellicor::document {
 
@@ -65,6 +65,11 @@ CssStyleSheet12::CssStyleSheet12()
     });
     addOperation("Embed Style Sheet", [this](const foundation::OperationInputs&) { return embedStyleSheet(); });
     addOperation("Link to Style Sheet", [this](const foundation::OperationInputs&) { return linkToStyleSheet(); });
+    for (std::string_view command : statementTaskCommands())
+        addOperation(std::string(command), [this, command](const foundation::OperationInputs&) {
+            postStatementTask(command, *this);
+            return true;
+        });
     addOperation("New Statement", [this](const foundation::OperationInputs&) { return newStatement(); });
     addOperation("New Named Statement", [this](const foundation::OperationInputs& inputs) {
         return !inputs.texts.empty() && newNamedStatement(inputs.texts.front());
@@ -198,10 +203,7 @@ bool CssStyleSheet12::revert()
     }
     makeClean();
     dropStatementTasks();
-    if (window_) {
-        initialiseWindow();
-        window_->updateWindow();
-    }
+    updateWindow();
     statementSelected();
     return true;
 }
@@ -267,11 +269,6 @@ std::optional<std::string> CssStyleSheet12::linkPageToStyleSheet(foundation::Kel
     if (!styleSheetPath || !pagePath)
         return std::nullopt;
     return document::linkPageToStyleSheet(*html, *pagePath, *styleSheetPath);
-}
-
-std::vector<statements::StatementPtr> CssStyleSheet12::extractStatements(std::string_view text)
-{
-    return statements::parseStatements(syntax::extractCss1StatementTexts(text));
 }
 
 std::vector<std::string> CssStyleSheet12::getTargettedBrowsers() const

@@ -118,13 +118,72 @@ public:
 
     // --- Statements.
 
-    // The statements of pasted text, cut as CSS1 knew statements (see extractCss1StatementTexts).
+    // The statements of text pasted from the system's clipboard, read as a file's text is read:
+    // its white space folded, then cut and parsed as the file's statements are.
     static std::vector<statements::StatementPtr> extractStatements(std::string_view text);
     // The main statements, in file order; an @media rule holds its own nested statements.
     virtual const std::vector<statements::StatementPtr>& getMainStatements() const = 0;
     // Stores a listed-statements list as the main statements: the statements that an @media rule
     // of the list holds are left to it. Refreshes nothing and leaves the dirty flag alone.
     virtual void setMainStatements(std::vector<statements::StatementPtr> statements) = 0;
+
+    // setMainStatements(), then the window and the current page are refreshed.
+    void setStatements(std::vector<statements::StatementPtr> statements);
+    // All selected rows, ascending; none without a window.
+    std::vector<int> getCurrentStatementNumbers() const;
+
+    // The work of the statement tasks, on the rows selected when they run. All but copy make the
+    // document dirty and refill the window.
+    void copySelectedStatements();
+    void cutSelectedStatements();
+    void pasteStatements();
+    void duplicateStatements();
+    void removeSelectedStatements();
+    // Copies of the statements at the rows go to the statement clipboard, in document order.
+    void copyStatements(const std::vector<int>& rows);
+    // Takes the statements at the rows out (an @media rule with what it holds, a nested statement
+    // out of its rule); a cut puts them on the statement clipboard in document order.
+    void cutStatements(const std::vector<int>& rows);
+    void removeStatements(const std::vector<int>& rows);
+    // Inserts copies of the statement clipboard's statements (or, while it holds none, the
+    // statements of the system clipboard's text) after the last of the rows, row 1 without any.
+    void pasteStatements(const std::vector<int>& rows);
+    // Inserts copies of the statements at the rows after the last of them.
+    void duplicateStatements(const std::vector<int>& rows);
+    // The statement list moved the line of row `from` to row `to`: the statement follows it.
+    void reorderStatement(int to, int from);
+    // The lines of rows `from` (ascending), dragged together, now stand from row `to` on: the
+    // statements follow them in their order, placed as one statement would be. A move that leaves
+    // every line where it was changes nothing.
+    void reorderStatements(int to, const std::vector<int>& from);
+    // The row's line without indentation and its whole text ("" for an @media rule); "" for row 0
+    // or a row past the end.
+    std::string getStatementName(int row) const;
+    std::string getStatementValue(int row) const;
+    // What the field "Statement Value" shows for the row: exactly the text an edit of the field
+    // replaces. For a rule set its declaration block; for the kinds that read an edit as their
+    // whole new text (a comment, an @rule, @font-face), the whole text; "" for an @media rule.
+    std::string getStatementFieldValue(int row) const;
+
+    // --- Keeping the window and the property pages in step.
+
+    // Refills the statement list, rewrites the fields from the current statement.
+    void updateWindow();
+    // Loads the current property page with the current rule's properties.
+    void updateEditors();
+    // The properties of the current rule (a rule set, an @page rule); nullptr without one.
+    std::vector<std::shared_ptr<values::CssProperty>>* getSelectedProperties() const;
+    bool isRuleSelected() const;
+    // A property view changed one of the current rule's properties: the rule takes it (an empty
+    // value drops it), the fields show it and the document is dirty. Nothing without a rule.
+    void propertyHasChanged(const std::shared_ptr<values::CssProperty>& property);
+    // The user's edit of the field "Statement Value", and of "Statement Name", for the current
+    // statement: the document is dirty, the statement takes the text as its kind can. A text the
+    // statement would print so that the file reads back otherwise (an unclosed comment or string,
+    // a brace or ";" in a selector) is refused: false, with the reason in the error holder, and
+    // the statement and the dirty flag stay as they were.
+    bool changeSelectedProperties(std::string_view text);
+    bool changeSelectedSelector(std::string_view text);
 
     // --- The window.
 
@@ -168,10 +227,9 @@ public:
     void dropStatementTasks() const;
 
     // Sent after the document opens and whenever the current statement may have changed: the
-    // hook where the text palette, the live preview and the current property page are refreshed
-    // from the current statement. None of these exists in the core, so the core's document
-    // refreshes nothing here.
-    virtual void statementSelected() { }
+    // current property page is loaded with the current rule. The text palette and the live
+    // preview join here once they exist.
+    virtual void statementSelected() { updateEditors(); }
 
 protected:
     void setByteOrderMark(bool byteOrderMark) { byteOrderMark_ = byteOrderMark; }
@@ -179,10 +237,23 @@ protected:
     std::vector<statements::StatementPtr> statements_;
 
 private:
+    // Inserts a batch of statements after the anchor row, inside the anchor's @media rule when the
+    // batch holds none.
+    void insertAfter(std::vector<statements::StatementPtr> batch, int anchor);
+    // Takes the rows out; the taken statements in document order.
+    std::vector<statements::StatementPtr> takeOut(const std::vector<int>& rows);
+    // After a statement operation: the list refilled, the current page loaded.
+    void refillAfterChange();
+    // Gives the current statement the user's text through `change` when the statement then reads
+    // back from the file as it prints.
+    template <typename Change>
+    bool changeCurrentStatement(Change change);
     bool newStatementOfKind(std::string_view kind);
     bool editCurrentStatement(bool asText);
     // What an editor opened for this document is told of it.
     statements::EditingContext editingContext() const;
+    // Whether the statement is an @import that browsers ignore where it stands.
+    bool isImportBrowsersIgnore(const statements::CssStatement& statement) const;
     // Replaces a listed statement by another in its place, in the main statements or in the
     // @media rule that holds it.
     void replaceStatement(const statements::CssStatement* old, statements::StatementPtr replacement);

@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "document/css_statement_task.h"
 #include "document/css_style_sheet_1_2.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
@@ -96,20 +97,9 @@ bool isAtRuleNamed(const CssStatement& statement, std::initializer_list<std::str
     return std::find(keywords.begin(), keywords.end(), keyword) != keywords.end();
 }
 
-// The statement lists an undo puts back: the main statements and what each @media rule holds.
-struct Snapshot {
-    std::vector<StatementPtr> main;
-    std::vector<std::pair<std::shared_ptr<statements::CssAtMediaRule>, std::vector<StatementPtr>>> nested;
-};
+using Snapshot = StatementListSnapshot;
 
-Snapshot takeSnapshot(const CssStyleSheet12& document)
-{
-    Snapshot snapshot{document.getMainStatements(), {}};
-    for (const StatementPtr& statement : snapshot.main)
-        if (auto media = std::dynamic_pointer_cast<statements::CssAtMediaRule>(statement))
-            snapshot.nested.emplace_back(media, media->getStatements());
-    return snapshot;
-}
+Snapshot takeSnapshot(const CssStyleSheet12& document) { return StatementListSnapshot::of(document); }
 
 int rowOf(const CssStyleSheet12& document, const CssStatement* statement)
 {
@@ -175,7 +165,7 @@ void CssStyleSheet12::dropStatementTasks() const
 {
     foundation::getCommander().dropHeldTaskIf([&](const foundation::Task& task) {
         const auto* edit = dynamic_cast<const StatementEditTask*>(&task);
-        return edit && edit->getDocument() == this;
+        return task.isAbout(this) || (edit && edit->getDocument() == this);
     });
 }
 
@@ -245,6 +235,7 @@ statements::EditingContext CssStyleSheet12::editingContext() const
     statements::EditingContext context;
     context.targettedBrowsers = getTargettedBrowsers();
     context.statements = getStatements();
+    context.styleSheetPath = getFullName();
     return context;
 }
 
@@ -432,6 +423,27 @@ bool CssStyleSheet12::editCurrentStatement(bool asText)
     }
     commitStatementTask(
         "Edit Statement", [&] { replaceStatement(current.get(), edited); }, current.get(), edited);
+    if (isImportBrowsersIgnore(*edited))
+        foundation::showGenericAlert(foundation::getMessage("Import Ignored There"), 0);
+    return true;
+}
+
+bool CssStyleSheet12::isImportBrowsersIgnore(const statements::CssStatement& statement) const
+{
+    const auto* rule = dynamic_cast<const statements::CssAtRule*>(&statement);
+    if (!rule || !isAtRuleNamed(*rule, {"import"}))
+        return false;
+    // Browsers read an @import only before everything but @charset, other @imports and comments.
+    for (const StatementPtr& before : getMainStatements()) {
+        if (before.get() == &statement)
+            return false;
+        const bool allowed = isAtRuleNamed(*before, {"charset", "import"}) ||
+                             foundation::isOrIsADescendent(before.get(), "CSS Comment") ||
+                             foundation::isOrIsADescendent(before.get(), "CSS HTML Comment Token");
+        if (!allowed)
+            return true;
+    }
+    // Not among the main statements: nested in an @media block.
     return true;
 }
 

@@ -9,6 +9,10 @@
 
 #include "document/style_sheet_header.h"
 
+namespace vellicor::values {
+class CssProperty;
+}
+
 // What a style-sheet document needs of its window. The window itself is the shell's (a Qt window
 // with the statement list "The Selectors", the selector and value fields, the combo box "Targetted
 // Browsers" and the property pages); the document reaches it only through this interface, so that
@@ -16,6 +20,16 @@
 namespace vellicor::document {
 
 class CssStyleSheet;
+
+// The view of a property page (a property editing view, the internal preview): the document loads
+// it with the current rule's properties when its page is the current one.
+class PropertyPageView {
+public:
+    virtual ~PropertyPageView() = default;
+    // The very property objects of the current rule, which the view changes in place; nullptr
+    // when no rule is current: the view is then cleared and disabled.
+    virtual void editProperties(std::vector<std::shared_ptr<values::CssProperty>>* properties) = 0;
+};
 
 class StyleSheetWindowPort {
 public:
@@ -48,8 +62,11 @@ public:
 
     // The selected rows of "The Selectors" in ascending order (1 is the first row), and selecting
     // exactly those rows.
-    virtual std::vector<int> getSelectedStatements() const { return {}; }
-    virtual void setSelectedStatements(const std::vector<int>& rows) { }
+    virtual std::vector<int> getSelectedStatements() const = 0;
+    virtual void setSelectedStatements(const std::vector<int>& rows) = 0;
+    // The view of the current property page; nullptr for a page that shows no properties (the
+    // Value page, or a page whose view is not there).
+    virtual PropertyPageView* getCurrentEditingView() = 0;
 
     // Rewrites the fields "Statement Name" and "Statement Value" from the current statement.
     virtual void updateWindow() = 0;

@@ -20,6 +20,12 @@ void Commander::drop()
     held_.reset();
 }
 
+void Commander::dropTasksAbout(const void* subject)
+{
+    if (held_ && held_->isAbout(subject))
+        drop();
+}
+
 bool Commander::doCommand(std::unique_ptr<Task> task)
 {
     if (!task)

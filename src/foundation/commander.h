@@ -29,6 +29,9 @@ public:
     virtual bool redo() { return doIt(); }
     // Sent when the commander lets go of the task.
     virtual void dispose() { }
+    // Whether the task works on that object (a document, a field): when the object goes away or
+    // changes under the task, the commander drops the task (see dropTasksAbout).
+    virtual bool isAbout(const void* /*subject*/) const { return false; }
 
 private:
     std::string name_;
@@ -50,6 +53,10 @@ public:
     bool doCommand(std::unique_ptr<Task> task);
     // Undoes the held task, or redoes it when the last choice undid it; nothing without one.
     bool undo();
+
+    // Drops the held task when it works on `subject`: its undo would reach an object that is gone,
+    // or put back a state that no longer fits it.
+    void dropTasksAbout(const void* subject);
 
     bool canUndo() const { return held_ != nullptr; }
     // Lets go of the held task when it answers true: a document that goes drops its tasks.

@@ -99,7 +99,7 @@ std::string replaceString(std::string_view text, std::string_view replacement, s
     // end ("aab", "ab" -> "bbaa"); past a generous bound the plain replacement is answered.
     std::string done;
     done.reserve(text.size());
-    std::string pending;  // replacement text still to be read, held back to front
+    std::string pending; // replacement text still to be read, held back to front
     std::size_t next = 0;
     std::size_t replacements = 0;
     const std::size_t bound = 64 * (text.size() + 1) * (replacement.size() + 1);
@@ -112,8 +112,7 @@ std::string replaceString(std::string_view text, std::string_view replacement, s
             c = text[next++];
         }
         done.push_back(c);
-        if (done.size() >= target.size() &&
-            std::string_view(done).substr(done.size() - target.size()) == target) {
+        if (done.size() >= target.size() && std::string_view(done).substr(done.size() - target.size()) == target) {
             done.resize(done.size() - target.size());
             pending.append(replacement.rbegin(), replacement.rend());
             if (++replacements > bound)
@@ -207,6 +206,34 @@ std::string dequote(std::string_view text)
     return std::string(text);
 }
 
+std::string cssStringOf(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            quoted.push_back('\\');
+        quoted.push_back(c);
+    }
+    return quoted + "\"";
+}
+
+std::string readCssString(std::string_view text)
+{
+    if (text.empty() || (text.front() != '"' && text.front() != '\''))
+        return std::string(text);
+    const char quote = text.front();
+    text.remove_prefix(1);
+    std::string inner;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == quote && i + 1 == text.size())
+            break;
+        if (text[i] == '\\' && i + 1 < text.size())
+            ++i;
+        inner.push_back(text[i]);
+    }
+    return inner;
+}
+
 std::string enquoteString(std::string_view text)
 {
     if (text.empty())
@@ -228,11 +255,11 @@ std::string enquoteString(std::string_view text)
                     out.push_back(c);
                     out.push_back(text[++i]);
                 } else {
-                    out += "\\\\";  // a lone backslash would escape the closing quote
+                    out += "\\\\"; // a lone backslash would escape the closing quote
                 }
             } else if (c == first) {
                 if (i + 1 == text.size())
-                    break;  // the closing quote
+                    break; // the closing quote
                 out.push_back('\\');
                 out.push_back(c);
             } else {
@@ -278,6 +305,6 @@ std::optional<std::string> handleToString(const MemoryBlock& block)
     return *block;
 }
 
-void disposeHandle(const MemoryBlock&) {}
+void disposeHandle(const MemoryBlock&) { }
 
 } // namespace vellicor::foundation

@@ -64,10 +64,16 @@ std::string dequote(std::string_view text);
 // Makes a well-formed CSS string of a text: a text already written as a CSS string comes back as
 // it is; plain text is put between double quotes with its double quotes and backslashes escaped.
 std::string enquoteString(std::string_view text);
+// The text itself as a CSS string, whatever it holds: between double quotes, its double quotes and
+// backslashes escaped.
+std::string cssStringOf(std::string_view text);
+// What a CSS string says: a text between quotes without them, its escapes read (an unfinished
+// string loses its opening quote); any other text as it is.
+std::string readCssString(std::string_view text);
 
 bool asciiIs0To9(int code);
-bool asciiIsAToZ(int code);          // letters of either case and the hyphen
-bool asciiIsAToZOrHyphen(int code);  // the same test
+bool asciiIsAToZ(int code); // letters of either case and the hyphen
+bool asciiIsAToZOrHyphen(int code); // the same test
 bool asciiIsHex(int code);
 
 // An untyped block of bytes, shared by reference: it goes when its last holder drops it.

@@ -40,8 +40,7 @@ void setTextOf(QWidget* edit, const QString& value)
 // the text from after.
 class TextEditTask : public foundation::Task {
 public:
-    TextEditTask(std::string name, QWidget* edit, std::function<void()> work)
-        : edit_(edit), work_(std::move(work))
+    TextEditTask(std::string name, QWidget* edit, std::function<void()> work) : edit_(edit), work_(std::move(work))
     {
         setName(std::move(name));
     }
@@ -57,6 +56,7 @@ public:
     }
     bool undo() override { return restore(before_); }
     bool redo() override { return restore(after_); }
+    bool isAbout(const void* subject) const override { return subject == edit_.data(); }
 
 private:
     bool restore(const QString& text)

@@ -47,6 +47,10 @@ void View::openView()
         QWidget* widget = buildItem(item.toObject(), this);
         if (box)
             box->addWidget(widget);
+        // A page entered while the tab control shows is already visible: its new items are shown
+        // with it, unless their data hides them.
+        if (!widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            widget->show();
     }
     open_ = true;
     placeItems();

@@ -485,7 +485,7 @@ TEST_F(StyleSheetDocument, WindowCommandsReachTheDocumentByName)
     EXPECT_TRUE(read(path("site.css")).starts_with(header));
 }
 
-TEST_F(StyleSheetDocument, PastedTextIsCutAsCss1CutStatements)
+TEST_F(StyleSheetDocument, PastedTextIsCutAsAFileIsCut)
 {
     struct Case {
         std::string text;
@@ -493,9 +493,9 @@ TEST_F(StyleSheetDocument, PastedTextIsCutAsCss1CutStatements)
     };
     const Case cases[] = {
         {"\r\n P {color: red}\r\n/* c */ @import url(a.css);\r\n", {"CSS Rule Set", "CSS Comment", "CSS @rule"}},
-        // @page and @media end at their first ";": the rest of the block reads as further statements.
-        {"@page {margin: 1in; padding: 0}", {"CSS At Page Rule", "CSS Rule Set"}},
-        {"@media print { P {a: b;} }", {"CSS At Media Rule", "CSS Rule Set", "CSS Rule Set"}},
+        // An @page or @media block stays whole, its ";" inside it.
+        {"@page {margin: 1in; padding: 0}", {"CSS At Page Rule"}},
+        {"@media print { P {a: b;} }", {"CSS At Media Rule"}},
         {"   ", {}},
     };
     for (const auto& c : cases) {

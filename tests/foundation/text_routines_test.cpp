@@ -32,13 +32,8 @@ TEST(TextRoutines, StripsOnlyTheFiveWhiteSpaceCharacters)
 TEST(TextRoutines, CollapsesRunsToOneBlankAndKeepsTheEnds)
 {
     const Case cases[] = {
-        {" a  \t b ", " a b "},
-        {"a\tb", "a b"},
-        {"a\r\nb", "a b"},
-        {"a\x14\x14 b", "a b"},
-        {"a\fb", "a\fb"},
-        {"", ""},
-        {"\r\n\r\n", " "},
+        {" a  \t b ", " a b "}, {"a\tb", "a b"}, {"a\r\nb", "a b"}, {"a\x14\x14 b", "a b"},
+        {"a\fb", "a\fb"},       {"", ""},        {"\r\n\r\n", " "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(collapseWhitespace(c.input), c.expected) << c.input;
@@ -132,6 +127,25 @@ TEST(TextRoutines, EnquoteAlwaysGivesAWellFormedCssString)
         EXPECT_EQ(enquoteString(c.input), c.expected) << c.input;
 }
 
+TEST(TextRoutines, ACssStringSaysExactlyItsText)
+{
+    // Each text is what the string says; the string is how it is written.
+    const std::pair<std::string, std::string> cases[] = {
+        {"a.css", "\"a.css\""},
+        {"my \"x\\y.css", "\"my \\\"x\\\\y.css\""},
+        {"'a'", "\"'a'\""},
+        {"", "\"\""},
+    };
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(cssStringOf(text), written) << text;
+        EXPECT_EQ(readCssString(written), text) << written;
+    }
+    EXPECT_EQ(readCssString("'a\\'b'"), "a'b");
+    EXPECT_EQ(readCssString("\"open"), "open");
+    EXPECT_EQ(readCssString("\""), "");
+    EXPECT_EQ(readCssString("plain"), "plain");
+}
+
 TEST(TextRoutines, CharacterCodeTests)
 {
     struct C {
@@ -139,8 +153,8 @@ TEST(TextRoutines, CharacterCodeTests)
         bool digit, letter, hex;
     };
     const C cases[] = {
-        {45, false, true, false}, {48, true, false, true}, {57, true, false, true}, {65, false, true, true},
-        {71, false, true, false}, {90, false, true, false}, {97, false, true, true}, {102, false, true, true},
+        {45, false, true, false},  {48, true, false, true},   {57, true, false, true},    {65, false, true, true},
+        {71, false, true, false},  {90, false, true, false},  {97, false, true, true},    {102, false, true, true},
         {122, false, true, false}, {95, false, false, false}, {200, false, false, false},
     };
     for (const auto& c : cases) {
@@ -153,7 +167,7 @@ TEST(TextRoutines, CharacterCodeTests)
 
 struct Sample : KelObject {
     const ClassInfo* info;
-    explicit Sample(const ClassInfo* i) : info(i) {}
+    explicit Sample(const ClassInfo* i) : info(i) { }
     const ClassInfo& classInfo() const override { return *info; }
 };
 

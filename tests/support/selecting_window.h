@@ -22,6 +22,7 @@ public:
     void setStatementLines(const std::vector<std::string>& statementLines) override { lines = statementLines; }
     std::vector<int> getSelectedStatements() const override { return selected; }
     void setSelectedStatements(const std::vector<int>& rows) override { selected = rows; }
+    document::PropertyPageView* getCurrentEditingView() override { return nullptr; }
     void updateWindow() override { }
     bool open() override { return true; }
     void bringToFront() override { }

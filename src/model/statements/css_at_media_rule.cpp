@@ -79,6 +79,8 @@ std::string CssAtMediaRule::getMedia() const { return printMediaList(media_); }
 
 void CssAtMediaRule::setMedia(std::string_view text) { media_ = checkedMediaList(text); }
 
+void CssAtMediaRule::setMediaList(std::vector<std::string> media) { media_ = std::move(media); }
+
 void CssAtMediaRule::addOneStatement(const std::vector<StatementPtr>& statements, std::size_t after)
 {
     const auto at = std::min(after, statements_.size());

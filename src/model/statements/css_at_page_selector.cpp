@@ -1,5 +1,7 @@
 #include "model/statements/css_at_page_selector.h"
 
+#include <algorithm>
+
 #include "foundation/list_routines.h"
 #include "foundation/message_catalogue.h"
 
@@ -12,21 +14,28 @@ const foundation::ClassInfo CssAtPageSelector::kClassInfo{"CSS At Page Selector"
 
 void CssAtPageSelector::setValue(std::string_view text)
 {
+    // CSS2 writes the name before the side ('@page cover:left'); older sheets wrote the side on
+    // the keyword and the name after it ('@page:left cover'). Both are read.
     const std::vector<std::string> words = foundation::stringToList(text, " ");
-    const std::string& side = words.front();
+    std::string head = words.front();
+    std::string name = words.size() >= 2 ? words[1] : "";
+    if (head == "@page" && !name.empty()) {
+        head += name.substr(std::min(name.find(':'), name.size()));
+        name = name.substr(0, name.find(':'));
+    }
     // Read from a file, the side is taken as written ('@page:first'); only setPage() checks it.
-    if (const auto colon = side.find(':'); colon != std::string::npos)
-        page_ = side.substr(colon + 1);
+    if (const auto colon = head.find(':'); colon != std::string::npos)
+        page_ = head.substr(colon + 1);
     setTextualRepresentation(std::string(text));
-    name_ = words.size() >= 2 ? words[1] : "";
+    name_ = name;
 }
 
 void CssAtPageSelector::setPage(const std::string& side) { page_ = side == "left" || side == "right" ? side : ""; }
 
 std::string CssAtPageSelector::convertToText() const
 {
-    const std::string prefix = page_.empty() ? "@page" : substitute("@page:^0", {page_});
-    return name_.empty() ? prefix : substitute("^0 ^1", {prefix, name_});
+    const std::string named = name_.empty() ? "@page" : substitute("@page ^0", {name_});
+    return page_.empty() ? named : substitute("^0:^1", {named, page_});
 }
 
 std::string CssAtPageSelector::explain() const

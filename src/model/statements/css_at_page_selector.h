@@ -4,7 +4,7 @@
 
 #include "model/statements/css_selector.h"
 
-// The selector of an @page rule: '@page', '@page:left', '@page:left cover'.
+// The selector of an @page rule: '@page', '@page:left', '@page cover:left'.
 namespace vellicor::statements {
 
 class CssAtPageSelector final : public foundation::KelKind<CssAtPageSelector, CssSelector> {

@@ -14,8 +14,9 @@ void CssAtRule::setValue(std::string_view text)
     CssStatement::setValue(text);
     const auto blank = text.find(' ');
     const std::string_view keyword = blank == std::string_view::npos ? text : text.substr(0, blank);
-    const std::string rest =
-        blank == std::string_view::npos ? std::string() : foundation::stripLeadingWhitespace(text.substr(blank + 1));
+    const std::string rest = blank == std::string_view::npos
+                                 ? std::string()
+                                 : foundation::stripLeadingWhitespace(text.substr(blank + 1));
 
     // The instruction ends at the first blank that is not inside a quoted string or brackets:
     // '@import "my styles.css" print;' has the instruction '"my styles.css"'.
@@ -60,6 +61,12 @@ void CssAtRule::setInstruction(std::string_view instruction)
     if (instruction.ends_with(';'))
         instruction.remove_suffix(1);
     instruction_ = std::string(instruction);
+    verbatim_ = false;
+}
+
+void CssAtRule::setMediaList(std::vector<std::string> media)
+{
+    media_ = std::move(media);
     verbatim_ = false;
 }
 

@@ -39,6 +39,8 @@ public:
     const std::vector<std::string>& getMediaList() const { return media_; }
     // The media of an edited text: see checkedMediaList().
     void setMedia(std::string_view text);
+    // The media as the editor lists them: kept as they stand, those read from the sheet included.
+    void setMediaList(std::vector<std::string> media);
 
 private:
     std::string convertToText() const;

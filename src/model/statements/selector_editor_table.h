@@ -28,6 +28,9 @@ struct EditingContext {
     // The free-text editor's text must then be one whole statement (a new statement typed as
     // text); otherwise it is one selector (a rule's selector edited as text).
     bool freeTextIsStatement = false;
+    // The full path of the document's file; nothing for a sheet never saved. An editor that
+    // writes an address relative to the sheet needs it.
+    std::optional<std::string> styleSheetPath;
 };
 
 // The object an editor is given, and the result it answers: a selector or a statement. The

@@ -24,6 +24,9 @@
 #include "platform/desktop.h"
 #include "platform/menus.h"
 #include "platform/text_conversion.h"
+#include "ui/editors/selectors/selector_editors.h"
+#include "ui/editors/statements/statement_editors.h"
+#include "ui/preview/css_list_editor.h"
 #include "ui/shell/css_about_window.h"
 #include "ui/shell/css_main_window.h"
 #include "ui/shell/css_menus.h"
@@ -221,6 +224,9 @@ void CssApplication::open()
 {
     platform::Application::open();
     widgets::registerWidgets();
+    editors::registerSelectorEditors();
+    editors::registerStatementEditors();
+    preview::registerPreviewWindows();
     registerShellMenus();
     document::setStyleSheetWindowFactory(windowFactory_.get());
     events_ = std::make_unique<EventWatch>(*this);

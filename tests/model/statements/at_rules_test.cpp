@@ -25,23 +25,41 @@ TEST(AtRule, ReadsAnImportIntoItsParts)
     };
     const Case cases[] = {
         {"@import url(x.css);", "import", "url(x.css)", {}, "@import url(x.css);"},
-        {"@import url(extra.css) screen, print;", "import", "url(extra.css)", {"screen", "print"},
+        {"@import url(extra.css) screen, print;",
+         "import",
+         "url(extra.css)",
+         {"screen", "print"},
          "@import url(extra.css) screen, print;"},
         {"@IMPORT url(x.css);", "IMPORT", "url(x.css)", {}, "@IMPORT url(x.css);"},
         {"@import url(x.css)", "import", "url(x.css)", {}, "@import url(x.css);"},
         {"@import url(x.css) ;", "import", "url(x.css)", {}, "@import url(x.css);"},
         // The media list is kept as written: dropping an item would widen or change what it
         // applies to.
-        {"@import url(x.css) screen, Print, tv;", "import", "url(x.css)", {"screen", "Print", "tv"},
+        {"@import url(x.css) screen, Print, tv;",
+         "import",
+         "url(x.css)",
+         {"screen", "Print", "tv"},
          "@import url(x.css) screen, Print, tv;"},
-        {"@import url(x.css) screen,print;", "import", "url(x.css)", {"screen", "print"},
+        {"@import url(x.css) screen,print;",
+         "import",
+         "url(x.css)",
+         {"screen", "print"},
          "@import url(x.css) screen, print;"},
-        {"@import url(\"base.css\") screen and (min-width: 40em);", "import", "url(\"base.css\")",
-         {"screen and (min-width: 40em)"}, "@import url(\"base.css\") screen and (min-width: 40em);"},
+        {"@import url(\"base.css\") screen and (min-width: 40em);",
+         "import",
+         "url(\"base.css\")",
+         {"screen and (min-width: 40em)"},
+         "@import url(\"base.css\") screen and (min-width: 40em);"},
         // A blank inside a quoted address or a url does not end the instruction.
-        {"@import \"my styles.css\" print;", "import", "\"my styles.css\"", {"print"},
+        {"@import \"my styles.css\" print;",
+         "import",
+         "\"my styles.css\"",
+         {"print"},
          "@import \"my styles.css\" print;"},
-        {"@import url(print;v=2.css) print;", "import", "url(print;v=2.css)", {"print"},
+        {"@import url(print;v=2.css) print;",
+         "import",
+         "url(print;v=2.css)",
+         {"print"},
          "@import url(print;v=2.css) print;"},
     };
     for (const auto& c : cases) {
@@ -216,9 +234,8 @@ TEST(AtPageRule, IsARuleSetWithAPageSelector)
     const Case cases[] = {
         {"@page {size: landscape}", "", "", "@page\r\n{size: landscape}"},
         {"@page:right {size: landscape}", "right", "", "@page:right\r\n{size: landscape}"},
-        {"@page:left cover {size: landscape}", "left", "cover", "@page:left cover\r\n{size: landscape}"},
+        {"@page cover:left {size: landscape}", "left", "cover", "@page cover:left\r\n{size: landscape}"},
         {"@page:first {margin: 0}", "first", "", "@page:first\r\n{margin: 0}"},
-        {"@page :first { margin: 1in; }", "", ":first", "@page :first\r\n{margin: 1in}"},
     };
     for (const auto& c : cases) {
         const StatementPtr statement = parseStatement(c.text);

@@ -30,7 +30,7 @@ TEST(SelectorClassifier, TakesTheFirstCaseThatFits)
         {"   ", "CSS Basic Selector", "*"},
         // @page, before any sign is looked at.
         {"@page:left", "CSS At Page Selector", "@page:left"},
-        {"@page :left", "CSS At Page Selector", "@page :left"},
+        {"@page cover:left", "CSS At Page Selector", "@page cover:left"},
         {"@PAGE", "CSS Basic Selector", "@PAGE"},
         // The one-word ladder: each step allows one more sign.
         {"  P  ", "CSS Basic Selector", "P"},
@@ -103,6 +103,8 @@ TEST(SelectorClassifier, KeepsWhatItsKindWouldPrintOtherwise)
         {"a[width=100]", "CSS Generic Selector", "a[width=100]"},
         {"a[title=x][lang=en]", "CSS Generic Selector", "a[title=x][lang=en]"},
         {"@page:left a b", "CSS Generic Selector", "@page:left a b"},
+        {"@page:left cover", "CSS Generic Selector", "@page:left cover"},
+        {"@page :left", "CSS Generic Selector", "@page :left"},
         // Kinds that print these back as they were stay.
         {"a::before", "CSS Pseudo Element Selector", "a::before"},
         {"input[type=\"text\"]:focus", "CSS Pseudo Class Selector", "input[type=\"text\"]:focus"},

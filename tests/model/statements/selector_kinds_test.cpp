@@ -50,7 +50,7 @@ TEST(SelectorKinds, ReadDirectlyPrintBackAndNameTheirElement)
         {reader<CssLanguagePseudoClassSelector>(), "P:lang(fr)", "P:lang(fr)", "P", "Pseudo Element Selector"},
         {reader<CssAttributeSelector>(), "A[href]", "A[href]", "A", std::nullopt},
         {reader<CssRowAndColumnSelector>(), "TD:row[2%+1]", "TD:row[2%+1]", "TD", std::nullopt},
-        {reader<CssAtPageSelector>(), "@page:left cover", "@page:left cover", std::nullopt, std::nullopt},
+        {reader<CssAtPageSelector>(), "@page:left cover", "@page cover:left", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto selector = c.kind(c.text);
@@ -235,11 +235,12 @@ TEST(AtPageSelector, ReadsSideAndName)
         std::string text, page, name, printed;
     };
     const Case cases[] = {
-        {"@page:left cover", "left", "cover", "@page:left cover"},
+        {"@page:left cover", "left", "cover", "@page cover:left"},
+        {"@page cover:left", "left", "cover", "@page cover:left"},
         {"@page:first", "first", "", "@page:first"},
         {"@page", "", "", "@page"},
-        {"@page :left", "", ":left", "@page :left"},
-        {"@page:left a b", "left", "a", "@page:left a"},
+        {"@page :left", "left", "", "@page:left"},
+        {"@page:left a b", "left", "a", "@page a:left"},
     };
     for (const auto& c : cases) {
         const auto selector = newSelector<CssAtPageSelector>(c.text);

@@ -16,6 +16,12 @@ void FakeStyleSheetWindow::setSize(std::int32_t height, std::int32_t width)
     place.right = width;
 }
 
+void FakeStyleSheetWindow::setStatementLines(const std::vector<std::string>& statementLines)
+{
+    lines = statementLines;
+    std::erase_if(selection, [&](int row) { return row > static_cast<int>(lines.size()); });
+}
+
 bool FakeStyleSheetWindow::close()
 {
     if (!closes)

@@ -21,7 +21,11 @@ public:
     document::Rectangle getLocationAndSize() const override { return place; }
     std::string getTitle() const override { return title; }
     void setTitle(std::string_view text) override { title = text; }
-    void setStatementLines(const std::vector<std::string>& statementLines) override { lines = statementLines; }
+    // Keeps the selected rows that still have a line, as the list control does.
+    void setStatementLines(const std::vector<std::string>& statementLines) override;
+    std::vector<int> getSelectedStatements() const override { return selection; }
+    void setSelectedStatements(const std::vector<int>& rows) override { selection = rows; }
+    document::PropertyPageView* getCurrentEditingView() override { return currentView; }
     void updateWindow() override { ++updates; }
     bool open() override
     {
@@ -37,6 +41,8 @@ public:
     document::Rectangle place;
     std::string title = "untitled";
     std::vector<std::string> lines;
+    std::vector<int> selection;
+    document::PropertyPageView* currentView = nullptr;
     int updates = 0;
     int opened = 0;
     int broughtToFront = 0;

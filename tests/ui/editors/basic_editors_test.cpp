@@ -250,12 +250,7 @@ TEST_F(EditorTest, FreeTextOnARuleTakesOneSelectorOfItsOwnKind)
     window->selected = {1};
     expectWindow("", [this](platform::Window& editor) {
         EXPECT_FALSE(editor.findWindowItem("Reason").isVisible());
-        paste(editor, "Current Selector", "P { x");
-        expectAlert();
-        press(editor, "Create");
-        EXPECT_TRUE(editor.isOpen());
-        paste(editor, "Current Selector", "UL LI");
-        press(editor, "Create");
+        refusedThenTaken(editor, "Current Selector", "P { x", "UL LI");
     });
     ASSERT_TRUE(document->editGenericStatement());
     EXPECT_EQ(document->getValue(), "UL LI\r\n{color: red}");

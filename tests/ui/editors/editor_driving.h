@@ -144,6 +144,19 @@ protected:
         });
     }
 
+    // Pastes a text the field refuses and presses OK, which alerts and keeps the editor up; then
+    // pastes one it takes and presses OK.
+    void refusedThenTaken(platform::Window& editor, std::string_view field, std::string_view refused,
+                          std::string_view taken)
+    {
+        paste(editor, field, refused);
+        expectAlert();
+        press(editor, "Create");
+        EXPECT_TRUE(editor.isOpen()) << refused;
+        paste(editor, field, taken);
+        press(editor, "Create");
+    }
+
     platform::Application application;
     std::shared_ptr<SelectingWindow> window;
     std::unique_ptr<document::CssStyleSheet> document;

@@ -88,6 +88,8 @@ TEST_F(EditorTest, AnExistingSelectorOpensWhereItCanBeShownWholeAndOkKeepsIt)
         {"A:after", "Pseudo Element Selector Editor"},
         {"P[lang~=\"fr\"]", "Attribute Selector Editor"},
         {"P[title=\"a b\"]", "Any Selector"},
+        {"TD:row[2%+4]", "Row and Column Selector"},
+        {"TD:row[x]", "Any Selector"},
     };
     for (const auto& [selector, title] : cases) {
         load(selector + "\r\n{color: red}");

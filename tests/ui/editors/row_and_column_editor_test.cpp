@@ -74,12 +74,7 @@ TEST_F(EditorTest, CountersAndTheStartTakeWholeNumbersOnly)
         choose(editor, "Every nth", "every nth...");
         EXPECT_EQ(editor.findWindowItem("Every nth").getValue(), "every");
 
-        paste(editor, "Starting At", "x1");
-        expectAlert();
-        press(editor, "Create");
-        EXPECT_TRUE(editor.isOpen());
-        paste(editor, "Starting At", "5");
-        press(editor, "Create");
+        refusedThenTaken(editor, "Starting At", "x1", "5");
     });
     ASSERT_TRUE(document->newNamedStatement("Row and Column Selector"));
     EXPECT_EQ(document->getValue(), "TR:row[1%+5]\r\n{}");

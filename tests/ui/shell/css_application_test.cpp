@@ -60,7 +60,8 @@ TEST_F(ShellTest, StartsWithTheCommandLinesStyleSheetInItsWindow)
     ASSERT_TRUE(window);
     EXPECT_EQ(window->findWindowItem("The Selectors").getItemList(), (std::vector<std::string>{"p", "h1"}));
     EXPECT_EQ(window->getSelectedStatement(), 1);
-    EXPECT_FALSE(window->findWindowItem("Statement Name").isActive());
+    EXPECT_TRUE(window->findWindowItem("Statement Name").isActive());
+    EXPECT_EQ(window->findWindowItem("Statement Name").getValue(), "p");
     test::snapshot(window->widget(), "style sheet window");
 }
 

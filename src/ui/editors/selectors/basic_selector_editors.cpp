@@ -108,10 +108,15 @@ void CssAnySelectorEditor::fillIn(statements::EditedObject& object)
 
 void CssAnySelectorEditor::writeBack(statements::EditedObject& object)
 {
-    // The text as typed: whoever asked reads it anew as the selector or statement it is.
-    auto typed = std::make_unique<statements::CssGenericSelector>();
-    typed->setValue(text("Current Selector"));
-    object.selector = std::move(typed);
+    // A statement's text is kept as typed for the caller to read; a selector's text becomes a
+    // selector of the kind it is.
+    if (getContext().freeTextIsStatement) {
+        auto typed = std::make_unique<statements::CssGenericSelector>();
+        typed->setValue(text("Current Selector"));
+        object.selector = std::move(typed);
+    } else {
+        object.selector = statements::selectorFromText(text("Current Selector"));
+    }
 }
 
 std::string CssAnySelectorEditor::makeSelectorExplanation() const

@@ -216,8 +216,10 @@ void CssSelectorEditor::ok()
 
 bool CssSelectorEditor::checkFields()
 {
-    for (auto* field : widget()->findChildren<CssSelectorEditText*>()) {
-        if (!field->isEnabled())
+    // The field class has no meta-object of its own: findChildren would answer every line edit.
+    for (auto* edit : widget()->findChildren<QLineEdit*>()) {
+        auto* field = dynamic_cast<CssSelectorEditText*>(edit);
+        if (!field || !field->isEnabled())
             continue;
         if (const auto fault = field->getFault()) {
             reportFieldFault(platform::Item(field), *fault);

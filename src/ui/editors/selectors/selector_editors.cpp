@@ -64,6 +64,12 @@ std::string whatItCannotShow(const statements::CssSelector& selector)
                    ? ""
                    : unshownPart("pseudo-element", part);
     }
+    if (const auto* rows = dynamic_cast<const CssRowAndColumnSelector*>(&selector)) {
+        for (const auto& count : {rows->getStartingAt(), rows->getEveryNth()})
+            if (count && getFieldFault(FieldHolds::WholeNumber, *count))
+                return unshownPart("count", *count);
+        return "";
+    }
     if (const auto* attribute = dynamic_cast<const CssAttributeSelector*>(&selector)) {
         if (!attribute->getAttribute().empty() && !isCssIdentifier(attribute->getAttribute()))
             return unshownPart("attribute", attribute->getAttribute());

@@ -1,0 +1,352 @@
+// The statement list operations of the style-sheet document and its synchronisation with the
+// window: the rows of the statement list, the statement tasks' work, reordering, the fields.
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <unordered_set>
+
+#include "document/css_clipboard.h"
+#include "document/css_statement_task.h"
+#include "document/css_style_sheet_1_2.h"
+#include "foundation/commander.h"
+#include "foundation/kel_error_handler.h"
+#include "model/statements/css_at_media_rule.h"
+#include "model/statements/css_at_page_rule.h"
+#include "model/statements/css_at_rule.h"
+#include "model/statements/css_rule_set.h"
+#include "model/statements/statement_parser.h"
+#include "model/syntax/css_text_scanner.h"
+
+namespace vellicor::document {
+
+using statements::StatementPtr;
+
+namespace {
+
+statements::CssAtMediaRule* asMedia(const StatementPtr& statement)
+{
+    return dynamic_cast<statements::CssAtMediaRule*>(statement.get());
+}
+
+bool isAnyAtRule(const StatementPtr& statement)
+{
+    return asMedia(statement) || dynamic_cast<const statements::CssAtPageRule*>(statement.get()) ||
+           dynamic_cast<const statements::CssAtFontFaceRule*>(statement.get()) ||
+           dynamic_cast<const statements::CssAtRule*>(statement.get());
+}
+
+StatementPtr deepCopy(const StatementPtr& statement) { return StatementPtr(statement->clone()); }
+
+bool inRange(int row, std::size_t count) { return row >= 1 && static_cast<std::size_t>(row) <= count; }
+
+// The 1-based row of that very object in the list; 0 when it is not there.
+int rowOf(const std::vector<StatementPtr>& list, const statements::CssStatement* statement)
+{
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == statement)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+// The first @media rule of the list that holds the statement.
+statements::CssAtMediaRule* ruleHolding(const std::vector<StatementPtr>& list,
+                                        const statements::CssStatement* statement)
+{
+    for (const auto& candidate : list)
+        if (auto* media = asMedia(candidate); media && media->isStatementInRule(statement))
+            return media;
+    return nullptr;
+}
+
+// Rows in range, each once, ascending.
+std::vector<int> validRows(const std::vector<int>& rows, std::size_t count)
+{
+    std::set<int> kept;
+    for (int row : rows)
+        if (inRange(row, count))
+            kept.insert(row);
+    return {kept.begin(), kept.end()};
+}
+
+} // namespace
+
+void CssStyleSheet12::setStatements(std::vector<StatementPtr> statements)
+{
+    setMainStatements(std::move(statements));
+    updateWindow();
+    statementSelected();
+}
+
+std::vector<int> CssStyleSheet12::getCurrentStatementNumbers() const
+{
+    return window_ ? window_->getSelectedStatements() : std::vector<int>{};
+}
+
+void CssStyleSheet12::refillAfterChange()
+{
+    initialiseWindow();
+    updateEditors();
+}
+
+void CssStyleSheet12::copySelectedStatements() { copyStatements(getCurrentStatementNumbers()); }
+
+void CssStyleSheet12::cutSelectedStatements()
+{
+    makeDirty();
+    cutStatements(getCurrentStatementNumbers());
+    refillAfterChange();
+}
+
+void CssStyleSheet12::pasteStatements()
+{
+    makeDirty();
+    pasteStatements(getCurrentStatementNumbers());
+    refillAfterChange();
+}
+
+void CssStyleSheet12::removeSelectedStatements()
+{
+    makeDirty();
+    removeStatements(getCurrentStatementNumbers());
+    refillAfterChange();
+}
+
+void CssStyleSheet12::duplicateStatements()
+{
+    duplicateStatements(getCurrentStatementNumbers());
+    initialiseWindow();
+    makeDirty();
+}
+
+void CssStyleSheet12::copyStatements(const std::vector<int>& rows)
+{
+    const std::vector<StatementPtr> listed = getStatements();
+    std::vector<StatementPtr> copies;
+    for (int row : rows)
+        if (inRange(row, listed.size()))
+            copies.push_back(deepCopy(listed[static_cast<std::size_t>(row - 1)]));
+    getCssClipboard().putStatements(std::move(copies));
+}
+
+std::vector<StatementPtr> CssStyleSheet12::takeOut(const std::vector<int>& rows)
+{
+    std::vector<StatementPtr> listed = getStatements();
+    std::vector<StatementPtr> taken;
+    const std::vector<int> valid = validRows(rows, listed.size());
+    for (auto row = valid.rbegin(); row != valid.rend(); ++row) {
+        if (!inRange(*row, listed.size()))
+            continue;
+        const StatementPtr statement = listed[static_cast<std::size_t>(*row - 1)];
+        const std::vector<StatementPtr> before = listed;
+        listed.erase(listed.begin() + (*row - 1));
+        if (const auto* media = asMedia(statement)) {
+            const auto& held = media->getStatements();
+            std::erase_if(listed, [&](const StatementPtr& s) { return std::ranges::find(held, s) != held.end(); });
+        }
+        for (const auto& candidate : before)
+            if (auto* media = asMedia(candidate))
+                media->removeOneStatement(statement.get());
+        taken.push_back(statement);
+    }
+    setMainStatements(std::move(listed));
+    // Taken from the last row up; the clipboard keeps them as the document had them.
+    std::ranges::reverse(taken);
+    return taken;
+}
+
+void CssStyleSheet12::cutStatements(const std::vector<int>& rows) { getCssClipboard().putStatements(takeOut(rows)); }
+
+void CssStyleSheet12::removeStatements(const std::vector<int>& rows)
+{
+    if (!rows.empty())
+        (void)takeOut(rows);
+}
+
+void CssStyleSheet12::insertAfter(std::vector<StatementPtr> batch, int anchor)
+{
+    std::vector<StatementPtr> listed = getStatements();
+    const bool batchHoldsMedia = std::ranges::any_of(batch,
+                                                     [](const StatementPtr& s) { return asMedia(s) != nullptr; });
+    if (!batchHoldsMedia && inRange(anchor, listed.size())) {
+        const StatementPtr& target = listed[static_cast<std::size_t>(anchor - 1)];
+        if (auto* media = asMedia(target)) {
+            media->addOneStatement(batch, 0);
+        } else if (auto* holder = ruleHolding(listed, target.get())) {
+            const int ruleRow = rowOf(listed, holder);
+            holder->addOneStatement(batch, static_cast<std::size_t>(anchor - ruleRow));
+            return;
+        }
+    }
+    const auto at = inRange(anchor, listed.size()) ? listed.begin() + anchor : listed.end();
+    listed.insert(at, batch.begin(), batch.end());
+    setMainStatements(std::move(listed));
+}
+
+void CssStyleSheet12::pasteStatements(const std::vector<int>& rows)
+{
+    std::vector<StatementPtr> batch;
+    const CssClipboard& clipboard = getCssClipboard();
+    if (!clipboard.getStatements().empty()) {
+        for (const auto& statement : clipboard.getStatements())
+            batch.push_back(deepCopy(statement));
+    } else if (const auto text = clipboard.getText()) {
+        batch = extractStatements(*text);
+    }
+    if (batch.empty())
+        return;
+    insertAfter(std::move(batch), rows.empty() ? 1 : *std::ranges::max_element(rows));
+}
+
+void CssStyleSheet12::duplicateStatements(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    const std::vector<StatementPtr> listed = getStatements();
+    std::vector<StatementPtr> batch;
+    for (int row : rows)
+        if (inRange(row, listed.size()))
+            batch.push_back(deepCopy(listed[static_cast<std::size_t>(row - 1)]));
+    insertAfter(std::move(batch), *std::ranges::max_element(rows));
+}
+
+void CssStyleSheet12::reorderStatement(int to, int from) { reorderStatements(to, {from}); }
+
+void CssStyleSheet12::reorderStatements(int to, const std::vector<int>& from)
+{
+    std::vector<StatementPtr> rest = getStatements();
+    const std::vector<int> rows = validRows(from, rest.size());
+    if (rows.empty() || to < 1)
+        return;
+    // Lines that stay together where they stood: nothing moved.
+    if (rows.front() == to && rows.back() - rows.front() + 1 == static_cast<int>(rows.size()))
+        return;
+    std::vector<StatementPtr> moved;
+    for (int row : rows)
+        moved.push_back(rest[static_cast<std::size_t>(row - 1)]);
+    // A statement dragged with the @media rule that holds it travels inside the rule.
+    std::erase_if(moved, [&](const StatementPtr& s) { return ruleHolding(moved, s.get()) != nullptr; });
+    std::erase_if(rest, [&](const StatementPtr& s) { return std::ranges::find(moved, s) != moved.end(); });
+    for (const auto& candidate : rest)
+        if (auto* media = asMedia(candidate))
+            for (const auto& statement : moved)
+                media->removeOneStatement(statement.get());
+
+    const bool anyAtRule = std::ranges::any_of(moved, isAnyAtRule);
+    bool placed = false;
+    if (!anyAtRule && !rest.empty()) {
+        const StatementPtr target = rest[static_cast<std::size_t>(std::min<int>(to, std::ssize(rest)) - 1)];
+        if (auto* media = asMedia(target)) {
+            media->addOneStatement(moved, 0);
+        } else if (auto* holder = ruleHolding(rest, target.get())) {
+            holder->addOneStatement(moved, static_cast<std::size_t>(to - rowOf(rest, holder)));
+            placed = true;
+        }
+    }
+    if (!placed)
+        rest.insert(rest.begin() + std::min<std::ptrdiff_t>(to - 1, std::ssize(rest)), moved.begin(), moved.end());
+    setMainStatements(std::move(rest));
+    makeDirty();
+    initialiseWindow();
+    statementSelected();
+}
+
+std::string CssStyleSheet12::getStatementName(int row) const
+{
+    const std::vector<StatementPtr> listed = getStatements();
+    return inRange(row, listed.size()) ? listed[static_cast<std::size_t>(row - 1)]->getName() : "";
+}
+
+std::string CssStyleSheet12::getStatementValue(int row) const
+{
+    const std::vector<StatementPtr> listed = getStatements();
+    if (!inRange(row, listed.size()))
+        return "";
+    const StatementPtr& statement = listed[static_cast<std::size_t>(row - 1)];
+    return asMedia(statement) ? "" : statement->getValue();
+}
+
+std::string CssStyleSheet12::getStatementFieldValue(int row) const
+{
+    const std::string value = getStatementValue(row);
+    const std::vector<StatementPtr> listed = getStatements();
+    if (!inRange(row, listed.size()) ||
+        !dynamic_cast<const statements::CssRuleSet*>(listed[static_cast<std::size_t>(row - 1)].get()))
+        return value;
+    // The block begins at the first brace that no comment or string of the selector holds.
+    const std::size_t brace = syntax::findOutsideOpaque(value, 0, "{");
+    return brace == std::string::npos ? value : value.substr(brace);
+}
+
+void CssStyleSheet12::updateWindow()
+{
+    if (!window_)
+        return;
+    initialiseWindow();
+    window_->updateWindow();
+}
+
+std::vector<std::shared_ptr<values::CssProperty>>* CssStyleSheet12::getSelectedProperties() const
+{
+    auto* rule = dynamic_cast<statements::CssRuleSet*>(getCurrentStatement().get());
+    return rule ? &rule->getDeclaration().getProperties() : nullptr;
+}
+
+bool CssStyleSheet12::isRuleSelected() const { return getSelectedProperties() != nullptr; }
+
+void CssStyleSheet12::updateEditors()
+{
+    if (!window_)
+        return;
+    if (PropertyPageView* view = window_->getCurrentEditingView())
+        view->editProperties(getSelectedProperties());
+}
+
+void CssStyleSheet12::propertyHasChanged(const std::shared_ptr<values::CssProperty>& property)
+{
+    auto* rule = dynamic_cast<statements::CssRuleSet*>(getCurrentStatement().get());
+    if (!rule)
+        return;
+    rule->propertyHasChanged(property);
+    if (window_)
+        window_->updateWindow();
+    makeDirty();
+}
+
+template <typename Change>
+bool CssStyleSheet12::changeCurrentStatement(Change change)
+{
+    const StatementPtr statement = getCurrentStatement();
+    if (!statement)
+        return true;
+    // Tried on a copy first: what the file would hold must read back as this one statement, and
+    // leave the statement after it whole (an open comment or string would take it in).
+    const StatementPtr trial = deepCopy(statement);
+    change(*trial);
+    const std::string printed = syntax::collapseStyleSheetWhitespace(trial->getValue());
+    static constexpr std::string_view next = " Z {color: red}";
+    const std::vector<StatementPtr> reread = statements::extractStatements(printed + std::string(next));
+    if (reread.size() != 2 || syntax::collapseStyleSheetWhitespace(reread.front()->getValue()) != printed) {
+        foundation::setLastError("Can't Change Statement");
+        return false;
+    }
+    makeDirty();
+    change(*statement);
+    return true;
+}
+
+bool CssStyleSheet12::changeSelectedProperties(std::string_view text)
+{
+    return changeCurrentStatement([text](statements::CssStatement& s) { s.changeProperties(text); });
+}
+
+bool CssStyleSheet12::changeSelectedSelector(std::string_view text)
+{
+    return changeCurrentStatement([text](statements::CssStatement& s) { s.changeSelector(text); });
+}
+
+std::vector<StatementPtr> CssStyleSheet12::extractStatements(std::string_view text)
+{
+    return statements::extractStatements(syntax::collapseStyleSheetWhitespace(text));
+}
+
+} // namespace vellicor::document

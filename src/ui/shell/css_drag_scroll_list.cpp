@@ -1,0 +1,70 @@
+#include "ui/shell/css_drag_scroll_list.h"
+
+#include <QKeyEvent>
+
+#include "platform/window.h"
+#include "platform/window_builder.h"
+#include "ui/shell/css_style_sheet_window.h"
+
+namespace vellicor::shell {
+
+CssDragScrollList::CssDragScrollList(QWidget* parent) : KelDragScrollList(parent)
+{
+    static constexpr std::pair<const char*, const char*> statementCommands[] = {
+        {"Cut", "Cut Statement"},      {"Copy", "Copy Statement"},           {"Paste", "Paste Statement"},
+        {"Clear", "Remove Statement"}, {"Duplicate", "Duplicate Statement"},
+    };
+    for (const auto& [operation, command] : statementCommands)
+        addOperation(operation, [this, command](const foundation::OperationInputs& inputs) {
+            platform::Window* window = platform::windowOf(this);
+            return !window || window->perform(command, inputs);
+        });
+    addOperation("Select All", [this](const foundation::OperationInputs&) {
+        std::vector<int> all;
+        for (int line = 1; line <= count(); ++line)
+            all.push_back(line);
+        platform::Item(this).setSelectList(all);
+        return true;
+    });
+}
+
+void CssDragScrollList::updateMenus(platform::MenuBar& menubar, bool /*modal*/)
+{
+    menubar.setItemEnabled("Select All", true);
+}
+
+bool CssDragScrollList::moveItems(int pressed, int target, const std::vector<int>& dragged)
+{
+    // A drag that leaves every line where it was asks nothing of the document.
+    if (!KelDragScrollList::moveItems(pressed, target, dragged))
+        return false;
+    const std::vector<int> selection = platform::Item(this).getSelectList();
+    if (auto* window = dynamic_cast<CssStyleSheetWindow*>(platform::windowOf(this)); window && !selection.empty())
+        window->reorderStatements(selection.front(), dragged);
+    return true;
+}
+
+void CssDragScrollList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        KelDragScrollList::keyPressEvent(event);
+        // The fields follow the selection, so that an edit never reaches another statement than
+        // the one they show.
+        if (auto* window = dynamic_cast<CssStyleSheetWindow*>(platform::windowOf(this)))
+            window->selectionChanged();
+        return;
+    }
+    event->accept(); // the list has no type-ahead and no other keys
+}
+
+void registerStyleSheetWindowItems()
+{
+    static const bool registered = [] {
+        platform::registerItemClass("CSS Drag & Scroll List",
+                                    [](const QJsonObject&, QWidget* parent) { return new CssDragScrollList(parent); });
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace vellicor::shell

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include "document/css_clipboard.h"
+#include "document/css_style_sheet.h"
+#include "foundation/commander.h"
+#include "foundation/kel_clipboard.h"
+#include "model/statements/css_at_media_rule.h"
+#include "model/statements/css_rule_set.h"
+#include "model/statements/statement_parser.h"
+#include "model/values/css_property.h"
+#include "support/core/fake_style_sheet_window.h"
+
+using namespace vellicor;
+using document::CssStyleSheet;
+
+namespace {
+
+// A document with its (fake) window, whose main statements are read from `text`; the tests name
+// statements by their selectors: 'A', 'B', ... and '@media print' holding 'M1', 'M2'.
+class StatementOperations : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        windows.install();
+        foundation::setCommander(&commander);
+        document::getCssClipboard().putStatements({});
+        foundation::getClipboard().putText("");
+    }
+    void TearDown() override { foundation::setCommander(nullptr); }
+
+    std::unique_ptr<CssStyleSheet> sheet(std::string_view text)
+    {
+        auto made = std::make_unique<CssStyleSheet>();
+        made->newStyleSheet();
+        made->setMainStatements(statements::extractStatements(text));
+        made->initialiseWindow();
+        return made;
+    }
+    test::FakeStyleSheetWindow& window(std::size_t index = 0) { return *windows.made.at(index); }
+    void select(std::vector<int> rows, std::size_t index = 0) { window(index).selection = std::move(rows); }
+
+    // The main statements by name; an @media rule as "M[x y]" with what it holds.
+    static std::string shape(const CssStyleSheet& document)
+    {
+        std::string text;
+        for (const auto& statement : document.getMainStatements()) {
+            if (!text.empty())
+                text += " ";
+            if (const auto* media = dynamic_cast<const statements::CssAtMediaRule*>(statement.get())) {
+                text += "M[";
+                for (std::size_t i = 0; i < media->getStatements().size(); ++i)
+                    text += (i ? " " : "") + media->getStatements()[i]->getName();
+                text += "]";
+            } else {
+                text += statement->getName();
+            }
+        }
+        return text;
+    }
+
+    static constexpr std::string_view five =
+        "A {color: red} B {color: red} C {color: red} D {color: red} E {color: red}";
+    static constexpr std::string_view nested =
+        "A {color: red} @media print { M1 {color: red} M2 {color: red} } B {color: red}";
+
+    test::FakeStyleSheetWindows windows;
+    foundation::Commander commander;
+};
+
+TEST_F(StatementOperations, RowsListEveryMainStatementAndWhatEachMediaRuleHolds)
+{
+    auto document = sheet(nested);
+    EXPECT_EQ(window().lines, (std::vector<std::string>{"A", "@media print", "     M1", "     M2", "B"}));
+    EXPECT_EQ(document->getStatementName(2), "@media print");
+    EXPECT_EQ(document->getStatementName(3), "M1");
+    EXPECT_EQ(document->getStatementValue(2), "");
+    EXPECT_EQ(document->getStatementName(0), "");
+    EXPECT_EQ(document->getStatementValue(9), "");
+    select({4});
+    EXPECT_EQ(document->getCurrentStatement()->getName(), "M2");
+    select({});
+    EXPECT_EQ(document->getCurrentStatement(), nullptr);
+}
+
+// Where pasted and duplicated statements land, and what a cut leaves.
+TEST_F(StatementOperations, PasteDuplicateAndCutPlaceStatementsByTheirAnchor)
+{
+    struct Case {
+        std::string_view text;
+        std::vector<int> copied; // rows copied before the paste; none: the clipboard's text
+        std::string_view clipboardText;
+        std::string_view command;
+        std::vector<int> selected;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {nested, {1}, "", "Paste Statement", {3}, "A M[M1 A M2] B"},
+        {nested, {1}, "", "Paste Statement", {2}, "A M[A M1 M2] B"},
+        {nested, {1}, "", "Paste Statement", {5}, "A M[M1 M2] B A"},
+        {nested, {2}, "", "Paste Statement", {3}, "A M[M1 M2] M[M1 M2] B"},
+        {nested, {1}, "", "Paste Statement", {}, "A A M[M1 M2] B"},
+        {"@media print { M1 {color: red} }", {1, 2}, "", "Paste Statement", {}, "M[M1] M[M1] M1"},
+        {"", {}, "X {color: red} Y {color: red}", "Paste Statement", {}, "X Y"},
+        {nested, {}, "", "Paste Statement", {1}, "A M[M1 M2] B"},
+        {"A {color: red} B {color: red} C {color: red} D {color: red}",
+         {},
+         "",
+         "Duplicate Statement",
+         {2, 3},
+         "A B C B C D"},
+        {nested, {}, "", "Duplicate Statement", {1, 3}, "A M[M1 A M1 M2] B"},
+        {nested, {}, "", "Duplicate Statement", {}, "A M[M1 M2] B"},
+        {nested, {}, "", "Cut Statement", {3}, "A M[M2] B"},
+        {nested, {}, "", "Cut Statement", {2}, "A B"},
+        {nested, {}, "", "Remove Statement", {2, 3}, "A B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " on '" + std::string(c.text) + "'");
+        auto document = sheet(c.text);
+        select(c.copied, windows.made.size() - 1);
+        document->perform("Copy Statement");
+        foundation::getClipboard().putText(c.clipboardText);
+        select(c.selected, windows.made.size() - 1);
+        document->perform(c.command);
+        EXPECT_EQ(shape(*document), c.expected);
+        EXPECT_TRUE(document->isDirty());
+    }
+}
+
+TEST_F(StatementOperations, CutKeepsDocumentOrderOnTheClipboard)
+{
+    auto document = sheet(five);
+    select({2, 5});
+    document->perform("Cut Statement");
+    EXPECT_EQ(shape(*document), "A C D");
+    select({2});
+    document->perform("Paste Statement");
+    EXPECT_EQ(shape(*document), "A C B E D");
+}
+
+TEST_F(StatementOperations, CopiesArePastedAsNewObjectsEachTime)
+{
+    auto document = sheet("A {color: red}");
+    select({1});
+    document->perform("Copy Statement");
+    document->perform("Paste Statement");
+    document->perform("Paste Statement");
+    const auto& main = document->getMainStatements();
+    ASSERT_EQ(main.size(), 3u);
+    EXPECT_NE(main[1], main[2]);
+    EXPECT_NE(main[1], document::getCssClipboard().getStatements().front());
+}
+
+// Text from the system clipboard is read as a file is read: its white space folded, and an @media
+// block with its inside kept whole.
+TEST_F(StatementOperations, PastedTextIsReadAsAFileIsRead)
+{
+    auto document = sheet("A {color: red}");
+    foundation::getClipboard().putText("@media print {\r\n\tP {color:\r\n red}\r\n}\r\nQ\t{color: blue}");
+    select({1});
+    document->perform("Paste Statement");
+    EXPECT_EQ(shape(*document), "A M[P] Q");
+    EXPECT_EQ(document->getMainStatements()[2]->getValue(), "Q\r\n{color: blue}");
+}
+
+TEST_F(StatementOperations, ReorderPlacesTheDraggedStatements)
+{
+    struct Case {
+        std::string_view text;
+        int to;
+        std::vector<int> from;
+        std::string expected;
+        bool changes;
+    };
+    const Case cases[] = {
+        {nested, 1, {4}, "M2 A M[M1] B", true},
+        {"A {color: red} B {color: red} @media print { M1 {color: red} }", 2, {1}, "B M[A M1]", true},
+        {nested, 3, {1}, "M[M1 M2 A] B", true},
+        {nested, 4, {1}, "M[M1 M2] A B", true},
+        {nested, 5, {1}, "M[M1 M2] B A", true},
+        {nested, 1, {2}, "M[M1 M2] A B", true},
+        {five, 3, {1, 2}, "C D A B E", true},
+        {five, 1, {2, 4}, "B D A C E", true},
+        // A drag that leaves the lines where they stood changes nothing, nested or not.
+        {nested, 3, {3}, "A M[M1 M2] B", false},
+        {"A {color: red} @media print { M1 {color: red} }", 1, {1}, "A M[M1]", false},
+        {five, 2, {2, 3}, "A B C D E", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " to " + std::to_string(c.to));
+        auto document = sheet(c.text);
+        document->reorderStatements(c.to, c.from);
+        EXPECT_EQ(shape(*document), c.expected);
+        EXPECT_EQ(document->isDirty(), c.changes);
+    }
+}
+
+TEST_F(StatementOperations, AddingPutsANewStatementAfterTheCurrentRow)
+{
+    auto document = sheet(nested);
+    select({4});
+    document->addOneStatement(statements::parseStatement("N {color: red}"));
+    EXPECT_EQ(shape(*document), "A M[M1 M2] N B");
+    document->addOneStatement(statements::parseStatement("@import url(x.css);"));
+    EXPECT_EQ(shape(*document).substr(0, 8), "@import ");
+    select({});
+    document->addOneStatement(statements::parseStatement("Z {color: red}"));
+    EXPECT_EQ(shape(*document).substr(shape(*document).size() - 1), "Z");
+}
+
+TEST_F(StatementOperations, UndoAndRedoRestoreTheStatementsAndWhatEachMediaRuleHolds)
+{
+    auto document = sheet(nested);
+    const std::string start = shape(*document);
+    select({3});
+    document->perform("Cut Statement");
+    EXPECT_EQ(shape(*document), "A M[M2] B");
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Cut Statement");
+
+    document->makeClean(); // as after a save
+    commander.undo();
+    EXPECT_EQ(shape(*document), start);
+    EXPECT_EQ(window().lines.size(), 5u);
+    EXPECT_TRUE(document->isDirty()) << "the statements differ from the file now";
+    EXPECT_EQ(commander.undoItemTitle(), "Redo Cut Statement");
+
+    commander.undo();
+    EXPECT_EQ(shape(*document), "A M[M2] B");
+    commander.undo();
+    EXPECT_EQ(shape(*document), start);
+
+    // Paste into a rule, then Undo: the rule gives the pasted statement back.
+    select({1});
+    document->perform("Copy Statement");
+    select({3});
+    document->perform("Paste Statement");
+    EXPECT_EQ(shape(*document), "A M[M1 A M2] B");
+    commander.undo();
+    EXPECT_EQ(shape(*document), start);
+}
+
+TEST_F(StatementOperations, UndoActsOnTheDocumentTheTaskWorkedOn)
+{
+    auto first = sheet(five);
+    auto second = sheet("X {color: red}");
+    select({1}, 0);
+    first->perform("Remove Statement");
+    select({1}, 1);
+    second->perform("Copy Statement"); // copy leaves the held task alone
+    commander.undo();
+    EXPECT_EQ(shape(*first), "A B C D E");
+    EXPECT_EQ(shape(*second), "X");
+}
+
+TEST_F(StatementOperations, TheHeldTaskGoesWithItsDocumentAndWhenItIsReverted)
+{
+    struct Case {
+        std::string_view what;
+        std::function<void(std::unique_ptr<CssStyleSheet>&)> act;
+    };
+    const Case cases[] = {
+        {"close", [](auto& document) { document->close(); }},
+        {"destroy", [](auto& document) { document.reset(); }},
+        {"revert", [](auto& document) { document->revert(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto document = sheet(five);
+        select({1}, windows.made.size() - 1);
+        document->perform("Cut Statement");
+        ASSERT_TRUE(commander.canUndo());
+        c.act(document);
+        EXPECT_FALSE(commander.canUndo());
+    }
+}
+
+TEST_F(StatementOperations, TheValueFieldShowsExactlyWhatAnEditReplaces)
+{
+    struct Case {
+        std::string_view text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"P {color: red}", "{color: red}"},
+        {"nav /* x */ a {color: red}", "{color: red}"},
+        {"/* a comment { with a brace } */", "/* a comment { with a brace } */"},
+        {"@supports (display: grid) { P {color: red} }", "@supports (display: grid) { P {color: red} }"},
+        {"@font-face {font-family: Body}", ""},
+        {"@page :first {margin: 1in}", "{margin: 1in}"},
+        {"<!--", "<!--"},
+        {"@media print { P {color: red} }", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto document = sheet(c.text);
+        const std::string shown = document->getStatementFieldValue(1);
+        if (c.text.starts_with("@font-face"))
+            EXPECT_EQ(shown, document->getStatementValue(1));
+        else
+            EXPECT_EQ(shown, c.expected);
+        // Giving the field's text back changes nothing.
+        select({1});
+        const std::string before = document->getStatementValue(1);
+        document->changeSelectedProperties(shown);
+        EXPECT_EQ(document->getStatementValue(1), before);
+    }
+}
+
+class RecordingView : public document::PropertyPageView {
+public:
+    void editProperties(std::vector<std::shared_ptr<values::CssProperty>>* properties) override
+    {
+        loads.push_back(properties);
+    }
+    std::vector<std::vector<std::shared_ptr<values::CssProperty>>*> loads;
+};
+
+TEST_F(StatementOperations, TheCurrentPageAndTheFieldsFollowTheCurrentStatement)
+{
+    auto document = sheet("P {color: red} /* note */");
+    RecordingView view;
+    window().currentView = &view;
+    select({1});
+    document->statementSelected();
+    select({2});
+    document->statementSelected();
+    ASSERT_EQ(view.loads.size(), 2u);
+    EXPECT_NE(view.loads[0], nullptr);
+    EXPECT_EQ(view.loads[1], nullptr);
+    EXPECT_FALSE(document->isRuleSelected());
+
+    // A comment takes no property and no selector; its edited text makes the document dirty.
+    document->propertyHasChanged(std::shared_ptr<values::CssProperty>(values::CssProperty::parse("color: blue")));
+    EXPECT_FALSE(document->isDirty());
+    document->changeSelectedProperties("/* changed */");
+    EXPECT_TRUE(document->isDirty());
+    EXPECT_EQ(document->getStatementValue(2), "/* changed */");
+
+    select({1});
+    document->makeClean();
+    const int updates = window().updates;
+    document->propertyHasChanged(std::shared_ptr<values::CssProperty>(values::CssProperty::parse("font-size: 12pt")));
+    EXPECT_TRUE(document->isDirty());
+    EXPECT_GT(window().updates, updates);
+    EXPECT_NE(document->getStatementValue(1).find("font-size: 12pt"), std::string::npos);
+
+    document->changeSelectedSelector("UL LI");
+    EXPECT_EQ(document->getStatementName(1), "UL LI");
+}
+
+} // namespace

@@ -1,0 +1,549 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "document/css_clipboard.h"
+#include "document/css_style_sheet.h"
+#include "foundation/alerts.h"
+#include "foundation/commander.h"
+#include "foundation/kel_clipboard.h"
+#include "platform/dispatch.h"
+#include "platform/kel_alert_window.h"
+#include "platform/menus.h"
+#include "platform/modal_answers.h"
+#include "support/ui/ui_support.h"
+#include "ui/shell/css_style_sheet_window.h"
+#include "ui/widgets/kel_drag_scroll_list.h"
+#include "ui/widgets/widgets.h"
+
+using namespace vellicor;
+using shell::CssStyleSheetWindow;
+
+namespace {
+
+class Windows : public document::StyleSheetWindowFactory {
+public:
+    std::shared_ptr<document::StyleSheetWindowPort> makeStyleSheetWindow() override
+    {
+        return std::make_shared<CssStyleSheetWindow>();
+    }
+};
+
+// A document opened from a file with its window made by the shell's window class, no main window:
+// the window stands on its own, as it does when the program has none.
+class StyleSheetWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        widgets::registerWidgets();
+        document::setStyleSheetWindowFactory(&windows);
+        foundation::setCommander(&commander);
+        foundation::setAlertsPort(&alerts);
+        document::getCssClipboard().putStatements({});
+        foundation::getClipboard().putText("");
+    }
+    void TearDown() override
+    {
+        if (document && document->getWindow())
+            document->makeClean(), (void)document->dismiss();
+        document.reset();
+        foundation::setCommander(nullptr);
+        foundation::setAlertsPort(nullptr);
+        document::setStyleSheetWindowFactory(nullptr);
+        platform::modal_answers::clear();
+    }
+
+    std::string path(const std::string& name) const
+    {
+        return folder.filePath(QString::fromStdString(name)).toStdString();
+    }
+    static std::string read(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    CssStyleSheetWindow& open(const std::string& text, const std::string& name = "site.css")
+    {
+        std::ofstream(path(name), std::ios::binary) << text;
+        document = std::make_unique<document::CssStyleSheet>();
+        document->setFile(path(name));
+        EXPECT_TRUE(document->open());
+        auto* window = dynamic_cast<CssStyleSheetWindow*>(document->getWindow().get());
+        QApplication::setActiveWindow(window->widget());
+        return *window;
+    }
+    platform::Item item(std::string_view name) { return window().findWindowItem(name); }
+    CssStyleSheetWindow& window() { return *dynamic_cast<CssStyleSheetWindow*>(document->getWindow().get()); }
+    widgets::KelDragScrollList& list()
+    {
+        return *static_cast<widgets::KelDragScrollList*>(item("The Selectors").widget());
+    }
+
+    // A click on the line, as the mouse gives it.
+    void clickLine(int line, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, modifiers, list().getItemRect(line).center());
+    }
+    // A drag of the line pressed to the line of the drop.
+    void drag(int pressed, int dropped)
+    {
+        QWidget* viewport = list().viewport();
+        const QPoint from = list().getItemRect(pressed).center();
+        const QPoint to = list().getItemRect(dropped).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    }
+    // Types into a field as the user does, then leaves it.
+    void type(std::string_view field, const QString& keys, bool replace = true)
+    {
+        auto* edit = qobject_cast<QPlainTextEdit*>(item(field).widget());
+        ASSERT_TRUE(edit) << field;
+        edit->setFocus();
+        if (replace)
+            edit->selectAll();
+        else
+            edit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(edit, keys);
+    }
+    void leaveField() { list().setFocus(); }
+    // The Edit menu's command, sent to the item with the focus as the menu sends it.
+    void edit(std::string_view operation)
+    {
+        list().setFocus();
+        platform::performOnTarget(operation);
+    }
+    std::vector<std::string> lines() { return item("The Selectors").getItemList(); }
+    std::string savedStatements()
+    {
+        EXPECT_TRUE(window().perform("Save"));
+        const std::string text = read(document->getFile().getFileSpecification());
+        return text.substr(text.find("*/") + 6);
+    }
+
+    QTemporaryDir folder;
+    Windows windows;
+    foundation::Commander commander;
+    platform::QtAlerts alerts;
+    std::unique_ptr<document::CssStyleSheet> document;
+};
+
+const std::string sheet =
+    "p {color: red; font-size: 12pt}\r\n\r\n@media print {\r\nh1 {margin: 0}\r\nh2 {margin: 0}\r\n}"
+    "\r\n\r\n/* note */\r\n\r\n.intro {font-weight: bold}";
+
+TEST_F(StyleSheetWindowTest, TheFieldsAndPagesFollowTheSelectedStatement)
+{
+    open(sheet);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"p", "@media print", "     h1", "     h2", "/*Comment*/", ".intro"}));
+    EXPECT_EQ(window().getSelectedStatement(), 1);
+    EXPECT_EQ(item("Statement Name").getValue(), "p");
+    EXPECT_TRUE(item("Statement Name").isActive());
+    EXPECT_EQ(item("Statement Values").getCurrentPage().getName(), "Text Style Property");
+    EXPECT_FALSE(item("Statement Values").getCurrentPage().isActive()) << "a page without its view is disabled";
+    test::snapshot(window().widget(), "text style page");
+
+    window().perform("Edit Text Properties");
+    EXPECT_EQ(item("Statement Values").getCurrentPage().getName(), "Text Property");
+    item("Statement Values").tabToNamedPage("Value Page");
+    window().perform("On Notify");
+    EXPECT_EQ(item("Statement Value").getValue(), "{color: red;\r\nfont-size: 12pt}");
+    EXPECT_EQ(item("Statement Value").widget()->accessibleName(), "Statement Value");
+
+    clickLine(4);
+    EXPECT_EQ(window().getSelectedStatement(), 4);
+    EXPECT_EQ(item("Statement Name").getValue(), "h2");
+    EXPECT_EQ(item("Statement Value").getValue(), "{margin: 0}");
+    test::snapshot(window().widget(), "value page on a nested row");
+    clickLine(5);
+    EXPECT_EQ(item("Statement Value").getValue(), "/* note */");
+    item("The Selectors").setSelectList({});
+    window().selectionChanged();
+    EXPECT_FALSE(item("Statement Name").isActive());
+    EXPECT_FALSE(item("Statement Value").isActive());
+}
+
+// A framework's style sheet: every statement has its line, a nested one indented, and saving from
+// the window keeps every statement.
+TEST_F(StyleSheetWindowTest, ARealStyleSheetShowsWholeAndSavesWhole)
+{
+    std::ifstream in(VELLICOR_FIXTURES "/document/framework_style.css", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    open(text.str(), "framework.css");
+    const std::vector<std::string> shown = lines();
+    ASSERT_EQ(shown.size(), document->getStatements().size());
+    const auto nested = std::ranges::find_if(shown, [](const std::string& line) { return line.starts_with("     "); });
+    ASSERT_NE(nested, shown.end());
+    const int row = static_cast<int>(nested - shown.begin()) + 1;
+    clickLine(row);
+    test::snapshot(window().widget(), "nested row on the Text Style page");
+    item("Statement Values").tabToNamedPage("Value Page");
+    window().perform("On Notify");
+    EXPECT_EQ(item("Statement Value").getValue(), document->getStatementFieldValue(row));
+    test::snapshot(window().widget(), "nested row on the Value page");
+
+    const std::string held = document->getValue();
+    document->makeDirty();
+    (void)savedStatements();
+    document::CssStyleSheet reread;
+    reread.setFile(document->getFile().getFileSpecification());
+    ASSERT_TRUE(reread.readData() && reread.parse());
+    EXPECT_EQ(reread.getValue(), held);
+}
+
+// The header's window numbers come from a file anyone may edit: a window on its own is brought
+// onto the screen.
+TEST_F(StyleSheetWindowTest, WindowNumbersFromTheHeaderAreFittedToTheScreen)
+{
+    open("/* Created using Vellicor from Tindermoor CSS1 { -4000 90000 30000 70000 } */\r\n\r\np {color: red}");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window().widget()->geometry())) << window().widget()->geometry().x();
+}
+
+TEST_F(StyleSheetWindowTest, TypedSelectorsAndDeclarationsReachTheFile)
+{
+    open(".intro {font-weight: bold}\r\n\r\np {color: red}");
+    type("Statement Name", "UL LI");
+    leaveField();
+    EXPECT_EQ(lines().front(), "UL LI");
+    EXPECT_EQ(window().getSelectedStatement(), 1);
+    EXPECT_EQ(document->getStatementName(1), "UL LI");
+    EXPECT_EQ(document->getMainStatements()[0]->className(), "CSS Rule Set");
+
+    clickLine(2);
+    window().perform("Edit Font Properties");
+    item("Statement Values").tabToNamedPage("Value Page");
+    window().perform("On Notify");
+    type("Statement Value", "{color: blue; margin: 0}");
+    EXPECT_TRUE(document->isDirty());
+    // The edit reached the document with every key; Save sends nothing pending twice.
+    EXPECT_EQ(savedStatements(), "UL LI\r\n{font-weight: bold}\r\n\r\np\r\n{color: blue;\r\nmargin: 0}");
+    EXPECT_FALSE(document->isDirty());
+}
+
+// A text edit of the Value field from the Edit menu is undone on the statement it was made in; once
+// the field shows another statement, there is nothing of it left to undo.
+TEST_F(StyleSheetWindowTest, UndoingAFieldsEditStaysWithItsStatement)
+{
+    open("p {color: red}\r\n\r\nh1 {margin: 0}");
+    item("Statement Values").tabToNamedPage("Value Page");
+    window().perform("On Notify");
+    auto* field = qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+    ASSERT_TRUE(field);
+    field->setFocus();
+    field->selectAll();
+    QGuiApplication::clipboard()->setText("{color: blue}");
+    platform::performOnTarget("Paste");
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: blue}");
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Paste");
+    commander.undo();
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: red}");
+    commander.undo();
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: blue}");
+
+    clickLine(2);
+    EXPECT_FALSE(commander.canUndo());
+    EXPECT_EQ(document->getStatementValue(2), "h1\r\n{margin: 0}");
+}
+
+TEST_F(StyleSheetWindowTest, EnterOnACommentLineDoesNothing)
+{
+    open("/* note */\r\n\r\np {color: red}");
+    (void)platform::modal_answers::takeUnanswered();
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_Return);
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0) << "no editor came up";
+    // Letters are no keys of the list; the arrows move the selection and the fields follow it.
+    QTest::keyClick(&list(), Qt::Key_P);
+    EXPECT_EQ(window().getSelectedStatement(), 1);
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(window().getSelectedStatement(), 2);
+    EXPECT_EQ(item("Statement Name").getValue(), "p");
+}
+
+TEST_F(StyleSheetWindowTest, APendingSelectorEditReachesTheDocumentBeforeACommand)
+{
+    open("p {color: red}\r\n\r\nh1 {color: red}");
+    type("Statement Name", "em");
+    EXPECT_EQ(document->getStatementName(1), "p");
+    window().perform("Duplicate Statement");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"em", "em", "h1"}));
+}
+
+TEST_F(StyleSheetWindowTest, TheEditMenuActsOnStatementsThroughTheList)
+{
+    open("a {color: red}\r\n\r\nb {color: red}\r\n\r\nc {color: red}\r\n\r\nd {color: red}\r\n\r\ne {color: red}");
+    item("The Selectors").setSelectList({2, 5});
+    edit("Cut");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Cut Statement");
+    clickLine(2);
+    edit("Paste");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a", "c", "b", "e", "d"}));
+    edit("Copy");
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Paste Statement");
+    commander.undo();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(commander.undoItemTitle(), "Redo Paste Statement");
+    commander.undo();
+    EXPECT_EQ(lines().size(), 5u);
+
+    clickLine(1);
+    edit("Duplicate");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a", "a", "c", "b", "e", "d"}));
+    clickLine(3);
+    edit("Clear");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a", "a", "b", "e", "d"}));
+    EXPECT_EQ(window().getSelectedStatement(), 3);
+    EXPECT_EQ(item("Statement Name").getValue(), "b");
+    edit("Select All");
+    EXPECT_EQ(item("The Selectors").getSelectList(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(StyleSheetWindowTest, DraggedLinesMoveTheirStatements)
+{
+    open(sheet);
+    drag(1, 3);
+    // Dropped between h1 and h2, p goes into the rule after the line that follows its new place.
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"@media print", "     h1", "     h2", "     p", "/*Comment*/", ".intro"}));
+    EXPECT_TRUE(document->isDirty());
+    document->makeClean();
+
+    // A press and release on one line moves nothing and changes nothing.
+    drag(3, 3);
+    EXPECT_FALSE(document->isDirty());
+
+    item("The Selectors").setSelectList({5, 6});
+    drag(5, 1);
+    // Two lines dropped on the @media rule's line become its first statements, together.
+    EXPECT_EQ(lines(), (std::vector<std::string>{"@media print", "     /*Comment*/", "     .intro", "     h1",
+                                                 "     h2", "     p"}));
+    EXPECT_EQ(item("Statement Name").getValue(), document->getStatementName(window().getSelectedStatement()));
+}
+
+TEST_F(StyleSheetWindowTest, AChosenTargetIsTheDocumentsAndMakesItDirty)
+{
+    open("p {color: red}");
+    auto* combo = qobject_cast<QComboBox*>(item("Targetted Browsers").widget());
+    ASSERT_TRUE(combo);
+    combo->setCurrentIndex(4);
+    emit combo->activated(4);
+    EXPECT_TRUE(document->isDirty());
+    EXPECT_EQ(document->getTargettedBrowsers(), (std::vector<std::string>{"NS4.0", "IE4.0"}));
+    EXPECT_NE(savedStatements(), "");
+    EXPECT_NE(read(path("site.css")).find("NS4.0"), std::string::npos);
+}
+
+TEST_F(StyleSheetWindowTest, ClosingADirtyDocumentAsks)
+{
+    struct Case {
+        std::string answer;
+        bool closes;
+        bool saved;
+    };
+    for (const Case& c : {Case{"No", true, false}, Case{"Cancel", false, false}, Case{"Yes", true, true}}) {
+        SCOPED_TRACE(c.answer);
+        open("p {color: red}");
+        window().perform("Remove Statement");
+        platform::modal_answers::expect(test::snapshotThen("save question", [&](QWidget& shown) {
+            platform::Window* question = platform::windowOf(&shown);
+            ASSERT_TRUE(question);
+            EXPECT_EQ(question->getTitle(), "Save?");
+            question->findWindowItem(c.answer).click();
+        }));
+        const bool closed = document->getWindow()->close();
+        EXPECT_EQ(closed, c.closes);
+        EXPECT_EQ(document->getWindow() == nullptr, c.closes);
+        EXPECT_EQ(read(path("site.css")).starts_with("/* Created using Vellicor"), c.saved);
+        EXPECT_EQ(commander.canUndo(), !c.closes) << "the closed document's task is gone";
+    }
+}
+
+TEST_F(StyleSheetWindowTest, RevertRefreshesListFieldsAndPage)
+{
+    open(sheet);
+    clickLine(6);
+    window().perform("Remove Statement");
+    type("Statement Name", "em");
+    leaveField();
+    window().perform("Revert");
+    EXPECT_EQ(lines().size(), 6u);
+    EXPECT_EQ(item("Statement Name").getValue(), document->getStatementName(window().getSelectedStatement()));
+    EXPECT_FALSE(document->isDirty());
+    EXPECT_FALSE(commander.canUndo());
+}
+
+TEST_F(StyleSheetWindowTest, MenuItemsFollowTheSelectionAndWhatTheDocumentHas)
+{
+    open(sheet);
+    platform::MenuBar menubar("CSS Menubar");
+    auto enabled = [&](std::string_view name) { return menubar.findMenuItem(name)->isEnabled(); };
+    auto update = [&] {
+        for (const char* name : {"Paste", "Cut", "Copy", "Clear", "Duplicate", "Remove Statement", "Save",
+                                 "New Statement…", "Edit Statement…", "Change Statement…", "Preview Now",
+                                 "Show Text Palette", "Edit Font Properties", "Preview Style", "Select All"})
+            menubar.setItemEnabled(name, false);
+        window().updateMenus(menubar, false);
+        if (auto* updating = dynamic_cast<platform::MenuUpdating*>(platform::getTarget().widget()))
+            updating->updateMenus(menubar, false);
+    };
+    list().setFocus();
+    update();
+    for (const char* name : {"Cut", "Copy", "Clear", "Duplicate", "Remove Statement", "Edit Font Properties",
+                             "Preview Style", "Select All", "New Statement…", "Edit Statement…", "Change Statement…"})
+        EXPECT_TRUE(enabled(name)) << name;
+    // Items whose document side is not there yet stay disabled.
+    for (const char* name : {"Save", "Preview Now", "Show Text Palette"})
+        EXPECT_FALSE(enabled(name)) << name;
+
+    struct PasteCase {
+        bool statements;
+        std::string text;
+        bool enabled;
+    };
+    for (const PasteCase& c :
+         {PasteCase{false, "", false}, PasteCase{false, "p {color: red}", true}, PasteCase{true, "", true}}) {
+        document::getCssClipboard().putStatements(c.statements ? document->getStatements()
+                                                               : std::vector<statements::StatementPtr>{});
+        foundation::getClipboard().putText(c.text);
+        update();
+        EXPECT_EQ(enabled("Paste"), c.enabled) << c.text;
+    }
+
+    item("The Selectors").setSelectList({});
+    window().perform("Remove Statement");
+    update();
+    for (const char* name :
+         {"Cut", "Copy", "Clear", "Duplicate", "Remove Statement", "Edit Statement…", "Change Statement…"})
+        EXPECT_FALSE(enabled(name)) << name;
+    EXPECT_TRUE(enabled("Save"));
+    EXPECT_TRUE(enabled("New Statement…"));
+}
+
+TEST_F(StyleSheetWindowTest, TheRightClickMenuShowsWhatApplies)
+{
+    open(sheet);
+    window().mouseDownRight(window().widget()->mapToGlobal(QPoint(100, 200)));
+    QMenu* menu = window().getContextualMenu()->widget();
+    ASSERT_TRUE(menu);
+    std::vector<std::string> shown;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            shown.push_back(action->text().toStdString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Close",
+                                               "Save As",
+                                               "Link to...",
+                                               "Embed in...",
+                                               "New HTML Element Selector...",
+                                               "New Class Selector...",
+                                               "New ID Selector...",
+                                               "New Selector Group...",
+                                               "New Contextual Selector...",
+                                               "New Pseudo Element Selector...",
+                                               "New Link Pseudo Class Selector...",
+                                               "New Dynamic Pseudo Class Selector...",
+                                               "New Language Pseudo Class Selector...",
+                                               "New Adjacent Selector...",
+                                               "New Child Selector...",
+                                               "New First Child Selector...",
+                                               "New Attribute Selector...",
+                                               "New Row and Column Selector...",
+                                               "New Any Selector...",
+                                               "Edit Statement...",
+                                               "Change Statement...",
+                                               "Remove Statement"}));
+    test::snapshot(menu, "right-click menu");
+    menu->close();
+}
+
+TEST_F(StyleSheetWindowTest, ACtrlClickOnAValueLineShowsItsPropertysPage)
+{
+    struct Case {
+        const char* declaration;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"color: red", "Text Style Property"},
+        {"background-color: red", "Background Property"},
+        {"font-family: serif", "Font Property"},
+        {"page: wide", "Page Properties"},
+        {"clip: auto", "Value Page"},
+        {"unknown-thing: 1", "Value Page"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.declaration);
+        open(std::string("p {margin: 0; ") + c.declaration + "}");
+        item("Statement Values").tabToNamedPage("Value Page");
+        window().perform("On Notify");
+        auto* field = qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+        ASSERT_TRUE(field);
+        field->setPlainText(QString("{margin: 0;\n") + c.declaration + "}");
+        field->moveCursor(QTextCursor::End);
+        // Without Ctrl the click stays a click in the text.
+        platform::runItemBehaviour(item("Statement Value"), "click", platform::PointerEvent{{5, 5}, false, {}});
+        EXPECT_EQ(item("Statement Values").getCurrentPage().getName(), "Value Page");
+        platform::runItemBehaviour(item("Statement Value"), "click",
+                                   platform::PointerEvent{{5, 5}, false, Qt::ControlModifier});
+        EXPECT_EQ(item("Statement Values").getCurrentPage().getName(), c.page);
+        document->makeClean();
+        (void)document->dismiss();
+    }
+}
+
+// Whatever the user types in either field, the file saved reads back as the document holds it; a
+// text that would not is refused with a message when the field is left.
+TEST_F(StyleSheetWindowTest, BadInputInTheFieldsLosesNothing)
+{
+    struct Case {
+        const char* field;
+        const char* keys;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"Statement Name", "a { b", true},
+        {"Statement Name", "a } b", false},
+        {"Statement Name", "a; b", false},
+        {"Statement Name", "a /* b", true},
+        {"Statement Value", "{color: red /* open", true},
+        {"Statement Value", "{content: \"open; color: red}", false},
+        {"Statement Value", "{color: red}} q {x: y", false},
+        {"Statement Value", "{color: red /* closed */}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + ": " + c.keys);
+        open("p {color: red}\r\n\r\nh1 {margin: 0}");
+        item("Statement Values").tabToNamedPage("Value Page");
+        window().perform("On Notify");
+        (void)platform::modal_answers::takeUnanswered();
+        type(c.field, c.keys);
+        leaveField();
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), c.refused ? 1 : 0) << "the refusal's message";
+        const std::string held = document->getValue();
+        (void)savedStatements();
+        document::CssStyleSheet reread;
+        reread.setFile(document->getFile().getFileSpecification());
+        ASSERT_TRUE(reread.readData() && reread.parse());
+        EXPECT_EQ(reread.getValue(), held);
+        EXPECT_EQ(reread.getStatements().size(), 2u);
+        (void)document->dismiss();
+    }
+}
+
+} // namespace
