@@ -14,15 +14,18 @@ inline std::string generatedStyleSheet(std::size_t target = std::size_t(1) << 20
     for (std::size_t i = 0; text.size() < target; ++i) {
         const std::string n = std::to_string(i);
         text += "/* component " + n + " */\n";
-        text += ".btn-" + n + ", .btn-" + n + ":hover > .icon::before {\n"
+        text += ".btn-" + n + ", .btn-" + n +
+                ":hover > .icon::before {\n"
                 "  display: inline-block;\n  padding: calc(.375rem + 1px) .75rem;\n"
                 "  font-family: \"Segoe UI\", system-ui, sans-serif;\n"
                 "  background: url(data:image/svg+xml;base64,PHN2ZyB4bWxucz0i) no-repeat center / 1rem;\n"
                 "  color: var(--brand) !important;\n}\n";
         text += ".quote-" + n + "::after { content: \"}\\201D  {\"; *zoom: 1 }\n";
         if (i % 8 == 0) {
-            text += "@media (min-width: 768px) {\n  .col-" + n + " { flex: 0 0 auto; width: 50%; }\n"
-                    "  @supports (display: grid) { .grid-" + n + " { display: grid; } }\n}\n";
+            text += "@media (min-width: 768px) {\n  .col-" + n +
+                    " { flex: 0 0 auto; width: 50%; }\n"
+                    "  @supports (display: grid) { .grid-" +
+                    n + " { display: grid; } }\n}\n";
             text += "@keyframes fade-" + n + " { from { opacity: 0; } to { opacity: 1; } }\n";
             text += "@font-face { font-family: \"F" + n + "\"; src: url(f.woff2) format(\"woff2\"), url('f.woff'); }\n";
         }

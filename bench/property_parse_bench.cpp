@@ -20,10 +20,30 @@ std::vector<std::string> sampleDeclarations(std::size_t count)
             names.emplace_back(c->cssName());
     for (const char* unknown : {"-webkit-transition", "box-sizing", "COLOR", "--brand-color", "*zoom"})
         names.emplace_back(unknown);
-    const char* values[] = {"red", "Red", "#fff", "#A0B1C2", "rgb(255, 0, 0)", "transparent", "10px", "10PX",
-                            "-1.5em", "0", "50%", "auto", "inherit", "none", "block", "url(img/a%20b.png)",
-                            "rect(1px 2px 3px 4px)", "21cm 29.7cm", "calc(100% - 2em)", "flex", "5",
-                            "red !important", "table-cell", "hidden"};
+    const char* values[] = {"red",
+                            "Red",
+                            "#fff",
+                            "#A0B1C2",
+                            "rgb(255, 0, 0)",
+                            "transparent",
+                            "10px",
+                            "10PX",
+                            "-1.5em",
+                            "0",
+                            "50%",
+                            "auto",
+                            "inherit",
+                            "none",
+                            "block",
+                            "url(img/a%20b.png)",
+                            "rect(1px 2px 3px 4px)",
+                            "21cm 29.7cm",
+                            "calc(100% - 2em)",
+                            "flex",
+                            "5",
+                            "red !important",
+                            "table-cell",
+                            "hidden"};
     std::vector<std::string> declarations;
     declarations.reserve(count);
     std::size_t v = 0;

@@ -125,8 +125,7 @@ int main(int argc, char** argv)
         std::filesystem::remove(generated);
 
     std::size_t savedSize = 0;
-    const Timing saveTime =
-        timeRuns([&] { savedSize = sheet.addVellicorComments(sheet.getValue()).size(); }, [] {});
+    const Timing saveTime = timeRuns([&] { savedSize = sheet.addVellicorComments(sheet.getValue()).size(); }, [] {});
 
     std::printf("%s: %zu bytes, %zu statements\n", argc > 1 ? path.c_str() : "generated style sheet", size,
                 sheet.getMainStatements().size());

@@ -30,8 +30,7 @@ bool CssStyleSheet::parse()
     std::string style;
     if (stringIsHtmlFile(text)) {
         // A document already taken from this HTML document (as when it is reverted) asks no more.
-        if (!isEmbedded() &&
-            foundation::showGenericAlert(foundation::getMessage("Open HTML Document?"), 2) != "Yes")
+        if (!isEmbedded() && foundation::showGenericAlert(foundation::getMessage("Open HTML Document?"), 2) != "Yes")
             return false;
         style = getStyleFromHtmlDocument(text);
         text = style;

@@ -24,8 +24,8 @@ bool endsTagName(std::string_view lower, std::size_t at)
 }
 
 struct Tag {
-    std::size_t open;  // its "<"
-    std::size_t name;  // its name
+    std::size_t open; // its "<"
+    std::size_t name; // its name
 };
 
 // The first opening tag named `name` at or after `from` in the lower-cased text: the name may
@@ -95,7 +95,7 @@ bool linksStyleSheet(std::string_view attributes)
                 value = attributes.substr(valueStart, i - valueStart);
             }
         } else if (name.empty()) {
-            ++i;  // a stray "/"
+            ++i; // a stray "/"
         }
         if (name == "rel") {
             for (std::size_t at = value.find("stylesheet"); at != npos; at = value.find("stylesheet", at + 1)) {

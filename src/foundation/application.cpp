@@ -7,7 +7,7 @@
 
 namespace vellicor::foundation {
 
-CoreApplication::CoreApplication() : memoryManager_(std::make_unique<KelMemoryManager>()) {}
+CoreApplication::CoreApplication() : memoryManager_(std::make_unique<KelMemoryManager>()) { }
 
 CoreApplication::~CoreApplication() = default;
 

@@ -16,7 +16,7 @@ public:
     // Replaces the clipboard's contents with the text.
     virtual void putText(std::string_view text);
     // Sent when the program becomes the active one again: there is nothing to bring up to date.
-    virtual void resume() {}
+    virtual void resume() { }
 
 private:
     std::optional<std::string> text_;

@@ -38,7 +38,7 @@ bool KelTextFile::fail(int error)
 
 bool KelTextFile::fileExists() const
 {
-    struct stat info {};
+    struct stat info { };
     return !fileSpecification_.empty() && ::stat(fileSpecification_.c_str(), &info) == 0;
 }
 
@@ -88,7 +88,7 @@ bool KelTextFile::writeAll(std::string_view text)
         target = resolved;
         std::free(resolved);
     }
-    struct stat existing {};
+    struct stat existing { };
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
@@ -106,7 +106,7 @@ bool KelTextFile::writeAll(std::string_view text)
         ::umask(mask);
         return static_cast<mode_t>(0666 & ~mask);
     }();
-    (void)::fchmod(fd, mode);  // keeping the old permissions is a courtesy, not a condition
+    (void)::fchmod(fd, mode); // keeping the old permissions is a courtesy, not a condition
     int error = 0;
     if (!writeFully(fd, text) || ::fsync(fd) != 0)
         error = errno ? errno : EIO;

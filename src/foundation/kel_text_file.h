@@ -15,10 +15,10 @@ namespace vellicor::foundation {
 // hands the number to the error holder. It holds no open handle between operations.
 class KelTextFile {
 public:
-    using Filter = FileFilter;  // description, patterns ("*.css;*.htm")
+    using Filter = FileFilter; // description, patterns ("*.css;*.htm")
 
     KelTextFile() = default;
-    explicit KelTextFile(std::string fileSpecification) : fileSpecification_(std::move(fileSpecification)) {}
+    explicit KelTextFile(std::string fileSpecification) : fileSpecification_(std::move(fileSpecification)) { }
 
     const std::string& getFileSpecification() const { return fileSpecification_; }
     void setFileSpecification(std::string path) { fileSpecification_ = std::move(path); }

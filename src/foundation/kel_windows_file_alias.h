@@ -11,7 +11,7 @@ namespace vellicor::foundation {
 class KelWindowsFileAlias {
 public:
     KelWindowsFileAlias() = default;
-    explicit KelWindowsFileAlias(std::string location) : location_(std::move(location)) {}
+    explicit KelWindowsFileAlias(std::string location) : location_(std::move(location)) { }
 
     const std::string& getLocation() const { return location_; }
     // Stored as given: no check, no normalisation.

@@ -17,9 +17,14 @@ std::vector<std::string> stringToList(std::string_view text, std::string_view se
 std::string listToString(const std::vector<std::string>& items, std::string_view separator);
 
 template <typename V>
-concept ListValue = requires(const V& v, std::vector<V> items) {
-    { v.isList() } -> std::convertible_to<bool>;
-    { v.asList() } -> std::convertible_to<const std::vector<V>&>;
+concept ListValue = requires(const V& v, std::vector<V> items)
+{
+    {
+        v.isList()
+        } -> std::convertible_to<bool>;
+    {
+        v.asList()
+        } -> std::convertible_to<const std::vector<V>&>;
     V(std::move(items));
 };
 

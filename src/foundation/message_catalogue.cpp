@@ -50,7 +50,7 @@ Catalogue loadCatalogue()
         std::string_view name = line.substr(0, tab);
         std::string_view text = line.substr(tab + 1);
         if (name == "@icon")
-            catalogue.try_emplace(std::string(text), std::nullopt);  // the first of a name wins
+            catalogue.try_emplace(std::string(text), std::nullopt); // the first of a name wins
         else
             catalogue.try_emplace(std::string(name), unescape(text));
     }
@@ -95,33 +95,54 @@ std::string getMessage(int key)
     // Phrases that read as the reason for a failed file operation. The negative numbers are the
     // file errors that the program knows by their own numbers.
     switch (key) {
-    case ENOENT: return getMessage("File Not Found");
+    case ENOENT:
+        return getMessage("File Not Found");
     case EACCES:
-    case EPERM: return "you do not have permission to use the file";
+    case EPERM:
+        return "you do not have permission to use the file";
     case ENOSPC:
     case EDQUOT:
-    case -34: return "the disk is full";
+    case -34:
+        return "the disk is full";
     case EROFS:
-    case -44: return "the disk is write-protected";
-    case -46: return "the disk is locked";
-    case -45: return "the file is locked";
-    case -61: return "the file cannot be written";
-    case -5000: return "access to the file was denied";
-    case -39: return "the file ended unexpectedly";
-    case EISDIR: return "it is a folder, not a file";
-    case ENOTDIR: return "a part of its path is not a folder";
-    case ENAMETOOLONG: return "its name is too long";
-    case EIO: return "the disk could not be read or written";
+    case -44:
+        return "the disk is write-protected";
+    case -46:
+        return "the disk is locked";
+    case -45:
+        return "the file is locked";
+    case -61:
+        return "the file cannot be written";
+    case -5000:
+        return "access to the file was denied";
+    case -39:
+        return "the file ended unexpectedly";
+    case EISDIR:
+        return "it is a folder, not a file";
+    case ENOTDIR:
+        return "a part of its path is not a folder";
+    case ENAMETOOLONG:
+        return "its name is too long";
+    case EIO:
+        return "the disk could not be read or written";
     case EMFILE:
-    case ENFILE: return "too many files are open";
-    case ENOMEM: return "there is not enough memory";
-    case EEXIST: return "a file of that name already exists";
-    case EFBIG: return "the file is too large";
-    case ELOOP: return "its path has too many symbolic links";
+    case ENFILE:
+        return "too many files are open";
+    case ENOMEM:
+        return "there is not enough memory";
+    case EEXIST:
+        return "a file of that name already exists";
+    case EFBIG:
+        return "the file is too large";
+    case ELOOP:
+        return "its path has too many symbolic links";
     case EBUSY:
-    case ETXTBSY: return "the file is in use";
-    case EILSEQ: return "it is not a text file";
-    default: break;
+    case ETXTBSY:
+        return "the file is in use";
+    case EILSEQ:
+        return "it is not a text file";
+    default:
+        break;
     }
     if (key > 0 && key < 254) {
         const char* description = std::strerror(key);

@@ -27,7 +27,7 @@ public:
     using Handler = std::function<bool(const OperationInputs&)>;
 
     OperationTarget() = default;
-    OperationTarget(const OperationTarget&) = delete;  // handlers are bound to their object
+    OperationTarget(const OperationTarget&) = delete; // handlers are bound to their object
     OperationTarget& operator=(const OperationTarget&) = delete;
     virtual ~OperationTarget() = default;
 

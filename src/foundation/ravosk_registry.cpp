@@ -7,12 +7,11 @@
 
 namespace vellicor::foundation {
 
-RavoskRegistry::RavoskRegistry() : RavoskRegistry("\\Tindermoor", "\\Vellicor", "\\1.5\\") {}
+RavoskRegistry::RavoskRegistry() : RavoskRegistry("\\Tindermoor", "\\Vellicor", "\\1.5\\") { }
 
 RavoskRegistry::RavoskRegistry(std::string company, std::string product, std::string version)
     : company_(std::move(company)), product_(std::move(product)), version_(std::move(version))
-{
-}
+{ }
 
 std::string RavoskRegistry::startupKeyPath() const { return "Software" + company_ + product_ + version_ + "Startup"; }
 

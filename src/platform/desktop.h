@@ -36,7 +36,7 @@ public:
 
 private:
     std::vector<Window*> windows_;
-    std::vector<Window*> activation_;  // most recent first
+    std::vector<Window*> activation_; // most recent first
     Window* mainWindow_ = nullptr;
     bool modal_ = false;
 };

@@ -72,15 +72,15 @@ struct ItemBehaviours {
 
 // A pointer event that set off a behaviour, as the window item saw it.
 struct PointerEvent {
-    QPoint where;  // in the item's own coordinates
+    QPoint where; // in the item's own coordinates
     bool doubleClick = false;
     Qt::KeyboardModifiers modifiers;
 };
 
 // Who sent an operation; handlers find it in OperationInputs::sender (see senderOf).
 struct Sender {
-    Window* window = nullptr;  // the item's window; for a menu item, the front window
-    Item item;                 // the window item used
+    Window* window = nullptr; // the item's window; for a menu item, the front window
+    Item item; // the window item used
     // For a menu item, its menu: the receiver "menu".
     foundation::OperationTarget* menu = nullptr;
     MenuItem* menuItem = nullptr;

@@ -59,7 +59,7 @@ void insertComboEntry(QComboBox* combo, int index, std::string_view entry)
 
 } // namespace
 
-Item::Item(QWidget* widget) : widget_(widget) {}
+Item::Item(QWidget* widget) : widget_(widget) { }
 
 Window* Item::getWindow() const { return widget_ ? windowOf(widget_) : nullptr; }
 
@@ -145,7 +145,7 @@ void Item::setTitle(std::string_view title)
 {
     QWidget* w = widget_;
     if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(toQString(title).replace('&', "&&"));  // a title's "&" is no access key
+        button->setText(toQString(title).replace('&', "&&")); // a title's "&" is no access key
     else if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(toQString(title));
     else if (auto* group = qobject_cast<QGroupBox*>(w))

@@ -49,14 +49,14 @@ public:
     // combo box to a text that is none of its entries keeps the entry it shows.
     std::string getValue() const;
     void setValue(std::string_view value);
-    std::string getTitle() const;  // a button's, label's or group's caption
+    std::string getTitle() const; // a button's, label's or group's caption
     void setTitle(std::string_view title);
 
     bool isActive() const;
-    void setActive(bool active);  // a view's items follow it
+    void setActive(bool active); // a view's items follow it
     bool isVisible() const;
     void setVisible(bool visible);
-    bool isChecked() const;  // a check box or radio button
+    bool isChecked() const; // a check box or radio button
     void setChecked(bool checked);
     // An edit text the user changed since its value was last set.
     bool isModified() const;
@@ -73,11 +73,11 @@ public:
     void setSelectList(const std::vector<int>& positions);
     // The selected entries of a scroll list, in order.
     std::vector<std::string> getSelectedEntries() const;
-    void attachR(std::string_view entry);                 // appends an entry
-    void attachNth(int position, std::string_view entry);  // inserts an entry before `position`
+    void attachR(std::string_view entry); // appends an entry
+    void attachNth(int position, std::string_view entry); // inserts an entry before `position`
     void setNth(int position, std::string_view entry);
     void detachNth(int position);
-    void detachSelection();  // removes the selected entries
+    void detachSelection(); // removes the selected entries
 
     // The icon a graphic item shows, by name ("Stop", "Question", "Exclaim", "Note").
     std::string getGraphic() const;

@@ -8,9 +8,9 @@
 
 namespace vellicor::platform {
 
-CssVerifyWindow::CssVerifyWindow() : CssVerifyWindow("CSS Verify Window") {}
+CssVerifyWindow::CssVerifyWindow() : CssVerifyWindow("CSS Verify Window") { }
 
-CssVerifyWindow::CssVerifyWindow(std::string_view className) : VerifyWindow(className) {}
+CssVerifyWindow::CssVerifyWindow(std::string_view className) : VerifyWindow(className) { }
 
 std::string CssVerifyWindow::verify(std::string_view prompt)
 {
@@ -34,7 +34,7 @@ void CssVerifyWindow::defaultKey()
         button->click();
 }
 
-KelAlertWindow::KelAlertWindow() : CssVerifyWindow("Kel Alert Window") {}
+KelAlertWindow::KelAlertWindow() : CssVerifyWindow("Kel Alert Window") { }
 
 std::string KelAlertWindow::stop(std::string_view message, std::string_view title)
 {

@@ -77,8 +77,7 @@ private:
 
 MenuItem::MenuItem(std::string name, std::string title, Behaviour behaviour)
     : name_(std::move(name)), title_(std::move(title)), behaviour_(std::move(behaviour))
-{
-}
+{ }
 
 std::unique_ptr<MenuItem> MenuItem::fromJson(const QJsonObject& data)
 {
@@ -158,12 +157,11 @@ bool MenuItem::choose()
     return dispatch(behaviour_, sender);
 }
 
-Menu::Menu(std::string_view className) : Menu(requirePrototype("menu", className)) {}
+Menu::Menu(std::string_view className) : Menu(requirePrototype("menu", className)) { }
 
 Menu::Menu(const QJsonObject& prototype)
     : className_(fromQString(prototype.value("class").toString())),
-      name_(fromQString(prototype.value("name").toString())),
-      title_(fromQString(prototype.value("title").toString())),
+      name_(fromQString(prototype.value("name").toString())), title_(fromQString(prototype.value("title").toString())),
       menu_(new QMenu(withAccess(title_, fromQString(prototype.value("character").toString()))))
 {
     try {
@@ -263,7 +261,7 @@ void Menu::deleteItem(int position)
         return;
     const auto index = static_cast<std::ptrdiff_t>(position - 1);
     QPointer<QAction> action = actions_[static_cast<std::size_t>(index)];
-    entries_.erase(entries_.begin() + index);  // an item takes its action with it
+    entries_.erase(entries_.begin() + index); // an item takes its action with it
     actions_.erase(actions_.begin() + index);
     delete action;
 }
@@ -280,9 +278,9 @@ void Menu::setItemChecked(std::string_view name, bool checked)
         item->setChecked(checked);
 }
 
-void Menu::updateMenu(bool) {}
+void Menu::updateMenu(bool) { }
 
-MenuBar::MenuBar(std::string_view className) : MenuBar(requirePrototype("menu", className)) {}
+MenuBar::MenuBar(std::string_view className) : MenuBar(requirePrototype("menu", className)) { }
 
 MenuBar::MenuBar(const QJsonObject& prototype) : bar_(new QMenuBar)
 {

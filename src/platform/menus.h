@@ -129,8 +129,8 @@ private:
     std::string className_;
     std::string name_;
     std::string title_;
-    std::vector<std::unique_ptr<MenuItem>> entries_;  // null for a separator
-    std::vector<QPointer<QAction>> actions_;          // the entries' Qt actions, in step
+    std::vector<std::unique_ptr<MenuItem>> entries_; // null for a separator
+    std::vector<QPointer<QAction>> actions_; // the entries' Qt actions, in step
     QPointer<QMenu> menu_;
     Window* owner_ = nullptr;
 };

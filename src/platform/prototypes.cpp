@@ -25,8 +25,8 @@ QJsonObject readPrototype(const QString& path)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject() || !document.object().contains("class"))
-        throw std::runtime_error("the prototype " + pathFromQString(path) + " is not a JSON object with a class: " +
-                                 fromQString(error.errorString()));
+        throw std::runtime_error("the prototype " + pathFromQString(path) +
+                                 " is not a JSON object with a class: " + fromQString(error.errorString()));
     return document.object();
 }
 

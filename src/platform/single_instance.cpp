@@ -23,7 +23,7 @@ constexpr int waitMilliseconds = 5000;
 
 bool isPrivateFolder(const QString& folder)
 {
-    struct stat info {};
+    struct stat info { };
     return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
            info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
@@ -60,7 +60,8 @@ void receive(QLocalSocket* socket)
 
 } // namespace
 
-SingleInstance::SingleInstance(std::string name, QString folder) : name_(std::move(name)), folder_(std::move(folder)) {}
+SingleInstance::SingleInstance(std::string name, QString folder)
+    : name_(std::move(name)), folder_(std::move(folder)) { }
 
 SingleInstance::~SingleInstance() = default;
 
@@ -99,8 +100,7 @@ bool SingleInstance::handOver(const std::optional<std::string>& document) const
     qToBigEndian<quint64>(path.size(), message.data());
     message.append(path.data(), static_cast<qsizetype>(path.size()));
     socket.write(message);
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(waitMilliseconds)) {
-    }
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(waitMilliseconds)) { }
     // The running copy closes the connection once it has the whole path.
     if (socket.state() == QLocalSocket::ConnectedState)
         (void)socket.waitForDisconnected(waitMilliseconds);

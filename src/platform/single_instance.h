@@ -17,9 +17,9 @@ namespace vellicor::platform {
 class SingleInstance {
 public:
     enum class Outcome {
-        HandedOver,  // a running copy took the document: this start ends
-        Running,     // this start is the running copy and listens
-        Alone,       // no server could be made; the program runs on without one
+        HandedOver, // a running copy took the document: this start ends
+        Running, // this start is the running copy and listens
+        Alone, // no server could be made; the program runs on without one
     };
 
     // `name` names the program (the main window's class name); the server lives in `folder`.

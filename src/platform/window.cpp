@@ -86,14 +86,12 @@ private:
     }
 };
 
-Window::Window(std::string_view className) : Window(requirePrototype("window", className)) {}
+Window::Window(std::string_view className) : Window(requirePrototype("window", className)) { }
 
 Window::Window(const QJsonObject& prototype)
     : className_(fromQString(prototype.value("class").toString())),
-      name_(fromQString(prototype.value("name").toString())),
-      prototype_(prototype),
-      floating_(prototype.value("floating").toBool()),
-      modal_(prototype.value("modal").toBool()),
+      name_(fromQString(prototype.value("name").toString())), prototype_(prototype),
+      floating_(prototype.value("floating").toBool()), modal_(prototype.value("modal").toBool()),
       child_(prototype.value("child").toBool())
 {
     // Until the window is whole, a failure to build it (data that names no class of the program)
@@ -129,7 +127,8 @@ Window::Window(const QJsonObject& prototype)
         const QJsonObject location = prototype.value("location").toObject();
         frame_->move(location.value("left").toInt(), location.value("top").toInt());
     }
-    if (auto* button = qobject_cast<QPushButton*>(findWindowItem(fromQString(prototype.value("defaultItem").toString())).widget()))
+    if (auto* button = qobject_cast<QPushButton*>(
+            findWindowItem(fromQString(prototype.value("defaultItem").toString())).widget()))
         button->setDefault(true);
     QWidget* previous = nullptr;
     for (const QJsonValue& name : prototype.value("tabOrder").toArray()) {
@@ -140,7 +139,7 @@ Window::Window(const QJsonObject& prototype)
             previous = next;
     }
     addOperation("Close", [this](const foundation::OperationInputs&) { return close(); });
-    (void)frame.release();  // from here on the destructor lets the frame go
+    (void)frame.release(); // from here on the destructor lets the frame go
 }
 
 Window::~Window()
@@ -173,7 +172,10 @@ void Window::setTitle(std::string_view title)
         shown->setWindowTitle(toQString(title));
 }
 
-Item Window::findWindowItem(std::string_view name) const { return platform::findWindowItem(frame_->centralWidget(), name); }
+Item Window::findWindowItem(std::string_view name) const
+{
+    return platform::findWindowItem(frame_->centralWidget(), name);
+}
 
 Item Window::getView() const { return Item(frame_->centralWidget()); }
 
@@ -260,7 +262,7 @@ bool Window::close()
     return true;
 }
 
-void Window::hilite(bool) {}
+void Window::hilite(bool) { }
 
 void Window::updateMenus(MenuBar& menubar, bool modal)
 {
@@ -281,11 +283,13 @@ void Window::modalWindow()
     QEventLoop loop;
     modalLoop_ = &loop;
     open();
-    modal_answers::arm(*frame_, [this] { return open_; }, [this] {
-        // A window that refuses its close box is closed all the same: nobody is there to answer.
-        if (!close())
-            Window::close();
-    });
+    modal_answers::arm(
+        *frame_, [this] { return open_; },
+        [this] {
+            // A window that refuses its close box is closed all the same: nobody is there to answer.
+            if (!close())
+                Window::close();
+        });
     if (open_)
         loop.exec();
     modalLoop_ = nullptr;

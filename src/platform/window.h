@@ -77,7 +77,7 @@ public:
     bool isVisible() const;
     // Hides or shows an open window without closing it.
     void setVisible(bool visible);
-    QPoint getLocation() const;  // the top-left corner: x is the left, y the top
+    QPoint getLocation() const; // the top-left corner: x is the left, y the top
     void setLocation(QPoint location);
     QSize getSize() const;
     void setSize(QSize size);

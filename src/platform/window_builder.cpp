@@ -70,7 +70,7 @@ QWidget* makeBuiltIn(const QString& className, const QJsonObject& data, QWidget*
     }
     if (className == "Static Text") {
         auto* label = new QLabel(parent);
-        label->setTextFormat(Qt::PlainText);  // a message may well hold "<P>"
+        label->setTextFormat(Qt::PlainText); // a message may well hold "<P>"
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
@@ -133,7 +133,7 @@ protected:
     {
         auto* item = qobject_cast<QWidget*>(watched);
         if (item && !item->property("vellicorItem").toBool())
-            item = item->parentWidget();  // a list's or text's viewport
+            item = item->parentWidget(); // a list's or text's viewport
         if (!item)
             return false;
         switch (event->type()) {
@@ -233,8 +233,8 @@ void applyData(QWidget* widget, const QJsonObject& data, ItemBehaviours behaviou
     }
     if (data.contains("font")) {
         const QJsonObject font = data.value("font").toObject();
-        widget->setFont(itemFont(fromQString(font.value("name").toString("Application Font")),
-                                 font.value("size").toInt(0)));
+        widget->setFont(
+            itemFont(fromQString(font.value("name").toString("Application Font")), font.value("size").toInt(0)));
     }
     if (data.contains("titleKey"))
         item.setTitle(foundation::getMessage(fromQString(data.value("titleKey").toString())));

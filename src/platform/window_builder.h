@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QIcon>
 #include <QJsonObject>
 #include <QRect>
 #include <QSize>
-#include <QIcon>
 #include <QWidget>
 #include <functional>
 #include <string>

@@ -188,7 +188,9 @@ TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
     useWindows();
     fs::create_directory(path("folder.css"));
     // A sparse file: as large as it says, without taking the disk.
-    { std::ofstream(path("huge.css")); }
+    {
+        std::ofstream(path("huge.css"));
+    }
     fs::resize_file(path("huge.css"), std::uintmax_t(300) << 20);
     struct Case {
         std::string file;
@@ -201,7 +203,7 @@ TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
         {write("wide.css", std::string("\xFF\xFEP\0 \0{\0}\0", 10)), reason("File Is UTF-16")},
         {path("huge.css"), reason("File Too Large")},
     };
-    if (::geteuid() != 0) {  // the superuser reads whatever the permissions say
+    if (::geteuid() != 0) { // the superuser reads whatever the permissions say
         write("secret.css", "P {a: b}");
         fs::permissions(path("secret.css"), fs::perms::none);
         cases.push_back({path("secret.css"), foundation::getMessage(EACCES)});
@@ -221,7 +223,8 @@ TEST_F(StyleSheetDocument, WithoutAFileOpeningAsksForOneAndACancelSaysNothing)
 {
     CssStyleSheet sheet;
     EXPECT_FALSE(sheet.open());
-    EXPECT_EQ(dialogs.offered, (std::vector<foundation::FileFilter>{{"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}}));
+    EXPECT_EQ(dialogs.offered,
+              (std::vector<foundation::FileFilter>{{"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}}));
     EXPECT_TRUE(alerts.shown.empty());
 
     dialogs.chosen.push_back(write("chosen.css", "P {a: b}"));
@@ -267,7 +270,7 @@ TEST_F(StyleSheetDocument, AnHtmlDocumentTheUserDoesNotWantToEditIsNotOpened)
     CssStyleSheet sheet;
     sheet.setFile(write("page.html", page));
     EXPECT_FALSE(sheet.open());
-    EXPECT_EQ(alerts.shown.size(), 1u);  // the question, and no error after it
+    EXPECT_EQ(alerts.shown.size(), 1u); // the question, and no error after it
     EXPECT_TRUE(windows.made.empty());
     EXPECT_FALSE(sheet.isEmbedded());
     EXPECT_TRUE(sheet.getMainStatements().empty());
@@ -276,7 +279,7 @@ TEST_F(StyleSheetDocument, AnHtmlDocumentTheUserDoesNotWantToEditIsNotOpened)
 TEST_F(StyleSheetDocument, SavingIntoAnHtmlDocumentThatCannotTakeTheSheetChangesNothing)
 {
     struct Case {
-        std::string onDisk;  // what the HTML document holds when the sheet is saved
+        std::string onDisk; // what the HTML document holds when the sheet is saved
         std::string statements;
         std::string reason;
     };
@@ -303,7 +306,8 @@ TEST_F(StyleSheetDocument, AFailedWriteLeavesTheFileAndTheDocumentDirty)
     sheet->makeDirty();
     sheet->getFile().setReadOnly(true);
     EXPECT_FALSE(sheet->save());
-    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EACCES))}));
+    EXPECT_EQ(alerts.shown,
+              (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EACCES))}));
     EXPECT_TRUE(sheet->isDirty());
     EXPECT_EQ(read(path("site.css")), "P {a: b}");
 
@@ -313,7 +317,8 @@ TEST_F(StyleSheetDocument, AFailedWriteLeavesTheFileAndTheDocumentDirty)
     fs::create_directory(path("taken.css"));
     dialogs.chosen.push_back(path("taken.css"));
     EXPECT_FALSE(sheet->saveAs());
-    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EISDIR))}));
+    EXPECT_EQ(alerts.shown,
+              (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EISDIR))}));
     EXPECT_EQ(sheet->getFile().getFileSpecification(), path("site.css"));
     EXPECT_TRUE(sheet->isDirty());
 }
@@ -385,7 +390,7 @@ TEST_F(StyleSheetDocument, ClosingAndDismissing)
     EXPECT_TRUE(windowless.dismiss());
 
     const auto sheet = opened("site.css", "P {a: b}");
-    windows.made[0]->closes = false;  // the user cancelled the save question
+    windows.made[0]->closes = false; // the user cancelled the save question
     EXPECT_FALSE(sheet->dismiss());
     EXPECT_NE(sheet->getWindow(), nullptr);
     windows.made[0]->closes = true;
@@ -432,7 +437,8 @@ TEST_F(StyleSheetDocument, EmbeddingWritesTheSheetWithoutItsHeaderIntoTheChosenD
     write("bare.html", "<p>no head</p>");
     dialogs.chosen.push_back(path("bare.html"));
     EXPECT_FALSE(sheet->embedStyleSheet());
-    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Embed Style Sheet", reason("HTML Document Has No Head"))}));
+    EXPECT_EQ(alerts.shown,
+              (std::vector<std::string>{message("Can't Embed Style Sheet", reason("HTML Document Has No Head"))}));
     EXPECT_EQ(read(path("bare.html")), "<p>no head</p>");
 }
 
@@ -440,7 +446,8 @@ TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
 {
     fs::create_directory(path("pages"));
     const auto sheet = opened("site.css", "P {a: b}");
-    write("pages/page.html", "<html><head><link rel=\"icon\" href=\"i.png\"><link rel=stylesheet href=old.css></head></html>");
+    write("pages/page.html",
+          "<html><head><link rel=\"icon\" href=\"i.png\"><link rel=stylesheet href=old.css></head></html>");
     dialogs.chosen.push_back(path("pages/page.html"));
     ASSERT_TRUE(sheet->linkToStyleSheet());
     EXPECT_EQ(read(path("pages/page.html")),
@@ -448,7 +455,7 @@ TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
               "<link rel=\"icon\" href=\"i.png\">\r</head></html>");
 
     struct Case {
-        std::string sheetFile;  // "" for a style sheet never saved
+        std::string sheetFile; // "" for a style sheet never saved
         std::string pageText;
         std::string reason;
     };

@@ -77,7 +77,8 @@ TEST_F(HtmlRoutines, ReplacesTheFirstStyleElementOrPutsOneIntoTheHead)
          "<html><head>\r" + styleElement + "\r</head><body>x</body></html>"},
         {"<style>old</style><p>", "\r" + styleElement + "\r<p>"},
         {"<html><head><title>t</title></head>", "<html><head>\r" + styleElement + "\r<title>t</title></head>"},
-        {"<HTML><HEAD profile=\"p\"><TITLE>t</TITLE>", "<HTML><HEAD profile=\"p\">\r" + styleElement + "\r<TITLE>t</TITLE>"},
+        {"<HTML><HEAD profile=\"p\"><TITLE>t</TITLE>",
+         "<HTML><HEAD profile=\"p\">\r" + styleElement + "\r<TITLE>t</TITLE>"},
         // An unclosed STYLE element is not replaced; the head gets the new one.
         {"<head><style>open", "<head>\r" + styleElement + "\r<style>open"},
     };
@@ -122,7 +123,8 @@ TEST_F(HtmlRoutines, DeletesOnlyALinkToAStyleSheet)
         {"<head><link rel=\"icon\" href=\"i.png\"><LINK REL=STYLESHEET HREF=\"a.css\"></head>",
          "<head><link rel=\"icon\" href=\"i.png\">\r</head>"},
         {"<link rel='alternate stylesheet' href=b.css><p>", "\r<p>"},
-        {"<link href=\"a.css\" rel=\"preload\"><link rel=\"stylesheets\">", "<link href=\"a.css\" rel=\"preload\"><link rel=\"stylesheets\">"},
+        {"<link href=\"a.css\" rel=\"preload\"><link rel=\"stylesheets\">",
+         "<link href=\"a.css\" rel=\"preload\"><link rel=\"stylesheets\">"},
         {"<p>no links</p>", "<p>no links</p>"},
     };
     for (const auto& c : cases)

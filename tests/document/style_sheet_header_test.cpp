@@ -33,8 +33,8 @@ TEST(StyleSheetHeader, WritesTheHeaderCommentBeforeTheStatements)
 
 TEST(StyleSheetHeader, ReadsBothHeaderFormsAfterFolding)
 {
-    const auto written = readVellicorComments(collapseStyleSheetWhitespace(
-        addVellicorComments("P {a: b}", {"CSS1", "CSS2"}, Rectangle{-20, 40, 300, 500})));
+    const auto written = readVellicorComments(
+        collapseStyleSheetWhitespace(addVellicorComments("P {a: b}", {"CSS1", "CSS2"}, Rectangle{-20, 40, 300, 500})));
     EXPECT_TRUE(written.hasHeader);
     EXPECT_EQ(written.targettedBrowsers, (Texts{"CSS1", "CSS2"}));
     EXPECT_EQ(written.windowLocation, (Rectangle{-20, 40, 300, 500}));
@@ -90,11 +90,9 @@ TEST(StyleSheetHeader, KeepsTheByteOrderMarkAndRecognisesTheHeaderAfterIt)
 
 TEST(StyleSheetHeader, AnAtCharsetRuleStaysFirstAndSavingAgainStacksNoHeader)
 {
-    const std::string saved =
-        addVellicorComments("@charset \"UTF-8\";\r\n\r\nP {a: b}", {"CSS2"}, std::nullopt);
-    EXPECT_EQ(saved,
-              "@charset \"UTF-8\";\r\n\r\n/* Created using Vellicor from Tindermoor CSS2 {0 0 451 409 } */"
-              "\r\n\r\nP {a: b}");
+    const std::string saved = addVellicorComments("@charset \"UTF-8\";\r\n\r\nP {a: b}", {"CSS2"}, std::nullopt);
+    EXPECT_EQ(saved, "@charset \"UTF-8\";\r\n\r\n/* Created using Vellicor from Tindermoor CSS2 {0 0 451 409 } */"
+                     "\r\n\r\nP {a: b}");
     const auto head = readVellicorComments(collapseStyleSheetWhitespace(saved));
     EXPECT_TRUE(head.hasHeader);
     EXPECT_EQ(head.statementsText, "@charset \"UTF-8\"; P {a: b}");

@@ -16,11 +16,11 @@ TEST(Alerts, TheShortFormsReachThePort)
         EXPECT_EQ(showGenericAlert("Go on?", 3), "No");
         showError("Vellicor can't save the style sheet.");
         EXPECT_EQ(verify("Save changes?"), "No");
-        EXPECT_EQ(alerts.shown, (std::vector<std::string>{"2 [Replace]: Replace it?", "3: Go on?",
-                                                           "1: Vellicor can't save the style sheet.",
-                                                           "verify: Save changes?"}));
+        EXPECT_EQ(alerts.shown,
+                  (std::vector<std::string>{"2 [Replace]: Replace it?", "3: Go on?",
+                                            "1: Vellicor can't save the style sheet.", "verify: Save changes?"}));
     }
-    EXPECT_EQ(verify("Save changes?"), "Cancel");  // the port went with the scripted alerts
+    EXPECT_EQ(verify("Save changes?"), "Cancel"); // the port went with the scripted alerts
 }
 
 TEST(Alerts, WithoutAWindowLayerEveryQuestionIsCancelled)

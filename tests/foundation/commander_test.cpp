@@ -37,7 +37,7 @@ class CommanderTest : public ::testing::Test {
 protected:
     void SetUp() override { setCommander(&commander); }
     void TearDown() override { setCommander(nullptr); }
-    Log log;  // outlives the commander, which disposes of its held task
+    Log log; // outlives the commander, which disposes of its held task
     Commander commander;
 };
 
@@ -45,7 +45,7 @@ TEST_F(CommanderTest, UndoAndRedoAlternateOnTheHeldTask)
 {
     EXPECT_FALSE(commander.canUndo());
     EXPECT_EQ(commander.undoItemTitle(), "Undo");
-    EXPECT_TRUE(commander.undo());  // nothing held: nothing happens
+    EXPECT_TRUE(commander.undo()); // nothing held: nothing happens
 
     ASSERT_TRUE(postTask(std::make_unique<LoggingTask>(log, "Cut Statement", true)));
     EXPECT_EQ(commander.undoItemTitle(), "Undo Cut Statement");
@@ -54,7 +54,7 @@ TEST_F(CommanderTest, UndoAndRedoAlternateOnTheHeldTask)
     EXPECT_TRUE(commander.undo());
     EXPECT_TRUE(commander.undo());
     EXPECT_EQ(log.lines, (std::vector<std::string>{"do Cut Statement", "undo Cut Statement", "redo Cut Statement",
-                                                    "undo Cut Statement"}));
+                                                   "undo Cut Statement"}));
 }
 
 TEST_F(CommanderTest, OneSlotForTheWholeApplication)
@@ -69,15 +69,15 @@ TEST_F(CommanderTest, OneSlotForTheWholeApplication)
     postTask(std::make_unique<LoggingTask>(log, "Paste", true));
     EXPECT_EQ(commander.getHeldTask()->getName(), "Paste");
     EXPECT_FALSE(commander.isRedo());
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"do Cut", "undo Cut", "do Copy", "dispose Copy", "dispose Cut",
-                                                    "do Paste"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"do Cut", "undo Cut", "do Copy", "dispose Copy", "dispose Cut", "do Paste"}));
 }
 
 TEST_F(CommanderTest, AFailedOrDisabledTaskIsNotHeld)
 {
     postTask(std::make_unique<LoggingTask>(log, "Cut", true));
     EXPECT_FALSE(postTask(std::make_unique<LoggingTask>(log, "Remove", true, false)));
-    EXPECT_FALSE(commander.canUndo());  // the undoable failure had dropped the slot first
+    EXPECT_FALSE(commander.canUndo()); // the undoable failure had dropped the slot first
 
     auto disabled = std::make_unique<LoggingTask>(log, "Duplicate", true);
     disabled->setEnabled(false);

@@ -1,8 +1,8 @@
 #include <cerrno>
 #include <csignal>
-#include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST_F(TextFile, AFailedWriteLeavesTheOldContents)
     ASSERT_TRUE(file.writeAll("old"));
 
     // A file-size limit stands in for a full disk: the write fails part way.
-    struct rlimit saved {};
+    struct rlimit saved { };
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit tiny = saved;
@@ -160,7 +160,7 @@ TEST(TextFileDialogs, CancellingChangesNothing)
         EXPECT_FALSE(file.putFile("site"));
         EXPECT_EQ(file.getFileSpecification(), "/web/site.css");
     }
-    EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}}));  // no window layer: nothing to ask
+    EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}})); // no window layer: nothing to ask
 }
 
 } // namespace

@@ -17,14 +17,10 @@ TEST(ListRoutines, SplitKeepsEveryPiece)
         Pieces expected;
     };
     const Case cases[] = {
-        {"a,,b", ",", {"a", "", "b"}},
-        {"a,", ",", {"a", ""}},
-        {",a", ",", {"", "a"}},
-        {"", ",", {""}},
-        {"a , b", ",", {"a ", " b"}},
-        {"x, y,z", ", ", {"x", "y,z"}},
-        {"a  b", " ", {"a", "", "b"}},
-        {"UL>LI", ">", {"UL", "LI"}},
+        {"a,,b", ",", {"a", "", "b"}}, {"a,", ",", {"a", ""}},
+        {",a", ",", {"", "a"}},        {"", ",", {""}},
+        {"a , b", ",", {"a ", " b"}},  {"x, y,z", ", ", {"x", "y,z"}},
+        {"a  b", " ", {"a", "", "b"}}, {"UL>LI", ">", {"UL", "LI"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(stringToList(c.text, c.separator), c.expected) << c.text;
@@ -35,8 +31,8 @@ TEST(ListRoutines, SplitKeepsEveryPiece)
 // A small dynamic value: a number or a list of values.
 struct V {
     std::variant<int, std::vector<V>> v;
-    V(int i) : v(i) {}
-    V(std::vector<V> items) : v(std::move(items)) {}
+    V(int i) : v(i) { }
+    V(std::vector<V> items) : v(std::move(items)) { }
     bool isList() const { return std::holds_alternative<std::vector<V>>(v); }
     const std::vector<V>& asList() const { return std::get<std::vector<V>>(v); }
     bool operator==(const V& o) const { return v == o.v; }

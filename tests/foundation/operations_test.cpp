@@ -36,7 +36,8 @@ TEST(Operations, SentByNameWithTheirInputs)
     Derived target;
     EXPECT_TRUE(target.perform("Save", {{"a.css"}, {}}));
     EXPECT_FALSE(target.perform("Save"));
-    EXPECT_EQ(target.calls, (std::vector<std::string>{"base save a.css", "derived save", "base save ", "derived save"}));
+    EXPECT_EQ(target.calls,
+              (std::vector<std::string>{"base save a.css", "derived save", "base save ", "derived save"}));
 }
 
 TEST(Operations, ANameWithoutAHandlerDoesNothingAndSucceeds)

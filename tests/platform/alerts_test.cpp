@@ -17,7 +17,7 @@ struct Seen {
     std::string title;
     std::string text;
     std::string icon;
-    std::vector<std::string> buttons;  // visible ones, as captioned
+    std::vector<std::string> buttons; // visible ones, as captioned
     bool modal = false;
     bool paletteVisible = true;
 };

@@ -116,7 +116,7 @@ TEST_F(OpenApplicationTest, DroppedFilesOpenInTheOrderOfTheDrop)
     window.setAcceptsDroppedFiles(true);
     window.open();
     drop(window, {"/web/b.css", "https://example.org/c.css", "/web/a.htm"});
-    EXPECT_TRUE(opened.empty());  // they open from the event loop, once the drop is over
+    EXPECT_TRUE(opened.empty()); // they open from the event loop, once the drop is over
     ASSERT_TRUE(test::spinUntil([&] { return opened.size() == 2; }));
     EXPECT_EQ(opened, (Log{"/web/b.css", "/web/a.htm"}));
 
@@ -138,7 +138,7 @@ TEST_F(OpenApplicationTest, PeriodicTasksRepeatFromTheEventLoop)
 
 TEST_F(OpenApplicationTest, TheClipboardIsTheSystemsWithTextAsBytes)
 {
-    foundation::getClipboard().putText("P { content: \"caf\xE9\" }");  // Latin-1, shown as it reads
+    foundation::getClipboard().putText("P { content: \"caf\xE9\" }"); // Latin-1, shown as it reads
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("P { content: \"café\" }"));
     QApplication::clipboard()->setText(QStringLiteral("EM { color: \"ré\" }"));
     EXPECT_EQ(foundation::getClipboard().getText(), "EM { color: \"r\xC3\xA9\" }");

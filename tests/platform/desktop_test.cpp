@@ -26,13 +26,13 @@ TEST(Desktop, KeepsTheWindowsInOpeningOrderAndKnowsTheFrontOne)
         window->open();
     EXPECT_EQ(desktop.getAllWindows(), (std::vector<Window*>{&main, &first, &palette, second.get()}));
     EXPECT_EQ(desktop.getAllFloating(), std::vector<Window*>{&palette});
-    EXPECT_EQ(desktop.getFrontWindow(), second.get());  // neither the palette nor the main window
+    EXPECT_EQ(desktop.getFrontWindow(), second.get()); // neither the palette nor the main window
 
     first.bringToFront();
     EXPECT_EQ(desktop.getFrontWindow(), &first);
     first.close();
     EXPECT_EQ(desktop.getFrontWindow(), second.get());
-    second.reset();  // a window that goes away leaves the desktop
+    second.reset(); // a window that goes away leaves the desktop
     EXPECT_EQ(desktop.getFrontWindow(), nullptr);
     EXPECT_EQ(desktop.getAllWindows(), (std::vector<Window*>{&main, &palette}));
 
@@ -74,10 +74,10 @@ TEST(Desktop, ChildWindowsOpenInsideTheMainWindow)
     auto* area = qobject_cast<QMdiArea*>(main.getView().widget());
     ASSERT_TRUE(area);
     EXPECT_EQ(area->subWindowList().size(), 2);
-    EXPECT_EQ(first.getSize(), QSize(300, 200));  // the window's content, as its data gives it
+    EXPECT_EQ(first.getSize(), QSize(300, 200)); // the window's content, as its data gives it
     EXPECT_EQ(first.getLocation(), QPoint(30, 20));
     EXPECT_EQ(windowOf(first.findWindowItem("Statement Name").widget()), &first);
-    EXPECT_FALSE(main.findWindowItem("Statement Name"));  // a child's items are its own
+    EXPECT_FALSE(main.findWindowItem("Statement Name")); // a child's items are its own
     vellicor::test::snapshot(main.widget(), "main window");
 
     first.bringToFront();

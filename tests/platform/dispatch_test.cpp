@@ -47,8 +47,8 @@ public:
     DispatchWindow(Log& log, std::string who, foundation::OperationTarget* document)
         : Window("Test Dispatch Window"), document_(document)
     {
-        for (const char* operation : {"Edit Statement", "Field Has Changed", "Change Selected Selector",
-                                      "Edit One Statement"})
+        for (const char* operation :
+             {"Edit Statement", "Field Has Changed", "Change Selected Selector", "Edit One Statement"})
             record(*this, log, who, operation);
         addOperation("Click in Statement List", [this](const foundation::OperationInputs& inputs) {
             clicks.push_back(*senderOf(inputs)->event);
@@ -109,18 +109,18 @@ TEST_F(DispatchTest, AnOperationWithoutAHandlerOrAReceiverDoesNothing)
     unknown.receiver = Receiver::Application;
     EXPECT_TRUE(dispatch(unknown, Sender{}));
     item(*first, "Unknown").click();
-    item(*second, "To Document").click();  // this window has no document
+    item(*second, "To Document").click(); // this window has no document
     unknown.receiver = Receiver::FrontWindow;
     second->close();
     first->close();
-    EXPECT_TRUE(dispatch(unknown, Sender{}));  // no front window at all
+    EXPECT_TRUE(dispatch(unknown, Sender{})); // no front window at all
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(DispatchTest, FieldsReportChangesLeavingAndTheirKey)
 {
     Item field = item(*first, "Field");
-    field.setValue("P");  // set by the program: not reported
+    field.setValue("P"); // set by the program: not reported
     for (const auto& [key, text] : {std::pair(Qt::Key_E, "e"), std::pair(Qt::Key_M, "m")}) {
         QKeyEvent typed(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(field.widget(), &typed);

@@ -65,8 +65,8 @@ TEST_F(MenuTest, MenusAreMadeFromDataAndFoundByName)
     Menu* file = menubar.findMenu("File");
     ASSERT_TRUE(file);
     EXPECT_EQ(file->widget()->title(), "&File");
-    EXPECT_EQ(file->countItems(), 9);            // separators included
-    EXPECT_EQ(file->getBehaviors().size(), 6u);  // items only
+    EXPECT_EQ(file->countItems(), 9); // separators included
+    EXPECT_EQ(file->getBehaviors().size(), 6u); // items only
     MenuItem* quit = file->findItem("Quit");
     EXPECT_EQ(quit->action()->text(), "E&xit");
     EXPECT_EQ(menubar.findMenuItem("New")->action()->shortcut(), QKeySequence("Ctrl+N"));
@@ -89,10 +89,10 @@ TEST_F(MenuTest, MenusAreMadeFromDataAndFoundByName)
 
 TEST_F(MenuTest, TheEnablingPassStartsFromNothing)
 {
-    menubar.setItemEnabled("Quit", true);  // nobody enables it in this test: the pass disables it
+    menubar.setItemEnabled("Quit", true); // nobody enables it in this test: the pass disables it
     menubar.updateMenus();
-    const std::vector<std::pair<std::string, bool>> expected{
-        {"New", true}, {"Open", true}, {"Close", true}, {"Save", false}, {"Quit", false}, {"Undo", false}};
+    const std::vector<std::pair<std::string, bool>> expected{{"New", true},   {"Open", true},  {"Close", true},
+                                                             {"Save", false}, {"Quit", false}, {"Undo", false}};
     for (const auto& [name, on] : expected)
         EXPECT_EQ(enabled(name), on) << name;
 
@@ -111,9 +111,9 @@ TEST_F(MenuTest, TheEnablingPassStartsFromNothing)
 TEST_F(MenuTest, ChoosingAnItemSendsItsOperation)
 {
     menubar.findMenuItem("New")->action()->trigger();
-    menubar.findMenuItem("Save")->choose();  // to the front window
-    EXPECT_TRUE(menubar.findMenuItem("Quit")->choose());  // the application has no Quit here
-    EXPECT_TRUE(menubar.findMenuItem("Edit Preview Browser List")->choose());  // no such receiver
+    menubar.findMenuItem("Save")->choose(); // to the front window
+    EXPECT_TRUE(menubar.findMenuItem("Quit")->choose()); // the application has no Quit here
+    EXPECT_TRUE(menubar.findMenuItem("Edit Preview Browser List")->choose()); // no such receiver
     EXPECT_EQ(newDocuments, 1);
     EXPECT_EQ(window.saves, 1);
 }
@@ -157,7 +157,7 @@ TEST_F(MenuTest, AnAcceleratorWorksExactlyWhenItsItemIsEnabled)
     Item field = window.findWindowItem("Text");
     window.setTarget(field);
     ASSERT_TRUE(test::spinUntil([&] { return getTarget() == field; }));
-    menubar.setItemEnabled("New", false);  // out of date: the key brings the menus up to date first
+    menubar.setItemEnabled("New", false); // out of date: the key brings the menus up to date first
 
     QTest::keyClick(field.widget(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(newDocuments, 1);

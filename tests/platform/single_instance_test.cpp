@@ -45,7 +45,7 @@ protected:
         return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
     }
 
-    test::TemporaryFolder folder;  // private to the user, as the runtime folder is
+    test::TemporaryFolder folder; // private to the user, as the runtime folder is
     const QString folderPath = pathToQString(folder.path().string());
     Application application;
     std::vector<std::string> opened;

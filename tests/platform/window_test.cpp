@@ -43,13 +43,13 @@ TEST_F(WindowTest, ItemsAreMadeFromTheDataAndFoundByName)
     ASSERT_TRUE(name);
     EXPECT_EQ(name.getClassName(), "Edit Text");
     EXPECT_EQ(name.getValue(), "P");
-    EXPECT_EQ(name.widget()->geometry(), QRect(10, 10, 230, 20));  // top, left, bottom, right
+    EXPECT_EQ(name.widget()->geometry(), QRect(10, 10, 230, 20)); // top, left, bottom, right
 
     EXPECT_EQ(window.findWindowItem("The Selectors").getItemList(), (std::vector<std::string>{"P", "H1", "EM"}));
     Item browsers = window.findWindowItem("Targetted Browsers");
     EXPECT_EQ(browsers.getItemList(), (std::vector<std::string>{"CSS1 & CSSP", "-", "CSS2"}));
     EXPECT_EQ(browsers.getValue(), "CSS2");
-    browsers.setValue("Opera");  // not an entry: the shown entry stays
+    browsers.setValue("Opera"); // not an entry: the shown entry stays
     EXPECT_EQ(browsers.getValue(), "CSS2");
 
     Item prompt = window.findWindowItem("Prompt");
@@ -111,7 +111,7 @@ TEST_F(WindowTest, ATabPageStartsFromItsPrototypeEachTimeItIsEntered)
 {
     Item tabs = window.findWindowItem("Statement Values");
     EXPECT_EQ(tabs.getCurrentPage().getName(), "Statement Value");
-    EXPECT_FALSE(window.findWindowItem("Margin Top Property"));  // only the current page is open
+    EXPECT_FALSE(window.findWindowItem("Margin Top Property")); // only the current page is open
 
     tabs.tabToNamedPage("Margin Properties");
     Item margin = window.findWindowItem("Margin Top Property");
@@ -135,7 +135,7 @@ TEST_F(WindowTest, ListsCountTheirPositionsFromOne)
     list.setNth(3, "STRONG");
     list.attachNth(1, "BODY");
     list.attachR("A");
-    list.detachNth(9);  // off the list: nothing
+    list.detachNth(9); // off the list: nothing
     EXPECT_EQ(list.getItemList(), (std::vector<std::string>{"BODY", "P", "H1", "STRONG", "A"}));
     EXPECT_EQ(list.getSelectList(), (std::vector<int>{2, 4}));
     list.detachSelection();

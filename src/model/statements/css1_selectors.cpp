@@ -16,8 +16,7 @@ const foundation::ClassInfo CssBasicSelector::kClassInfo{"CSS Basic Selector", &
 const foundation::ClassInfo CssClassSelector::kClassInfo{"CSS Class Selector", &CssBasicSelector::kClassInfo};
 const foundation::ClassInfo CssIdSelector::kClassInfo{"CSS ID Selector", &CssBasicSelector::kClassInfo};
 const foundation::ClassInfo CssGenericSelector::kClassInfo{"CSS Generic Selector", &CssBasicSelector::kClassInfo};
-const foundation::ClassInfo CssPseudoClassSelector::kClassInfo{"CSS Pseudo Class Selector",
-                                                               &CssSelector::kClassInfo};
+const foundation::ClassInfo CssPseudoClassSelector::kClassInfo{"CSS Pseudo Class Selector", &CssSelector::kClassInfo};
 const foundation::ClassInfo CssPseudoElementSelector::kClassInfo{"CSS Pseudo Element Selector",
                                                                  &CssSelector::kClassInfo};
 const foundation::ClassInfo CssContextualSelector::kClassInfo{"CSS Contextual Selector", &CssSelector::kClassInfo};
@@ -69,8 +68,7 @@ std::string CssClassSelector::convertToText() const { return substitute("^0.^1",
 
 std::string CssClassSelector::explain() const
 {
-    return explainNamedSelector(getValue(), ".",
-                                "any element with a class=\"^0\" attribute. E.g. <P ID=\"^0\">",
+    return explainNamedSelector(getValue(), ".", "any element with a class=\"^0\" attribute. E.g. <P ID=\"^0\">",
                                 "any element marked up as <^0 class=\"^1\">");
 }
 
@@ -126,10 +124,7 @@ void CssPseudoElementSelector::setValue(std::string_view text)
     std::tie(element_, pseudoElement_) = splitAtFirstSign(text, ":");
 }
 
-std::string CssPseudoElementSelector::convertToText() const
-{
-    return substitute("^0:^1", {element_, pseudoElement_});
-}
+std::string CssPseudoElementSelector::convertToText() const { return substitute("^0:^1", {element_, pseudoElement_}); }
 
 std::string CssPseudoElementSelector::explain() const
 {

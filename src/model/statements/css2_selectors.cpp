@@ -47,10 +47,9 @@ bool isEvenOrOddClass(std::string_view pseudoClass)
 // A count as an ordinal ("2" gives "2nd"); a count that is no plain number is shown as it is.
 std::string ordinalOfCount(const std::string& count)
 {
-    const bool plainNumber = !count.empty() && count.size() <= 9 &&
-                             std::all_of(count.begin(), count.end(), [](char c) {
-                                 return foundation::asciiIs0To9(static_cast<unsigned char>(c));
-                             });
+    const bool plainNumber = !count.empty() && count.size() <= 9 && std::all_of(count.begin(), count.end(), [](char c) {
+        return foundation::asciiIs0To9(static_cast<unsigned char>(c));
+    });
     return plainNumber ? makeOrdinalNumber(std::stoll(count)) : count;
 }
 
@@ -108,9 +107,10 @@ std::string CssAttributeSelector::explain() const
     const std::string element = getStatementExplanation(element_);
     if (element.empty())
         return "";
-    const std::string test =
-        attributeValue_ ? substitute("^0 \"^1\"", {getMessage(exactMatch_ ? "is set to" : "includes"), *attributeValue_})
-                        : getMessage("is set");
+    const std::string test = attributeValue_
+                                 ? substitute("^0 \"^1\"",
+                                              {getMessage(exactMatch_ ? "is set to" : "includes"), *attributeValue_})
+                                 : getMessage("is set");
     return substitute(getMessage("^0 where the value of the attribute \"^1\" ^2"), {element, attribute_, test});
 }
 

@@ -130,13 +130,12 @@ ShorthandKind shorthandKind(const CssProperty& property)
     const foundation::ClassInfo* info = &property.classInfo();
     if (const auto known = answers.find(info); known != answers.end())
         return known->second;
-    static constexpr std::array<std::string_view, 6> expanding{
-        "CSS Margin Property",
-        "CSS Padding Property",
-        "CSS Border Top Width Property",
-        "CSS Border Bottom Width Property",
-        "CSS Border Right Width Property",
-        "CSS Border Left Width Property"};
+    static constexpr std::array<std::string_view, 6> expanding{"CSS Margin Property",
+                                                               "CSS Padding Property",
+                                                               "CSS Border Top Width Property",
+                                                               "CSS Border Bottom Width Property",
+                                                               "CSS Border Right Width Property",
+                                                               "CSS Border Left Width Property"};
     static constexpr std::array<std::string_view, 2> keptWhole{"CSS Font Property", "CSS Background Property"};
     const auto isA = [&](std::string_view name) { return foundation::isOrIsADescendent(*info, name); };
     ShorthandKind kind;
@@ -187,8 +186,8 @@ class DeclarationMerger {
 public:
     void take(PropertyPtr property)
     {
-        const bool keptAsWritten =
-            dynamic_cast<const values::CssGenericProperty*>(property.get()) || shorthandKind(*property).shorthand;
+        const bool keptAsWritten = dynamic_cast<const values::CssGenericProperty*>(property.get()) ||
+                                   shorthandKind(*property).shorthand;
         if (!keptAsWritten) {
             const auto holder = holders_.find(property->className());
             if (holder != holders_.end()) {
@@ -264,8 +263,7 @@ private:
 } // namespace
 
 CssDeclaration::CssDeclaration(const CssDeclaration& other)
-    : foundation::KelObject(other),
-      textualRepresentation_(other.textualRepresentation_),
+    : foundation::KelObject(other), textualRepresentation_(other.textualRepresentation_),
       openingText_(other.openingText_)
 {
     properties_.reserve(other.properties_.size());
@@ -301,7 +299,7 @@ void CssDeclaration::parse()
         block.remove_suffix(1);
 
     std::vector<PropertyPtr> read;
-    std::vector<std::string> comments;  // each read property's
+    std::vector<std::string> comments; // each read property's
     std::string opening;
     // Text that is no declaration goes with the declaration before it.
     const auto keepBeside = [&](std::string_view text) { appendText(read.empty() ? opening : comments.back(), text); };

@@ -54,13 +54,12 @@ std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
 
 } // namespace
 
-CssRuleSet::CssRuleSet() : declaration_(std::make_unique<CssDeclaration>()) {}
+CssRuleSet::CssRuleSet() : declaration_(std::make_unique<CssDeclaration>()) { }
 
 CssRuleSet::CssRuleSet(const CssRuleSet& other)
     : KelKind(other), selector_(other.selector_ ? other.selector_->clone() : nullptr),
       declaration_(other.declaration_->clone())
-{
-}
+{ }
 
 CssRuleSet& CssRuleSet::operator=(const CssRuleSet& other)
 {
@@ -92,7 +91,10 @@ std::string CssRuleSet::getName() const { return selector_ ? selector_->getName(
 
 std::string CssRuleSet::getExplanation() const { return selector_ ? selector_->makeExplanation() : ""; }
 
-void CssRuleSet::changeProperties(std::string_view text) { declaration_ = declarationFromText(editedDeclarationText(text)); }
+void CssRuleSet::changeProperties(std::string_view text)
+{
+    declaration_ = declarationFromText(editedDeclarationText(text));
+}
 
 void CssRuleSet::changeSelector(std::string_view text) { selector_ = foldedSelector(text); }
 

@@ -41,10 +41,7 @@ public:
     void setDeclaration(std::unique_ptr<CssDeclaration> declaration) { declaration_ = std::move(declaration); }
 
     // A property view changed, added or emptied one of the rule's properties.
-    void propertyHasChanged(const CssDeclaration::PropertyPtr& property)
-    {
-        declaration_->propertyHasChanged(property);
-    }
+    void propertyHasChanged(const CssDeclaration::PropertyPtr& property) { declaration_->propertyHasChanged(property); }
 
 private:
     std::unique_ptr<CssSelector> selector_;

@@ -43,8 +43,8 @@ public:
     virtual std::string getExplanation() const { return ""; }
     virtual bool isValid() const { return true; }
     // The user's edit of the statement's text; kinds that cannot take it ignore it.
-    virtual void changeProperties(std::string_view /*text*/) {}
-    virtual void changeSelector(std::string_view /*text*/) {}
+    virtual void changeProperties(std::string_view /*text*/) { }
+    virtual void changeSelector(std::string_view /*text*/) { }
 
 protected:
     void setTextualRepresentation(std::string text) { textualRepresentation_ = std::move(text); }

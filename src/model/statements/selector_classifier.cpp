@@ -44,7 +44,7 @@ Normalised normalised(std::string_view text)
     Normalised out;
     out.text.reserve(text.size());
     out.masked.reserve(text.size());
-    bool afterSign = false;  // a sign that drops the blanks after it came last, blanks aside
+    bool afterSign = false; // a sign that drops the blanks after it came last, blanks aside
     for (std::size_t i = 0; i < text.size();) {
         if (masked[i] != ' ') {
             afterSign = dropsBlanksAfter(masked[i]);

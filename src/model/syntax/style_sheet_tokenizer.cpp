@@ -134,10 +134,7 @@ std::vector<std::string> tokenizeCss1StyleSheet(std::string_view text) { return 
 
 std::vector<std::string> extractStatementTexts(std::string_view text) { return extractTexts(text, Cutting::css2); }
 
-std::vector<std::string> extractCss1StatementTexts(std::string_view text)
-{
-    return extractTexts(text, Cutting::css1);
-}
+std::vector<std::string> extractCss1StatementTexts(std::string_view text) { return extractTexts(text, Cutting::css1); }
 
 std::vector<std::string> extractAllPropertiesOnly(std::string_view text)
 {

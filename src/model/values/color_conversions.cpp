@@ -16,10 +16,7 @@ namespace {
 constexpr RgbColor white{65535, 65535, 65535};
 constexpr RgbColor lightGrey{56797, 56797, 56797};
 
-std::uint16_t channel(double value)
-{
-    return static_cast<std::uint16_t>(std::clamp(std::trunc(value), 0.0, 65535.0));
-}
+std::uint16_t channel(double value) { return static_cast<std::uint16_t>(std::clamp(std::trunc(value), 0.0, 65535.0)); }
 
 double readReal(std::string_view text)
 {

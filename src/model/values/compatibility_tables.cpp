@@ -15,7 +15,8 @@ const CompatabilityTable& getCss1CompatabilityWarnings()
         {"Pseudo Element Selector",
          "The values of 'before' and 'after' are CSS2 values, and are not part of CSS1. Values of 'first-line' "
          "and 'first-letter' are part of the CSS1 recommendation."},
-        {"First Child Selector", "The first child selector is part of the CSS2 recommendation. It is not part of CSS1."},
+        {"First Child Selector",
+         "The first child selector is part of the CSS2 recommendation. It is not part of CSS1."},
         {"Adjacent Selector", "The adjacent selector is part of the CSS2 recommendation. It is not part of CSS1."},
         {"Child Selector", "The child selector is part of the CSS2 recommendation. It is not part of CSS1."},
         {"Row and Column Selector",
@@ -33,9 +34,8 @@ const CompatabilityTable& getCss1CompatabilityWarnings()
          "include:  marker, run-in, compact, as well as the table values: table, inline-table, "
          "table-column-group, table-column, table-row-group, table-header-group, table-footer-group, table-row, "
          "table-cell, and table-caption"},
-        {"font",
-         "System font values for the font-family property were added with the CSS2 recommendation. The values "
-         "of caption, icon, menu, messagebox, smallcaption, and statusbar are not supported in CSS1."},
+        {"font", "System font values for the font-family property were added with the CSS2 recommendation. The values "
+                 "of caption, icon, menu, messagebox, smallcaption, and statusbar are not supported in CSS1."},
         {"row-span", "row-span is part of the CSS2 recommendation, and is not part of CSS1."},
         {"column-span", "column-span is part of the CSS2 recommendation, and is not part of CSS1."},
         {"border-collapse", "border-collapse is part of the CSS2 recommendation, and is not part of CSS1."},
@@ -100,8 +100,7 @@ const CompatabilityTable& getIe40CompatabilityWarnings()
         {"font-family",
          "IE 4.0x for Windows does not fall back to the next font of the list for a character that the first "
          "font lacks. IE 4.0x for Macintosh ignores the generic family 'fantasy'."},
-        {"font-variant",
-         "IE 4.0x for Windows and Macintosh draws 'small-caps' as capitals of the full size."},
+        {"font-variant", "IE 4.0x for Windows and Macintosh draws 'small-caps' as capitals of the full size."},
         {"font-weight",
          "IE 4.0x for Windows and Macintosh draws only normal and bold text: the values 100 to 500 are drawn "
          "normal, 600 to 900 bold. 'bolder' and 'lighter' are not supported."},
@@ -125,9 +124,8 @@ const CompatabilityTable& getIe40CompatabilityWarnings()
         {"text-indent",
          "IE 4.0x for Windows and Macintosh computes a percentage for text-indent from the width of the window "
          "instead of the width of the element."},
-        {"margin",
-         "IE 4.0x for Windows and Macintosh ignores margins on inline elements and does not support negative "
-         "margins. The value 'auto' does not center a block."},
+        {"margin", "IE 4.0x for Windows and Macintosh ignores margins on inline elements and does not support negative "
+                   "margins. The value 'auto' does not center a block."},
         {"margin-top",
          "IE 4.0x for Windows and Macintosh ignores margin-top on inline elements and does not collapse it with "
          "the bottom margin of the element above."},
@@ -164,15 +162,12 @@ const CompatabilityTable& getIe40CompatabilityWarnings()
         {"border-style",
          "IE 4.0x and 5 for Windows does not support the values dotted and dashed for border-style. It draws "
          "them as solid."},
-        {"width",
-         "IE 4.0x for Windows and Macintosh supports width only on block elements and images, and counts the "
-         "padding and border within the width."},
-        {"float",
-         "IE 4.0x for Windows and Macintosh supports float only on images and tables. Text beside a floating "
-         "element may overlap it."},
-        {"clear",
-         "IE 4.0x for Windows and Macintosh supports clear only on BR elements and on blocks that follow a "
-         "floating image."},
+        {"width", "IE 4.0x for Windows and Macintosh supports width only on block elements and images, and counts the "
+                  "padding and border within the width."},
+        {"float", "IE 4.0x for Windows and Macintosh supports float only on images and tables. Text beside a floating "
+                  "element may overlap it."},
+        {"clear", "IE 4.0x for Windows and Macintosh supports clear only on BR elements and on blocks that follow a "
+                  "floating image."},
         {"display",
          "IE 4.0x for Windows and Macintosh and 4.5 for Macintosh support only the value of 'none'. All other "
          "values are ignored. IE 5 for Windows supports all values except 'list-item'."},
@@ -188,8 +183,7 @@ const CompatabilityTable& getIe40CompatabilityWarnings()
          "Explorer 4. These values include: table, inline-table, table-column-group, table-column, "
          "table-row-group, table-header-group, table-footer-group, table-row, table-cell, and table-caption"},
         {"row-span", "row-span is part of the CSS2 recommendation, and is not supported by Internet Explorer 4."},
-        {"column-span",
-         "column-span is part of the CSS2 recommendation, and is not supported by Internet Explorer 4."},
+        {"column-span", "column-span is part of the CSS2 recommendation, and is not supported by Internet Explorer 4."},
         {"border-collapse",
          "border-collapse is part of the CSS2 recommendation, and is not supported by Internet Explorer 4."},
         {"table-layout",
@@ -224,17 +218,15 @@ const CompatabilityTable& getIe40CompatabilityWarnings()
         {"orphans",
          "orphans is part of the CSS2 recommendation, and is not supported by Internet Explorer 4 4.5 or 5 for "
          "windows or Macintosh."},
-        {"page",
-         "page is part of the CSS2 recommendation, and is not supported by Internet Explorer 4 4.5 or 5 for "
-         "windows or Macintosh."},
+        {"page", "page is part of the CSS2 recommendation, and is not supported by Internet Explorer 4 4.5 or 5 for "
+                 "windows or Macintosh."},
         {"outline-style", "outline-style is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
         {"outline-width", "outline-width is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
         {"outline-color", "outline-color is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
         {"content", "content is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
         {"quotes", "quotes is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
         {"counter-reset", "counter-reset is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
-        {"counter-increment",
-         "counter-increment is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
+        {"counter-increment", "counter-increment is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
         {"font-stretch", "font-stretch is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
         {"marker-offset", "marker-offset is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
         {"clip", "clip is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
@@ -246,8 +238,7 @@ const CompatabilityTable& getIe40CompatabilityWarnings()
         {"marks", "marks is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
         {"print-margin-right",
          "print-margin-right is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
-        {"print-margin-left",
-         "print margin-left is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
+        {"print-margin-left", "print margin-left is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
         {"print-margin-bottom",
          "print margin-bottom is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
         {"print-margin-top", "print margin-top is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows."},
@@ -259,7 +250,8 @@ const CompatabilityTable& getIe40CompatabilityWarnings()
 const CompatabilityTable& getNs40CompatabilityWarnings()
 {
     static const CompatabilityTable table{
-        {"@import", "Navigator 4.0x and 4.5 for Macintosh and Windows does not support the @import instruction at all."},
+        {"@import",
+         "Navigator 4.0x and 4.5 for Macintosh and Windows does not support the @import instruction at all."},
         {"@media Rule",
          "Navigator 4.0x and 4.5 for Macintosh and Windows does not support @media rules. The rules inside them "
          "are ignored."},
@@ -288,15 +280,13 @@ const CompatabilityTable& getNs40CompatabilityWarnings()
          "Navigator 4.0x and 4.5 for Macintosh and Windows does not support the generic families 'cursive' and "
          "'fantasy'. Navigator 4.0x for Windows does not recognise a family name written in quotes."},
         {"font-style", "Navigator 4.0x and 4.5 for Macintosh and Windows draws 'oblique' as 'italic'."},
-        {"font-variant",
-         "Navigator 4.0x and 4.5 for Macintosh and Windows does not support font-variant. The value "
-         "'small-caps' is ignored."},
+        {"font-variant", "Navigator 4.0x and 4.5 for Macintosh and Windows does not support font-variant. The value "
+                         "'small-caps' is ignored."},
         {"font-weight",
          "Navigator 4.0x and 4.5 for Macintosh and Windows draws only normal and bold text. The values 'bolder' "
          "and 'lighter' are not supported."},
-        {"font-size",
-         "Navigator 4.0x and 4.5 for Macintosh and Windows computes sizes in em and percentages from the "
-         "browser's default size, not from the size of the parent element."},
+        {"font-size", "Navigator 4.0x and 4.5 for Macintosh and Windows computes sizes in em and percentages from the "
+                      "browser's default size, not from the size of the parent element."},
         {"background-color",
          "Navigator 4.0x and 4.5 for Macintosh and Windows paints the background colour of a block only behind "
          "its text, not across the whole block, unless the block has a border."},
@@ -309,12 +299,10 @@ const CompatabilityTable& getNs40CompatabilityWarnings()
         {"background-attachment",
          "Navigator 4.0x and 4.5 for Macintosh and Windows does not support the value 'fixed': the background "
          "scrolls with the document."},
-        {"background-position",
-         "Navigator 4.0 and 4.5 Windows and Macintosh does not support 'background-position'."},
+        {"background-position", "Navigator 4.0 and 4.5 Windows and Macintosh does not support 'background-position'."},
         {"word-spacing", "Navigator 4.0x and 4.5 for Macintosh and Windows does not support word-spacing."},
         {"letter-spacing", "Navigator 4.0x and 4.5 for Macintosh and Windows does not support letter-spacing."},
-        {"text-decoration",
-         "Navigator 4.0x and 4.5 for Macintosh and Windows does not support the value 'overline'."},
+        {"text-decoration", "Navigator 4.0x and 4.5 for Macintosh and Windows does not support the value 'overline'."},
         {"vertical-align",
          "Navigator 4.0x and 4.5 for Macintosh and Windows does not support vertical-align. All values are "
          "ignored."},
@@ -339,9 +327,8 @@ const CompatabilityTable& getNs40CompatabilityWarnings()
         {"margin-left",
          "Navigator 4.0x and 4.5 for Macintosh and Windows ignores margin-left on inline elements and does not "
          "support negative values."},
-        {"padding",
-         "Navigator 4.0x and 4.5 for Macintosh and Windows supports padding only on elements that have a "
-         "border. Without a border the padding is ignored."},
+        {"padding", "Navigator 4.0x and 4.5 for Macintosh and Windows supports padding only on elements that have a "
+                    "border. Without a border the padding is ignored."},
         {"padding-top",
          "Navigator 4.0x and 4.5 for Macintosh and Windows supports padding-top only on elements that have a "
          "border."},
@@ -354,9 +341,8 @@ const CompatabilityTable& getNs40CompatabilityWarnings()
         {"padding-left",
          "Navigator 4.0x and 4.5 for Macintosh and Windows supports padding-left only on elements that have a "
          "border."},
-        {"border",
-         "Navigator 4.0x and 4.5 for Macintosh and Windows does not support borders on inline elements, and "
-         "leaves a gap between the border of a block and its background."},
+        {"border", "Navigator 4.0x and 4.5 for Macintosh and Windows does not support borders on inline elements, and "
+                   "leaves a gap between the border of a block and its background."},
         {"border-width",
          "Navigator 4.0x and 4.5 for Macintosh and Windows draws no border unless a border-style is given as "
          "well."},
@@ -442,8 +428,7 @@ const CompatabilityTable& getNs40CompatabilityWarnings()
         {"content", "content is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
         {"quotes", "quotes is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
         {"counter-reset", "counter-reset is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
-        {"counter-increment",
-         "counter-increment is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
+        {"counter-increment", "counter-increment is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
         {"font-stretch", "font-stretch is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
         {"marker-left", "marker-left is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
         {"min-width", "min-width is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
@@ -454,8 +439,7 @@ const CompatabilityTable& getNs40CompatabilityWarnings()
         {"marks", "marks is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
         {"print-margin-right",
          "print-margin-right is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
-        {"print-margin-left",
-         "print margin-left is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
+        {"print-margin-left", "print margin-left is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
         {"print-margin-bottom",
          "print margin-bottom is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},
         {"print-margin-top", "print margin-top is not supported  by Netscape 4.0 or 4.5 for Macintosh and Windows."},

@@ -44,7 +44,6 @@ Value stringToUnit(std::string_view text)
     return Value(text);
 }
 
-
 std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText)
 {
     const auto colon = declarationText.find(':');
@@ -67,10 +66,7 @@ std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText
 
 Value CssProperty::stringToUnit(std::string_view text) const { return values::stringToUnit(text); }
 
-std::optional<std::vector<std::unique_ptr<CssProperty>>> CssProperty::expandProperties() const
-{
-    return std::nullopt;
-}
+std::optional<std::vector<std::unique_ptr<CssProperty>>> CssProperty::expandProperties() const { return std::nullopt; }
 
 std::string CssGenericProperty::getValue() const { return name_ + ": " + value_; }
 

@@ -21,7 +21,7 @@ CssValue edge()
 
 } // namespace
 
-CssRectangle::CssRectangle() : top_(edge()), left_(edge()), bottom_(edge()), right_(edge()) {}
+CssRectangle::CssRectangle() : top_(edge()), left_(edge()), bottom_(edge()), right_(edge()) { }
 
 void CssRectangle::setValue(std::string_view text)
 {

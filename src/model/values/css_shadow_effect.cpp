@@ -32,10 +32,8 @@ bool isColor(const Value& value)
 
 } // namespace
 
-CssShadowEffect::CssShadowEffect()
-    : color_(colorPart()), top_(lengthPart()), left_(lengthPart()), blur_(lengthPart())
-{
-}
+CssShadowEffect::CssShadowEffect() : color_(colorPart()), top_(lengthPart()), left_(lengthPart()), blur_(lengthPart())
+{ }
 
 void CssShadowEffect::setValue(std::string_view text)
 {

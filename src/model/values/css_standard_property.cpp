@@ -9,13 +9,9 @@ namespace vellicor::values {
 
 CssStandardProperty::CssStandardProperty(const PropertyClass& propertyClass)
     : class_(&propertyClass), holder_(propertyClass.prototypeHolder())
-{
-}
+{ }
 
-std::unique_ptr<CssProperty> CssStandardProperty::clone() const
-{
-    return std::make_unique<CssStandardProperty>(*this);
-}
+std::unique_ptr<CssProperty> CssStandardProperty::clone() const { return std::make_unique<CssStandardProperty>(*this); }
 
 std::string CssStandardProperty::fillPrintedForm(std::string_view valueText) const
 {

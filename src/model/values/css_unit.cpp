@@ -41,17 +41,14 @@ std::pair<std::string_view, std::string_view> splitSign(std::string_view text)
 // holding one, so reading keeps it as written rather than let it replace an earlier declaration.
 bool isCssNumberAfterSign(std::string_view number)
 {
-    return !number.empty() && (foundation::asciiIs0To9(static_cast<unsigned char>(number.front())) ||
-                               number.front() == '.') &&
+    return !number.empty() &&
+           (foundation::asciiIs0To9(static_cast<unsigned char>(number.front())) || number.front() == '.') &&
            static_cast<unsigned char>(number.back()) > ' ' && readsAsNumber(number);
 }
 
 } // namespace
 
-CssLength::CssLength()
-    : CssLength("0", CssValue("", &signSet(), ""), CssValue("em", &unitSet(), "em"))
-{
-}
+CssLength::CssLength() : CssLength("0", CssValue("", &signSet(), ""), CssValue("em", &unitSet(), "em")) { }
 
 CssLength::CssLength(std::string number, CssValue sign, CssValue identifier)
     : sign_(std::move(sign)), identifier_(std::move(identifier))
@@ -64,8 +61,7 @@ CssLength::Parts CssLength::parse(std::string_view text)
     auto [sign, rest] = splitSign(text);
     if (rest.size() < 3)
         return {std::string(sign), std::string(rest), "em"};
-    return {std::string(sign), std::string(rest.substr(0, rest.size() - 2)),
-            std::string(rest.substr(rest.size() - 2))};
+    return {std::string(sign), std::string(rest.substr(0, rest.size() - 2)), std::string(rest.substr(rest.size() - 2))};
 }
 
 void CssLength::setValue(std::string_view text)
@@ -91,8 +87,7 @@ void CssPercentage::setValue(std::string_view text)
     storeValue(std::string(rest));
     // Any text holding "%" is made a percentage ('calc(100% - 2em)', '50% !important'): it prints
     // back as written, but only a number and "%" is one.
-    setExact(getValue() == text && rest.ends_with('%') &&
-             isCssNumberAfterSign(rest.substr(0, rest.size() - 1)));
+    setExact(getValue() == text && rest.ends_with('%') && isCssNumberAfterSign(rest.substr(0, rest.size() - 1)));
 }
 
 std::string CssPercentage::getValue() const { return printedText(sign_.getValue()) + storedValue(); }

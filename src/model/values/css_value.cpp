@@ -59,8 +59,7 @@ bool readsAsInteger(std::string_view text) { return readNumber(text).isInteger; 
 
 ValueSet::ValueSet(std::initializer_list<std::string_view> items)
     : ValueSet(std::span<const std::string_view>(items.begin(), items.size()))
-{
-}
+{ }
 
 ValueSet::ValueSet(std::span<const std::string_view> items) : items_(items.begin(), items.end())
 {
@@ -82,12 +81,11 @@ bool ValueSet::admitsClass(std::string_view className) const
     return false;
 }
 
-CssValue::CssValue() : value_(""), valueSet_(&emptyValueSet()), default_("") {}
+CssValue::CssValue() : value_(""), valueSet_(&emptyValueSet()), default_("") { }
 
 CssValue::CssValue(Value initial, const ValueSet* valueSet, Value defaultValue)
     : value_(std::move(initial)), valueSet_(valueSet), default_(std::move(defaultValue))
-{
-}
+{ }
 
 Value CssValue::coerceToValue(const Value& value, bool& refused) const
 {
@@ -110,8 +108,7 @@ Value CssValue::coerceToValue(const Value& value, bool& refused) const
             // A number is admitted by "integer"; a zero is also a length, since CSS writes a zero
             // length without its unit.
             const NumberForm number = readNumber(text);
-            admitted = number.isNumber &&
-                       (valueSet_->admitsInteger() || (number.isZero && valueSet_->admitsLength()));
+            admitted = number.isNumber && (valueSet_->admitsInteger() || (number.isZero && valueSet_->admitsLength()));
         }
     } else if (!admitted && value.isObject()) {
         admitted = valueSet_->admitsClass(value.className());

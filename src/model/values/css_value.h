@@ -33,7 +33,7 @@ inline bool equalsAnyKeyword(std::string_view text, std::initializer_list<std::s
 struct NumberForm {
     bool isNumber = false;
     bool isInteger = false;
-    bool isZero = false;  // a number whose value is zero ("0", "+0", "-0", "0.0")
+    bool isZero = false; // a number whose value is zero ("0", "+0", "-0", "0.0")
 };
 NumberForm readNumber(std::string_view text);
 bool readsAsNumber(std::string_view text);

@@ -86,12 +86,11 @@ public:
     const PropertyClass& addStandard(PropertyRow row);
     // A class with behaviour of its own; T is made from the registered class.
     template <std::derived_from<CssProperty> T>
-        requires std::constructible_from<T, const PropertyClass&>
+    requires std::constructible_from<T, const PropertyClass&>
     const PropertyClass& add(PropertyRow row)
     {
-        return add(std::move(row), [](const PropertyClass& c) -> std::unique_ptr<CssProperty> {
-            return std::make_unique<T>(c);
-        });
+        return add(std::move(row),
+                   [](const PropertyClass& c) -> std::unique_ptr<CssProperty> { return std::make_unique<T>(c); });
     }
     const PropertyClass& add(PropertyRow row, PropertyClass::Factory factory);
 
@@ -132,5 +131,5 @@ std::string propertyClassNameFor(std::string_view cssName);
 } // namespace vellicor::values
 
 // Opens the registration function of a property family; the body adds rows to `registry`.
-#define VELLICOR_PROPERTY_FAMILY(family) \
+#define VELLICOR_PROPERTY_FAMILY(family)                                                                               \
     void vellicorRegisterPropertyFamily_##family(::vellicor::values::PropertyRegistry& registry)

@@ -2,14 +2,11 @@
 
 namespace vellicor::values {
 
-Value::Value(std::shared_ptr<const ValueObject> object) : data_(std::move(object)) {}
+Value::Value(std::shared_ptr<const ValueObject> object) : data_(std::move(object)) { }
 
-Value::Value(std::vector<Value> items) : data_(std::make_shared<const std::vector<Value>>(std::move(items))) {}
+Value::Value(std::vector<Value> items) : data_(std::make_shared<const std::vector<Value>>(std::move(items))) { }
 
-std::string_view Value::className() const
-{
-    return isObject() ? asObject().className() : std::string_view{};
-}
+std::string_view Value::className() const { return isObject() ? asObject().className() : std::string_view{}; }
 
 bool Value::operator==(const Value& other) const
 {

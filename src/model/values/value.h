@@ -29,16 +29,15 @@ public:
 // and objects and lists are shared.
 class Value {
 public:
-    Value() = default;  // absent
-    Value(std::string text) : data_(std::move(text)) {}
-    Value(std::string_view text) : data_(std::string(text)) {}
-    Value(const char* text) : data_(std::string(text)) {}
+    Value() = default; // absent
+    Value(std::string text) : data_(std::move(text)) { }
+    Value(std::string_view text) : data_(std::string(text)) { }
+    Value(const char* text) : data_(std::string(text)) { }
     Value(std::shared_ptr<const ValueObject> object);
     template <typename T>
-        requires std::is_base_of_v<ValueObject, T>
-    Value(std::shared_ptr<T> object) : Value(std::shared_ptr<const ValueObject>(std::move(object)))
-    {
-    }
+    requires std::is_base_of_v<ValueObject, T> Value(std::shared_ptr<T> object)
+        : Value(std::shared_ptr<const ValueObject>(std::move(object)))
+    { }
     Value(std::vector<Value> items);
 
     bool isAbsent() const { return std::holds_alternative<std::monostate>(data_); }

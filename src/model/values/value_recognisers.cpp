@@ -34,9 +34,9 @@ bool stringIsHashColor(std::string_view text)
     if (text.empty() || text.front() != '#')
         return false;
     const std::string_view digits = text.substr(1);
-    return (digits.size() == 3 || digits.size() == 6) &&
-           std::all_of(digits.begin(), digits.end(),
-                       [](char c) { return foundation::asciiIsHex(static_cast<unsigned char>(c)); });
+    return (digits.size() == 3 || digits.size() == 6) && std::all_of(digits.begin(), digits.end(), [](char c) {
+               return foundation::asciiIsHex(static_cast<unsigned char>(c));
+           });
 }
 
 bool stringIsRgbColor(std::string_view text)
@@ -84,10 +84,7 @@ bool stringIsUnit(std::string_view text) { return equalsAnyKeyword(text, getLeng
 
 bool stringIsUnitSign(std::string_view text) { return text == "+" || text == "-"; }
 
-bool stringIsSign(std::string_view text)
-{
-    return stringIsUnitSign(foundation::stripWhitespace(text));
-}
+bool stringIsSign(std::string_view text) { return stringIsUnitSign(foundation::stripWhitespace(text)); }
 
 bool stringIsNumber(std::string_view text)
 {

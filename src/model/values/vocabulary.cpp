@@ -27,15 +27,50 @@ const KeywordList& getBackgroundRepeatKeywords()
 
 const KeywordList& getColorKeywords()
 {
-    static const KeywordList list{
-        "transparent",
-        "aqua", "black", "blue", "fuchsia", "gray", "green", "lime", "maroon", "navy", "olive", "purple",
-        "red", "silver", "teal", "white", "yellow",
-        "activeborder", "activecaption", "appworkspace", "background", "buttonface", "buttonhighlight",
-        "buttontext", "captiontext", "graytext", "highlight", "highlighttext", "inactiveborder",
-        "inactivecaption", "inactivecaptiontext", "infobackground", "infotext", "menu", "menutext",
-        "scrollbar", "threeddarkshadow", "threedface", "threedhighlight", "threedlightshadow",
-        "threedshadow", "window", "windowframe", "windowtext"};
+    static const KeywordList list{"transparent",
+                                  "aqua",
+                                  "black",
+                                  "blue",
+                                  "fuchsia",
+                                  "gray",
+                                  "green",
+                                  "lime",
+                                  "maroon",
+                                  "navy",
+                                  "olive",
+                                  "purple",
+                                  "red",
+                                  "silver",
+                                  "teal",
+                                  "white",
+                                  "yellow",
+                                  "activeborder",
+                                  "activecaption",
+                                  "appworkspace",
+                                  "background",
+                                  "buttonface",
+                                  "buttonhighlight",
+                                  "buttontext",
+                                  "captiontext",
+                                  "graytext",
+                                  "highlight",
+                                  "highlighttext",
+                                  "inactiveborder",
+                                  "inactivecaption",
+                                  "inactivecaptiontext",
+                                  "infobackground",
+                                  "infotext",
+                                  "menu",
+                                  "menutext",
+                                  "scrollbar",
+                                  "threeddarkshadow",
+                                  "threedface",
+                                  "threedhighlight",
+                                  "threedlightshadow",
+                                  "threedshadow",
+                                  "window",
+                                  "windowframe",
+                                  "windowtext"};
     return list;
 }
 
@@ -66,7 +101,7 @@ const KeywordList& getFontVariantKeywords()
 const KeywordList& getFontWeightKeywords()
 {
     static const KeywordList list{"normal", "bold", "bolder", "lighter", "100", "200", "300",
-                                  "400", "500", "600", "700", "800", "900"};
+                                  "400",    "500",  "600",    "700",     "800", "900"};
     return list;
 }
 
@@ -84,8 +119,8 @@ const KeywordList& getLengthUnits()
 
 const KeywordList& getMediaTypes()
 {
-    static const KeywordList list{"all", "aural", "braille", "embossed", "handheld",
-                                  "print", "projection", "screen", "tty", "tv"};
+    static const KeywordList list{"all",   "aural",      "braille", "embossed", "handheld",
+                                  "print", "projection", "screen",  "tty",      "tv"};
     return list;
 }
 
@@ -97,34 +132,46 @@ const KeywordList& getSystemFonts()
 
 const KeywordList& getLanguageCodes()
 {
-    static const KeywordList list{
-        "fr (French)", "en (English)", "de (German)", "it (Italian)", "nl (Dutch)", "el (Greek)",
-        "es (Spanish)", "pt (Portuguese)", "ar (Arabic)", "he (Hebrew)", "ru (Russian)", "zh (Chinese)",
-        "ja (Japanese)", "hi (Hindi)", "ur (Urdu)", "sa (Sanskrit)"};
+    static const KeywordList list{"fr (French)",   "en (English)", "de (German)",  "it (Italian)",
+                                  "nl (Dutch)",    "el (Greek)",   "es (Spanish)", "pt (Portuguese)",
+                                  "ar (Arabic)",   "he (Hebrew)",  "ru (Russian)", "zh (Chinese)",
+                                  "ja (Japanese)", "hi (Hindi)",   "ur (Urdu)",    "sa (Sanskrit)"};
     return list;
 }
 
 const KeywordList& getMacFonts()
 {
-    static const KeywordList list{"Charcoal", "Chicago", "Courier", "Geneva", "Helvetica",
-                                  "Monaco", "New York", "Palatino", "Times", "Symbol"};
+    static const KeywordList list{"Charcoal", "Chicago",  "Courier",  "Geneva", "Helvetica",
+                                  "Monaco",   "New York", "Palatino", "Times",  "Symbol"};
     return list;
 }
 
 const KeywordList& getWindowsFonts()
 {
-    static const KeywordList list{
-        "Arial", "Courier New", "Times New Roman", "Wingdings", "Symbol", "Marlett", "Book Antiqua",
-        "Comic Sans MS", "News Gothic MT", "OCR A Extended", "Abadi MT Condensed Light", "Calisto MT",
-        "Copperplate Gothic Bold", "Copperplate Gothic Light", "Lucida Sans Unicode",
-        "Lucida Handwriting Italic", "Lucida Console"};
+    static const KeywordList list{"Arial",
+                                  "Courier New",
+                                  "Times New Roman",
+                                  "Wingdings",
+                                  "Symbol",
+                                  "Marlett",
+                                  "Book Antiqua",
+                                  "Comic Sans MS",
+                                  "News Gothic MT",
+                                  "OCR A Extended",
+                                  "Abadi MT Condensed Light",
+                                  "Calisto MT",
+                                  "Copperplate Gothic Bold",
+                                  "Copperplate Gothic Light",
+                                  "Lucida Sans Unicode",
+                                  "Lucida Handwriting Italic",
+                                  "Lucida Console"};
     return list;
 }
 
 const KeywordList& getWebFonts()
 {
-    static const KeywordList list{"Arial Black", "Comic Sans MS", "Impact", "Verdana", "Webdings",
-                                  "Trebuchet MS", "Georgia", "Andale Mono", "Minion Web"};
+    static const KeywordList list{"Arial Black",  "Comic Sans MS", "Impact",      "Verdana",   "Webdings",
+                                  "Trebuchet MS", "Georgia",       "Andale Mono", "Minion Web"};
     return list;
 }
 
@@ -159,36 +206,90 @@ namespace {
 // Every element entry of the selector editor, ascending.
 const KeywordList& htmlElementEntries()
 {
-    static const KeywordList list{
-        "A (Anchor)", "ABBR (Abbreviated Form)", "ADDRESS (Information on Author)",
-        "AREA (Client-side Image Map Area)", "B (Bold Text Style)", "BASEFONT (Base Font Size)",
-        "BIG (Large Text Style)", "BLOCKQUOTE (Long Quotation)", "BODY (Document Body)",
-        "BR (Forced Line Break)", "BUTTON (Push Button)", "CAPTION (Table Caption)",
-        "CENTER (Shorthand for DIV align=center)", "CITE (Citation)", "CODE (Computer Code Fragment)",
-        "COL (Table Column)", "COLGROUP (Table Column Group)", "DD (Definition Description)",
-        "DEL (Deleted Text)", "DFN (Instance Definition)", "DIR (Directory List)",
-        "DIV (Generic Language/Style Container)", "DL (Definition List)", "DT (Definition Term)",
-        "EM (Emphasis)", "FIELDSET (Form Control Group)", "FONT (Local Change to Font)",
-        "FORM (Interactive Form)", "FRAME (Subwindow)", "FRAMESET (Window Subdivision)",
-        "H1 (Heading)", "H2 (Heading)", "H3 (Heading)", "H4 (Heading)", "H5 (Heading)", "H6 (Heading)",
-        "HR (Horizontal Rule)", "HTML (Document Root Element)", "I (Italic Text Style)",
-        "IFRAME (Inline Subwindow)", "IMG (Embedded Image)", "INPUT (Form Control)",
-        "INS (Inserted Text)", "ISINDEX (Single Line Prompt)", "KBD (Text to be Entered by the User)",
-        "LABEL (Form Field Label Text)", "LEGEND (Fieldset Legend)", "LI (List Item)",
-        "MAP (Client-side Image Map)", "MENU (Menu List)",
-        "NOFRAMES (Alternate Content Container for Non Frame-based Rendering)",
-        "NOSCRIPT (Alternate Content Container for Non Script-based Rendering)",
-        "OBJECT (Generic Embedded Object)", "OL (Ordered List)", "OPTGROUP (Option Group)",
-        "OPTION (Selectable Choice)", "P (Paragraph)", "PARAM (Named Property Value)",
-        "PRE (Preformatted Text)", "Q (Short Inline Quotation)", "S (Strike-through Text Style)",
-        "SAMP (Sample Program Output, Scripts, etc.)", "SCRIPT (Script Statements)",
-        "SELECT (Option Selector)", "SMALL (Small Text Style)", "SPAN (Generic Language/style Container)",
-        "STRIKE (Strike-through Text)", "STRONG (Strong Emphasis)", "STYLE (Style Info)",
-        "SUB (Subscript)", "SUP (Superscript)", "TABLE", "TBODY (Table Body)", "TD (Table Data Cell)",
-        "TEXTAREA (Multi-line Text Field)", "TFOOT (Table Footer)", "TH (Table Header Cell)",
-        "THEAD (Table Header)", "TITLE (Document Title)", "TR (Table Row)",
-        "TT (Teletype or Monospaced Text Style)", "U (Underlined Text Style)", "UL (Unordered List)",
-        "VAR (Instance of a Variable or Program Argument)"};
+    static const KeywordList list{"A (Anchor)",
+                                  "ABBR (Abbreviated Form)",
+                                  "ADDRESS (Information on Author)",
+                                  "AREA (Client-side Image Map Area)",
+                                  "B (Bold Text Style)",
+                                  "BASEFONT (Base Font Size)",
+                                  "BIG (Large Text Style)",
+                                  "BLOCKQUOTE (Long Quotation)",
+                                  "BODY (Document Body)",
+                                  "BR (Forced Line Break)",
+                                  "BUTTON (Push Button)",
+                                  "CAPTION (Table Caption)",
+                                  "CENTER (Shorthand for DIV align=center)",
+                                  "CITE (Citation)",
+                                  "CODE (Computer Code Fragment)",
+                                  "COL (Table Column)",
+                                  "COLGROUP (Table Column Group)",
+                                  "DD (Definition Description)",
+                                  "DEL (Deleted Text)",
+                                  "DFN (Instance Definition)",
+                                  "DIR (Directory List)",
+                                  "DIV (Generic Language/Style Container)",
+                                  "DL (Definition List)",
+                                  "DT (Definition Term)",
+                                  "EM (Emphasis)",
+                                  "FIELDSET (Form Control Group)",
+                                  "FONT (Local Change to Font)",
+                                  "FORM (Interactive Form)",
+                                  "FRAME (Subwindow)",
+                                  "FRAMESET (Window Subdivision)",
+                                  "H1 (Heading)",
+                                  "H2 (Heading)",
+                                  "H3 (Heading)",
+                                  "H4 (Heading)",
+                                  "H5 (Heading)",
+                                  "H6 (Heading)",
+                                  "HR (Horizontal Rule)",
+                                  "HTML (Document Root Element)",
+                                  "I (Italic Text Style)",
+                                  "IFRAME (Inline Subwindow)",
+                                  "IMG (Embedded Image)",
+                                  "INPUT (Form Control)",
+                                  "INS (Inserted Text)",
+                                  "ISINDEX (Single Line Prompt)",
+                                  "KBD (Text to be Entered by the User)",
+                                  "LABEL (Form Field Label Text)",
+                                  "LEGEND (Fieldset Legend)",
+                                  "LI (List Item)",
+                                  "MAP (Client-side Image Map)",
+                                  "MENU (Menu List)",
+                                  "NOFRAMES (Alternate Content Container for Non Frame-based Rendering)",
+                                  "NOSCRIPT (Alternate Content Container for Non Script-based Rendering)",
+                                  "OBJECT (Generic Embedded Object)",
+                                  "OL (Ordered List)",
+                                  "OPTGROUP (Option Group)",
+                                  "OPTION (Selectable Choice)",
+                                  "P (Paragraph)",
+                                  "PARAM (Named Property Value)",
+                                  "PRE (Preformatted Text)",
+                                  "Q (Short Inline Quotation)",
+                                  "S (Strike-through Text Style)",
+                                  "SAMP (Sample Program Output, Scripts, etc.)",
+                                  "SCRIPT (Script Statements)",
+                                  "SELECT (Option Selector)",
+                                  "SMALL (Small Text Style)",
+                                  "SPAN (Generic Language/style Container)",
+                                  "STRIKE (Strike-through Text)",
+                                  "STRONG (Strong Emphasis)",
+                                  "STYLE (Style Info)",
+                                  "SUB (Subscript)",
+                                  "SUP (Superscript)",
+                                  "TABLE",
+                                  "TBODY (Table Body)",
+                                  "TD (Table Data Cell)",
+                                  "TEXTAREA (Multi-line Text Field)",
+                                  "TFOOT (Table Footer)",
+                                  "TH (Table Header Cell)",
+                                  "THEAD (Table Header)",
+                                  "TITLE (Document Title)",
+                                  "TR (Table Row)",
+                                  "TT (Teletype or Monospaced Text Style)",
+                                  "U (Underlined Text Style)",
+                                  "UL (Unordered List)",
+                                  "VAR (Instance of a Variable or Program Argument)"};
     return list;
 }
 
@@ -213,8 +314,8 @@ KeywordList entriesFor(std::initializer_list<std::string_view> tags, bool except
 
 const KeywordList& getHtml32Set()
 {
-    static const KeywordList list = entriesFor({"AREA", "COL", "COLGROUP", "HTML", "ISINDEX", "LEGEND",
-                                                "NOSCRIPT", "OBJECT", "OPTGROUP", "PARAM", "STYLE", "TITLE"},
+    static const KeywordList list = entriesFor({"AREA", "COL", "COLGROUP", "HTML", "ISINDEX", "LEGEND", "NOSCRIPT",
+                                                "OBJECT", "OPTGROUP", "PARAM", "STYLE", "TITLE"},
                                                true);
     return list;
 }
@@ -227,19 +328,20 @@ const KeywordList& getHtml40Set()
 
 const KeywordList& getHtmlFormSet()
 {
-    static const KeywordList list = entriesFor({"BUTTON", "FORM", "INPUT", "ISINDEX", "KBD", "LABEL",
-                                                "OPTGROUP", "OPTION", "SELECT", "TEXTAREA"});
+    static const KeywordList list = entriesFor(
+        {"BUTTON", "FORM", "INPUT", "ISINDEX", "KBD", "LABEL", "OPTGROUP", "OPTION", "SELECT", "TEXTAREA"});
     return list;
 }
 
 const KeywordList& getHtmlSimpleSet()
 {
     static const KeywordList list = entriesFor(
-        {"A", "BLOCKQUOTE", "BODY", "BR", "BUTTON", "CAPTION", "CITE", "CODE", "DD", "DEL", "DFN",
-         "DIV", "DL", "DT", "EM", "FORM", "H1", "H2", "H3", "H4", "H5", "H6", "HR", "IMG", "INPUT",
-         "INS", "ISINDEX", "KBD", "LABEL", "LEGEND", "LI", "NOFRAMES", "NOSCRIPT", "OBJECT", "OL",
-         "OPTGROUP", "OPTION", "P", "Q", "SAMP", "SELECT", "SPAN", "STRONG", "TABLE", "TBODY", "TD",
-         "TEXTAREA", "TFOOT", "TH", "THEAD", "TR", "UL", "VAR"});
+        {"A",      "BLOCKQUOTE", "BODY",   "BR",   "BUTTON",   "CAPTION",  "CITE",   "CODE",  "DD",
+         "DEL",    "DFN",        "DIV",    "DL",   "DT",       "EM",       "FORM",   "H1",    "H2",
+         "H3",     "H4",         "H5",     "H6",   "HR",       "IMG",      "INPUT",  "INS",   "ISINDEX",
+         "KBD",    "LABEL",      "LEGEND", "LI",   "NOFRAMES", "NOSCRIPT", "OBJECT", "OL",    "OPTGROUP",
+         "OPTION", "P",          "Q",      "SAMP", "SELECT",   "SPAN",     "STRONG", "TABLE", "TBODY",
+         "TD",     "TEXTAREA",   "TFOOT",  "TH",   "THEAD",    "TR",       "UL",     "VAR"});
     return list;
 }
 
@@ -252,10 +354,10 @@ const KeywordList& getHtmlTableSet()
 
 const KeywordList& getHtmlTextSet()
 {
-    static const KeywordList list = entriesFor(
-        {"A", "BLOCKQUOTE", "BODY", "BR", "CITE", "CODE", "DD", "DEL", "DFN", "DIV", "DL", "DT",
-         "EM", "H1", "H2", "H3", "H4", "H5", "H6", "HR", "IMG", "INS", "LI", "OBJECT", "OL", "P",
-         "Q", "SAMP", "SPAN", "STRONG", "UL", "VAR"});
+    static const KeywordList list = entriesFor({"A",   "BLOCKQUOTE", "BODY", "BR",   "CITE", "CODE",   "DD", "DEL",
+                                                "DFN", "DIV",        "DL",   "DT",   "EM",   "H1",     "H2", "H3",
+                                                "H4",  "H5",         "H6",   "HR",   "IMG",  "INS",    "LI", "OBJECT",
+                                                "OL",  "P",          "Q",    "SAMP", "SPAN", "STRONG", "UL", "VAR"});
     return list;
 }
 

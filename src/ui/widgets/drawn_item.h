@@ -34,4 +34,4 @@ inline QRect itemFrame(const QWidget* item)
     return item->geometry();
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -27,7 +27,7 @@ void fillPixels(QPainter& painter, const Rectangle& area, const QColor& colour)
         painter.fillRect(toQRect(area), colour);
 }
 
-}  // namespace
+} // namespace
 
 Rectangle toRectangle(const QRect& rect)
 {
@@ -115,4 +115,4 @@ void drawEngravedFrame(QPainter& painter, const Rectangle& frame)
     strokeLine(painter, {r, t}, {r, b});
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -32,10 +32,10 @@ Rectangle insetRect(const Rectangle& rectangle, int dh, int dv);
 const QPalette& paletteOf(const QPainter& painter);
 
 // Each sets the painter's pen (a solid line one pixel wide) or brush to one colour of the scheme.
-void setupLineBackgroundColor(QPainter& painter);  // face
-void setupLineColor(QPainter& painter);            // shadow
-void setupLineShadowColor(QPainter& painter);      // highlight
-void setupLineDarkShadowColor(QPainter& painter);  // dark shadow
+void setupLineBackgroundColor(QPainter& painter); // face
+void setupLineColor(QPainter& painter); // shadow
+void setupLineShadowColor(QPainter& painter); // highlight
+void setupLineDarkShadowColor(QPainter& painter); // dark shadow
 void setupRectangleBackgroundColor(QPainter& painter);
 void setupRectangleColor(QPainter& painter);
 void setupRectangleDarkShadowColor(QPainter& painter);
@@ -51,4 +51,4 @@ void fillRectangle(QPainter& painter, const Rectangle& rectangle);
 // highlight line just inside its top and left sides and just outside its bottom and right sides.
 void drawEngravedFrame(QPainter& painter, const Rectangle& frame);
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

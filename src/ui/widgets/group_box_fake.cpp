@@ -23,7 +23,7 @@ Rectangle GroupBoxFake::borderFrame() const
 
 QRect GroupBoxFake::drawnArea(const QRect& frame) const
 {
-    return frame.adjusted(0, 0, 0, 1);  // the highlight under the frame's bottom edge
+    return frame.adjusted(0, 0, 0, 1); // the highlight under the frame's bottom edge
 }
 
 void GroupBoxFake::paintEvent(QPaintEvent*)
@@ -46,4 +46,4 @@ void GroupBoxFake::paintEvent(QPaintEvent*)
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

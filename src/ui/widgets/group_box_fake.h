@@ -24,4 +24,4 @@ protected:
     QRect drawnArea(const QRect& frame) const override;
 };
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

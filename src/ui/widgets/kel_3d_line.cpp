@@ -13,10 +13,10 @@ namespace {
 QPoint pointOf(const QJsonValue& value)
 {
     const QJsonArray point = value.toArray();
-    return QPoint(point.at(1).toInt(), point.at(0).toInt());  // data points are (v, h)
+    return QPoint(point.at(1).toInt(), point.at(0).toInt()); // data points are (v, h)
 }
 
-}  // namespace
+} // namespace
 
 Kel3DLine::Kel3DLine(const QJsonObject& data, QWidget* parent) : QWidget(parent), designFrame_(platform::frameOf(data))
 {
@@ -69,4 +69,4 @@ void Kel3DLine::paintEvent(QPaintEvent*)
     strokeLine(painter, p + QPoint(0, 1), q + QPoint(0, 1));
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -34,4 +34,4 @@ private:
     QPoint end_;
 };
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

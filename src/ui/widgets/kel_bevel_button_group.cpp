@@ -92,4 +92,4 @@ void KelBevelButtonGroup::close()
     closeView();
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

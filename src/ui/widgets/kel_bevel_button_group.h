@@ -49,4 +49,4 @@ private:
     bool opened_ = false;
 };
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -78,4 +78,4 @@ void KelContextualMenu::whatsThis()
         (void)owner->perform("What's This");
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -16,7 +16,7 @@ constexpr int outlineWidth = 2;
 // The list's vertical scroll bar takes its rightmost columns, where a press never drags.
 constexpr int scrollBarWidth = 16;
 
-}  // namespace
+} // namespace
 
 void ScrollListDraggor::open(const QRect& frame, const QRegion& region, QPoint mouseDown)
 {
@@ -50,7 +50,7 @@ QRegion ScrollListDraggor::getOutline() const
     return moved - inside;
 }
 
-KelDragScrollList::KelDragScrollList(QWidget* parent) : QListWidget(parent) {}
+KelDragScrollList::KelDragScrollList(QWidget* parent) : QListWidget(parent) { }
 
 void KelDragScrollList::finishItem(const QJsonObject& data)
 {
@@ -102,8 +102,8 @@ void KelDragScrollList::processClick(const QMouseEvent& event)
         return;
     }
     std::vector<int> selected = platform::Item(this).getSelectList();
-    dragged_ =
-        std::find(selected.begin(), selected.end(), pressed) != selected.end() ? selected : std::vector<int>{pressed};
+    dragged_ = std::find(selected.begin(), selected.end(), pressed) != selected.end() ? selected
+                                                                                      : std::vector<int>{pressed};
     QRegion region;
     for (int position : dragged_)
         region += getItemRect(position).translated(viewport()->pos());
@@ -151,8 +151,8 @@ bool KelDragScrollList::moveItems(int pressed, int target, const std::vector<int
     const int moving = static_cast<int>(dragged.size());
     if (target <= 0 || dragged.empty() || moving > lines)
         return false;
-    const int before =
-        static_cast<int>(std::count_if(dragged.begin(), dragged.end(), [pressed](int p) { return p < pressed; }));
+    const int before = static_cast<int>(
+        std::count_if(dragged.begin(), dragged.end(), [pressed](int p) { return p < pressed; }));
     const int first = std::clamp(target - before, 1, lines - moving + 1);
 
     std::vector<int> order;
@@ -189,4 +189,4 @@ void KelDragScrollList::paintEvent(QPaintEvent* event)
         painter.fillRect(part, QColor(0xc0, 0xc0, 0xc0));
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

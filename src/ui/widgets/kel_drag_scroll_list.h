@@ -83,4 +83,4 @@ private:
     ScrollListDraggor draggor_;
 };
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

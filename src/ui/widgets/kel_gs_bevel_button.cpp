@@ -21,14 +21,13 @@ std::unique_ptr<KelGsPrimaryBorder> borderOf(const QJsonObject& data, const char
     return makeBorder(platform::fromQString(named.toString()));
 }
 
-}  // namespace
+} // namespace
 
 KelGsBevelButton::KelGsBevelButton(const QJsonObject& data, QWidget* parent)
     : QAbstractButton(parent),
       border_(
           borderOf(data, data.value("class").toString() == "Kel GS Select Button" ? "Kel GS Bevel Border" : nullptr)),
-      actsOnRelease_(data.value("button").toBool(true)),
-      transparent_(data.value("transparent").toBool(true))
+      actsOnRelease_(data.value("button").toBool(true)), transparent_(data.value("transparent").toBool(true))
 {
     if (border_)
         border_->setOwner(this);
@@ -61,7 +60,7 @@ void KelGsBevelButton::mousePressEvent(QMouseEvent* event)
 void KelGsBevelButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.translate(-pos());  // drawing is in the view's coordinates
+    painter.translate(-pos()); // drawing is in the view's coordinates
     drawButton(painter);
 }
 
@@ -86,7 +85,7 @@ KelGsSelectButton::KelGsSelectButton(const QJsonObject& data, QWidget* parent) :
     setCheckable(true);
 }
 
-void KelGsSelectButton::nextCheckState() {}
+void KelGsSelectButton::nextCheckState() { }
 
 QRect KelGsSelectButton::getGraphicRect() const
 {
@@ -117,4 +116,4 @@ void KelGsSelectButton::drawButton(QPainter& painter) const
     drawIcon(painter, graphic, getGraphicRect().adjusted(2, 2, -2, -2), isInverted());
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

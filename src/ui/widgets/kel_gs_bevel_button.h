@@ -63,4 +63,4 @@ protected:
     void drawButton(QPainter& painter) const override;
 };
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -20,11 +20,11 @@ Rectangle KelGsPrimaryBorder::borderFrame() const
 
 void KelGsPrimaryBorder::draw(QPainter& painter) const { drawEngravedFrame(painter, borderFrame()); }
 
-void KelGsPrimaryBorder::drawOn(QPainter&) const {}
+void KelGsPrimaryBorder::drawOn(QPainter&) const { }
 
-void KelGsPrimaryBorder::drawOff(QPainter&) const {}
+void KelGsPrimaryBorder::drawOff(QPainter&) const { }
 
-void KelGsSecondaryBorder::draw(QPainter&) const {}
+void KelGsSecondaryBorder::draw(QPainter&) const { }
 
 void KelGsBevelBorder::draw(QPainter& painter) const { drawOff(painter); }
 
@@ -113,7 +113,7 @@ bool ItemBorder::eventFilter(QObject* watched, QEvent* event)
 void ItemBorder::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.translate(-pos());  // the border draws in its view's coordinates
+    painter.translate(-pos()); // the border draws in its view's coordinates
     border_->draw(painter);
 }
 
@@ -130,4 +130,4 @@ void attachBorder(QWidget* item, std::string_view className)
     new ItemBorder(item, std::move(border));
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

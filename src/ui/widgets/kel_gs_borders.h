@@ -16,7 +16,7 @@ namespace vellicor::widgets {
 
 class KelGsPrimaryBorder {
 public:
-    explicit KelGsPrimaryBorder(QWidget* owner = nullptr) : owner_(owner) {}
+    explicit KelGsPrimaryBorder(QWidget* owner = nullptr) : owner_(owner) { }
     virtual ~KelGsPrimaryBorder() = default;
 
     QWidget* getOwner() const { return owner_; }
@@ -88,4 +88,4 @@ private:
 // Gives an item of a built-in class the border its data names ("border": "Kel GS Box Border").
 void attachBorder(QWidget* item, std::string_view className);
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

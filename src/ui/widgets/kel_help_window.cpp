@@ -13,7 +13,7 @@ namespace vellicor::widgets {
 namespace {
 
 struct HelpWindows {
-    platform::Window* registered = nullptr;  // the persistent Help Window
+    platform::Window* registered = nullptr; // the persistent Help Window
     bool showingContextualHelp = false;
     // The help windows made here; one that is neither registered nor open goes.
     std::vector<std::unique_ptr<KelHelpWindow>> made;
@@ -25,11 +25,11 @@ HelpWindows& helpWindows()
     return state;
 }
 
-}  // namespace
+} // namespace
 
-KelHelpWindow::KelHelpWindow() : Window("Kel Help Window") {}
+KelHelpWindow::KelHelpWindow() : Window("Kel Help Window") { }
 
-KelHelpWindow::KelHelpWindow(const QJsonObject& prototype) : Window(prototype) {}
+KelHelpWindow::KelHelpWindow(const QJsonObject& prototype) : Window(prototype) { }
 
 KelHelpWindow* getHelpWindow()
 {
@@ -78,7 +78,7 @@ std::string KelWindowsBalloonHelp::getMessage(const std::string& state) const
     return found == messages_.end() ? std::string() : found->second;
 }
 
-void KelWindowsBalloonHelp::show(QPoint) const {}
+void KelWindowsBalloonHelp::show(QPoint) const { }
 
 void attachBalloonHelp(QWidget* item, const QJsonObject& data) { item->setProperty("vellicorBalloonHelp", data); }
 
@@ -100,4 +100,4 @@ void whatsThis(const platform::Item& item, QPoint where)
         closeHelpWindow();
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -64,4 +64,4 @@ std::optional<KelWindowsBalloonHelp> getBalloonHelp(const platform::Item& item);
 // closes.
 void whatsThis(const platform::Item& item, QPoint where);
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

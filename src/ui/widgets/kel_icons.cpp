@@ -40,16 +40,8 @@ QImage question()
         painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
     }
     static constexpr std::array<const char*, 10> mark{
-        "......xxxx......",
-        ".....xx..xx.....",
-        ".........xx.....",
-        "........xx......",
-        ".......xx.......",
-        ".......xx.......",
-        "................",
-        ".......xx.......",
-        ".......xx.......",
-        "................",
+        "......xxxx......", ".....xx..xx.....", ".........xx.....", "........xx......", ".......xx.......",
+        ".......xx.......", "................", ".......xx.......", ".......xx.......", "................",
     };
     stamp(image, mark, 3, qRgb(0xff, 0xff, 0xff));
     return image;
@@ -71,15 +63,8 @@ QImage smallAlert()
         painter.drawPath(triangle);
     }
     static constexpr std::array<const char*, 9> bang{
-        ".......xx.......",
-        ".......xx.......",
-        ".......xx.......",
-        ".......xx.......",
-        ".......xx.......",
-        "................",
-        ".......xx.......",
-        ".......xx.......",
-        "................",
+        ".......xx.......", ".......xx.......", ".......xx.......", ".......xx.......", ".......xx.......",
+        "................", ".......xx.......", ".......xx.......", "................",
     };
     stamp(image, bang, 4, qRgb(0x10, 0x10, 0x10));
     return image;
@@ -127,7 +112,7 @@ const std::map<std::string, QImage, std::less<>>& icons()
     return made;
 }
 
-}  // namespace
+} // namespace
 
 QImage ownIcon(std::string_view name)
 {
@@ -154,4 +139,4 @@ void drawIcon(QPainter& painter, std::string_view name, const QRect& rect, bool 
     painter.drawImage(at, image);
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

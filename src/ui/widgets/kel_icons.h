@@ -21,4 +21,4 @@ QImage ownIcon(std::string_view name);
 // its colours inverted when `inverted`, as a button shows it while pressed.
 void drawIcon(QPainter& painter, std::string_view name, const QRect& rect, bool inverted);
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -21,4 +21,4 @@ void KelNotifyingEditText::notifyWindow()
     (void)window->perform("Field Has Changed", {{}, sender});
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

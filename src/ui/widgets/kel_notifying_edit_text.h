@@ -16,4 +16,4 @@ private:
     void notifyWindow();
 };
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -13,7 +13,7 @@ void loadCaption(QWidget* item)
     caption.setTitle(foundation::getMessage(caption.getTitle()));
 }
 
-}  // namespace
+} // namespace
 
 KelSelfLoadingPushButton::KelSelfLoadingPushButton(QWidget* parent) : QPushButton("Button", parent)
 {
@@ -31,4 +31,4 @@ KelSelfLoadingText::KelSelfLoadingText(QWidget* parent) : QLabel("Text", parent)
 
 void KelSelfLoadingText::finishItem(const QJsonObject&) { loadCaption(this); }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

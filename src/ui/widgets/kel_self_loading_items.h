@@ -23,4 +23,4 @@ public:
     void finishItem(const QJsonObject& data) override;
 };
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -55,4 +55,4 @@ bool KelTypeAheadScrollList::selectTypedAhead()
     return false;
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

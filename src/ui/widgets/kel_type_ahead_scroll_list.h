@@ -43,4 +43,4 @@ private:
     std::string typeAheadBuffer_;
 };
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

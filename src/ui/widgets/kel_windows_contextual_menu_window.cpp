@@ -40,19 +40,18 @@ private:
     explicit RightClicks(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 };
 
-}  // namespace
+} // namespace
 
 KelWindowsContextualMenuWindow::KelWindowsContextualMenuWindow(std::string_view className)
     : KelWindowsContextualMenuWindow(platform::requirePrototype("window", className))
-{
-}
+{ }
 
 KelWindowsContextualMenuWindow::KelWindowsContextualMenuWindow(const QJsonObject& prototype) : Window(prototype)
 {
     const QJsonValue menuClass = prototype.value("contextualMenu");
     if (!menuClass.isNull())
-        contextualMenu_ =
-            std::make_unique<KelContextualMenu>(platform::fromQString(menuClass.toString("Kel Contextual Menu")));
+        contextualMenu_ = std::make_unique<KelContextualMenu>(
+            platform::fromQString(menuClass.toString("Kel Contextual Menu")));
     addOperation("What's This", [this](const foundation::OperationInputs&) {
         whatsThis();
         return true;
@@ -122,4 +121,4 @@ void KelWindowsContextualMenuWindow::whatsThis()
     widgets::whatsThis(platform::Item(found), where);
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -49,4 +49,4 @@ private:
     std::unique_ptr<KelContextualMenu> contextualMenu_;
 };
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

@@ -20,17 +20,19 @@ namespace vellicor::widgets {
 
 namespace {
 
-template <typename Item> platform::ItemFactory withParent()
+template <typename Item>
+platform::ItemFactory withParent()
 {
     return [](const QJsonObject&, QWidget* parent) { return new Item(parent); };
 }
 
-template <typename Item> platform::ItemFactory withData()
+template <typename Item>
+platform::ItemFactory withData()
 {
     return [](const QJsonObject& data, QWidget* parent) { return new Item(data, parent); };
 }
 
-}  // namespace
+} // namespace
 
 void registerWidgets()
 {
@@ -61,4 +63,4 @@ void registerWidgets()
     (void)registered;
 }
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

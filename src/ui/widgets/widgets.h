@@ -10,4 +10,4 @@ namespace vellicor::widgets {
 
 void registerWidgets();
 
-}  // namespace vellicor::widgets
+} // namespace vellicor::widgets

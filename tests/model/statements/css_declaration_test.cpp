@@ -24,10 +24,7 @@ void expectPrints(const std::vector<Case>& cases)
         EXPECT_EQ(printed(c.input), c.printed) << c.input;
 }
 
-std::shared_ptr<values::CssProperty> property(std::string_view text)
-{
-    return values::CssProperty::parse(text);
-}
+std::shared_ptr<values::CssProperty> property(std::string_view text) { return values::CssProperty::parse(text); }
 
 TEST(Declaration, ReadsItsBlockAndPrintsTheDeclarationsInTheOrderRead)
 {
@@ -90,8 +87,8 @@ TEST(Declaration, KeepsCommentsBesideTheDeclarationTheyFollow)
         {"{content: \"x\" /* mid */ \"y\"}", "{content: \"x\" /* mid */ \"y\"}"},
         {"{width: calc(1px /* open */}", "{width: calc(1px /* open */}"},
         // A shorthand's comment follows the last of its single properties.
-        {"{margin: 0 auto; /* centre */ color: red}",
-         "{margin-top: 0;\r\nmargin-bottom: 0;\r\nmargin-right: auto;\r\nmargin-left: auto; /* centre */\r\ncolor: red}"},
+        {"{margin: 0 auto; /* centre */ color: red}", "{margin-top: 0;\r\nmargin-bottom: 0;\r\nmargin-right: "
+                                                      "auto;\r\nmargin-left: auto; /* centre */\r\ncolor: red}"},
         // A dropped declaration leaves its comment where it stood.
         {"{color: red; /* old */ color: blue}", "{/* old */\r\ncolor: blue}"},
         {"{z-index: 1; color: red; /* old */ color: blue}", "{z-index: 1; /* old */\r\ncolor: blue}"},
@@ -111,7 +108,8 @@ TEST(Declaration, KeepsRulesNestedInTheBlockWhereTheyStand)
         // A custom property may hold a block.
         {"{--mixin: { color: red; }; z-index: 1}", "{--mixin: { color: red; };\r\nz-index: 1}"},
         // So do @rules without a block, each with its ";".
-        {"{@apply font-bold py-2; color: red; @apply rounded}", "{@apply font-bold py-2;\r\ncolor: red; @apply rounded;}"},
+        {"{@apply font-bold py-2; color: red; @apply rounded}",
+         "{@apply font-bold py-2;\r\ncolor: red; @apply rounded;}"},
     });
 }
 

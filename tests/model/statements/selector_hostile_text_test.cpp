@@ -15,10 +15,10 @@ std::vector<std::string> hostileTexts()
 {
     std::mt19937 random(20240605);
     const std::string pieces[] = {
-        " ",  "  ", ".",   "#",    ":",     "::",    ">",     "+",    "~",     "=",       "~=",    ",",
-        "[",  "]",  "(",   ")",    "\"",    "'",     "\\",    "{",    "}",     "*",       "@page", "P",
-        "a",  "UL", "row", "column", "lang", "hover", "link", "first-child", "first-line", "before", "%",
-        "2",  "1",  "\t",  "\x01", "\xc3\xa9", "/*", "*/", "<!--", "-->", "row[", "%+", "@",
+        " ", "  ", ".",    "#",        ":",    "::",    ">",    "+",           "~",          "=",      "~=",    ",",
+        "[", "]",  "(",    ")",        "\"",   "'",     "\\",   "{",           "}",          "*",      "@page", "P",
+        "a", "UL", "row",  "column",   "lang", "hover", "link", "first-child", "first-line", "before", "%",     "2",
+        "1", "\t", "\x01", "\xc3\xa9", "/*",   "*/",    "<!--", "-->",         "row[",       "%+",     "@",
     };
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> length(0, 40);

@@ -181,8 +181,8 @@ TEST(StatementParser, ABlockWithoutASelectorIsARuleForEveryElement)
 
 TEST(StatementParser, ExtractsTheStatementsOfAStyleSheetInOrder)
 {
-    const auto statements =
-        extractStatements("P {a: b} /* note */ @import url(a.css); @media print { Q {c: d} } <!-- R {e: f} -->");
+    const auto statements = extractStatements(
+        "P {a: b} /* note */ @import url(a.css); @media print { Q {c: d} } <!-- R {e: f} -->");
     std::vector<std::string> kinds;
     for (const auto& statement : statements)
         kinds.emplace_back(statement->className());

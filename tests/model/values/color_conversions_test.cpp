@@ -57,10 +57,8 @@ TEST(ColorConversions, BackToHexText)
         std::string_view text;
     };
     const Case cases[] = {
-        {{0, 0, 0}, "#000000"},
-        {white, "#ffffff"},
-        {{65500, 32750, 0}, "#ff7f00"},
-        {{65535, 32896, 0}, "#ff8000"},
+        {{0, 0, 0}, "#000000"},         {white, "#ffffff"},
+        {{65500, 32750, 0}, "#ff7f00"}, {{65535, 32896, 0}, "#ff8000"},
         {{255, 256, 4095}, "#00010f"},
     };
     for (const auto& c : cases)
@@ -75,8 +73,8 @@ TEST(ColorConversions, HexDigits)
         int n;
         std::string_view hex;
     };
-    for (const auto& c : {Case{0, "0"}, Case{5, "5"}, Case{15, "F"}, Case{16, "10"}, Case{17, "11"},
-                          Case{255, "FF"}, Case{256, "100"}, Case{-3, "0"}})
+    for (const auto& c : {Case{0, "0"}, Case{5, "5"}, Case{15, "F"}, Case{16, "10"}, Case{17, "11"}, Case{255, "FF"},
+                          Case{256, "100"}, Case{-3, "0"}})
         EXPECT_EQ(integerToHex(c.n), c.hex) << c.n;
 
     EXPECT_EQ(hexToInteger("ff"), 255);

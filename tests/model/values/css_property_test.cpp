@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 #include "model/values/css_standard_property.h"
-#include "model/values/property_table.h"
 #include "model/values/properties/property_cases.h"
+#include "model/values/property_table.h"
 
 using namespace vellicor::values;
 using namespace vellicor::values::property_tests;
@@ -45,8 +45,7 @@ TEST(CssProperty, ReadsAndPrintsDeclarations)
         {"white-space: nowrap", "CSS Whitespace Property", "white-space: nowrap"},
         {"list-style-image: url(a:b.png)", "CSS List Style Image Property", "list-style-image: url(a:b.png)"},
         // A URL holding "%" is a URL, not a percentage.
-        {"list-style-image: url(a%20b.gif)", "CSS List Style Image Property",
-         "list-style-image: url(a%20b.gif)"},
+        {"list-style-image: url(a%20b.gif)", "CSS List Style Image Property", "list-style-image: url(a%20b.gif)"},
         // A zero is a length without its unit.
         {"top: 0", "CSS Top Property", "top: 0"},
         {"width: -0.0", "CSS Width Property", "width: -0.0"},
@@ -114,7 +113,7 @@ TEST(CssProperty, GenericKeepsNameAndValue)
 TEST(CssProperty, StringToUnitTestsTheWholeText)
 {
     struct Case {
-        std::string_view text, kind;  // the class of the value object, or "" for a text
+        std::string_view text, kind; // the class of the value object, or "" for a text
     };
     const Case cases[] = {
         {"12", ""},
@@ -291,7 +290,8 @@ TEST(PropertyTable, RegistryChecksItsRows)
 {
     PropertyRegistry registry;
     const ValueSet set{"a", "b"};
-    const PropertyClass& font = registry.add<KeptTextProperty>({"font", "CSS Font Property", "font: ^0", set, "a", "a"});
+    const PropertyClass& font = registry.add<KeptTextProperty>(
+        {"font", "CSS Font Property", "font: ^0", set, "a", "a"});
     registry.addStandard({"", "CSS Font All Property", "font:^0", std::nullopt, Value(), "", "CSS Font Property"});
 
     EXPECT_THROW(registry.addStandard({"fonts", "CSS Fonts Property", "fonts: ^0", set, "", ""}), std::logic_error);

@@ -24,13 +24,22 @@ void expectPrints(const PrintCase& c)
 TEST(CssLength, SplitsSignNumberAndUnit)
 {
     const PrintCase cases[] = {
-        {"12px", "12px", true}, {"+0.5in", "+0.5in", true}, {"-3mm", "-3mm", true}, {".5em", ".5em", true},
+        {"12px", "12px", true},
+        {"+0.5in", "+0.5in", true},
+        {"-3mm", "-3mm", true},
+        {".5em", ".5em", true},
         // Printed back as given, but no length CSS reads: a second sign, a blank before the unit.
-        {"--2px", "--2px", false}, {"12 px", "12 px", false}, {"+ 2px", "+ 2px", false},
+        {"--2px", "--2px", false},
+        {"12 px", "12 px", false},
+        {"+ 2px", "+ 2px", false},
         // Units keep the letter case they were written in.
-        {"3PX", "3PX", true}, {"1.5Em", "1.5Em", true},
+        {"3PX", "3PX", true},
+        {"1.5Em", "1.5Em", true},
         // A rest too short for a unit gets "em"; an unknown unit becomes "em".
-        {"5", "5em", false}, {"12", "12em", false}, {"123", "1em", false}, {"", "em", false},
+        {"5", "5em", false},
+        {"12", "12em", false},
+        {"123", "1em", false},
+        {"", "em", false},
         {"3qq", "3em", false},
     };
     for (const auto& c : cases)
@@ -61,10 +70,16 @@ TEST(CssLength, OwnHoldersLimitSignAndUnit)
 TEST(CssPercentage, KeepsSignAndRest)
 {
     const PrintCase cases[] = {
-        {"50%", "50%", true}, {"+5%", "+5%", true}, {"-0%", "-0%", true}, {"12.5%", "12.5%", true},
+        {"50%", "50%", true},
+        {"+5%", "+5%", true},
+        {"-0%", "-0%", true},
+        {"12.5%", "12.5%", true},
         // The rest is kept unchecked; only a number and "%" is a percentage.
-        {"x%", "x%", false}, {"--5%", "--5%", false}, {"5 %", "5 %", false},
-        {"50% !important", "50% !important", false}, {"calc(100% - 2em)", "calc(100% - 2em)", false},
+        {"x%", "x%", false},
+        {"--5%", "--5%", false},
+        {"5 %", "5 %", false},
+        {"50% !important", "50% !important", false},
+        {"calc(100% - 2em)", "calc(100% - 2em)", false},
     };
     for (const auto& c : cases)
         expectPrints<CssPercentage>(c);
@@ -91,9 +106,14 @@ TEST(LengthStringToSignValueUnit, GivesTheEditorsParts)
 TEST(CssColor, KeepsAColourTextAsWritten)
 {
     const PrintCase cases[] = {
-        {"red", "red", true}, {"#0F0", "#0F0", true}, {"#00ff00", "#00ff00", true},
-        {"rgb(0,0,255)", "rgb(0,0,255)", true}, {"RGB(1,2,3)", "RGB(1,2,3)", true},
-        {"Red", "Red", true}, {"#12", "", false}, {"reddish", "", false},
+        {"red", "red", true},
+        {"#0F0", "#0F0", true},
+        {"#00ff00", "#00ff00", true},
+        {"rgb(0,0,255)", "rgb(0,0,255)", true},
+        {"RGB(1,2,3)", "RGB(1,2,3)", true},
+        {"Red", "Red", true},
+        {"#12", "", false},
+        {"reddish", "", false},
     };
     for (const auto& c : cases)
         expectPrints<CssColor>(c);
@@ -107,9 +127,12 @@ TEST(CssColor, KeepsAColourTextAsWritten)
 TEST(CssUrl, KeepsItsTextAndIsExactAsOneCall)
 {
     const PrintCase cases[] = {
-        {"url(a.gif)", "url(a.gif)", true}, {"URL(\"a b.gif\")", "URL(\"a b.gif\")", true},
-        {"url(a.gif) !important", "url(a.gif) !important", false}, {"url(a.gif), auto", "url(a.gif), auto", false},
-        {"urla.gif", "urla.gif", false}, {"url(a.gif", "url(a.gif", false},
+        {"url(a.gif)", "url(a.gif)", true},
+        {"URL(\"a b.gif\")", "URL(\"a b.gif\")", true},
+        {"url(a.gif) !important", "url(a.gif) !important", false},
+        {"url(a.gif), auto", "url(a.gif), auto", false},
+        {"urla.gif", "urla.gif", false},
+        {"url(a.gif", "url(a.gif", false},
     };
     for (const auto& c : cases)
         expectPrints<CssUrl>(c);
@@ -118,8 +141,8 @@ TEST(CssUrl, KeepsItsTextAndIsExactAsOneCall)
 TEST(CssSize, WidthAndHeight)
 {
     const PrintCase cases[] = {
-        {"21cm 29.7cm", "21cm 29.7cm", true}, {"8.5IN 11IN", "8.5IN 11IN", true},
-        {"21cm", "21cm 29.7cm", false},       {"1in 2in 3in", "1in 29.7cm", false},
+        {"21cm 29.7cm", "21cm 29.7cm", true},   {"8.5IN 11IN", "8.5IN 11IN", true},
+        {"21cm", "21cm 29.7cm", false},         {"1in 2in 3in", "1in 29.7cm", false},
         {"8.5in  11in", "8.5in 29.7cm", false}, {"--8in 11in", "--8in 11in", false},
     };
     for (const auto& c : cases)

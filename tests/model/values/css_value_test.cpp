@@ -31,13 +31,13 @@ TEST(ReadsAsNumber, IntegersRealsAndTheRest)
         bool number, integer, zero;
     };
     const Case cases[] = {
-        {"12", true, true, false},     {" 12 ", true, true, false}, {"\t-3\r\n", true, true, false},
-        {"+7", true, true, false},     {"1.5", true, false, false}, {".5", true, false, false},
-        {"5.", true, false, false},    {"-.5", true, false, false}, {"1e3", true, false, false},
-        {"2E-2", true, false, false},  {"0", true, true, true},     {"+0", true, true, true},
-        {"-0", true, true, true},      {"0.0", true, false, true},  {"00", true, true, true},
+        {"12", true, true, false},     {" 12 ", true, true, false},  {"\t-3\r\n", true, true, false},
+        {"+7", true, true, false},     {"1.5", true, false, false},  {".5", true, false, false},
+        {"5.", true, false, false},    {"-.5", true, false, false},  {"1e3", true, false, false},
+        {"2E-2", true, false, false},  {"0", true, true, true},      {"+0", true, true, true},
+        {"-0", true, true, true},      {"0.0", true, false, true},   {"00", true, true, true},
         {"12px", false, false, false}, {"1,5", false, false, false}, {"1 2", false, false, false},
-        {"+", false, false, false},    {"", false, false, false},   {".", false, false, false},
+        {"+", false, false, false},    {"", false, false, false},    {".", false, false, false},
         {"1e", false, false, false},   {"--5", false, false, false}, {"0x10", false, false, false},
         {"inf", false, false, false},
     };

@@ -11,8 +11,8 @@ std::string describe(const std::vector<ValueWord>& words)
     std::string out;
     for (const ValueWord& word : words) {
         const char* kinds[] = {"plain", "string", "function", "comma"};
-        out += std::string("[") + kinds[static_cast<int>(word.kind)] + (word.closed ? "" : " open") + " " +
-               word.text + "]";
+        out += std::string("[") + kinds[static_cast<int>(word.kind)] + (word.closed ? "" : " open") + " " + word.text +
+               "]";
     }
     return out;
 }

@@ -10,8 +10,7 @@ namespace {
 
 TEST(Vocabulary, ListsAsStored)
 {
-    EXPECT_EQ(getBackgroundPositionKeywords(),
-              (KeywordList{"top", "center", "bottom", "left", "center", "right"}));
+    EXPECT_EQ(getBackgroundPositionKeywords(), (KeywordList{"top", "center", "bottom", "left", "center", "right"}));
     EXPECT_EQ(getLengthUnits(), (KeywordList{"em", "ex", "px", "pc", "pt", "in", "cm", "mm"}));
     EXPECT_EQ(getMediaTypes().front(), "all");
     EXPECT_EQ(getMediaTypes().back(), "tv");
@@ -42,7 +41,7 @@ TEST(Vocabulary, HtmlSetsAreAscendingSubsetsOfOneEntryList)
         const KeywordList& entries;
         std::size_t size;
     };
-    const Set sets[] = {{getHtml40Set(), 83}, {getHtml32Set(), 72}, {getHtmlFormSet(), 10},
+    const Set sets[] = {{getHtml40Set(), 83},     {getHtml32Set(), 72},    {getHtmlFormSet(), 10},
                         {getHtmlSimpleSet(), 53}, {getHtmlTableSet(), 10}, {getHtmlTextSet(), 32}};
     for (const auto& set : sets) {
         EXPECT_EQ(set.entries.size(), set.size);

@@ -18,9 +18,12 @@ int main(int argc, char** argv)
         document = argv[3];
     vellicor::platform::SingleInstance instance(argv[2], vellicor::platform::pathToQString(argv[1]));
     switch (instance.start(document)) {
-    case vellicor::platform::SingleInstance::Outcome::HandedOver: return 0;
-    case vellicor::platform::SingleInstance::Outcome::Running: return 1;
-    case vellicor::platform::SingleInstance::Outcome::Alone: return 2;
+    case vellicor::platform::SingleInstance::Outcome::HandedOver:
+        return 0;
+    case vellicor::platform::SingleInstance::Outcome::Running:
+        return 1;
+    case vellicor::platform::SingleInstance::Outcome::Alone:
+        return 2;
     }
     return 3;
 }

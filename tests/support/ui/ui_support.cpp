@@ -34,8 +34,7 @@ void snapshot(QWidget* window, std::string_view what)
     QApplication::processEvents();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QString name = QStringLiteral("%1.%2-%3.png")
-                       .arg(test ? test->test_suite_name() : "", test ? test->name() : "",
-                            platform::toQString(what));
+                       .arg(test ? test->test_suite_name() : "", test ? test->name() : "", platform::toQString(what));
     name.replace('/', '_').replace(' ', '_');
     window->grab().save(folder + "/" + name);
 }

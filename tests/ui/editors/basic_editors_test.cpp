@@ -3,9 +3,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "ui/widgets/widget_checks.h"
 #include "ui/editors/editor_driving.h"
 #include "ui/editors/selectors/css_selector_editor.h"
+#include "ui/widgets/widget_checks.h"
 
 namespace vellicor::test {
 namespace {

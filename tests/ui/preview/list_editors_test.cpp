@@ -125,7 +125,9 @@ protected:
     std::string iniText() const
     {
         QFile file(platform::pathToQString(iniPath));
-        return file.open(QIODevice::ReadOnly) ? std::string(file.readAll().constData(), static_cast<std::size_t>(file.size())) : std::string();
+        return file.open(QIODevice::ReadOnly)
+                   ? std::string(file.readAll().constData(), static_cast<std::size_t>(file.size()))
+                   : std::string();
     }
 
     // A new preferences object read from the file.

@@ -114,7 +114,7 @@ TEST(KelBevelButtonGroup, OpensWithItsValueOrItsFirstButtonDown)
 {
     struct Case {
         QJsonValue value;
-        const char* preselected;  // a button the data puts down
+        const char* preselected; // a button the data puts down
         bool withButtons;
         std::string chosen;
     };
@@ -168,4 +168,4 @@ TEST(KelBevelButtonGroup, KeepsExactlyOneButtonDown)
     EXPECT_EQ(selected(*window), std::vector<std::string>{"All Border Selector"});
 }
 
-}  // namespace
+} // namespace

@@ -98,8 +98,9 @@ std::vector<std::string> shown(const KelContextualMenu& menu)
 {
     std::vector<std::string> entries;
     for (QAction* action : menu.widget()->actions())
-        entries.push_back(
-            action->isSeparator() ? "-" : platform::fromQString(action->text()) + (action->isEnabled() ? "" : " (greyed)"));
+        entries.push_back(action->isSeparator()
+                              ? "-"
+                              : platform::fromQString(action->text()) + (action->isEnabled() ? "" : " (greyed)"));
     return entries;
 }
 
@@ -279,4 +280,4 @@ TEST_F(ContextualMenuTest, TheHelpWindowIsFoundOnTheDesktopOrMade)
     EXPECT_EQ(getRegisteredHelpWindow(), nullptr);
 }
 
-}  // namespace
+} // namespace

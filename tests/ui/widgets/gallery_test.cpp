@@ -54,4 +54,4 @@ TEST(WidgetGallery, TheWindowDataNamesEveryWidgetOfTheLibrary)
     application.close();
 }
 
-}  // namespace
+} // namespace

@@ -83,8 +83,8 @@ TEST(GreyscaleBorders, AnEditTextWithABorderShowsItInPlaceOfItsOwnFrameAndFollow
     platform::Item field = window->findWindowItem("Field");
     test::snapshot(window->widget(), "box border");
     QImage view = test::grabView(*window);
-    EXPECT_EQ(view.pixelColor(19, 9), look.shadow);       // top-left corner of the outline
-    EXPECT_EQ(view.pixelColor(121, 29), look.highlight);  // outside the bottom-right corner
+    EXPECT_EQ(view.pixelColor(19, 9), look.shadow); // top-left corner of the outline
+    EXPECT_EQ(view.pixelColor(121, 29), look.highlight); // outside the bottom-right corner
 
     field.setVisible(false);
     view = test::grabView(*window);
@@ -261,8 +261,8 @@ TEST(KelGsSelectButton, PressedItLooksSunkenWithItsIconMovedDownAndRight)
     EXPECT_EQ(pressed.pixelColor(2, 2), look.dark);
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(button->isInverted());
-    EXPECT_FALSE(button->isSelected());  // its click behaviour decides, and it has none
+    EXPECT_FALSE(button->isSelected()); // its click behaviour decides, and it has none
     EXPECT_EQ(test::grabView(*window).pixelColor(2, 2), look.highlight);
 }
 
-}  // namespace
+} // namespace

@@ -41,15 +41,14 @@ public:
               QJsonObject{
                   {"class", "Test List Window"},
                   {"size", QJsonObject{{"width", 240}, {"height", 220}}},
-                  {"view", QJsonObject{{"items",
-                                        QJsonArray{QJsonObject{{"name", "The List"},
-                                                               {"class", listClass},
-                                                               {"frame", QJsonArray{20, 20, 200, 140}},
-                                                               {"entries", jsonList(entries)},
-                                                               {"click", QJsonObject{{"operation", "Click in List"}}}}}}}}},
+                  {"view", QJsonObject{{"items", QJsonArray{QJsonObject{
+                                                     {"name", "The List"},
+                                                     {"class", listClass},
+                                                     {"frame", QJsonArray{20, 20, 200, 140}},
+                                                     {"entries", jsonList(entries)},
+                                                     {"click", QJsonObject{{"operation", "Click in List"}}}}}}}}},
               {"Click in List"})
-    {
-    }
+    { }
     platform::Item list() const { return findWindowItem("The List"); }
 };
 
@@ -115,7 +114,7 @@ TEST_F(TypeAheadTest, TheBufferEmptiesAtTheNextIdleTick)
 class Mouse {
 public:
     Mouse() = default;
-    explicit Mouse(QListWidget* list) : list_(list) {}
+    explicit Mouse(QListWidget* list) : list_(list) { }
 
     // The centre of a line, and points given in the list's own coordinates, in the viewport.
     QPoint line(int position) const { return list_->visualItemRect(list_->item(position - 1)).center(); }
@@ -139,8 +138,8 @@ private:
     void send(QEvent::Type type, QPoint where, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
     {
         QWidget* viewport = list_->viewport();
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                                         : Qt::MouseButtons(Qt::LeftButton);
         QMouseEvent event(type, where, viewport->mapToGlobal(where), button, held, modifiers);
         QApplication::sendEvent(viewport, &event);
     }
@@ -249,4 +248,4 @@ TEST_F(DragListTest, LinesAreFoundByHeightInAScrolledOrEmptyList)
     EXPECT_TRUE(window->list().getItemList().empty());
 }
 
-}  // namespace
+} // namespace

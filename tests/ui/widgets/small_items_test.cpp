@@ -1,7 +1,7 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(KelNotifyingEditText, TellsItsWindowOfEveryChange)
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_Home);
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClick(field, Qt::Key_End);  // moves, changes nothing
+    QTest::keyClick(field, Qt::Key_End); // moves, changes nothing
     window.findWindowItem("Current Selector").setValue("H1");
     EXPECT_EQ(window.notes, (std::vector<std::string>{"Field Has Changed from Current Selector: P",
                                                       "Field Has Changed from Current Selector: P EM",
@@ -88,4 +88,4 @@ TEST(SelfLoadingItems, CaptionsAreCatalogueKeys)
         EXPECT_EQ(window.findWindowItem("Caption " + std::to_string(i)).getTitle(), cases[i].shown) << cases[i].caption;
 }
 
-}  // namespace
+} // namespace

@@ -85,8 +85,7 @@ std::vector<std::string> ExpectedPixels::differences(const QImage& actual) const
                 continue;
             if (++count <= 8)
                 found.push_back("(" + std::to_string(v) + ", " + std::to_string(h) + "): is " +
-                                platform::fromQString(is.name()) + ", expected " +
-                                platform::fromQString(want.name()));
+                                platform::fromQString(is.name()) + ", expected " + platform::fromQString(want.name()));
         }
     }
     if (count > 8)
@@ -94,4 +93,4 @@ std::vector<std::string> ExpectedPixels::differences(const QImage& actual) const
     return found;
 }
 
-}  // namespace vellicor::test
+} // namespace vellicor::test

@@ -46,4 +46,4 @@ private:
     QImage ignored_;
 };
 
-}  // namespace vellicor::test
+} // namespace vellicor::test

@@ -9,9 +9,9 @@
 
 #include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
-#include "model/values/value_words.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/value_recognisers.h"
+#include "model/values/value_words.h"
 
 namespace vellicor::values {
 namespace {

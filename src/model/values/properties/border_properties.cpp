@@ -19,8 +19,8 @@ namespace {
 
 const ValueSet& edgeStyles()
 {
-    static const ValueSet set{"none", "dotted", "dashed", "solid", "double", "groove", "ridge", "inset", "outset",
-                              "inherit"};
+    static const ValueSet set{"none",   "dotted", "dashed", "solid",  "double",
+                              "groove", "ridge",  "inset",  "outset", "inherit"};
     return set;
 }
 
@@ -53,8 +53,7 @@ bool isInherit(const CssValue& holder)
 CssBorderEdgeProperty::CssBorderEdgeProperty(const PropertyClass& propertyClass)
     : KelKind(propertyClass), style_("", &edgeStyles(), ""), color_("", &edgeColors(), ""),
       width_("", &edgeWidths(), "")
-{
-}
+{ }
 
 CssBorderEdgeProperty::Part CssBorderEdgeProperty::partOf(const Value& word)
 {
@@ -168,10 +167,7 @@ void CssBorderEdgeProperty::setColor(std::string_view text)
     widthOnly_ = widthOnly_ && getColorValue().empty();
 }
 
-bool CssBorderEdgeProperty::holdsInherit() const
-{
-    return isInherit(width_) || isInherit(color_) || isInherit(style_);
-}
+bool CssBorderEdgeProperty::holdsInherit() const { return isInherit(width_) || isInherit(color_) || isInherit(style_); }
 
 bool CssBorderEdgeProperty::mergeFollowing(const CssBorderEdgeProperty& later)
 {
@@ -213,8 +209,8 @@ VELLICOR_PROPERTY_FAMILY(border)
     using namespace vellicor::values;
     // The edges' own holder takes no part in reading or printing them; its set is kept as the
     // class's row.
-    const ValueSet edgeValues{"transparent", "CSS Color", "thin", "medium", "thick", "CSS Length", "dotted",
-                              "dashed", "solid", "double", "groove", "ridge", "inset", "outset", "inherit"};
+    const ValueSet edgeValues{"transparent", "CSS Color", "thin",   "medium", "thick", "CSS Length", "dotted", "dashed",
+                              "solid",       "double",    "groove", "ridge",  "inset", "outset",     "inherit"};
     const std::string_view edge = "CSS Border Edge Property";
     registry.add<CssBorderEdgeProperty>(
         {.className = edge, .valueSet = edgeValues, .initialValue = "", .defaultValue = ""});

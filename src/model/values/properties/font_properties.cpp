@@ -67,10 +67,7 @@ void CssFontFamilyProperty::setConvertedValue(const Value& value)
     CssStandardProperty::setConvertedValue(value);
 }
 
-bool CssFontFamilyProperty::refusedSomething() const
-{
-    return malformed_ || CssStandardProperty::refusedSomething();
-}
+bool CssFontFamilyProperty::refusedSomething() const { return malformed_ || CssStandardProperty::refusedSomething(); }
 
 std::vector<std::string> CssFontFamilyProperty::getNames() const { return printedItems(getStringValue()); }
 
@@ -97,7 +94,7 @@ CssProperty& CssFontProperty::setValue(std::string_view valueText)
 std::vector<FontWord> CssFontProperty::cutIntoWords(std::string_view text)
 {
     std::vector<FontWord> words;
-    std::size_t start = 0;  // where the text left to cut begins
+    std::size_t start = 0; // where the text left to cut begins
     do {
         const std::string_view rest = text.substr(start);
         std::size_t length = rest.size();
@@ -138,11 +135,11 @@ struct FontPart {
 
 // What the shorthand sets besides the size and the family when its value leaves them out.
 constexpr std::array<FontPart, 6> omittedParts{{{fontStyle, "normal"},
-                                                 {fontVariant, "normal"},
-                                                 {fontWeight, "normal"},
-                                                 {lineHeight, "normal"},
-                                                 {fontStretch, "normal"},
-                                                 {fontSizeAdjust, "none"}}};
+                                                {fontVariant, "normal"},
+                                                {fontWeight, "normal"},
+                                                {lineHeight, "normal"},
+                                                {fontStretch, "normal"},
+                                                {fontSizeAdjust, "none"}}};
 
 using Properties = std::vector<std::unique_ptr<CssProperty>>;
 
@@ -207,8 +204,8 @@ std::optional<Properties> CssFontProperty::expandProperties() const
     if (words.size() == 1 && stringIsSystemFont(words.front().text))
         return std::nullopt;
     if (words.size() == 1 && isInherit(words.front().text)) {
-        for (std::string_view part : {fontStyle, fontVariant, fontWeight, fontSize, lineHeight, fontFamily,
-                                      fontStretch, fontSizeAdjust})
+        for (std::string_view part :
+             {fontStyle, fontVariant, fontWeight, fontSize, lineHeight, fontFamily, fontStretch, fontSizeAdjust})
             expansion.place(part, "inherit");
         return expansion.take();
     }

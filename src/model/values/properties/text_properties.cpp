@@ -42,8 +42,8 @@ VELLICOR_PROPERTY_FAMILY(text)
     static const ValueSet indentSigns{"+", "-"};
     static const ValueSet indentUnits{"em", "ex", "px"};
     const auto indentLength = [] {
-        return Value(std::make_shared<CssLength>("0", CssValue("+", &indentSigns, "+"),
-                                                 CssValue("em", &indentUnits, "em")));
+        return Value(
+            std::make_shared<CssLength>("0", CssValue("+", &indentSigns, "+"), CssValue("em", &indentUnits, "em")));
     };
     registry.addStandard({.cssName = "text-indent",
                           .valueSet = ValueSet{"CSS Length", "CSS Percentage", "", "inherit"},

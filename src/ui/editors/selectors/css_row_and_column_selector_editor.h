@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/widgets/kel_windows_contextual_menu_window.h"
 #include "ui/editors/selectors/css_selector_editor.h"
+#include "ui/widgets/kel_windows_contextual_menu_window.h"
 
 // The editor of the program's own row and column selector ('TD:row[2%+1]', 'TR:row-even'): every,
 // every odd or even, every nth or only the nth row or column of the elements a base selector

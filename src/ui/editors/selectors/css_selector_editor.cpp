@@ -10,7 +10,6 @@
 
 #include "foundation/alerts.h"
 #include "foundation/message_catalogue.h"
-#include "ui/widgets/drawn_item.h"
 #include "model/statements/statement_parser.h"
 #include "model/values/compatibility_tables.h"
 #include "model/values/vocabulary.h"
@@ -18,6 +17,7 @@
 #include "platform/text_conversion.h"
 #include "ui/editors/selectors/css_selector_type_chooser.h"
 #include "ui/editors/selectors/selector_fields.h"
+#include "ui/widgets/drawn_item.h"
 
 namespace vellicor::editors {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/widgets/kel_windows_contextual_menu_window.h"
 #include "model/statements/selector_editor_table.h"
+#include "ui/widgets/kel_windows_contextual_menu_window.h"
 
 // The base of every editor window that makes or changes one statement. The caller hands it its
 // own copy of a selector or statement; the editor fills its items from it, runs modally, and on

@@ -4,7 +4,6 @@
 
 #include "document/style_sheet_window_port.h"
 #include "foundation/message_catalogue.h"
-#include "ui/widgets/widgets.h"
 #include "model/statements/css1_selectors.h"
 #include "model/statements/css2_selectors.h"
 #include "model/statements/selector_editor_table.h"
@@ -18,6 +17,7 @@
 #include "ui/editors/selectors/group_selector_editors.h"
 #include "ui/editors/selectors/pseudo_selector_editors.h"
 #include "ui/editors/selectors/selector_fields.h"
+#include "ui/widgets/widgets.h"
 
 namespace vellicor::editors {
 

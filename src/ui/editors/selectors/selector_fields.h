@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "ui/widgets/kel_notifying_edit_text.h"
-#include "ui/widgets/kel_type_ahead_scroll_list.h"
 #include "model/statements/selector_editor_table.h"
 #include "platform/window_builder.h"
+#include "ui/widgets/kel_notifying_edit_text.h"
+#include "ui/widgets/kel_type_ahead_scroll_list.h"
 
 // The fields and the element list of the editor windows.
 namespace vellicor::editors {

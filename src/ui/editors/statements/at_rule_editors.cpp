@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/syntax/css_text_scanner.h"
 #include "foundation/alerts.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/file_name_routines.h"
@@ -13,6 +12,7 @@
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_page_selector.h"
 #include "model/statements/css_at_rule.h"
+#include "model/syntax/css_text_scanner.h"
 #include "model/values/vocabulary.h"
 #include "ui/editors/selectors/basic_selector_editors.h"
 

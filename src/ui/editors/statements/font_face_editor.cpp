@@ -6,10 +6,10 @@
 #include <array>
 #include <map>
 
-#include "model/syntax/css_text_scanner.h"
 #include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
 #include "model/statements/selector_editor_table.h"
+#include "model/syntax/css_text_scanner.h"
 #include "model/values/vocabulary.h"
 #include "platform/dispatch.h"
 #include "ui/views/base/css_url_editing_view.h"

@@ -1,6 +1,5 @@
 #include "ui/editors/statements/statement_editors.h"
 
-#include "ui/widgets/kel_notifying_edit_text.h"
 #include "model/statements/selector_editor_table.h"
 #include "platform/window_builder.h"
 #include "ui/editors/selectors/selector_editors.h"
@@ -9,6 +8,7 @@
 #include "ui/editors/statements/font_face_editor.h"
 #include "ui/views/base/css_url_editing_view.h"
 #include "ui/views/base/css_value_editing_view.h"
+#include "ui/widgets/kel_notifying_edit_text.h"
 
 namespace vellicor::editors {
 

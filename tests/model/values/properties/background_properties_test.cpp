@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/values/property_table.h"
 #include "model/values/properties/property_cases.h"
+#include "model/values/property_table.h"
 
 using namespace vellicor::values;
 using namespace vellicor::values::property_tests;
@@ -101,19 +101,18 @@ TEST(BackgroundProperties, ExpandsIntoEverySingleProperty)
     };
     for (const auto& c : cases)
         expectSetsEveryPartOnce("CSS Background Property", c.value, c.named,
-                                {"background-color", "background-image", "background-repeat",
-                                 "background-attachment", "background-position"});
+                                {"background-color", "background-image", "background-repeat", "background-attachment",
+                                 "background-position"});
 }
 
 TEST(BackgroundProperties, KeepsTheShorthandWholeWhenAWordHasNoPlace)
 {
-    for (std::string_view value : {
-             "", "centre", "50% 10px center", "top 10px", "left right",  // not a position
-             "top url(a.png) left",                                      // a position split in two
-             "red blue", "none url(a.png)",                              // a part twice
-             "red inherit", "rgba(0, 0, 0, .5)", "#ffff", "url(a.png", "urlx.png",
-             "linear-gradient(to right, red 0%, blue 100%)", "url(a.png) center / cover",
-             "url(a.png), url(b.png)", "red !important", "url(a.png) 10px 20px 30px"}) {
+    for (std::string_view value : {"", "centre", "50% 10px center", "top 10px", "left right", // not a position
+                                   "top url(a.png) left", // a position split in two
+                                   "red blue", "none url(a.png)", // a part twice
+                                   "red inherit", "rgba(0, 0, 0, .5)", "#ffff", "url(a.png", "urlx.png",
+                                   "linear-gradient(to right, red 0%, blue 100%)", "url(a.png) center / cover",
+                                   "url(a.png), url(b.png)", "red !important", "url(a.png) 10px 20px 30px"}) {
         EXPECT_EQ(expandBackground(value), std::nullopt) << value;
     }
 }

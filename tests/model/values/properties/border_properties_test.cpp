@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/values/properties/border_properties.h"
-#include "model/values/property_table.h"
 #include "model/values/properties/property_cases.h"
+#include "model/values/property_table.h"
 
 using namespace vellicor::values;
 using namespace vellicor::values::property_tests;
@@ -97,8 +97,8 @@ TEST(BorderProperties, EdgesKeepTheirPartsApart)
     EXPECT_EQ(edge->getWidthValue(), "1px");
     EXPECT_EQ(edge->getStyleValue(), "solid");
     EXPECT_EQ(edge->getColorValue(), "red");
-    EXPECT_EQ(edge->classChain(), (std::vector<std::string_view>{"CSS Border Property", "CSS Border Edge Property",
-                                                                 "CSS Property"}));
+    EXPECT_EQ(edge->classChain(),
+              (std::vector<std::string_view>{"CSS Border Property", "CSS Border Edge Property", "CSS Property"}));
 
     // A part's text given back to an edge of the class restores that part.
     const auto other = asEdge(makeProperty("CSS Border Property"));

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/values/properties/font_properties.h"
-#include "model/values/property_table.h"
 #include "model/values/properties/property_cases.h"
+#include "model/values/property_table.h"
 
 using namespace vellicor::values;
 using namespace vellicor::values::property_tests;
@@ -103,8 +103,7 @@ TEST(FontProperties, FamilyNamesAndSystemFonts)
     EXPECT_EQ(names.getNames(), std::vector<std::string>{"serif"});
 
     family->setValue(" Arial ,\"Times New Roman\", 'Open Sans',serif");
-    EXPECT_EQ(names.getNames(),
-              (std::vector<std::string>{"Arial", "\"Times New Roman\"", "'Open Sans'", "serif"}));
+    EXPECT_EQ(names.getNames(), (std::vector<std::string>{"Arial", "\"Times New Roman\"", "'Open Sans'", "serif"}));
     EXPECT_FALSE(names.isSystemFont());
 
     struct Case {
@@ -179,29 +178,28 @@ TEST(FontProperties, ExpandsIntoEverySingleProperty)
         {"larger serif", {"font-size: larger", "font-family: serif"}},
         // Three times "normal": style, variant and weight; blanks around the slash.
         {"normal normal normal 12px / 1.5  serif",
-         {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px",
-          "line-height: 1.5", "font-family: serif"}},
+         {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: 1.5",
+          "font-family: serif"}},
         {"0/0 a", {"font-size: 0", "line-height: 0", "font-family: a"}},
         {"700 X-Small Verdana", {"font-weight: 700", "font-size: X-Small", "font-family: Verdana"}},
     };
     for (const auto& c : cases)
         expectSetsEveryPartOnce("CSS Font Property", c.value, c.named,
-                                {"font-style", "font-variant", "font-weight", "font-size", "line-height",
-                                 "font-family", "font-stretch", "font-size-adjust"});
+                                {"font-style", "font-variant", "font-weight", "font-size", "line-height", "font-family",
+                                 "font-stretch", "font-size-adjust"});
 }
 
 // A value whose words cannot all be placed, or that a part refuses, keeps the shorthand whole.
 TEST(FontProperties, KeepsTheShorthandWholeWhenAWordHasNoPlace)
 {
-    for (std::string_view value : {
-             "caption", "Menu",                        // a system font has no single properties
-             "", "bold", "12px", "bold italic",        // no size or no family
-             "bold bold 12px serif", "italic oblique 12px serif",
-             "normal normal normal normal 12px serif",  // a part twice
-             "condensed 12px serif",                    // a width in the shorthand is not CSS2
-             "12px/inherit serif", "inherit 12px serif", "12px/ serif", "12px/1.5/2 serif",
-             "1rem/1.5 sans-serif", "12px serif !important", "12px 'Open' Sans", "12px var(--font)",
-             "bold\t12px serif"}) {
+    for (std::string_view value :
+         {"caption", "Menu", // a system font has no single properties
+          "", "bold", "12px", "bold italic", // no size or no family
+          "bold bold 12px serif", "italic oblique 12px serif",
+          "normal normal normal normal 12px serif", // a part twice
+          "condensed 12px serif", // a width in the shorthand is not CSS2
+          "12px/inherit serif", "inherit 12px serif", "12px/ serif", "12px/1.5/2 serif", "1rem/1.5 sans-serif",
+          "12px serif !important", "12px 'Open' Sans", "12px var(--font)", "bold\t12px serif"}) {
         EXPECT_EQ(expandFont(value), std::nullopt) << value;
     }
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/values/properties/generated_content_properties.h"
-#include "model/values/property_table.h"
 #include "model/values/properties/property_cases.h"
+#include "model/values/property_table.h"
 
 using namespace vellicor::values;
 using namespace vellicor::values::property_tests;

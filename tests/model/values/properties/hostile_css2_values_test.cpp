@@ -16,10 +16,10 @@ std::vector<std::string> hostileValues()
 {
     std::mt19937 random(20240611);
     const std::string pieces[] = {
-        " ",     "  ",   "\t",         "\"",          "'",        "\\",       "(",     ")",      ",",
-        ", ",    "a",    "none",       "inherit",     "open-quote", "url(",   "attr(", "counter(", "counters(",
-        "1px",   "0",    "-2em",       "red",         "#000",     "rgb(0, 0, 0)", "%", "crop",   "auto",
-        "\xc2\xab", "\\201C", "!important", "/*",     "2",        "url(a b)", ";",    "\x01",   "rect(",
+        " ",        "  ",     "\t",         "\"",      "'",          "\\",           "(",     ")",        ",",
+        ", ",       "a",      "none",       "inherit", "open-quote", "url(",         "attr(", "counter(", "counters(",
+        "1px",      "0",      "-2em",       "red",     "#000",       "rgb(0, 0, 0)", "%",     "crop",     "auto",
+        "\xc2\xab", "\\201C", "!important", "/*",      "2",          "url(a b)",     ";",     "\x01",     "rect(",
     };
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> length(0, 24);
@@ -58,8 +58,7 @@ TEST(HostileCss2Values, ReadAndPrintedAgainTheSame)
             EXPECT_EQ(again->className(), property->className()) << text;
             // Content items are kept as written: only the white space between them changes.
             if (name == "content" && property->className() == std::string_view("CSS Content Property")) {
-                EXPECT_EQ(wordTexts(printed), wordTexts(vellicor::foundation::stripTrailingWhitespace(text)))
-                    << text;
+                EXPECT_EQ(wordTexts(printed), wordTexts(vellicor::foundation::stripTrailingWhitespace(text))) << text;
             }
         }
     }

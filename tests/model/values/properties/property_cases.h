@@ -63,8 +63,7 @@ inline void expectSetsAndPrints(std::span<const SetCase> cases)
 
 // The declarations of a shorthand's single properties, in order; nothing when the shorthand keeps
 // itself whole. Expanding must leave the shorthand as it was.
-inline std::optional<std::vector<std::string>> expandedDeclarations(std::string_view className,
-                                                                    std::string_view value)
+inline std::optional<std::vector<std::string>> expandedDeclarations(std::string_view className, std::string_view value)
 {
     auto shorthand = makeProperty(className);
     shorthand->setValue(value);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "model/values/property_table.h"
 #include "model/values/properties/property_cases.h"
+#include "model/values/property_table.h"
 
 using namespace vellicor::values;
 using namespace vellicor::values::property_tests;
@@ -35,8 +35,7 @@ TEST(TextProperties, ReadsAndPrintsDeclarations)
         {"text-indent: -9999px", "CSS Text Indent Property", "text-indent: -9999px"},
         {"text-transform: uppercase", "CSS Text Transform Property", "text-transform: uppercase"},
         {"text-transform: full-width", generic, "text-transform: full-width"},
-        {"text-decoration: underline overline", "CSS Text Decoration Property",
-         "text-decoration: underline overline"},
+        {"text-decoration: underline overline", "CSS Text Decoration Property", "text-decoration: underline overline"},
         {"text-decoration: none", "CSS Text Decoration Property", "text-decoration: none"},
         {"text-decoration: underline dotted", generic, "text-decoration: underline dotted"},
         {"text-decoration: underline !important", generic, "text-decoration: underline !important"},

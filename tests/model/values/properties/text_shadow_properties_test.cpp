@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model/values/css_shadow_effect.h"
+#include "model/values/properties/property_cases.h"
 #include "model/values/properties/text_shadow_properties.h"
 #include "model/values/property_table.h"
-#include "model/values/properties/property_cases.h"
 
 using namespace vellicor::values;
 using namespace vellicor::values::property_tests;
