@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds without warnings and runs every test of Vellicor.
+# Sets up, checks the format, builds without warnings and runs every test of Vellicor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+./scripts/format.sh --check
 ./scripts/build.sh -DVELLICOR_WARNINGS_AS_ERRORS=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${VELLICOR_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" "$@"

@@ -521,7 +521,9 @@ TEST_F(StyleSheetWindowTest, BadInputInTheFieldsLosesNothing)
         {"Statement Name", "a } b", false},
         {"Statement Name", "a; b", false},
         {"Statement Name", "a /* b", true},
-        {"Statement Value", "{color: red /* open", true},
+        // A comment the declaration leaves open is closed where the edit ends, as reading a file
+        // closes it, so the edit is taken.
+        {"Statement Value", "{color: red /* open", false},
         {"Statement Value", "{content: \"open; color: red}", false},
         {"Statement Value", "{color: red}} q {x: y", false},
         {"Statement Value", "{color: red /* closed */}", false},
