@@ -44,7 +44,7 @@ Normalised normalised(std::string_view text)
     Normalised out;
     out.text.reserve(text.size());
     out.masked.reserve(text.size());
-    bool afterSign = false;  // a sign that drops the blanks after it came last, blanks aside
+    bool afterSign = false; // a sign that drops the blanks after it came last, blanks aside
     for (std::size_t i = 0; i < text.size();) {
         if (masked[i] != ' ') {
             afterSign = dropsBlanksAfter(masked[i]);
@@ -55,7 +55,11 @@ Normalised normalised(std::string_view text)
         std::size_t end = i;
         while (end < masked.size() && masked[end] == ' ')
             ++end;
-        if (!afterSign && !(end < masked.size() && dropsBlanksBefore(masked[end]))) {
+        // The blank between "--" and ">" stays: without it, they would read as "-->", the end of
+        // an HTML comment.
+        const bool dropsBlanks = end < masked.size() && dropsBlanksBefore(masked[end]) &&
+                                 !(masked[end] == '>' && out.masked.ends_with("--"));
+        if (!afterSign && !dropsBlanks) {
             out.text.append(text.substr(i, end - i));
             out.masked.append(end - i, ' ');
         }
