@@ -13,7 +13,8 @@
 // starts or ends nothing. Offsets count bytes from 0.
 namespace vellicor::syntax {
 
-// The text without the white space (isWhitespace()) at its ends.
+// The text without the white space (isWhitespace()) at its ends; a line end that a backslash
+// escapes in a string stays, as the string goes on after it (endsWithEscapedLineEnd()).
 std::string_view trimCssWhitespace(std::string_view text);
 
 // Whether an opaque piece may start with this byte (a quote, "/", "\\", "u" or "U"): a scan
@@ -46,6 +47,10 @@ Extent commentExtent(std::string_view text, std::size_t at);
 // Whether the text ends with a backslash that escapes nothing yet (an odd run of them), which would
 // escape whatever is printed after the text.
 bool endsWithLoneBackslash(std::string_view text);
+
+// Whether the text ends inside a string with a line end that a backslash escapes, so that the
+// string goes on after it.
+bool endsWithEscapedLineEnd(std::string_view text);
 
 // Whether what is printed after the text must follow a line end: it ends inside a string that a
 // line end cut off (endsInsideString()) or with a backslash that escapes nothing
