@@ -579,8 +579,9 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         {"P {clip: rect}", "P\r\n{clip: rect}"},
         // A selector "--" before ">" keeps its blank, or it would read back as "-->".
         {"-- > P {}", "-- >P\r\n{}"},
-        // A selector's string that a backslash continues past a line end keeps that line end.
+        // A selector's string keeps the line end or tab that a backslash escapes at its end.
         {"\"\\\n\n", "\"\\\n\"\r\n{}"},
+        {"\"\\\t\n", "\"\\\t\"\r\n{}"},
     };
     const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
     for (const auto& c : cases) {
