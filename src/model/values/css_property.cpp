@@ -1,6 +1,7 @@
 #include "model/values/css_property.h"
 
 #include "foundation/text_routines.h"
+#include "model/syntax/css_text_scanner.h"
 #include "model/values/css_rectangle.h"
 #include "model/values/css_unit.h"
 #include "model/values/css_value.h"
@@ -44,14 +45,15 @@ Value stringToUnit(std::string_view text)
     return Value(text);
 }
 
-
 std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText)
 {
     const auto colon = declarationText.find(':');
     if (colon == std::string_view::npos || colon == 0)
         return nullptr;
     const std::string name = foundation::stripWhitespace(declarationText.substr(0, colon));
-    const std::string valueText = foundation::stripWhitespace(declarationText.substr(colon + 1));
+    // Trimmed as CSS trims: white space that a backslash escapes stays ('"a\' with a line end is a
+    // string that goes on, and printed without that line end it would take in the "}").
+    const std::string valueText(syntax::trimCssWhitespace(declarationText.substr(colon + 1)));
 
     if (const PropertyClass* propertyClass = findPropertyClassByName(name)) {
         std::unique_ptr<CssProperty> property = propertyClass->make();
@@ -67,10 +69,7 @@ std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText
 
 Value CssProperty::stringToUnit(std::string_view text) const { return values::stringToUnit(text); }
 
-std::optional<std::vector<std::unique_ptr<CssProperty>>> CssProperty::expandProperties() const
-{
-    return std::nullopt;
-}
+std::optional<std::vector<std::unique_ptr<CssProperty>>> CssProperty::expandProperties() const { return std::nullopt; }
 
 std::string CssGenericProperty::getValue() const { return name_ + ": " + value_; }
 
