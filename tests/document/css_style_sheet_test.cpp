@@ -582,6 +582,8 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         // A selector's string keeps the line end or tab that a backslash escapes at its end.
         {"\"\\\n\n", "\"\\\n\"\r\n{}"},
         {"\"\\\t\n", "\"\\\t\"\r\n{}"},
+        // A media list ending with a backslash, which would escape the "{".
+        {"@media \\", "@media \\\r\n{\r\n\r\n}"},
     };
     const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
     for (const auto& c : cases) {
