@@ -577,6 +577,13 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         // The bare word 'rect' once read itself as a rectangle without end.
         {"P {width: rect}", "P\r\n{width: rect}"},
         {"P {clip: rect}", "P\r\n{clip: rect}"},
+        // A selector "--" before ">" keeps its blank, or it would read back as "-->".
+        {"-- > P {}", "-- >P\r\n{}"},
+        // A selector's string keeps the line end or tab that a backslash escapes at its end.
+        {"\"\\\n\n", "\"\\\n\"\r\n{}"},
+        {"\"\\\t\n", "\"\\\t\"\r\n{}"},
+        // A media list ending with a backslash, which would escape the "{".
+        {"@media \\", "@media \\\r\n{\r\n\r\n}"},
     };
     const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
     for (const auto& c : cases) {

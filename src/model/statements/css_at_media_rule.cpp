@@ -60,9 +60,10 @@ std::string CssAtMediaRule::getValue() const
         nested += statements_[i]->getValue();
     }
     const std::string& lineEnd = foundation::getReturnCharacter();
-    // A media list that a line end cut off inside a string keeps that line end before the "{".
+    // A media list that a line end cut off inside a string, or that ends with a backslash, keeps a
+    // line end before the "{".
     const std::string name = getName();
-    return name + (syntax::endsInsideString(name) ? lineEnd : "") + "{" + lineEnd + nested + lineEnd + "}";
+    return name + (syntax::needsLineEndAfter(name) ? lineEnd : "") + "{" + lineEnd + nested + lineEnd + "}";
 }
 
 std::string CssAtMediaRule::getName() const { return foundation::substitute("@media ^0", {getMedia()}); }

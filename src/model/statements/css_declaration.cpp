@@ -55,6 +55,17 @@ struct Piece {
     std::string_view after;
 };
 
+// A text of the block that is kept as it stands, with the ";" it was cut at, if any; the line end
+// that ends a string in it or follows a backslash stays before the ";", which would fall inside
+// the string or be escaped.
+std::string withItsCut(std::string_view text, bool cut)
+{
+    std::string kept(text);
+    if (cut && syntax::needsLineEndAfter(kept))
+        kept += foundation::getReturnCharacter();
+    return cut ? kept + ";" : kept;
+}
+
 // `cut` says whether a ";" ended the piece; the last piece of a block ends without one.
 Piece readPiece(std::string_view text, bool cut)
 {
@@ -88,11 +99,7 @@ Piece readPiece(std::string_view text, bool cut)
         // So is an @rule without a block ('@apply font-bold;'): no declaration, but a statement
         // of the block that the ";" it was cut at ends, and that ";" goes with it.
         if (text.compare(i, 1, "@") == 0) {
-            std::string atRule(syntax::trimCssWhitespace(text.substr(i)));
-            // Trimmed, it keeps the line end that ends a string in it or follows a backslash.
-            if (cut && syntax::needsLineEndAfter(atRule))
-                atRule += foundation::getReturnCharacter();
-            appendText(piece.before, atRule + (cut ? ";" : ""));
+            appendText(piece.before, withItsCut(syntax::trimCssWhitespace(text.substr(i)), cut));
             i = text.size();
         }
         break;
@@ -331,7 +338,7 @@ void CssDeclaration::parse()
                             (nameEnd != colon ||
                              syntax::needsLineEndAfter(syntax::trimCssWhitespace(piece.declaration.substr(0, colon))));
         if (noName)
-            keepBeside(std::string(piece.declaration) + (cut ? ";" : ""));
+            keepBeside(withItsCut(piece.declaration, cut));
         else if (std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration)) {
             read.push_back(std::move(property));
             comments.emplace_back();

@@ -55,7 +55,11 @@ Normalised normalised(std::string_view text)
         std::size_t end = i;
         while (end < masked.size() && masked[end] == ' ')
             ++end;
-        if (!afterSign && !(end < masked.size() && dropsBlanksBefore(masked[end]))) {
+        // The blank between "--" and ">" stays: without it, they would read as "-->", the end of
+        // an HTML comment.
+        const bool dropsBlanks = end < masked.size() && dropsBlanksBefore(masked[end]) &&
+                                 !(masked[end] == '>' && out.masked.ends_with("--"));
+        if (!afterSign && !dropsBlanks) {
             out.text.append(text.substr(i, end - i));
             out.masked.append(end - i, ' ');
         }

@@ -79,7 +79,7 @@ std::string_view trimCssWhitespace(std::string_view text)
 {
     while (!text.empty() && isWhitespace(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isWhitespace(text.back()))
+    while (!text.empty() && isWhitespace(text.back()) && !endsWithEscapedWhitespace(text))
         text.remove_suffix(1);
     return text;
 }
@@ -180,6 +180,14 @@ bool endsInsideString(std::string_view text)
         }
     }
     return false;
+}
+
+bool endsWithEscapedWhitespace(std::string_view text)
+{
+    if (text.empty() || !isWhitespace(text.back()))
+        return false;
+    const std::string_view before = text.substr(0, text.size() - 1);
+    return endsWithLoneBackslash(before) && (!isLineEnd(text.back()) || endsInsideString(before));
 }
 
 bool needsLineEndAfter(std::string_view text) { return endsInsideString(text) || endsWithLoneBackslash(text); }

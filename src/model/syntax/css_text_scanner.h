@@ -13,7 +13,8 @@
 // starts or ends nothing. Offsets count bytes from 0.
 namespace vellicor::syntax {
 
-// The text without the white space (isWhitespace()) at its ends.
+// The text without the white space (isWhitespace()) at its ends; white space that a backslash
+// escapes stays (endsWithEscapedWhitespace()).
 std::string_view trimCssWhitespace(std::string_view text);
 
 // Whether an opaque piece may start with this byte (a quote, "/", "\\", "u" or "U"): a scan
@@ -46,6 +47,11 @@ Extent commentExtent(std::string_view text, std::size_t at);
 // Whether the text ends with a backslash that escapes nothing yet (an odd run of them), which would
 // escape whatever is printed after the text.
 bool endsWithLoneBackslash(std::string_view text);
+
+// Whether the text ends with a white-space character that a backslash escapes: a character of a
+// name or string ('.a\<tab>'), or a line end inside a string, which goes on after it. Outside a
+// string a backslash before a line end escapes nothing.
+bool endsWithEscapedWhitespace(std::string_view text);
 
 // Whether what is printed after the text must follow a line end: it ends inside a string that a
 // line end cut off (endsInsideString()) or with a backslash that escapes nothing

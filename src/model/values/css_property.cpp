@@ -1,6 +1,7 @@
 #include "model/values/css_property.h"
 
 #include "foundation/text_routines.h"
+#include "model/syntax/css_text_scanner.h"
 #include "model/values/css_rectangle.h"
 #include "model/values/css_unit.h"
 #include "model/values/css_value.h"
@@ -50,7 +51,9 @@ std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText
     if (colon == std::string_view::npos || colon == 0)
         return nullptr;
     const std::string name = foundation::stripWhitespace(declarationText.substr(0, colon));
-    const std::string valueText = foundation::stripWhitespace(declarationText.substr(colon + 1));
+    // Trimmed as CSS trims: white space that a backslash escapes stays ('"a\' with a line end is a
+    // string that goes on, and printed without that line end it would take in the "}").
+    const std::string valueText(syntax::trimCssWhitespace(declarationText.substr(colon + 1)));
 
     if (const PropertyClass* propertyClass = findPropertyClassByName(name)) {
         std::unique_ptr<CssProperty> property = propertyClass->make();

@@ -80,6 +80,8 @@ TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
         "\":\n/*\";",
         "u/**//*",
         "{{[}}:/*",
+        "{\":\n}e:",
+        "y:\"\\\n\n",
     };
     for (const auto& edit : edits) {
         const auto rule = newStatement<CssRuleSet>("P {}");
