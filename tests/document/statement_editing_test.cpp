@@ -12,7 +12,7 @@
 #include "model/statements/css_comment.h"
 #include "model/statements/css_rule_set.h"
 #include "model/statements/selector_editor_table.h"
-#include "support/selecting_window.h"
+#include "support/core/fake_style_sheet_window.h"
 
 namespace vellicor::document {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using statements::EditedObject;
 using statements::EditingContext;
 
-using test::SelectingWindow;
+using test::FakeStyleSheetWindow;
 
 class RecordingAlerts : public foundation::AlertsPort {
 public:
@@ -40,7 +40,8 @@ protected:
     {
         foundation::setCommander(&commander);
         foundation::setAlertsPort(&alerts);
-        window = std::make_shared<SelectingWindow>();
+        window = std::make_shared<test::FakeStyleSheetWindow>();
+        window->targets = {"CSS1"};
         document = std::make_unique<CssStyleSheet>();
         document->setWindow(window);
     }
@@ -84,7 +85,7 @@ protected:
 
     foundation::Commander commander;
     RecordingAlerts alerts;
-    std::shared_ptr<SelectingWindow> window;
+    std::shared_ptr<test::FakeStyleSheetWindow> window;
     std::unique_ptr<CssStyleSheet> document;
     std::vector<std::string> opened;
     EditingContext context;
@@ -129,11 +130,11 @@ TEST_F(StatementEditing, NewStatementsGoWhereBrowsersStillReadThemAndAreSelected
     };
     for (const Case& c : cases) {
         load(c.sheet);
-        window->selected = c.selected;
+        window->selection = c.selected;
         answer("CSS Any Selector Editor", c.typed);
         ASSERT_TRUE(document->newNamedStatement("Any Selector")) << c.typed;
         EXPECT_EQ(saved(), c.expected) << c.sheet;
-        EXPECT_EQ(window->selected, std::vector<int>{c.row}) << c.sheet;
+        EXPECT_EQ(window->selection, std::vector<int>{c.row}) << c.sheet;
         EXPECT_TRUE(document->isDirty());
         EXPECT_EQ(commander.undoItemTitle(), "Undo New Statement");
         EXPECT_TRUE(context.freeTextIsStatement);
@@ -164,7 +165,7 @@ TEST_F(StatementEditing, EachKindBecomesItsStatementAndAnEmptyOrDoubleFreeTextIs
 TEST_F(StatementEditing, CancelledEditorsAndChooserLeaveTheDocumentCleanWithNoTask)
 {
     load("P\r\n{color: red}");
-    window->selected = {1};
+    window->selection = {1};
     const std::string before = saved();
     answer("CSS Class Selector Editor", "");
     answer("CSS Basic Selector Editor", "");
@@ -184,17 +185,17 @@ TEST_F(StatementEditing, CancelledEditorsAndChooserLeaveTheDocumentCleanWithNoTa
 TEST_F(StatementEditing, ChangeKeepsTheDeclarationAndUndoRestoresTheRuleInItsPlace)
 {
     load("@media print { P#x {color: red} }\r\n\r\nH1\r\n{}");
-    window->selected = {2};
+    window->selection = {2};
     const auto original = document->getCurrentStatement();
     answer("CSS Class Selector Editor", "P.note");
     ASSERT_TRUE(document->changeStatementTo("Class Selector"));
     EXPECT_EQ(opened.back(), "P"); // seeded with the element only
     const std::string changed = "@media print{\r\nP.note\r\n{color: red}\r\n}\r\n\r\nH1\r\n{}";
     EXPECT_EQ(saved(), changed);
-    EXPECT_EQ(window->selected, std::vector<int>{2});
+    EXPECT_EQ(window->selection, std::vector<int>{2});
 
     answer("CSS ID Selector Editor", "P#y");
-    window->selected = {2};
+    window->selection = {2};
     ASSERT_TRUE(document->changeStatementTo("ID Selector"));
     EXPECT_EQ(opened.back(), "P");
     ASSERT_TRUE(commander.undo());
@@ -204,7 +205,7 @@ TEST_F(StatementEditing, ChangeKeepsTheDeclarationAndUndoRestoresTheRuleInItsPla
     EXPECT_EQ(saved(), "@media print{\r\nP#y\r\n{color: red}\r\n}\r\n\r\nH1\r\n{}");
 
     // An ID selector changed to an ID selector starts from its whole text.
-    window->selected = {2};
+    window->selection = {2};
     answer("CSS ID Selector Editor", "");
     EXPECT_FALSE(document->changeStatementTo("ID Selector"));
     EXPECT_EQ(opened.back(), "P#y");
@@ -217,7 +218,7 @@ TEST_F(StatementEditing, ChangeToAKindThatCannotHoldTheStatementSaysSoAndChanges
     const std::string before = saved();
     for (const auto& [row, kind] : std::vector<std::pair<int, std::string>>{
              {1, "@import Rule"}, {1, "Comment"}, {1, "Any Selector"}, {2, "Class Selector"}}) {
-        window->selected = {row};
+        window->selection = {row};
         EXPECT_FALSE(document->changeStatementTo(kind)) << kind;
     }
     EXPECT_EQ(alerts.shown.size(), 4u);
@@ -229,7 +230,7 @@ TEST_F(StatementEditing, ChangeToAKindThatCannotHoldTheStatementSaysSoAndChanges
 TEST_F(StatementEditing, EditingReplacesTheStatementAndUndoAndRedoMarkTheDocumentDirty)
 {
     load("@media print { /* a */ }\r\n\r\nP\r\n{color: red}");
-    window->selected = {2};
+    window->selection = {2};
     answer("CSS Comment Editor", "/* b */");
     ASSERT_TRUE(document->editStatement());
     EXPECT_EQ(saved(), "@media print{\r\n/* b */\r\n}\r\n\r\nP\r\n{color: red}");
@@ -240,10 +241,10 @@ TEST_F(StatementEditing, EditingReplacesTheStatementAndUndoAndRedoMarkTheDocumen
     document->makeClean();
     ASSERT_TRUE(commander.undo());
     EXPECT_TRUE(document->isDirty());
-    EXPECT_EQ(window->selected, std::vector<int>{2});
+    EXPECT_EQ(window->selection, std::vector<int>{2});
 
     // A rule keeps its declaration when its selector is edited.
-    window->selected = {3};
+    window->selection = {3};
     answer("CSS Basic Selector Editor", "H2");
     ASSERT_TRUE(document->editStatement());
     EXPECT_EQ(document->getCurrentStatement()->getValue(), "H2\r\n{color: red}");
@@ -252,7 +253,7 @@ TEST_F(StatementEditing, EditingReplacesTheStatementAndUndoAndRedoMarkTheDocumen
 TEST_F(StatementEditing, FreeTextOnARuleTakesOneSelectorAndGivesItItsOwnKind)
 {
     load(".note\r\n{color: red}");
-    window->selected = {1};
+    window->selection = {1};
     answer("CSS Any Selector Editor", "UL LI");
     ASSERT_TRUE(document->editGenericStatement());
     auto* rule = dynamic_cast<statements::CssRuleSet*>(document->getCurrentStatement().get());
@@ -288,7 +289,7 @@ TEST_F(StatementEditing, TheChooserAndPalettesAroundTheEditors)
     EXPECT_EQ(prompt, "Make a new");
     EXPECT_EQ(events, (std::vector<std::string>{"hide but assistant", "show"}));
     events.clear();
-    window->selected = {1};
+    window->selection = {1};
     ASSERT_TRUE(document->changeStatement());
     EXPECT_EQ(prompt, "Change Selector to");
     EXPECT_EQ(events, (std::vector<std::string>{"hide all", "show"}));

@@ -83,7 +83,7 @@ TEST_F(EditorTest, ReturnInAFieldPressesOk)
 TEST_F(EditorTest, AnExistingClassSelectorOpensInItsFormAndOkChangesNothingElse)
 {
     load(".note\r\n{color: red}\r\n\r\nP#intro\r\n{}");
-    window->selected = {1};
+    window->selection = {1};
     expectWindow("solitary class", [](platform::Window& editor) {
         EXPECT_EQ(editor.findWindowItem("Selector Type Chooser").getValue(), "Solitary");
         EXPECT_FALSE(editor.findWindowItem("Selector List").isActive());
@@ -95,7 +95,7 @@ TEST_F(EditorTest, AnExistingClassSelectorOpensInItsFormAndOkChangesNothingElse)
     ASSERT_TRUE(document->editStatement());
     EXPECT_EQ(document->getValue(), ".note\r\n{color: red}\r\n\r\nP#intro\r\n{}");
 
-    window->selected = {2};
+    window->selection = {2};
     expectWindow("", [](platform::Window& editor) {
         EXPECT_EQ(editor.findWindowItem("Selector Type Chooser").getValue(), "ID");
         EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "P");
@@ -119,7 +119,7 @@ TEST_F(EditorTest, CancelEscapeAndTheCloseButtonAllCancel)
     };
     for (const auto& [way, close] : ways) {
         load("H1\r\n{color: red}");
-        window->selected = {1};
+        window->selection = {1};
         expectWindow("", [&](platform::Window& editor) {
             pick(editor, "Selector List", "P (Paragraph)");
             close(editor);
@@ -202,7 +202,7 @@ TEST_F(EditorTest, TheChooserOffersEveryKindAndCancelsByItsCloseButton)
 TEST_F(EditorTest, ASelectorItsEditorCannotShowOpensAsTextWithTheReason)
 {
     load("P.a.b\r\n{color: red}");
-    window->selected = {1};
+    window->selection = {1};
     expectWindow("free text with reason", [](platform::Window& editor) {
         EXPECT_EQ(editor.getTitle(), "Any Selector");
         EXPECT_TRUE(editor.findWindowItem("Reason").isVisible());
@@ -247,7 +247,7 @@ TEST_F(EditorTest, TheElementListFollowsItsSetAndTheKeysTypedInIt)
 TEST_F(EditorTest, FreeTextOnARuleTakesOneSelectorOfItsOwnKind)
 {
     load(".note\r\n{color: red}");
-    window->selected = {1};
+    window->selection = {1};
     expectWindow("", [this](platform::Window& editor) {
         EXPECT_FALSE(editor.findWindowItem("Reason").isVisible());
         refusedThenTaken(editor, "Current Selector", "P { x", "UL LI");

@@ -14,7 +14,7 @@
 #include "platform/dispatch.h"
 #include "platform/modal_answers.h"
 #include "platform/window.h"
-#include "support/selecting_window.h"
+#include "support/core/fake_style_sheet_window.h"
 #include "support/ui/ui_support.h"
 #include "ui/editors/selectors/selector_editors.h"
 
@@ -94,7 +94,8 @@ protected:
     {
         editors::registerSelectorEditors();
         application.open();
-        window = std::make_shared<SelectingWindow>();
+        window = std::make_shared<test::FakeStyleSheetWindow>();
+        window->targets = {"CSS1"};
         document = std::make_unique<document::CssStyleSheet>();
         document->setWindow(window);
     }
@@ -158,7 +159,7 @@ protected:
     }
 
     platform::Application application;
-    std::shared_ptr<SelectingWindow> window;
+    std::shared_ptr<test::FakeStyleSheetWindow> window;
     std::unique_ptr<document::CssStyleSheet> document;
     std::vector<std::string> alerts;
 };

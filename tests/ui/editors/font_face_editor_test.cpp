@@ -18,7 +18,7 @@ protected:
     // Edits the first statement; the document then prints `printed`, and reads so again.
     void editFirst(const Step& step, std::string_view printed, std::string what = "")
     {
-        window->selected = {1};
+        window->selection = {1};
         expectWindow(std::move(what), step);
         ASSERT_TRUE(document->editStatement());
         EXPECT_EQ(document->getValue(), printed);
@@ -230,7 +230,7 @@ TEST_F(FontFaceEditorTest, LocateWritesTheFontFileRelativeToTheSheet)
         EXPECT_EQ(w.findWindowItem("URL Value Chooser").getValue(), "url");
         press(w, "Cancel");
     });
-    window->selected = {1};
+    window->selection = {1};
     EXPECT_FALSE(document->editStatement());
     EXPECT_EQ(alerts.size(), 1u);
     document->setFile("/web/css/site.css");

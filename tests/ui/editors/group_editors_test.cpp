@@ -59,7 +59,7 @@ TEST_F(EditorTest, MembersComeFromTheListAndGoOutJoinedByTheirSign)
 TEST_F(EditorTest, NestedEditorsStackAndOnlyTheOutermostOkChangesTheDocument)
 {
     load("P.note\r\n{}\r\n\r\nA:hover\r\n{}\r\n\r\nH1\r\n{}");
-    window->selected = {3};
+    window->selection = {3};
     platform::Window* outer = nullptr;
     expectWindow("group", [&](platform::Window& group) {
         outer = &group;

@@ -93,7 +93,7 @@ TEST_F(EditorTest, AnExistingSelectorOpensWhereItCanBeShownWholeAndOkKeepsIt)
     };
     for (const auto& [selector, title] : cases) {
         load(selector + "\r\n{color: red}");
-        window->selected = {1};
+        window->selection = {1};
         std::string shown;
         expectWindow("", [&](platform::Window& editor) {
             shown = editor.getTitle();

@@ -87,7 +87,7 @@ TEST_F(EditorTest, AnExistingRowSelectorShowsItsCountAndOkKeepsIt)
 {
     for (const std::string selector : {"TR:row[2%]", "TD:column[3]", "TR:row-even", "TD:row[4%+2]"}) {
         load(selector + "\r\n{}");
-        window->selected = {1};
+        window->selection = {1};
         expectWindow("", [](platform::Window& editor) { press(editor, "Create"); });
         ASSERT_TRUE(document->editStatement()) << selector;
         EXPECT_EQ(document->getValue(), selector + "\r\n{}");

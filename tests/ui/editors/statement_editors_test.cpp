@@ -18,7 +18,7 @@ protected:
     // Edits the statement at the row; the document then prints `printed`.
     void editRow(int row, const Step& step, std::string_view printed, std::string what = "")
     {
-        window->selected = {row};
+        window->selection = {row};
         expectWindow(std::move(what), step);
         document->editStatement();
         EXPECT_EQ(document->getValue(), printed);
@@ -134,7 +134,7 @@ TEST_F(StatementEditorTest, NewStatementRunsTheChooserTheEditorAndUndo)
     };
     for (const auto& [kind, fill] : kinds) {
         load("H1\r\n{color: red}");
-        window->selected = {1};
+        window->selection = {1};
         expectWindow("", [&](platform::Window& chooser) {
             choose(chooser, "Selector Type", kind);
             press(chooser, "Create");
@@ -147,7 +147,7 @@ TEST_F(StatementEditorTest, NewStatementRunsTheChooserTheEditorAndUndo)
         const auto listed = document->getStatements();
         ASSERT_EQ(listed.size(), 2u) << kind;
         const int made = listed[0]->getValue() == "H1\r\n{color: red}" ? 2 : 1;
-        EXPECT_EQ(window->selected, std::vector<int>{made}) << kind;
+        EXPECT_EQ(window->selection, std::vector<int>{made}) << kind;
         ASSERT_TRUE(foundation::getCommander().undo()) << kind;
         EXPECT_EQ(document->getValue(), "H1\r\n{color: red}") << kind;
     }
@@ -173,14 +173,14 @@ TEST_F(StatementEditorTest, ReadStatementsConfirmedUnchangedKeepTheirMeaning)
     replace("@import 'x.css' Print, speech;", "@import \"x.css\" Print, speech;");
     replace("@import url(\"y.css\") screen", "@import \"y.css\" screen");
     for (int row = 1; row <= 3; ++row) {
-        window->selected = {row};
+        window->selection = {row};
         expectWindow(row == 3 ? "filled @import" : "", ok);
         ASSERT_TRUE(document->editStatement()) << row;
     }
     EXPECT_EQ(document->getValue(), expected);
     const std::vector<int> others{4, 5, 6, 8, 9};
     for (const int row : others) {
-        window->selected = {row};
+        window->selection = {row};
         expectWindow("", ok);
         ASSERT_TRUE(document->editStatement()) << row;
         EXPECT_EQ(document->getValue(), expected) << row;
@@ -356,11 +356,11 @@ TEST_F(StatementEditorTest, AnImportWhereBrowsersIgnoreItGetsANote)
 {
     load("@charset \"utf-8\";\r\n/* c */\r\n@import \"a.css\";\r\nP\r\n{}\r\n@import \"b.css\";");
     const auto ok = [](platform::Window& editor) { press(editor, "OK"); };
-    window->selected = {3};
+    window->selection = {3};
     expectWindow("", ok);
     ASSERT_TRUE(document->editStatement());
     EXPECT_TRUE(alerts.empty());
-    window->selected = {5};
+    window->selection = {5};
     expectWindow("", ok);
     expectAlert();
     ASSERT_TRUE(document->editStatement());
@@ -370,7 +370,7 @@ TEST_F(StatementEditorTest, AnImportWhereBrowsersIgnoreItGetsANote)
     // Inside @media an @import is never read.
     alerts.clear();
     load("@media print{\r\n@import \"a.css\";\r\n}");
-    window->selected = {2};
+    window->selection = {2};
     expectWindow("", ok);
     expectAlert();
     ASSERT_TRUE(document->editStatement());
