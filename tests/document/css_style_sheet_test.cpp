@@ -584,6 +584,9 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         {"\"\\\t\n", "\"\\\t\"\r\n{}"},
         // A media list ending with a backslash, which would escape the "{".
         {"@media \\", "@media \\\r\n{\r\n\r\n}"},
+        // An @import whose media list a line end cut off inside a string keeps that line end
+        // before its ";".
+        {"@import r \"\n;/", "@import r \"\r\n;\r\n\r\n/\r\n{}"},
     };
     const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
     for (const auto& c : cases) {

@@ -41,7 +41,12 @@ std::string CssAtRule::getValue() const { return verbatim_ ? getTextualRepresent
 std::string CssAtRule::convertToText() const
 {
     const std::string media = media_.empty() ? "" : " " + printMediaList(media_);
-    return foundation::substitute("@^0 ^1^2;", {keyword_, instruction_, media});
+    std::string text = foundation::substitute("@^0 ^1^2", {keyword_, instruction_, media});
+    // The line end that ends a string cut off by it, or follows a backslash, stays before the ";",
+    // which would otherwise fall inside the string or be escaped.
+    if (syntax::needsLineEndAfter(text))
+        text += foundation::getReturnCharacter();
+    return text + ";";
 }
 
 std::string CssAtRule::getExplanation() const { return foundation::getMessage("@rule Explanation"); }

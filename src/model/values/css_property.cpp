@@ -50,9 +50,10 @@ std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText
     const auto colon = declarationText.find(':');
     if (colon == std::string_view::npos || colon == 0)
         return nullptr;
-    const std::string name = foundation::stripWhitespace(declarationText.substr(0, colon));
-    // Trimmed as CSS trims: white space that a backslash escapes stays ('"a\' with a line end is a
-    // string that goes on, and printed without that line end it would take in the "}").
+    // Name and value are trimmed as CSS trims: white space that a backslash escapes stays. A name
+    // '\ ' printed without its blank would escape the colon after it; a value '"a\' with a line end
+    // is a string that goes on, and printed without that line end it would take in the "}".
+    const std::string name(syntax::trimCssWhitespace(declarationText.substr(0, colon)));
     const std::string valueText(syntax::trimCssWhitespace(declarationText.substr(colon + 1)));
 
     if (const PropertyClass* propertyClass = findPropertyClassByName(name)) {

@@ -82,6 +82,8 @@ TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
         "{{[}}:/*",
         "{\":\n}e:",
         "y:\"\\\n\n",
+        // A name that is an escaped blank keeps it, or its backslash would escape the colon.
+        "\\ :",
     };
     for (const auto& edit : edits) {
         const auto rule = newStatement<CssRuleSet>("P {}");
