@@ -26,8 +26,8 @@ find tests/fixtures fuzz/seeds -type f \( -iname '*.css' -o -iname '*.htm' -o -i
   -exec cp -t "$seeds" {} +
 
 cd "$build_dir"
-# Allocation stacks are what make AddressSanitizer slow here, and a find is read again on its own
-# anyway; leaks are reported by the tests' sanitizer build.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0:detect_leaks=0}"
+# Recording every allocation's stack is most of AddressSanitizer's cost here; a find is run again
+# on its own, with the stacks, to be examined.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0}"
 exec ./fuzz/vellicor_round_trip_fuzzer -max_total_time="$seconds" -max_len=4096 -timeout=10 \
   -artifact_prefix=./ "$@" corpus seeds
