@@ -91,6 +91,11 @@ void checkFile(std::string_view input)
     const auto first = openAndPrint(input);
     if (!first)
         return;
+    // '<' is no CSS, but a selector may hold it: '<html{}' prints as '<html' and a line end, which
+    // is an HTML tag, so that the saved file is taken for an HTML document (after asking) when it
+    // is opened again. Such a file is no style sheet to a browser either; it is left as it is.
+    if (!document::stringIsHtmlFile(input) && document::stringIsHtmlFile(*first))
+        return;
     const auto second = openAndPrint(*first);
     if (!second || *second != *first)
         differ("a second save differs from the first", *first, second);
