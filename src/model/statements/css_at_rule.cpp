@@ -36,12 +36,25 @@ void CssAtRule::setValue(std::string_view text)
     verbatim_ = !isValid() || syntax::findOutsideOpaque(text, 0, "{") != std::string_view::npos;
 }
 
-std::string CssAtRule::getValue() const { return verbatim_ ? getTextualRepresentation() : convertToText(); }
-
-std::string CssAtRule::convertToText() const
+void CssAtRule::appendValue(std::string& out) const
 {
-    const std::string media = media_.empty() ? "" : " " + printMediaList(media_);
-    return foundation::substitute("@^0 ^1^2;", {keyword_, instruction_, media});
+    if (verbatim_)
+        CssStatement::appendValue(out);
+    else
+        appendText(out);
+}
+
+void CssAtRule::appendText(std::string& out) const
+{
+    out += '@';
+    out += keyword_;
+    out += ' ';
+    out += instruction_;
+    if (!media_.empty()) {
+        out += ' ';
+        out += printMediaList(media_);
+    }
+    out += ';';
 }
 
 std::string CssAtRule::getExplanation() const { return foundation::getMessage("@rule Explanation"); }

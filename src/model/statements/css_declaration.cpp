@@ -355,61 +355,182 @@ void CssDeclaration::parse()
     openingText_ = std::move(opening);
 }
 
+namespace {
+
+// One line of a printed block: where its text stands in the text being printed, and its comment.
+struct PrintedLine {
+    std::size_t textStart;
+    std::size_t textEnd;
+    const std::string* comment;
+    bool repeated;
+};
+
+// The duplicate check compares a line's text and comment as one text with a NUL between them;
+// this compares two such texts, as strcmp would, without joining them.
+int compareJoined(std::string_view text, std::string_view comment, std::string_view otherText,
+                  std::string_view otherComment)
+{
+    const std::array<std::string_view, 3> left{text, std::string_view("\0", 1), comment};
+    const std::array<std::string_view, 3> right{otherText, std::string_view("\0", 1), otherComment};
+    std::size_t l = 0;
+    std::size_t r = 0;
+    std::string_view restLeft = left[0];
+    std::string_view restRight = right[0];
+    for (;;) {
+        while (restLeft.empty() && l + 1 < left.size())
+            restLeft = left[++l];
+        while (restRight.empty() && r + 1 < right.size())
+            restRight = right[++r];
+        if (restLeft.empty() || restRight.empty())
+            return static_cast<int>(!restLeft.empty()) - static_cast<int>(!restRight.empty());
+        const std::size_t n = std::min(restLeft.size(), restRight.size());
+        if (const int order = restLeft.substr(0, n).compare(restRight.substr(0, n)); order != 0)
+            return order;
+        restLeft.remove_prefix(n);
+        restRight.remove_prefix(n);
+    }
+}
+
+// Marks each line that a later line with the same text and comment repeats; false when none is.
+bool markRepeatedLines(std::string_view printed, std::vector<PrintedLine>& lines)
+{
+    const auto text = [&](const PrintedLine& line) {
+        return printed.substr(line.textStart, line.textEnd - line.textStart);
+    };
+    const auto size = [&](const PrintedLine& line) { return line.textEnd - line.textStart + line.comment->size(); };
+    const auto compare = [&](const PrintedLine& a, const PrintedLine& b) {
+        return compareJoined(text(a), *a.comment, text(b), *b.comment);
+    };
+    bool any = false;
+    // A block holds a few declarations: comparing each with those after it is quickest. Only
+    // lines of one length can be equal.
+    constexpr std::size_t fewLines = 16;
+    if (lines.size() <= fewLines) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            for (std::size_t j = i + 1; j < lines.size() && !lines[i].repeated; ++j)
+                if (size(lines[i]) == size(lines[j]) && compare(lines[i], lines[j]) == 0)
+                    lines[i].repeated = any = true;
+        return any;
+    }
+    // Sorted by length and text, equal lines stand together in their order; all but the last of
+    // each run are repeated.
+    thread_local std::vector<std::size_t> order;
+    order.resize(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (size(lines[a]) != size(lines[b]))
+            return size(lines[a]) < size(lines[b]);
+        const int byText = compare(lines[a], lines[b]);
+        return byText != 0 ? byText < 0 : a < b;
+    });
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        PrintedLine& line = lines[order[k]];
+        const PrintedLine& next = lines[order[k + 1]];
+        if (size(line) == size(next) && compare(line, next) == 0)
+            line.repeated = any = true;
+    }
+    return any;
+}
+
+// A text that its line end cut off inside a string keeps that line end: without it, the string
+// would take in the "}" and the rules after it. So does a text that ends with a backslash
+// escaping nothing, which would escape the ";" or "}" printed next.
+void appendLineText(std::string& out, std::string_view text)
+{
+    out += text;
+    if (syntax::needsLineEndAfter(text))
+        out += foundation::getReturnCharacter();
+}
+
+void endLine(std::string& out)
+{
+    if (!out.ends_with(foundation::getReturnCharacter()))
+        out += foundation::getReturnCharacter();
+}
+
+// What goes between a printed line and the next: a line with a comment has ended its own line.
+void appendLineSeparator(std::string& out, const std::string& comment)
+{
+    if (comment.empty()) {
+        out += ';';
+        out += foundation::getReturnCharacter();
+    } else {
+        endLine(out);
+    }
+}
+
+// Finishes a line whose text was printed from `textStart` on: the line end that text needs, and
+// its comment.
+void finishLine(std::string& out, std::size_t textStart, const std::string& comment)
+{
+    if (out.size() == textStart) {
+        appendLineText(out, comment);
+        return;
+    }
+    if (syntax::needsLineEndAfter(std::string_view(out).substr(textStart)))
+        out += foundation::getReturnCharacter();
+    if (!comment.empty()) {
+        out += "; ";
+        appendLineText(out, comment);
+    }
+}
+
+} // namespace
+
 std::string CssDeclaration::getValue() const
 {
-    struct Line {
-        std::string text;
-        const std::string* comment;
-    };
-    std::vector<Line> lines;
-    for (const auto& property : properties_) {
-        std::string text = property->getValue();
-        if (!text.empty() || !property->getComment().empty())
-            lines.push_back({std::move(text), &property->getComment()});
-    }
-    // A declaration given twice says nothing the second one does not: the last one prints.
-    std::unordered_set<std::string> seen;
-    std::vector<const Line*> printed;
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (seen.insert(line->text + '\0' + *line->comment).second)
-            printed.push_back(&*line);
-    std::reverse(printed.begin(), printed.end());
+    std::string out;
+    appendValue(out);
+    return out;
+}
 
-    const std::string& lineEnd = foundation::getReturnCharacter();
-    std::string out = "{";
-    // A text that its line end cut off inside a string keeps that line end: without it, the string
-    // would take in the "}" and the rules after it. So does a text that ends with a backslash
-    // escaping nothing, which would escape the ";" or "}" printed next.
-    const auto append = [&](const std::string& text) {
-        out += text;
-        if (syntax::needsLineEndAfter(text))
-            out += lineEnd;
-    };
-    const auto endLine = [&] {
-        if (!out.ends_with(lineEnd))
-            out += lineEnd;
-    };
-    append(openingText_);
-    if (!openingText_.empty() && !printed.empty())
-        endLine();
-    for (std::size_t i = 0; i < printed.size(); ++i) {
-        const Line& line = *printed[i];
-        const bool last = i + 1 == printed.size();
-        if (line.text.empty()) {
-            append(*line.comment);
-        } else {
-            append(line.text);
-            if (!line.comment->empty()) {
-                out += "; ";
-                append(*line.comment);
-            }
+void CssDeclaration::appendValue(std::string& out) const
+{
+    // Each property prints where it stands in `out`; the separator before it goes again when it
+    // prints nothing and has no comment, which leaves no line.
+    const std::size_t blockStart = out.size();
+    thread_local std::vector<PrintedLine> lines;
+    lines.clear();
+    out += '{';
+    appendLineText(out, openingText_);
+    for (const auto& property : properties_) {
+        const std::size_t lineStart = out.size();
+        if (!lines.empty())
+            appendLineSeparator(out, *lines.back().comment);
+        else if (!openingText_.empty())
+            endLine(out);
+        const std::size_t textStart = out.size();
+        property->appendValue(out);
+        const std::string& comment = property->getComment();
+        if (out.size() == textStart && comment.empty()) {
+            out.resize(lineStart);
+            continue;
         }
-        if (!last && line.comment->empty())
-            out += foundation::getPropertySeperator();
-        else if (!last)
-            endLine();
+        lines.push_back({textStart, out.size(), &comment, false});
+        finishLine(out, textStart, comment);
     }
-    return out + "}";
+    // A declaration given twice says nothing the second one does not: the last one prints. The
+    // block prints again without the earlier ones, which are rare.
+    if (markRepeatedLines(out, lines)) {
+        std::vector<std::pair<std::string, const std::string*>> kept;
+        for (const PrintedLine& line : lines)
+            if (!line.repeated)
+                kept.emplace_back(out.substr(line.textStart, line.textEnd - line.textStart), line.comment);
+        out.resize(blockStart);
+        out += '{';
+        appendLineText(out, openingText_);
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            if (i > 0)
+                appendLineSeparator(out, *kept[i - 1].second);
+            else if (!openingText_.empty())
+                endLine(out);
+            const std::size_t textStart = out.size();
+            out += kept[i].first;
+            finishLine(out, textStart, *kept[i].second);
+        }
+    }
+    out += '}';
 }
 
 void CssDeclaration::addOneProperty(PropertyPtr property) { properties_.push_back(std::move(property)); }
