@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -365,70 +367,115 @@ struct PrintedLine {
     bool repeated;
 };
 
-// The duplicate check compares a line's text and comment as one text with a NUL between them;
-// this compares two such texts, as strcmp would, without joining them.
-int compareJoined(std::string_view text, std::string_view comment, std::string_view otherText,
-                  std::string_view otherComment)
-{
-    const std::array<std::string_view, 3> left{text, std::string_view("\0", 1), comment};
-    const std::array<std::string_view, 3> right{otherText, std::string_view("\0", 1), otherComment};
-    std::size_t l = 0;
-    std::size_t r = 0;
-    std::string_view restLeft = left[0];
-    std::string_view restRight = right[0];
-    for (;;) {
-        while (restLeft.empty() && l + 1 < left.size())
-            restLeft = left[++l];
-        while (restRight.empty() && r + 1 < right.size())
-            restRight = right[++r];
-        if (restLeft.empty() || restRight.empty())
-            return static_cast<int>(!restLeft.empty()) - static_cast<int>(!restRight.empty());
-        const std::size_t n = std::min(restLeft.size(), restRight.size());
-        if (const int order = restLeft.substr(0, n).compare(restRight.substr(0, n)); order != 0)
-            return order;
-        restLeft.remove_prefix(n);
-        restRight.remove_prefix(n);
+// The duplicate check compares a line's text and comment as one key, the text, a NUL and the
+// comment; these compare and sample such keys without joining them.
+struct JoinedKey {
+    std::string_view text;
+    std::string_view comment;
+
+    std::size_t size() const { return text.size() + 1 + comment.size(); }
+
+    // As strcmp orders the joined texts.
+    int compare(const JoinedKey& other) const
+    {
+        const std::array<std::string_view, 3> left{text, std::string_view("\0", 1), comment};
+        const std::array<std::string_view, 3> right{other.text, std::string_view("\0", 1), other.comment};
+        std::size_t l = 0;
+        std::size_t r = 0;
+        std::string_view restLeft = left[0];
+        std::string_view restRight = right[0];
+        for (;;) {
+            while (restLeft.empty() && l + 1 < left.size())
+                restLeft = left[++l];
+            while (restRight.empty() && r + 1 < right.size())
+                restRight = right[++r];
+            if (restLeft.empty() || restRight.empty())
+                return static_cast<int>(!restLeft.empty()) - static_cast<int>(!restRight.empty());
+            const std::size_t n = std::min(restLeft.size(), restRight.size());
+            if (const int order = restLeft.substr(0, n).compare(restRight.substr(0, n)); order != 0)
+                return order;
+            restLeft.remove_prefix(n);
+            restRight.remove_prefix(n);
+        }
     }
-}
+
+    // Eight bytes of the key from `at` (fewer at its end), read straight from the text where they
+    // lie in it, as nearly all do.
+    std::uint64_t eightBytes(std::size_t at) const
+    {
+        std::array<char, 8> bytes{};
+        if (at + bytes.size() <= text.size()) {
+            std::memcpy(bytes.data(), text.data() + at, bytes.size());
+        } else {
+            for (std::size_t i = 0; i < bytes.size() && at + i < size(); ++i) {
+                const std::size_t p = at + i;
+                bytes[i] = p < text.size() ? text[p] : p == text.size() ? '\0' : comment[p - text.size() - 1];
+            }
+        }
+        std::uint64_t value = 0;
+        std::memcpy(&value, bytes.data(), bytes.size());
+        return value;
+    }
+
+    // Equal keys have equal fingerprints: the length, and bytes taken from places that only the
+    // length decides (the middle, and the end before the NUL that ends a line without comment).
+    std::uint64_t fingerprint() const
+    {
+        const std::size_t n = size();
+        const std::uint64_t middle = eightBytes(n > 16 ? n / 2 - 4 : 0);
+        const std::uint64_t end = eightBytes(n > 9 ? n - 9 : 0);
+        std::uint64_t mixed = (middle ^ (end * 0x9e3779b97f4a7c15ULL)) + n;
+        mixed ^= mixed >> 33;
+        mixed *= 0xff51afd7ed558ccdULL;
+        return mixed ^ (mixed >> 33);
+    }
+};
 
 // Marks each line that a later line with the same text and comment repeats; false when none is.
 bool markRepeatedLines(std::string_view printed, std::vector<PrintedLine>& lines)
 {
-    const auto text = [&](const PrintedLine& line) {
-        return printed.substr(line.textStart, line.textEnd - line.textStart);
+    const auto key = [&](const PrintedLine& line) {
+        return JoinedKey{printed.substr(line.textStart, line.textEnd - line.textStart), *line.comment};
     };
-    const auto size = [&](const PrintedLine& line) { return line.textEnd - line.textStart + line.comment->size(); };
-    const auto compare = [&](const PrintedLine& a, const PrintedLine& b) {
-        return compareJoined(text(a), *a.comment, text(b), *b.comment);
+    const auto same = [](const JoinedKey& a, const JoinedKey& b) {
+        if (a.text.size() == b.text.size())
+            return a.text == b.text && a.comment == b.comment;
+        return a.size() == b.size() && a.compare(b) == 0;
     };
     bool any = false;
-    // A block holds a few declarations: comparing each with those after it is quickest. Only
-    // lines of one length can be equal.
-    constexpr std::size_t fewLines = 16;
+    // Most blocks hold a few declarations: comparing each with those after it is quickest, and
+    // only keys of one length can be equal.
+    constexpr std::size_t fewLines = 8;
     if (lines.size() <= fewLines) {
         for (std::size_t i = 0; i < lines.size(); ++i)
             for (std::size_t j = i + 1; j < lines.size() && !lines[i].repeated; ++j)
-                if (size(lines[i]) == size(lines[j]) && compare(lines[i], lines[j]) == 0)
+                if (same(key(lines[i]), key(lines[j])))
                     lines[i].repeated = any = true;
         return any;
     }
-    // Sorted by length and text, equal lines stand together in their order; all but the last of
-    // each run are repeated.
-    thread_local std::vector<std::size_t> order;
-    order.resize(lines.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (size(lines[a]) != size(lines[b]))
-            return size(lines[a]) < size(lines[b]);
-        const int byText = compare(lines[a], lines[b]);
-        return byText != 0 ? byText < 0 : a < b;
-    });
-    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
-        PrintedLine& line = lines[order[k]];
-        const PrintedLine& next = lines[order[k + 1]];
-        if (size(line) == size(next) && compare(line, next) == 0)
-            line.repeated = any = true;
+    // A long block (a theme's hundreds of custom properties) goes through a table of the lines
+    // after each, by fingerprint, from the last line on.
+    thread_local std::vector<std::uint64_t> fingerprints;
+    thread_local std::vector<std::uint32_t> slots; // a line's index + 1; 0 for none
+    std::size_t capacity = 16;
+    while (capacity < 2 * lines.size())
+        capacity *= 2;
+    slots.assign(capacity, 0);
+    fingerprints.resize(lines.size());
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        const JoinedKey line = key(lines[i]);
+        const std::uint64_t fingerprint = line.fingerprint();
+        fingerprints[i] = fingerprint;
+        std::size_t slot = fingerprint & (capacity - 1);
+        for (; slots[slot] != 0; slot = (slot + 1) & (capacity - 1)) {
+            const std::size_t later = slots[slot] - 1;
+            if (fingerprints[later] == fingerprint && same(line, key(lines[later]))) {
+                lines[i].repeated = any = true;
+                break;
+            }
+        }
+        if (!lines[i].repeated)
+            slots[slot] = static_cast<std::uint32_t>(i + 1);
     }
     return any;
 }
