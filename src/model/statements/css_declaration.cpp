@@ -536,11 +536,11 @@ void CssDeclaration::appendValue(std::string& out) const
 {
     // Each property prints where it stands in `out`; the separator before it goes again when it
     // prints nothing and has no comment, which leaves no line.
-    const std::size_t blockStart = out.size();
     thread_local std::vector<PrintedLine> lines;
     lines.clear();
     out += '{';
-    appendLineText(out, openingText_);
+    if (!openingText_.empty())
+        appendLineText(out, openingText_);
     for (const auto& property : properties_) {
         const std::size_t lineStart = out.size();
         if (!lines.empty())
@@ -557,25 +557,23 @@ void CssDeclaration::appendValue(std::string& out) const
         lines.push_back({textStart, out.size(), &comment, false});
         finishLine(out, textStart, comment);
     }
-    // A declaration given twice says nothing the second one does not: the last one prints. The
-    // block prints again without the earlier ones, which are rare.
+    // A declaration given twice says nothing the second one does not: the last one prints. A line
+    // and what follows it up to the next line's text (its line ends, its comment, the separator)
+    // depend on that line alone, so a repeated line, never the last, goes with all of that.
     if (markRepeatedLines(out, lines)) {
-        std::vector<std::pair<std::string, const std::string*>> kept;
-        for (const PrintedLine& line : lines)
-            if (!line.repeated)
-                kept.emplace_back(out.substr(line.textStart, line.textEnd - line.textStart), line.comment);
-        out.resize(blockStart);
-        out += '{';
-        appendLineText(out, openingText_);
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-            if (i > 0)
-                appendLineSeparator(out, *kept[i - 1].second);
-            else if (!openingText_.empty())
-                endLine(out);
-            const std::size_t textStart = out.size();
-            out += kept[i].first;
-            finishLine(out, textStart, *kept[i].second);
+        std::size_t to = lines.front().textStart;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::size_t from = lines[i].textStart;
+            const std::size_t end = i + 1 < lines.size() ? lines[i + 1].textStart : out.size();
+            if (lines[i].repeated)
+                continue;
+            if (to != from)
+                std::copy(out.begin() + static_cast<std::ptrdiff_t>(from),
+                          out.begin() + static_cast<std::ptrdiff_t>(end),
+                          out.begin() + static_cast<std::ptrdiff_t>(to));
+            to += end - from;
         }
+        out.resize(to);
     }
     out += '}';
 }
