@@ -17,14 +17,20 @@ std::string CssStyleSheet::convertToText() const
 {
     static constexpr std::string_view separator = "\r\n\r\n";
     std::string text;
+    // Printing gives about as many bytes as were read; room for them, and for the line ends that
+    // printing adds to a packed file, spares most of the copies of a growing text.
+    const std::size_t read = getTextualRepresentation().size();
+    text.reserve(read + read / 4 + 64);
+    std::size_t lastStart = 0;
     for (std::size_t i = 0; i < statements_.size(); ++i) {
         if (i > 0)
             text += separator;
-        text += statements_[i]->getValue();
+        lastStart = text.size();
+        statements_[i]->appendValue(text);
     }
     // A line end cut off a string that the last statement leaves open: the file ends with it, or
     // reading would close the string at the end of the file instead.
-    if (!statements_.empty() && syntax::endsInsideString(statements_.back()->getValue()))
+    if (!statements_.empty() && syntax::endsInsideString(std::string_view(text).substr(lastStart)))
         text += "\r\n";
     return text;
 }

@@ -50,20 +50,27 @@ void CssAtMediaRule::setValue(std::string_view text)
     media_ = readMediaList(media);
 }
 
-std::string CssAtMediaRule::getValue() const
+void CssAtMediaRule::appendValue(std::string& out) const
 {
-    std::string nested;
-    const std::string separator = foundation::getReturnCharacter() + foundation::getReturnCharacter();
-    for (std::size_t i = 0; i < statements_.size(); ++i) {
-        if (i > 0)
-            nested += separator;
-        nested += statements_[i]->getValue();
-    }
     const std::string& lineEnd = foundation::getReturnCharacter();
+    const std::size_t nameStart = out.size();
+    out += "@media ";
+    out += getMedia();
     // A media list that a line end cut off inside a string, or that ends with a backslash, keeps a
     // line end before the "{".
-    const std::string name = getName();
-    return name + (syntax::needsLineEndAfter(name) ? lineEnd : "") + "{" + lineEnd + nested + lineEnd + "}";
+    if (syntax::needsLineEndAfter(std::string_view(out).substr(nameStart)))
+        out += lineEnd;
+    out += '{';
+    out += lineEnd;
+    for (std::size_t i = 0; i < statements_.size(); ++i) {
+        if (i > 0) {
+            out += lineEnd;
+            out += lineEnd;
+        }
+        statements_[i]->appendValue(out);
+    }
+    out += lineEnd;
+    out += '}';
 }
 
 std::string CssAtMediaRule::getName() const { return foundation::substitute("@media ^0", {getMedia()}); }

@@ -24,7 +24,7 @@ public:
     // as a style sheet is read.
     void setValue(std::string_view text) override;
     // '@media screen, print{\r\nP\r\n{color: red}\r\n}', a blank line between nested statements.
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
     // The rule's own line, "@media " and the media.
     std::string getName() const override;
     // The rule's own line, then each nested statement's name after five blanks.

@@ -18,9 +18,13 @@ void CssAtPageRule::setPage(const std::string& side)
         selector->setPage(side);
 }
 
-std::string CssAtFontFaceRule::getValue() const
+void CssAtFontFaceRule::appendValue(std::string& out) const
 {
-    return getName() + foundation::getReturnCharacter() + "{" + getDescriptors() + "}";
+    out += getName();
+    out += foundation::getReturnCharacter();
+    out += '{';
+    out += getDescriptors();
+    out += '}';
 }
 
 std::string CssAtFontFaceRule::getDescriptors() const

@@ -28,7 +28,7 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     // '@font-face\r\n{' + the descriptors + '}'.
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
     std::string getName() const override { return "@font-face"; }
     // The edited text replaces the whole rule.
     void changeProperties(std::string_view text) override { setValue(text); }

@@ -36,17 +36,30 @@ void CssAtRule::setValue(std::string_view text)
     verbatim_ = !isValid() || syntax::findOutsideOpaque(text, 0, "{") != std::string_view::npos;
 }
 
-std::string CssAtRule::getValue() const { return verbatim_ ? getTextualRepresentation() : convertToText(); }
-
-std::string CssAtRule::convertToText() const
+void CssAtRule::appendValue(std::string& out) const
 {
-    const std::string media = media_.empty() ? "" : " " + printMediaList(media_);
-    std::string text = foundation::substitute("@^0 ^1^2", {keyword_, instruction_, media});
+    if (verbatim_)
+        CssStatement::appendValue(out);
+    else
+        appendText(out);
+}
+
+void CssAtRule::appendText(std::string& out) const
+{
+    const std::size_t start = out.size();
+    out += '@';
+    out += keyword_;
+    out += ' ';
+    out += instruction_;
+    if (!media_.empty()) {
+        out += ' ';
+        out += printMediaList(media_);
+    }
     // The line end that ends a string cut off by it, or follows a backslash, stays before the ";",
     // which would otherwise fall inside the string or be escaped.
-    if (syntax::needsLineEndAfter(text))
-        text += foundation::getReturnCharacter();
-    return text + ";";
+    if (syntax::needsLineEndAfter(std::string_view(out).substr(start)))
+        out += foundation::getReturnCharacter();
+    out += ';';
 }
 
 std::string CssAtRule::getExplanation() const { return foundation::getMessage("@rule Explanation"); }

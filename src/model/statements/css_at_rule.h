@@ -20,7 +20,7 @@ public:
     void setValue(std::string_view text) override;
     // An @import prints from its parts; any other @rule read from a text (and an @import with a
     // block) prints that text until its parts are set.
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
     std::string getName() const override { return "@" + keyword_; }
     std::string getExplanation() const override;
     // Only an @import (in any letter case) is an @rule of CSS1.
@@ -43,7 +43,7 @@ public:
     void setMediaList(std::vector<std::string> media);
 
 private:
-    std::string convertToText() const;
+    void appendText(std::string& out) const;
 
     std::string keyword_ = "import";
     std::string instruction_;

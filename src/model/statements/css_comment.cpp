@@ -22,12 +22,16 @@ void CssComment::setValue(std::string_view text)
     comment_ = std::string(body);
 }
 
-std::string CssComment::getValue() const
+void CssComment::appendValue(std::string& out) const
 {
     const std::string& text = getTextualRepresentation();
-    if (text.size() >= 4 && text.starts_with("/*") && text.ends_with("*/"))
-        return text;
-    return foundation::substitute("/* ^0 */", {comment_});
+    if (text.size() >= 4 && text.starts_with("/*") && text.ends_with("*/")) {
+        out += text;
+        return;
+    }
+    out += "/* ";
+    out += comment_;
+    out += " */";
 }
 
 std::string CssComment::getExplanation() const { return foundation::getMessage("Comment Explanation"); }

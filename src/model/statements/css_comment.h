@@ -17,7 +17,7 @@ public:
     void setValue(std::string_view text) override;
     // The comment as it was written ('/*! keep */' stays so); a text that was no whole comment
     // prints as one: "/* " + the body + " */".
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
     std::string getName() const override { return "/*Comment*/"; }
     std::string getExplanation() const override;
     // The edited text is read as the comment's new text.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -355,61 +357,225 @@ void CssDeclaration::parse()
     openingText_ = std::move(opening);
 }
 
-std::string CssDeclaration::getValue() const
-{
-    struct Line {
-        std::string text;
-        const std::string* comment;
-    };
-    std::vector<Line> lines;
-    for (const auto& property : properties_) {
-        std::string text = property->getValue();
-        if (!text.empty() || !property->getComment().empty())
-            lines.push_back({std::move(text), &property->getComment()});
-    }
-    // A declaration given twice says nothing the second one does not: the last one prints.
-    std::unordered_set<std::string> seen;
-    std::vector<const Line*> printed;
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (seen.insert(line->text + '\0' + *line->comment).second)
-            printed.push_back(&*line);
-    std::reverse(printed.begin(), printed.end());
+namespace {
 
-    const std::string& lineEnd = foundation::getReturnCharacter();
-    std::string out = "{";
-    // A text that its line end cut off inside a string keeps that line end: without it, the string
-    // would take in the "}" and the rules after it. So does a text that ends with a backslash
-    // escaping nothing, which would escape the ";" or "}" printed next.
-    const auto append = [&](const std::string& text) {
-        out += text;
-        if (syntax::needsLineEndAfter(text))
-            out += lineEnd;
-    };
-    const auto endLine = [&] {
-        if (!out.ends_with(lineEnd))
-            out += lineEnd;
-    };
-    append(openingText_);
-    if (!openingText_.empty() && !printed.empty())
-        endLine();
-    for (std::size_t i = 0; i < printed.size(); ++i) {
-        const Line& line = *printed[i];
-        const bool last = i + 1 == printed.size();
-        if (line.text.empty()) {
-            append(*line.comment);
+// One line of a printed block: where its text stands in the text being printed, and its comment.
+struct PrintedLine {
+    std::size_t textStart;
+    std::size_t textEnd;
+    const std::string* comment;
+    bool repeated;
+};
+
+// The duplicate check compares a line's text and comment as one key, the text, a NUL and the
+// comment; these compare and sample such keys without joining them.
+struct JoinedKey {
+    std::string_view text;
+    std::string_view comment;
+
+    std::size_t size() const { return text.size() + 1 + comment.size(); }
+
+    // As strcmp orders the joined texts.
+    int compare(const JoinedKey& other) const
+    {
+        const std::array<std::string_view, 3> left{text, std::string_view("\0", 1), comment};
+        const std::array<std::string_view, 3> right{other.text, std::string_view("\0", 1), other.comment};
+        std::size_t l = 0;
+        std::size_t r = 0;
+        std::string_view restLeft = left[0];
+        std::string_view restRight = right[0];
+        for (;;) {
+            while (restLeft.empty() && l + 1 < left.size())
+                restLeft = left[++l];
+            while (restRight.empty() && r + 1 < right.size())
+                restRight = right[++r];
+            if (restLeft.empty() || restRight.empty())
+                return static_cast<int>(!restLeft.empty()) - static_cast<int>(!restRight.empty());
+            const std::size_t n = std::min(restLeft.size(), restRight.size());
+            if (const int order = restLeft.substr(0, n).compare(restRight.substr(0, n)); order != 0)
+                return order;
+            restLeft.remove_prefix(n);
+            restRight.remove_prefix(n);
+        }
+    }
+
+    // Eight bytes of the key from `at` (fewer at its end), read straight from the text where they
+    // lie in it, as nearly all do.
+    std::uint64_t eightBytes(std::size_t at) const
+    {
+        std::array<char, 8> bytes{};
+        if (at + bytes.size() <= text.size()) {
+            std::memcpy(bytes.data(), text.data() + at, bytes.size());
         } else {
-            append(line.text);
-            if (!line.comment->empty()) {
-                out += "; ";
-                append(*line.comment);
+            for (std::size_t i = 0; i < bytes.size() && at + i < size(); ++i) {
+                const std::size_t p = at + i;
+                bytes[i] = p < text.size() ? text[p] : p == text.size() ? '\0' : comment[p - text.size() - 1];
             }
         }
-        if (!last && line.comment->empty())
-            out += foundation::getPropertySeperator();
-        else if (!last)
-            endLine();
+        std::uint64_t value = 0;
+        std::memcpy(&value, bytes.data(), bytes.size());
+        return value;
     }
-    return out + "}";
+
+    // Equal keys have equal fingerprints: the length, and bytes taken from places that only the
+    // length decides (the middle, and the end before the NUL that ends a line without comment).
+    std::uint64_t fingerprint() const
+    {
+        const std::size_t n = size();
+        const std::uint64_t middle = eightBytes(n > 16 ? n / 2 - 4 : 0);
+        const std::uint64_t end = eightBytes(n > 9 ? n - 9 : 0);
+        std::uint64_t mixed = (middle ^ (end * 0x9e3779b97f4a7c15ULL)) + n;
+        mixed ^= mixed >> 33;
+        mixed *= 0xff51afd7ed558ccdULL;
+        return mixed ^ (mixed >> 33);
+    }
+};
+
+// Marks each line that a later line with the same text and comment repeats; false when none is.
+bool markRepeatedLines(std::string_view printed, std::vector<PrintedLine>& lines)
+{
+    const auto key = [&](const PrintedLine& line) {
+        return JoinedKey{printed.substr(line.textStart, line.textEnd - line.textStart), *line.comment};
+    };
+    const auto same = [](const JoinedKey& a, const JoinedKey& b) {
+        if (a.text.size() == b.text.size())
+            return a.text == b.text && a.comment == b.comment;
+        return a.size() == b.size() && a.compare(b) == 0;
+    };
+    bool any = false;
+    // Most blocks hold a few declarations: comparing each with those after it is quickest, and
+    // only keys of one length can be equal.
+    constexpr std::size_t fewLines = 8;
+    if (lines.size() <= fewLines) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            for (std::size_t j = i + 1; j < lines.size() && !lines[i].repeated; ++j)
+                if (same(key(lines[i]), key(lines[j])))
+                    lines[i].repeated = any = true;
+        return any;
+    }
+    // A long block (a theme's hundreds of custom properties) goes through a table of the lines
+    // after each, by fingerprint, from the last line on.
+    thread_local std::vector<std::uint64_t> fingerprints;
+    thread_local std::vector<std::uint32_t> slots; // a line's index + 1; 0 for none
+    std::size_t capacity = 16;
+    while (capacity < 2 * lines.size())
+        capacity *= 2;
+    slots.assign(capacity, 0);
+    fingerprints.resize(lines.size());
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        const JoinedKey line = key(lines[i]);
+        const std::uint64_t fingerprint = line.fingerprint();
+        fingerprints[i] = fingerprint;
+        std::size_t slot = fingerprint & (capacity - 1);
+        for (; slots[slot] != 0; slot = (slot + 1) & (capacity - 1)) {
+            const std::size_t later = slots[slot] - 1;
+            if (fingerprints[later] == fingerprint && same(line, key(lines[later]))) {
+                lines[i].repeated = any = true;
+                break;
+            }
+        }
+        if (!lines[i].repeated)
+            slots[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+    return any;
+}
+
+// A text that its line end cut off inside a string keeps that line end: without it, the string
+// would take in the "}" and the rules after it. So does a text that ends with a backslash
+// escaping nothing, which would escape the ";" or "}" printed next.
+void appendLineText(std::string& out, std::string_view text)
+{
+    out += text;
+    if (syntax::needsLineEndAfter(text))
+        out += foundation::getReturnCharacter();
+}
+
+void endLine(std::string& out)
+{
+    if (!out.ends_with(foundation::getReturnCharacter()))
+        out += foundation::getReturnCharacter();
+}
+
+// What goes between a printed line and the next: a line with a comment has ended its own line.
+void appendLineSeparator(std::string& out, const std::string& comment)
+{
+    if (comment.empty()) {
+        out += ';';
+        out += foundation::getReturnCharacter();
+    } else {
+        endLine(out);
+    }
+}
+
+// Finishes a line whose text was printed from `textStart` on: the line end that text needs, and
+// its comment.
+void finishLine(std::string& out, std::size_t textStart, const std::string& comment)
+{
+    if (out.size() == textStart) {
+        appendLineText(out, comment);
+        return;
+    }
+    if (syntax::needsLineEndAfter(std::string_view(out).substr(textStart)))
+        out += foundation::getReturnCharacter();
+    if (!comment.empty()) {
+        out += "; ";
+        appendLineText(out, comment);
+    }
+}
+
+} // namespace
+
+std::string CssDeclaration::getValue() const
+{
+    std::string out;
+    appendValue(out);
+    return out;
+}
+
+void CssDeclaration::appendValue(std::string& out) const
+{
+    // Each property prints where it stands in `out`; the separator before it goes again when it
+    // prints nothing and has no comment, which leaves no line.
+    thread_local std::vector<PrintedLine> lines;
+    lines.clear();
+    out += '{';
+    if (!openingText_.empty())
+        appendLineText(out, openingText_);
+    for (const auto& property : properties_) {
+        const std::size_t lineStart = out.size();
+        if (!lines.empty())
+            appendLineSeparator(out, *lines.back().comment);
+        else if (!openingText_.empty())
+            endLine(out);
+        const std::size_t textStart = out.size();
+        property->appendValue(out);
+        const std::string& comment = property->getComment();
+        if (out.size() == textStart && comment.empty()) {
+            out.resize(lineStart);
+            continue;
+        }
+        lines.push_back({textStart, out.size(), &comment, false});
+        finishLine(out, textStart, comment);
+    }
+    // A declaration given twice says nothing the second one does not: the last one prints. A line
+    // and what follows it up to the next line's text (its line ends, its comment, the separator)
+    // depend on that line alone, so a repeated line, never the last, goes with all of that.
+    if (markRepeatedLines(out, lines)) {
+        std::size_t to = lines.front().textStart;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::size_t from = lines[i].textStart;
+            const std::size_t end = i + 1 < lines.size() ? lines[i + 1].textStart : out.size();
+            if (lines[i].repeated)
+                continue;
+            if (to != from)
+                std::copy(out.begin() + static_cast<std::ptrdiff_t>(from),
+                          out.begin() + static_cast<std::ptrdiff_t>(end),
+                          out.begin() + static_cast<std::ptrdiff_t>(to));
+            to += end - from;
+        }
+        out.resize(to);
+    }
+    out += '}';
 }
 
 void CssDeclaration::addOneProperty(PropertyPtr property) { properties_.push_back(std::move(property)); }

@@ -42,6 +42,8 @@ public:
     std::unique_ptr<CssDeclaration> setValue(std::string_view text) const;
     // The printed block: '{color: red;\r\nfont-size: 12pt}'.
     std::string getValue() const;
+    // Adds the printed block to `out`, where saving prints the whole style sheet.
+    void appendValue(std::string& out) const;
     // The text the declaration was read from, as given.
     const std::string& getTextualRepresentation() const { return textualRepresentation_; }
 

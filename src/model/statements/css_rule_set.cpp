@@ -92,9 +92,12 @@ void CssRuleSet::setValue(std::string_view text)
     declaration_ = declarationFromText(declarationText);
 }
 
-std::string CssRuleSet::getValue() const
+void CssRuleSet::appendValue(std::string& out) const
 {
-    return (selector_ ? selector_->getValue() : "") + foundation::getReturnCharacter() + declaration_->getValue();
+    if (selector_)
+        out += selector_->getValue();
+    out += foundation::getReturnCharacter();
+    declaration_->appendValue(out);
 }
 
 std::string CssRuleSet::getName() const { return selector_ ? selector_->getName() : ""; }

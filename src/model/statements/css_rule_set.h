@@ -24,7 +24,7 @@ public:
     // The text before its first "{" becomes the selector, the rest the declaration.
     void setValue(std::string_view text) override;
     // The selector, a line end, the declaration: 'P\r\n{color: red}'.
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
     std::string getName() const override;
     std::string getExplanation() const override;
     // Rebuilds the declaration from an edited text of the rule: the brace blocks of the text are

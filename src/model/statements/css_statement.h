@@ -34,7 +34,14 @@ public:
     // Reads the statement from its CSS text; the plain statement only keeps the text.
     virtual void setValue(std::string_view text) { setTextualRepresentation(std::string(text)); }
     // The CSS text that the style-sheet file holds for the statement.
-    virtual std::string getValue() const { return textualRepresentation_; }
+    std::string getValue() const
+    {
+        std::string out;
+        appendValue(out);
+        return out;
+    }
+    // Adds that text to `out`: saving prints every statement into the one text of the file.
+    virtual void appendValue(std::string& out) const { out += textualRepresentation_; }
     // The statement's line in the window's statement list.
     virtual std::string getName() const { return ""; }
     // The lines the statement takes in the statement list: its own, and for an @media rule one

@@ -72,7 +72,12 @@ Value CssProperty::stringToUnit(std::string_view text) const { return values::st
 
 std::optional<std::vector<std::unique_ptr<CssProperty>>> CssProperty::expandProperties() const { return std::nullopt; }
 
-std::string CssGenericProperty::getValue() const { return name_ + ": " + value_; }
+void CssGenericProperty::appendValue(std::string& out) const
+{
+    out += name_;
+    out += ": ";
+    out += value_;
+}
 
 CssProperty& CssGenericProperty::setValue(std::string_view valueText)
 {

@@ -31,7 +31,15 @@ public:
     virtual std::unique_ptr<CssProperty> clone() const = 0;
 
     // The declaration text, such as 'color: red'.
-    virtual std::string getValue() const = 0;
+    std::string getValue() const
+    {
+        std::string out;
+        appendValue(out);
+        return out;
+    }
+    // Adds the declaration text to `out`: saving prints a whole style sheet into one text, without
+    // a text of its own for each declaration.
+    virtual void appendValue(std::string& out) const = 0;
     // Sets the value from a value text (the part after the colon) and gives the property itself.
     // A value the property does not admit becomes its default (see refusedSomething()).
     virtual CssProperty& setValue(std::string_view valueText) = 0;
@@ -70,7 +78,7 @@ public:
     const std::string& getName() const { return name_; }
     void setName(std::string_view name) { name_ = std::string(name); }
 
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
     CssProperty& setValue(std::string_view valueText) override;
     Value getStringValue() const override { return Value(value_); }
     void setConvertedValue(const Value& value) override { value_ = printedText(value); }

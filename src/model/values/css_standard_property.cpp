@@ -13,12 +13,24 @@ CssStandardProperty::CssStandardProperty(const PropertyClass& propertyClass)
 
 std::unique_ptr<CssProperty> CssStandardProperty::clone() const { return std::make_unique<CssStandardProperty>(*this); }
 
-std::string CssStandardProperty::fillPrintedForm(std::string_view valueText) const
+void CssStandardProperty::appendPrintedForm(std::string& out, std::string_view valueText) const
 {
-    return foundation::substitute(class_->printedForm(), {valueText});
+    appendFilledForm(out, class_->printedForm(), 1, [&](std::size_t) { out += valueText; });
 }
 
-std::string CssStandardProperty::getValue() const { return fillPrintedForm(printedText(getStringValue())); }
+void CssStandardProperty::appendValueText(std::string& out) const
+{
+    // The held value itself: getStringValue() would first copy it with its objects made texts.
+    if (text_)
+        out += *text_;
+    else
+        appendPrintedText(out, holder_.storedValue());
+}
+
+void CssStandardProperty::appendValue(std::string& out) const
+{
+    appendFilledForm(out, class_->printedForm(), 1, [&](std::size_t) { appendValueText(out); });
+}
 
 CssProperty& CssStandardProperty::setValue(std::string_view valueText)
 {

@@ -30,7 +30,7 @@ public:
 
     // The printed form filled with the value's text; a list's items are joined with blanks, and
     // a value never given prints nothing after the colon.
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
     // Converts the whole text with this class's stringToUnit() and stores it through the holder.
     CssProperty& setValue(std::string_view valueText) override;
     // The held text, or the holder's printable value.
@@ -45,11 +45,35 @@ public:
 
 protected:
     CssValue& holder() { return holder_; }
-    // The class's printed form with "^0" filled by `valueText`.
-    std::string fillPrintedForm(std::string_view valueText) const;
+    // The class's printed form with "^0" filled by `valueText`, added to `out`.
+    void appendPrintedForm(std::string& out, std::string_view valueText) const;
+    // Adds the text of getStringValue() to `out`; a class that overrides getStringValue() and
+    // prints through this class's appendValue() overrides this as well.
+    virtual void appendValueText(std::string& out) const;
+    // Adds `form` to `out` with each "^N" whose N is below `count` replaced by what
+    // `appendArgument(N)` adds, as foundation::substitute() fills a form.
+    template <typename AppendArgument>
+    static void appendFilledForm(std::string& out, std::string_view form, std::size_t count,
+                                 const AppendArgument& appendArgument)
+    {
+        std::size_t start = 0;
+        for (std::size_t at = form.find('^'); at != std::string_view::npos; at = form.find('^', at + 1)) {
+            if (at + 1 >= form.size() || form[at + 1] < '0' || form[at + 1] > '9')
+                continue;
+            const auto index = static_cast<std::size_t>(form[at + 1] - '0');
+            if (index >= count)
+                continue;
+            out += form.substr(start, at - start);
+            appendArgument(index);
+            start = at + 2;
+            ++at;
+        }
+        out += form.substr(start);
+    }
     // Keeps a text in place of the holder, unconverted and unchecked, as shorthands that hold
     // their text as written do; getStringValue() then gives that text.
     void keepText(std::string text) { text_ = std::move(text); }
+    bool keepsText() const { return text_.has_value(); }
 
 private:
     const PropertyClass* class_;

@@ -73,9 +73,11 @@ void CssLength::setValue(std::string_view text)
     setExact(getValue() == text && isCssNumberAfterSign(getNumber()));
 }
 
-std::string CssLength::getValue() const
+void CssLength::appendValue(std::string& out) const
 {
-    return printedText(sign_.getValue()) + storedValue() + printedText(identifier_.getValue());
+    appendPrintedText(out, sign_.storedValue());
+    out += storedValue();
+    appendPrintedText(out, identifier_.storedValue());
 }
 
 CssPercentage::CssPercentage() : sign_("", &signSet(), "") { storeValue("0"); }
@@ -90,7 +92,11 @@ void CssPercentage::setValue(std::string_view text)
     setExact(getValue() == text && rest.ends_with('%') && isCssNumberAfterSign(rest.substr(0, rest.size() - 1)));
 }
 
-std::string CssPercentage::getValue() const { return printedText(sign_.getValue()) + storedValue(); }
+void CssPercentage::appendValue(std::string& out) const
+{
+    appendPrintedText(out, sign_.storedValue());
+    out += storedValue();
+}
 
 void CssColor::setValue(std::string_view text)
 {
@@ -119,7 +125,12 @@ void CssSize::setValue(std::string_view text)
     setExact(getValue() == text && width_.isExact() && height_.isExact());
 }
 
-std::string CssSize::getValue() const { return width_.getValue() + " " + height_.getValue(); }
+void CssSize::appendValue(std::string& out) const
+{
+    width_.appendValue(out);
+    out += ' ';
+    height_.appendValue(out);
+}
 
 SignValueUnit lengthStringToSignValueUnit(std::string_view text)
 {

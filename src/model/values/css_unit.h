@@ -14,7 +14,14 @@ class CssUnit : public foundation::KelKind<CssUnit, ValueObject> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
-    std::string getValue() const override { return value_; }
+    // Every kind prints through appendValue(), which saving calls.
+    std::string getValue() const final
+    {
+        std::string out;
+        appendValue(out);
+        return out;
+    }
+    void appendValue(std::string& out) const override { out += value_; }
     virtual void setValue(std::string_view text) { storeValue(std::string(text)); }
     bool isExact() const override { return exact_; }
 
@@ -43,7 +50,7 @@ public:
     CssLength(std::string number, CssValue sign, CssValue identifier);
 
     void setValue(std::string_view text) override;
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
 
     struct Parts {
         std::string sign, number, unit;
@@ -71,7 +78,7 @@ public:
 
     CssPercentage();
     void setValue(std::string_view text) override;
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
 
     const CssValue& getSign() const { return sign_; }
     void setSign(std::string_view sign) { sign_.setValue(Value(sign)); }
@@ -111,7 +118,7 @@ public:
     // Splits the text at every blank: with two pieces they are width and height; otherwise the
     // first is the width and the height is "29.7cm".
     void setValue(std::string_view text) override;
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
 
     const CssLength& getWidth() const { return width_; }
     const CssLength& getHeight() const { return height_; }

@@ -22,33 +22,29 @@ bool Value::operator==(const Value& other) const
     return true;
 }
 
-namespace {
-
-void appendPrinted(const Value& value, std::string_view separator, std::string& out)
+void appendPrintedText(std::string& out, const Value& value, std::string_view separator)
 {
     if (value.isText()) {
         out += value.asText();
     } else if (value.isObject()) {
-        out += value.asObject().getValue();
+        value.asObject().appendValue(out);
     } else if (value.isList()) {
         bool first = true;
         for (const Value& item : value.asList()) {
             if (!first)
                 out += separator;
             first = false;
-            appendPrinted(item, separator, out);
+            appendPrintedText(out, item, separator);
         }
     }
 }
-
-} // namespace
 
 std::string printedText(const Value& value, std::string_view separator)
 {
     if (value.isText())
         return value.asText();
     std::string out;
-    appendPrinted(value, separator, out);
+    appendPrintedText(out, value, separator);
     return out;
 }
 

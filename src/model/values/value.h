@@ -20,6 +20,9 @@ class ValueObject : public foundation::KelObject {
 public:
     // The object's CSS text.
     virtual std::string getValue() const = 0;
+    // Adds the object's CSS text to `out`: saving prints every value into one text, and the kinds
+    // that hold their text print it there without a copy of their own.
+    virtual void appendValue(std::string& out) const { out += getValue(); }
     // False when the object could not keep the text it was last given: it prints something else.
     // Reading a style sheet relies on this to carry such a value through as written.
     virtual bool isExact() const = 0;
@@ -66,6 +69,8 @@ private:
 // What printing a value gives in a declaration: a text as it is, a value object's CSS text, the
 // items of a list (printed the same way) joined with `separator`, and nothing for absent.
 std::string printedText(const Value& value, std::string_view separator = " ");
+// The printed text added to `out`.
+void appendPrintedText(std::string& out, const Value& value, std::string_view separator = " ");
 
 // The printed text of each item of a list, or of the value itself when it is no list.
 std::vector<std::string> printedItems(const Value& value);

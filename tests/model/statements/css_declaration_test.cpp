@@ -171,6 +171,26 @@ TEST(Declaration, PropertiesKeptAsWrittenNeverMerge)
     });
 }
 
+// A long block finds its repeated lines as a short one does: only text and comment together make
+// a line the same, and the last of the same lines prints where it stood.
+TEST(Declaration, ALongBlockPrintsARepeatedDeclarationOnce)
+{
+    std::string input = "{";
+    std::vector<std::string> lines;
+    for (int i = 0; i < 20; ++i) {
+        input += "a" + std::to_string(i) + ": " + std::to_string(i) + "; ";
+        if (i != 1 && i != 3)
+            lines.push_back("a" + std::to_string(i) + ": " + std::to_string(i));
+    }
+    input += "a1: 1; a3: 3; a4: 4 /* x */; a1: 1}";
+    lines.insert(lines.end(), {"a3: 3", "a4: 4; /* x */", "a1: 1"});
+    std::string expected = "{";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        expected += (i == 0 ? "" : lines[i - 1].ends_with("*/") ? "\r\n" : ";\r\n") + lines[i];
+    EXPECT_EQ(printed(input), expected + "}");
+    expectPrints({{"{foo: 1 /* x */; foo: 1; foo: 1 /* x */}", "{foo: 1;\r\nfoo: 1; /* x */}"}});
+}
+
 TEST(Declaration, BorderEdgesMergeAsABrowserDrawsThem)
 {
     expectPrints({

@@ -131,22 +131,45 @@ Value CssBorderEdgeProperty::getStringValue() const
     return Value(foundation::listToString(texts, " "));
 }
 
-std::string CssBorderEdgeProperty::getValue() const
+void CssBorderEdgeProperty::appendValue(std::string& out) const
 {
     if (widthOnly_) {
-        const std::string widthName = std::string(getCssName()) + "-width";
-        return foundation::substitute(findPropertyClassByName(widthName)->printedForm(), {getWidthValue()});
+        // The width property's form, found once per edge class: its name is the edge's and "-width".
+        thread_local std::string widthName;
+        widthName.assign(getCssName());
+        widthName += "-width";
+        appendFilledForm(out, findPropertyClassByName(widthName)->printedForm(), 1,
+                         [&](std::size_t) { appendPrintedText(out, width_.storedValue()); });
+        return;
     }
+    const std::array<const CssValue*, 3> parts{&width_, &color_, &style_};
     const std::string_view form = propertyClass().printedForm();
     // The form of the whole border and the outline gives each set part its own place, a blank
-    // before it; the one-edge form takes the set parts as one text.
-    if (form.find("^1") == std::string_view::npos)
-        return fillPrintedForm(getStringValue().asText());
-    std::array<std::string, 3> pieces = partTexts();
-    for (std::string& piece : pieces)
-        if (!piece.empty())
-            piece.insert(0, " ");
-    return foundation::substitute(form, pieces);
+    // before it; the one-edge form takes the set parts as one text, a blank between them.
+    if (form.find("^1") == std::string_view::npos) {
+        appendFilledForm(out, form, 1, [&](std::size_t) {
+            bool first = true;
+            for (const CssValue* part : parts) {
+                const std::size_t start = out.size();
+                if (!first)
+                    out += ' ';
+                const std::size_t textStart = out.size();
+                appendPrintedText(out, part->storedValue());
+                if (out.size() == textStart)
+                    out.resize(start);
+                else
+                    first = false;
+            }
+        });
+        return;
+    }
+    appendFilledForm(out, form, parts.size(), [&](std::size_t index) {
+        const std::size_t start = out.size();
+        out += ' ';
+        appendPrintedText(out, parts[index]->storedValue());
+        if (out.size() == start + 1)
+            out.resize(start);
+    });
 }
 
 void CssBorderEdgeProperty::setConvertedValue(const Value& value) { setValue(printedText(value)); }

@@ -31,7 +31,7 @@ public:
     // length, a number or "thin", "medium", "thick" to the width; every other word to the style.
     // The parts that no word reaches become unset, and the edge stands for its shorthand.
     CssProperty& setValue(std::string_view valueText) override;
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
     // The set parts' texts joined with blanks (the width alone for an edge that stands for it).
     Value getStringValue() const override;
     // Reads the value's text as setValue() does.

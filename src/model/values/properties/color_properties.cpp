@@ -9,10 +9,13 @@ namespace {
 class CssBackgroundColorProperty final : public foundation::KelKind<CssBackgroundColorProperty, CssStandardProperty> {
 public:
     using KelKind::KelKind;
-    std::string getValue() const override
+    void appendValue(std::string& out) const override
     {
-        const std::string text = printedText(getStringValue());
-        return text.empty() ? std::string() : fillPrintedForm(text);
+        thread_local std::string text;
+        text.clear();
+        appendValueText(text);
+        if (!text.empty())
+            appendPrintedForm(out, text);
     }
 };
 

@@ -71,13 +71,13 @@ bool CssFontFamilyProperty::refusedSomething() const { return malformed_ || CssS
 
 std::vector<std::string> CssFontFamilyProperty::getNames() const { return printedItems(getStringValue()); }
 
-std::string CssFontFamilyProperty::getValue() const
+void CssFontFamilyProperty::appendValue(std::string& out) const
 {
     std::vector<std::string> names = getNames();
     for (std::string& name : names)
         if (!isQuotedName(name))
             name = quoteFontNameString(name);
-    return fillPrintedForm(foundation::listToString(names, ", "));
+    appendPrintedForm(out, foundation::listToString(names, ", "));
 }
 
 bool CssFontFamilyProperty::isSystemFont() const

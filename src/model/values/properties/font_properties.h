@@ -21,7 +21,7 @@ class CssFontFamilyProperty final : public foundation::KelKind<CssFontFamilyProp
 public:
     using KelKind::KelKind;
 
-    std::string getValue() const override;
+    void appendValue(std::string& out) const override;
     // Splits the text at every comma outside a quoted name. Reading a style sheet keeps the text
     // as written when a name is neither a quoted string nor a run of CSS identifiers, or when a
     // name is empty or "inherit" in a list of several (refusedSomething()).

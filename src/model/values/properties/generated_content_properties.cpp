@@ -125,11 +125,13 @@ class CssQuotesProperty final : public foundation::KelKind<CssQuotesProperty, Cs
 public:
     using KelKind::KelKind;
 
-    std::string getValue() const override
+    void appendValue(std::string& out) const override
     {
         const Value value = getStringValue();
-        if (!value.isList())
-            return fillPrintedForm(printedText(value));
+        if (!value.isList()) {
+            appendPrintedForm(out, printedText(value));
+            return;
+        }
         std::vector<std::string> strings;
         for (const Value& pair : value.asList()) {
             if (!pair.isList()) {
@@ -139,7 +141,7 @@ public:
             for (const Value& text : pair.asList())
                 strings.push_back(quoteStringContent(printedText(text)));
         }
-        return fillPrintedForm(foundation::listToString(strings, " "));
+        appendPrintedForm(out, foundation::listToString(strings, " "));
     }
 
 protected:

@@ -41,6 +41,15 @@ Value CssTextShadowProperty::getStringValue() const
     return value.isList() ? Value(printedText(value, ", ")) : value;
 }
 
+void CssTextShadowProperty::appendValueText(std::string& out) const
+{
+    const Value& pieces = holder().storedValue();
+    if (!keepsText() && pieces.isList())
+        appendPrintedText(out, pieces, ", ");
+    else
+        CssStandardProperty::appendValueText(out);
+}
+
 Value CssTextShadowProperty::stringToUnit(std::string_view text) const
 {
     auto effect = std::make_shared<CssShadowEffect>();

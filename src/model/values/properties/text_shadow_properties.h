@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "model/values/css_standard_property.h"
@@ -31,6 +32,10 @@ public:
     void changeValue(std::string_view effectText, std::size_t index);
     // Removes the piece at a 1-based position; removing the last one leaves "none".
     void removeValue(std::size_t index);
+
+protected:
+    // Prints as getStringValue() gives the value.
+    void appendValueText(std::string& out) const override;
 };
 
 } // namespace vellicor::values
