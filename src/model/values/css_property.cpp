@@ -50,10 +50,15 @@ std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText
     const auto colon = declarationText.find(':');
     if (colon == std::string_view::npos || colon == 0)
         return nullptr;
-    const std::string name = foundation::stripWhitespace(declarationText.substr(0, colon));
+    // Both are views into the declaration's text: the property copies what it keeps.
+    std::string_view name = declarationText.substr(0, colon);
+    while (!name.empty() && foundation::isWhitespaceByte(static_cast<unsigned char>(name.front())))
+        name.remove_prefix(1);
+    while (!name.empty() && foundation::isWhitespaceByte(static_cast<unsigned char>(name.back())))
+        name.remove_suffix(1);
     // Trimmed as CSS trims: white space that a backslash escapes stays ('"a\' with a line end is a
     // string that goes on, and printed without that line end it would take in the "}").
-    const std::string valueText(syntax::trimCssWhitespace(declarationText.substr(colon + 1)));
+    const std::string_view valueText = syntax::trimCssWhitespace(declarationText.substr(colon + 1));
 
     if (const PropertyClass* propertyClass = findPropertyClassByName(name)) {
         std::unique_ptr<CssProperty> property = propertyClass->make();

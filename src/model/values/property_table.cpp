@@ -82,6 +82,10 @@ void PropertyRegistry::finish()
 
 const PropertyClass* PropertyRegistry::findByName(std::string_view cssName) const
 {
+    // Every name of the table begins with a lower-case letter; most names read that are not in it
+    // (custom properties, vendor prefixes) are told at once, without hashing them.
+    if (cssName.empty() || cssName.front() < 'a' || cssName.front() > 'z')
+        return nullptr;
     auto found = byName_.find(cssName);
     return found == byName_.end() ? nullptr : found->second;
 }

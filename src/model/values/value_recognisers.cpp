@@ -105,8 +105,10 @@ bool stringIsPercentage(std::string_view text) { return text.find('%') != std::s
 
 bool stringIsSize(std::string_view text)
 {
-    const std::vector<std::string> pieces = foundation::stringToList(text, " ");
-    return pieces.size() == 2 && stringIsLength(pieces[0]) && stringIsLength(pieces[1]);
+    // Exactly two pieces between blanks: one blank.
+    const auto blank = text.find(' ');
+    return blank != std::string_view::npos && text.find(' ', blank + 1) == std::string_view::npos &&
+           stringIsLength(text.substr(0, blank)) && stringIsLength(text.substr(blank + 1));
 }
 
 bool stringIsShape(std::string_view text) { return beginsIgnoringCase(text, "rect"); }
