@@ -13,6 +13,7 @@
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/properties/border_properties.h"
+#include "model/values/property_reading.h"
 
 namespace vellicor::statements {
 
@@ -194,10 +195,9 @@ struct ReadEntry {
     bool holdsItsClass = false;
 };
 
-// The bytes at which cutting a block at ";" has to look closer: the cut itself, the brackets that
-// open a group and the bytes that may start an opaque piece. Every other byte is passed over at
-// once.
-constexpr auto cutStops = syntax::detail::byteTable(";([{\"'/\\uU");
+// The bytes at which cutting a block at ";" has to look closer: the cut itself, the brackets of a
+// group and the bytes that may start an opaque piece. Every other byte is passed over at once.
+constexpr auto cutStops = syntax::detail::byteTable(";([{)]}\"'/\\uU");
 // The bytes without which no string, comment, escape or url can start in a declaration's name.
 constexpr auto nameStops = syntax::detail::byteTable("\"'/\\(");
 
@@ -217,27 +217,34 @@ std::size_t pastOpaque(std::string_view text, std::size_t at)
 }
 
 // Gives `take` each piece of the block between the ";" that stand outside strings, comments and
-// brackets, in one pass, and whether a ";" ended it; the last piece ends without one. A bracket
-// that the block leaves open takes in the rest of the block as one piece.
+// brackets, in one pass, and whether a ";" ended it; the last piece ends without one. Inside a
+// group only its brackets and opaque pieces count: a bracket closes the innermost group when it is
+// that group's, and nothing otherwise. A group that the block leaves open takes in the rest of the
+// block, with its ";", as one piece.
 template <typename Take>
 void forEachPiece(std::string_view block, Take take)
 {
+    std::string closers; // the closing bracket of each open group, innermost last
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < block.size()) {
         const char c = block[i];
         if (!cutStops[static_cast<unsigned char>(c)]) {
-            ++i;
-        } else if (c == ';') {
+            for (++i; i < block.size() && !cutStops[static_cast<unsigned char>(block[i])];)
+                ++i;
+        } else if (c == ';' && closers.empty()) {
             take(block.substr(start, i - start), true);
             start = ++i;
-        } else if (syntax::closerOf(c)) {
-            const syntax::Extent group = syntax::groupExtent(block, i);
-            if (!group.closed)
-                break;
-            i = group.end;
-        } else {
+        } else if (const char closer = syntax::closerOf(c)) {
+            closers.push_back(closer);
+            ++i;
+        } else if (!closers.empty() && c == closers.back()) {
+            closers.pop_back();
+            ++i;
+        } else if (syntax::mayStartOpaque(c)) {
             i = pastOpaque(block, i);
+        } else {
+            ++i;
         }
     }
     take(block.substr(start), false);
@@ -372,7 +379,12 @@ void CssDeclaration::parse()
     if (!block.empty() && block.back() == '}')
         block.remove_suffix(1);
 
+    // The list of what a block read is kept for the next block, whose reading then reuses its room;
+    // a reading inside this one would find it taken and start its own.
+    thread_local std::vector<ReadEntry> spareList;
     std::vector<ReadEntry> read;
+    read.swap(spareList);
+    read.clear();
     // One declaration to a ";", about: counting them is cheaper than growing the list.
     std::size_t cuts = 1;
     for (const char* at = block.data();
@@ -397,7 +409,7 @@ void CssDeclaration::parse()
         const auto colon = piece.declaration.find(':');
         if (colon != npos && isNoName(piece.declaration, colon)) {
             keepBeside(withItsCut(piece.declaration, cut));
-        } else if (std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration)) {
+        } else if (PropertyPtr property = values::parseSharedProperty(piece.declaration)) {
             // A shorthand taken apart gives its single properties in its place; the text after it
             // goes with the last of them. One that gives nothing back stays itself rather than
             // vanish.
@@ -441,6 +453,12 @@ void CssDeclaration::parse()
         properties_.push_back(std::move(entry.property));
     }
     openingText_ = std::move(opening);
+    // The room of an uncommonly long block is given back rather than kept for the whole run.
+    constexpr std::size_t keptRoom = 256;
+    if (read.capacity() <= keptRoom) {
+        read.clear();
+        spareList.swap(read);
+    }
 }
 
 std::string CssDeclaration::getValue() const

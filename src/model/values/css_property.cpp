@@ -5,6 +5,7 @@
 #include "model/values/css_rectangle.h"
 #include "model/values/css_unit.h"
 #include "model/values/css_value.h"
+#include "model/values/property_reading.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
 
@@ -45,7 +46,12 @@ Value stringToUnit(std::string_view text)
     return Value(text);
 }
 
-std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText)
+namespace {
+
+// Reads 'name: value' into a property of the name's class, or into a generic property that
+// `makeGeneric` gives; Pointer is the owning pointer the reader wants.
+template <typename Pointer, typename MakeGeneric>
+Pointer parseDeclaration(std::string_view declarationText, MakeGeneric makeGeneric)
 {
     const auto colon = declarationText.find(':');
     if (colon == std::string_view::npos || colon == 0)
@@ -66,10 +72,24 @@ std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText
         if (!property->refusedSomething())
             return property;
     }
-    auto generic = std::make_unique<CssGenericProperty>();
+    auto generic = makeGeneric();
     generic->setValue(valueText);
     generic->setName(name);
     return generic;
+}
+
+} // namespace
+
+std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText)
+{
+    return parseDeclaration<std::unique_ptr<CssProperty>>(declarationText,
+                                                          [] { return std::make_unique<CssGenericProperty>(); });
+}
+
+std::shared_ptr<CssProperty> parseSharedProperty(std::string_view declarationText)
+{
+    return parseDeclaration<std::shared_ptr<CssProperty>>(declarationText,
+                                                          [] { return std::make_shared<CssGenericProperty>(); });
 }
 
 Value CssProperty::stringToUnit(std::string_view text) const { return values::stringToUnit(text); }

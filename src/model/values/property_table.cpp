@@ -1,6 +1,7 @@
 #include "model/values/property_table.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "foundation/list_routines.h"
@@ -117,7 +118,28 @@ const PropertyRegistry& propertyTable()
     return table;
 }
 
-const PropertyClass* findPropertyClassByName(std::string_view cssName) { return propertyTable().findByName(cssName); }
+const PropertyClass* findPropertyClassByName(std::string_view cssName)
+{
+    // Asked for every declaration read. Kept by the length of their names, the few classes of one
+    // length are told apart by comparing bytes, cheaper than hashing the name.
+    static const auto byLength = [] {
+        std::array<std::vector<const PropertyClass*>, 32> table;
+        for (const PropertyClass* propertyClass : propertyTable().classes())
+            if (!propertyClass->cssName().empty() && propertyClass->cssName().size() < table.size())
+                table[propertyClass->cssName().size()].push_back(propertyClass);
+        return table;
+    }();
+    if (cssName.size() >= byLength.size())
+        return propertyTable().findByName(cssName);
+    if (cssName.empty())
+        return nullptr;
+    for (const PropertyClass* propertyClass : byLength[cssName.size()]) {
+        const std::string_view candidate = propertyClass->cssName();
+        if (candidate.front() == cssName.front() && candidate.back() == cssName.back() && candidate == cssName)
+            return propertyClass;
+    }
+    return nullptr;
+}
 
 const PropertyClass* findPropertyClass(std::string_view className)
 {

@@ -52,7 +52,14 @@ bool stringIsRgbColor(std::string_view text)
     return std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return isPercentagePart(p); });
 }
 
-bool stringIsColorKeyword(std::string_view text) { return equalsAnyKeyword(text, getColorKeywords()); }
+bool stringIsColorKeyword(std::string_view text)
+{
+    // Every colour keyword is letters alone: most values asked about hold something else and are
+    // told at once.
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+        return false;
+    return equalsAnyKeyword(text, getColorKeywords());
+}
 
 bool stringIsColor(std::string_view text)
 {
