@@ -1,5 +1,7 @@
 #include "model/values/css_property.h"
 
+#include <type_traits>
+
 #include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/css_rectangle.h"
@@ -67,7 +69,11 @@ Pointer parseDeclaration(std::string_view declarationText, MakeGeneric makeGener
     const std::string_view valueText = syntax::trimCssWhitespace(declarationText.substr(colon + 1));
 
     if (const PropertyClass* propertyClass = findPropertyClassByName(name)) {
-        std::unique_ptr<CssProperty> property = propertyClass->make();
+        Pointer property;
+        if constexpr (std::is_same_v<Pointer, std::shared_ptr<CssProperty>>)
+            property = propertyClass->makeShared();
+        else
+            property = propertyClass->make();
         property->setValue(valueText);
         if (!property->refusedSomething())
             return property;

@@ -30,20 +30,17 @@ std::string printedFormOf(const PropertyRow& row)
 
 } // namespace
 
-PropertyClass::PropertyClass(PropertyRow row, Factory factory)
+PropertyClass::PropertyClass(PropertyRow row, Factory factory, SharedFactory sharedFactory)
     : row_(std::move(row)), className_(classNameOf(row_)),
       printedForm_(printedFormOf(row_)), info_{className_, &CssProperty::kClassInfo},
-      holder_(row_.initialValue, row_.valueSet ? &*row_.valueSet : nullptr, row_.defaultValue), factory_(factory)
+      holder_(row_.initialValue, row_.valueSet ? &*row_.valueSet : nullptr, row_.defaultValue), factory_(factory),
+      sharedFactory_(sharedFactory)
 { }
 
-const PropertyClass& PropertyRegistry::addStandard(PropertyRow row)
-{
-    return add(std::move(row), [](const PropertyClass& c) -> std::unique_ptr<CssProperty> {
-        return std::make_unique<CssStandardProperty>(c);
-    });
-}
+const PropertyClass& PropertyRegistry::addStandard(PropertyRow row) { return add<CssStandardProperty>(std::move(row)); }
 
-const PropertyClass& PropertyRegistry::add(PropertyRow row, PropertyClass::Factory factory)
+const PropertyClass& PropertyRegistry::add(PropertyRow row, PropertyClass::Factory factory,
+                                           PropertyClass::SharedFactory sharedFactory)
 {
     const std::string_view name = row.cssName;
     if (name.empty() && row.className.empty())
@@ -61,7 +58,7 @@ const PropertyClass& PropertyRegistry::add(PropertyRow row, PropertyClass::Facto
     if (byClassName_.count(className))
         throw std::logic_error("class registered twice: " + className);
 
-    PropertyClass& added = classes_.emplace_back(std::move(row), factory);
+    PropertyClass& added = classes_.emplace_back(std::move(row), factory, sharedFactory);
     if (!name.empty())
         byName_.emplace(added.cssName(), &added);
     byClassName_.emplace(added.className(), &added);

@@ -87,7 +87,14 @@ bool stringIsFontStyleKeyword(std::string_view text) { return equalsAnyKeyword(t
 bool stringIsFontVariantKeyword(std::string_view text) { return equalsAnyKeyword(text, getFontVariantKeywords()); }
 bool stringIsFontWeightKeyword(std::string_view text) { return equalsAnyKeyword(text, getFontWeightKeywords()); }
 bool stringIsSystemFont(std::string_view text) { return equalsAnyKeyword(text, getSystemFonts()); }
-bool stringIsUnit(std::string_view text) { return equalsAnyKeyword(text, getLengthUnits()); }
+bool stringIsUnit(std::string_view text)
+{
+    // Every unit is two letters: most texts asked about are told at once.
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (text.size() != 2 || !isLetter(text[0]) || !isLetter(text[1]))
+        return false;
+    return equalsAnyKeyword(text, getLengthUnits());
+}
 
 bool stringIsUnitSign(std::string_view text) { return text == "+" || text == "-"; }
 
