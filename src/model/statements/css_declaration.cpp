@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,6 +14,7 @@
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/properties/border_properties.h"
+#include "model/values/property_reading.h"
 
 namespace vellicor::statements {
 
@@ -133,67 +135,134 @@ Piece readPiece(std::string_view text, bool cut)
     return piece;
 }
 
-// Whether a class is a shorthand, and whether reading takes it apart into the single properties the
-// property pages edit: margin and padding into their sides, a one-edge width into an edge that
-// stands for that width alone. The font and background shorthands stay as written: browsers today
-// read them as also resetting properties that came after CSS2 (background-size, font-kerning and
-// others), which their CSS2 single properties cannot say, so taking them apart would change what
-// the style sheet does.
-struct ShorthandKind {
+// What reading asks of a property's class, for every declaration it reads, and what a generic
+// property answers of itself.
+struct ClassTraits {
+    // A shorthand (margin and padding, the one-edge widths, the font and background shorthands).
     bool shorthand = false;
+    // Taken apart into the single properties the property pages edit: margin and padding into
+    // their sides, a one-edge width into an edge that stands for that width alone. The font and
+    // background shorthands stay as written: browsers today read them as also resetting properties
+    // that came after CSS2 (background-size, font-kerning and others), which their CSS2 single
+    // properties cannot say, so taking them apart would change what the style sheet does.
     bool expandsOnReading = false;
+    // Kept as written: it never merges with another declaration.
+    bool generic = false;
+    // A border edge (border, border-top, ..., outline), which a later width of its edge may join.
+    bool edge = false;
+    // Its CSS name begins with "border" (a generic property answers by its own name).
+    bool border = false;
 };
 
-ShorthandKind shorthandKind(const CssProperty& property)
+ClassTraits classTraitsOf(const CssProperty& property)
 {
-    // Asked for every declaration read, so the answer is kept for each class.
-    thread_local std::unordered_map<const foundation::ClassInfo*, ShorthandKind> answers;
+    // Every declaration read asks, and every instance of a class answers alike, so the answer is
+    // worked out once for each class.
+    thread_local std::unordered_map<const foundation::ClassInfo*, ClassTraits> answers;
     const foundation::ClassInfo* info = &property.classInfo();
-    if (const auto known = answers.find(info); known != answers.end())
-        return known->second;
-    static constexpr std::array<std::string_view, 6> expanding{"CSS Margin Property",
-                                                               "CSS Padding Property",
-                                                               "CSS Border Top Width Property",
-                                                               "CSS Border Bottom Width Property",
-                                                               "CSS Border Right Width Property",
-                                                               "CSS Border Left Width Property"};
-    static constexpr std::array<std::string_view, 2> keptWhole{"CSS Font Property", "CSS Background Property"};
-    const auto isA = [&](std::string_view name) { return foundation::isOrIsADescendent(*info, name); };
-    ShorthandKind kind;
-    kind.expandsOnReading = std::any_of(expanding.begin(), expanding.end(), isA);
-    kind.shorthand = kind.expandsOnReading || std::any_of(keptWhole.begin(), keptWhole.end(), isA);
-    answers.emplace(info, kind);
-    return kind;
-}
-
-// The property's CSS name ('border-top'), with which its printed text begins.
-std::string_view cssNameOf(const CssProperty& property)
-{
-    if (const auto* standard = dynamic_cast<const values::CssStandardProperty*>(&property))
-        return standard->getCssName();
-    if (const auto* generic = dynamic_cast<const values::CssGenericProperty*>(&property))
-        return generic->getName();
-    return {};
-}
-
-std::vector<PropertyPtr> expandShorthands(std::vector<PropertyPtr> properties)
-{
-    std::vector<PropertyPtr> expanded;
-    expanded.reserve(properties.size());
-    for (auto& property : properties) {
-        if (shorthandKind(*property).expandsOnReading) {
-            auto singles = property->expandProperties();
-            // A shorthand that gives nothing back stays itself rather than vanish.
-            if (singles && !singles->empty()) {
-                singles->back()->setComment(property->getComment());
-                for (auto& single : *singles)
-                    expanded.push_back(std::move(single));
-                continue;
-            }
-        }
-        expanded.push_back(std::move(property));
+    auto known = answers.find(info);
+    if (known == answers.end()) {
+        static constexpr std::array<std::string_view, 6> expanding{"CSS Margin Property",
+                                                                   "CSS Padding Property",
+                                                                   "CSS Border Top Width Property",
+                                                                   "CSS Border Bottom Width Property",
+                                                                   "CSS Border Right Width Property",
+                                                                   "CSS Border Left Width Property"};
+        static constexpr std::array<std::string_view, 2> keptWhole{"CSS Font Property", "CSS Background Property"};
+        const auto isA = [&](std::string_view name) { return foundation::isOrIsADescendent(*info, name); };
+        ClassTraits traits;
+        traits.expandsOnReading = std::any_of(expanding.begin(), expanding.end(), isA);
+        traits.shorthand = traits.expandsOnReading || std::any_of(keptWhole.begin(), keptWhole.end(), isA);
+        traits.generic = dynamic_cast<const values::CssGenericProperty*>(&property) != nullptr;
+        traits.edge = dynamic_cast<const values::CssBorderEdgeProperty*>(&property) != nullptr;
+        if (const auto* standard = dynamic_cast<const values::CssStandardProperty*>(&property))
+            traits.border = standard->getCssName().starts_with("border");
+        known = answers.emplace(info, traits).first;
     }
-    return expanded;
+    ClassTraits traits = known->second;
+    if (traits.generic)
+        traits.border = static_cast<const values::CssGenericProperty&>(property).getName().starts_with("border");
+    return traits;
+}
+
+// One declaration read from a block, with the comments and other text kept beside it.
+struct ReadEntry {
+    PropertyPtr property;
+    std::string comment;
+    ClassTraits traits;
+    // Overridden, empty or brought into an earlier declaration: it does not stay in the block.
+    bool dropped = false;
+    // Where the latest declaration of its class that merging judged stands, when this is one.
+    bool holdsItsClass = false;
+};
+
+// The bytes at which cutting a block at ";" has to look closer: the cut itself, the brackets of a
+// group and the bytes that may start an opaque piece. Every other byte is passed over at once.
+constexpr auto cutStops = syntax::detail::byteTable(";([{)]}\"'/\\uU");
+// The bytes without which no string, comment, escape or url can start in a declaration's name.
+constexpr auto nameStops = syntax::detail::byteTable("\"'/\\(");
+
+// One past the opaque piece (string, comment, escape, unquoted url) that starts at `at`, or one
+// past `at` when none does there. Nearly every "u" and "/" starts none, which is told here without
+// asking the scanner.
+std::size_t pastOpaque(std::string_view text, std::size_t at)
+{
+    const char c = text[at];
+    if ((c == 'u' || c == 'U') &&
+        !(at + 3 < text.size() && (text[at + 1] | 0x20) == 'r' && (text[at + 2] | 0x20) == 'l' && text[at + 3] == '('))
+        return at + 1;
+    if (c == '/' && !syntax::opensComment(text, at))
+        return at + 1;
+    const std::size_t end = syntax::opaqueEnd(text, at);
+    return end > at ? end : at + 1;
+}
+
+// Gives `take` each piece of the block between the ";" that stand outside strings, comments and
+// brackets, in one pass, and whether a ";" ended it; the last piece ends without one. Inside a
+// group only its brackets and opaque pieces count: a bracket closes the innermost group when it is
+// that group's, and nothing otherwise. A group that the block leaves open takes in the rest of the
+// block, with its ";", as one piece.
+template <typename Take>
+void forEachPiece(std::string_view block, Take take)
+{
+    std::string closers; // the closing bracket of each open group, innermost last
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < block.size()) {
+        const char c = block[i];
+        if (!cutStops[static_cast<unsigned char>(c)]) {
+            for (++i; i < block.size() && !cutStops[static_cast<unsigned char>(block[i])];)
+                ++i;
+        } else if (c == ';' && closers.empty()) {
+            take(block.substr(start, i - start), true);
+            start = ++i;
+        } else if (const char closer = syntax::closerOf(c)) {
+            closers.push_back(closer);
+            ++i;
+        } else if (!closers.empty() && c == closers.back()) {
+            closers.pop_back();
+            ++i;
+        } else if (syntax::mayStartOpaque(c)) {
+            i = pastOpaque(block, i);
+        } else {
+            ++i;
+        }
+    }
+    take(block.substr(start), false);
+}
+
+// Whether the text before a declaration's first ":" is no name to a browser, which ignores the
+// declaration: one that holds a string or comment (cut at a colon inside them, it would lose the
+// line end that ends a string), or that a line end ends inside a string or after a backslash, which
+// printing it trimmed would lose.
+bool isNoName(std::string_view declaration, std::size_t colon)
+{
+    const std::string_view name = declaration.substr(0, colon);
+    // Without these bytes nothing opaque can start before the colon and the name ends there.
+    if (std::none_of(name.begin(), name.end(), [](char c) { return nameStops[static_cast<unsigned char>(c)]; }))
+        return false;
+    return syntax::findOutsideOpaque(declaration, 0, ":") != colon ||
+           syntax::needsLineEndAfter(syntax::trimCssWhitespace(name));
 }
 
 // The later of two declarations of one class sets everything the earlier one sets, so the earlier
@@ -205,59 +274,53 @@ std::vector<PropertyPtr> expandShorthands(std::vector<PropertyPtr> properties)
 // '-webkit-linear-gradient' before 'linear-gradient', '!important', hacks) and never merge.
 class DeclarationMerger {
 public:
-    void take(PropertyPtr property)
-    {
-        const bool keptAsWritten = dynamic_cast<const values::CssGenericProperty*>(property.get()) ||
-                                   shorthandKind(*property).shorthand;
-        if (!keptAsWritten) {
-            const auto holder = holders_.find(property->className());
-            if (holder != holders_.end()) {
-                if (valueTextOf(*property).empty() || foldedIntoEdge(holder->second, *property)) {
-                    entries_.push_back({std::move(property), true});
-                    return;
-                }
-                if (overrides(*property, *entries_[holder->second].property))
-                    entries_[holder->second].dropped = true;
-            }
-            holders_[property->className()] = entries_.size();
-        }
-        if (cssNameOf(*property).starts_with("border"))
-            lastBorder_ = entries_.size();
-        entries_.push_back({std::move(property), false});
-    }
+    explicit DeclarationMerger(std::vector<ReadEntry>& entries) : entries_(entries) { }
 
-    // The kept properties in order. A dropped declaration's comment stays where it stood: it goes
-    // to the kept property before it, or before them all.
-    std::vector<PropertyPtr> result(std::string& openingText)
+    void merge()
     {
-        std::vector<PropertyPtr> kept;
-        std::vector<std::string> comments;
-        for (auto& entry : entries_) {
-            if (!entry.dropped) {
-                comments.push_back(entry.property->getComment());
-                kept.push_back(std::move(entry.property));
-            } else {
-                appendText(kept.empty() ? openingText : comments.back(), entry.property->getComment());
-            }
-        }
-        for (std::size_t i = 0; i < kept.size(); ++i)
-            kept[i]->setComment(std::move(comments[i]));
-        return kept;
+        for (std::size_t index = 0; index < entries_.size(); ++index)
+            take(index);
     }
 
 private:
-    struct Entry {
-        PropertyPtr property;
-        bool dropped;
-    };
-
-    static const values::CssBorderEdgeProperty* asEdge(const CssProperty& property)
+    void take(std::size_t index)
     {
-        return dynamic_cast<const values::CssBorderEdgeProperty*>(&property);
+        ReadEntry& entry = entries_[index];
+        const CssProperty& property = *entry.property;
+        if (!entry.traits.generic && !entry.traits.shorthand) {
+            if (const std::size_t holder = holderOf(index); holder != npos) {
+                if (valueTextOf(property).empty() || foldedIntoEdge(holder, entry)) {
+                    entry.dropped = true;
+                    return;
+                }
+                if (overrides(entry, entries_[holder]))
+                    entries_[holder].dropped = true;
+                entries_[holder].holdsItsClass = false;
+            }
+            entry.holdsItsClass = true;
+        }
+        if (entry.traits.border)
+            lastBorder_ = index;
+    }
+
+    // Where the winning declaration so far of the class of the one at `index` stands; npos when
+    // none came before it.
+    std::size_t holderOf(std::size_t index) const
+    {
+        const std::string_view className = entries_[index].property->className();
+        for (std::size_t i = index; i-- > 0;)
+            if (entries_[i].holdsItsClass && entries_[i].property->className() == className)
+                return i;
+        return npos;
+    }
+
+    static const values::CssBorderEdgeProperty* asEdge(const ReadEntry& entry)
+    {
+        return entry.traits.edge ? dynamic_cast<const values::CssBorderEdgeProperty*>(entry.property.get()) : nullptr;
     }
 
     // Whether the later declaration sets all that the earlier one of its class sets.
-    static bool overrides(const CssProperty& later, const CssProperty& earlier)
+    static bool overrides(const ReadEntry& later, const ReadEntry& earlier)
     {
         const auto* laterEdge = asEdge(later);
         const auto* earlierEdge = asEdge(earlier);
@@ -265,18 +328,16 @@ private:
     }
 
     // Brings a width alone into the edge shorthand at `index`; false when it must stay apart.
-    bool foldedIntoEdge(std::size_t index, const CssProperty& later)
+    bool foldedIntoEdge(std::size_t index, const ReadEntry& later)
     {
         const auto* laterEdge = asEdge(later);
-        auto* edge = dynamic_cast<values::CssBorderEdgeProperty*>(entries_[index].property.get());
+        auto* edge = const_cast<values::CssBorderEdgeProperty*>(asEdge(entries_[index]));
         if (!laterEdge || !edge || laterEdge->isShorthand() || !edge->isShorthand() || lastBorder_ != index)
             return false;
         return edge->mergeFollowing(*laterEdge);
     }
 
-    std::vector<Entry> entries_;
-    // Where each class's winning declaration so far stands.
-    std::unordered_map<std::string_view, std::size_t> holders_;
+    std::vector<ReadEntry>& entries_;
     // Where the last border declaration taken in stands.
     std::size_t lastBorder_ = 0;
 };
@@ -319,42 +380,86 @@ void CssDeclaration::parse()
     if (!block.empty() && block.back() == '}')
         block.remove_suffix(1);
 
-    std::vector<PropertyPtr> read;
-    std::vector<std::string> comments; // each read property's
+    // The list of what a block read is kept for the next block, whose reading then reuses its room;
+    // a reading inside this one would find it taken and start its own.
+    thread_local std::vector<ReadEntry> spareList;
+    std::vector<ReadEntry> read;
+    read.swap(spareList);
+    read.clear();
+    // One declaration to a ";", about: counting them is cheaper than growing the list.
+    std::size_t cuts = 1;
+    for (const char* at = block.data();
+         (at = static_cast<const char*>(std::memchr(at, ';', block.data() + block.size() - at))); ++at)
+        ++cuts;
+    read.reserve(cuts);
     std::string opening;
     // Text that is no declaration goes with the declaration before it.
-    const auto keepBeside = [&](std::string_view text) { appendText(read.empty() ? opening : comments.back(), text); };
-    const auto pieces = syntax::splitOutsideGroups(block, ';');
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const bool cut = i + 1 < pieces.size();
-        const Piece piece = readPiece(pieces[i], cut);
+    const auto keepBeside = [&](std::string_view text) {
+        appendText(read.empty() ? opening : read.back().comment, text);
+    };
+    const auto add = [&](PropertyPtr property, const ClassTraits& traits) {
+        ReadEntry& entry = read.emplace_back();
+        entry.traits = traits;
+        entry.property = std::move(property);
+    };
+    forEachPiece(block, [&](std::string_view text, bool cut) {
+        const Piece piece = readPiece(text, cut);
         keepBeside(piece.before);
-        // A name that holds a string or comment is no name to a browser, which ignores the
-        // declaration; cut at a colon inside them, it would lose the line end that ends a string.
-        // So is a name that a line end ends inside a string or after a backslash, which printing
-        // it trimmed would lose. It stays as text, with the ";" it was cut at, as an @rule in the
-        // block does.
+        // A declaration whose name is no name stays as text, with the ";" it was cut at, as an
+        // @rule in the block does.
         const auto colon = piece.declaration.find(':');
-        const auto nameEnd = syntax::findOutsideOpaque(piece.declaration, 0, ":");
-        const bool noName = colon != npos &&
-                            (nameEnd != colon ||
-                             syntax::needsLineEndAfter(syntax::trimCssWhitespace(piece.declaration.substr(0, colon))));
-        if (noName)
+        if (colon != npos && isNoName(piece.declaration, colon)) {
             keepBeside(withItsCut(piece.declaration, cut));
-        else if (std::shared_ptr<CssProperty> property = CssProperty::parse(piece.declaration)) {
-            read.push_back(std::move(property));
-            comments.emplace_back();
+        } else if (PropertyPtr property = values::parseSharedProperty(piece.declaration)) {
+            // A shorthand taken apart gives its single properties in its place; the text after it
+            // goes with the last of them. One that gives nothing back stays itself rather than
+            // vanish.
+            const ClassTraits traits = classTraitsOf(*property);
+            std::optional<std::vector<std::unique_ptr<CssProperty>>> singles;
+            if (traits.expandsOnReading)
+                singles = property->expandProperties();
+            if (singles && !singles->empty()) {
+                for (auto& single : *singles) {
+                    const ClassTraits singleTraits = classTraitsOf(*single);
+                    add(std::move(single), singleTraits);
+                }
+            } else {
+                add(std::move(property), traits);
+            }
         }
         keepBeside(piece.after);
-    }
-    for (std::size_t i = 0; i < read.size(); ++i)
-        read[i]->setComment(std::move(comments[i]));
+    });
 
-    DeclarationMerger merger;
-    for (auto& property : expandShorthands(std::move(read)))
-        merger.take(std::move(property));
-    properties_ = merger.result(opening);
+    DeclarationMerger(read).merge();
+
+    // The kept properties in order. A dropped declaration's comment stays where it stood: it goes
+    // to the kept property before it, or before them all.
+    std::size_t keptCount = 0;
+    for (const ReadEntry& entry : read)
+        keptCount += entry.dropped ? 0 : 1;
+    properties_.clear();
+    properties_.reserve(keptCount);
+    ReadEntry* lastKept = nullptr;
+    for (ReadEntry& entry : read) {
+        if (entry.dropped) {
+            appendText(lastKept ? lastKept->comment : opening, entry.comment);
+        } else {
+            lastKept = &entry;
+        }
+    }
+    for (ReadEntry& entry : read) {
+        if (entry.dropped)
+            continue;
+        entry.property->setComment(std::move(entry.comment));
+        properties_.push_back(std::move(entry.property));
+    }
     openingText_ = std::move(opening);
+    // The room of an uncommonly long block is given back rather than kept for the whole run.
+    constexpr std::size_t keptRoom = 256;
+    if (read.capacity() <= keptRoom) {
+        read.clear();
+        spareList.swap(read);
+    }
 }
 
 namespace {

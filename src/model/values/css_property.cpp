@@ -1,10 +1,13 @@
 #include "model/values/css_property.h"
 
+#include <type_traits>
+
 #include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/css_rectangle.h"
 #include "model/values/css_unit.h"
 #include "model/values/css_value.h"
+#include "model/values/property_reading.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
 
@@ -45,27 +48,51 @@ Value stringToUnit(std::string_view text)
     return Value(text);
 }
 
-std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText)
+namespace {
+
+// Reads 'name: value' into a property of the name's class, or into a generic property that
+// `makeGeneric` gives; Pointer is the owning pointer the reader wants.
+template <typename Pointer, typename MakeGeneric>
+Pointer parseDeclaration(std::string_view declarationText, MakeGeneric makeGeneric)
 {
     const auto colon = declarationText.find(':');
     if (colon == std::string_view::npos || colon == 0)
         return nullptr;
-    // Name and value are trimmed as CSS trims: white space that a backslash escapes stays. A name
-    // '\ ' printed without its blank would escape the colon after it; a value '"a\' with a line end
-    // is a string that goes on, and printed without that line end it would take in the "}".
-    const std::string name(syntax::trimCssWhitespace(declarationText.substr(0, colon)));
-    const std::string valueText(syntax::trimCssWhitespace(declarationText.substr(colon + 1)));
+    // Both are views into the declaration's text: the property copies what it keeps. Both are
+    // trimmed as CSS trims: white space that a backslash escapes stays. A name '\ ' printed
+    // without its blank would escape the colon after it; a value '"a\' with a line end is a string
+    // that goes on, and printed without that line end it would take in the "}".
+    const std::string_view name = syntax::trimCssWhitespace(declarationText.substr(0, colon));
+    const std::string_view valueText = syntax::trimCssWhitespace(declarationText.substr(colon + 1));
 
     if (const PropertyClass* propertyClass = findPropertyClassByName(name)) {
-        std::unique_ptr<CssProperty> property = propertyClass->make();
+        Pointer property;
+        if constexpr (std::is_same_v<Pointer, std::shared_ptr<CssProperty>>)
+            property = propertyClass->makeShared();
+        else
+            property = propertyClass->make();
         property->setValue(valueText);
         if (!property->refusedSomething())
             return property;
     }
-    auto generic = std::make_unique<CssGenericProperty>();
+    auto generic = makeGeneric();
     generic->setValue(valueText);
     generic->setName(name);
     return generic;
+}
+
+} // namespace
+
+std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText)
+{
+    return parseDeclaration<std::unique_ptr<CssProperty>>(declarationText,
+                                                          [] { return std::make_unique<CssGenericProperty>(); });
+}
+
+std::shared_ptr<CssProperty> parseSharedProperty(std::string_view declarationText)
+{
+    return parseDeclaration<std::shared_ptr<CssProperty>>(declarationText,
+                                                          [] { return std::make_shared<CssGenericProperty>(); });
 }
 
 Value CssProperty::stringToUnit(std::string_view text) const { return values::stringToUnit(text); }

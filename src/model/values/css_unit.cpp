@@ -46,6 +46,20 @@ bool isCssNumberAfterSign(std::string_view number)
            static_cast<unsigned char>(number.back()) > ' ' && readsAsNumber(number);
 }
 
+// Whether the text begins with what the holder prints (getValue() prints each part of a length as
+// its holder's printed text); the text then goes on after it. Asked for every length read, so the
+// printed text is not built when the holder keeps a text.
+bool printsAtStart(const CssValue& holder, std::string_view& text)
+{
+    const Value& stored = holder.storedValue();
+    const std::string printed = stored.isText() ? std::string() : printedText(stored);
+    const std::string_view part = stored.isText() ? std::string_view(stored.asText()) : std::string_view(printed);
+    if (!text.starts_with(part))
+        return false;
+    text.remove_prefix(part.size());
+    return true;
+}
+
 } // namespace
 
 CssLength::CssLength() : CssLength("0", CssValue("", &signSet(), ""), CssValue("em", &unitSet(), "em")) { }
@@ -66,11 +80,17 @@ CssLength::Parts CssLength::parse(std::string_view text)
 
 void CssLength::setValue(std::string_view text)
 {
-    Parts parts = parse(text);
-    setSign(parts.sign);
-    storeValue(std::move(parts.number));
-    setIdentifier(parts.unit);
-    setExact(getValue() == text && isCssNumberAfterSign(getNumber()));
+    // The parts of parse(), as views of the text.
+    const auto [sign, rest] = splitSign(text);
+    const bool allNumber = rest.size() < 3;
+    setSign(sign);
+    storeValue(std::string(allNumber ? rest : rest.substr(0, rest.size() - 2)));
+    setIdentifier(allNumber ? std::string_view("em") : rest.substr(rest.size() - 2));
+    std::string_view unprinted = text;
+    const bool printsText = printsAtStart(getSign(), unprinted) && unprinted.starts_with(getNumber()) &&
+                            (unprinted.remove_prefix(getNumber().size()), printsAtStart(getIdentifier(), unprinted)) &&
+                            unprinted.empty();
+    setExact(printsText && isCssNumberAfterSign(getNumber()));
 }
 
 void CssLength::appendValue(std::string& out) const
@@ -89,7 +109,9 @@ void CssPercentage::setValue(std::string_view text)
     storeValue(std::string(rest));
     // Any text holding "%" is made a percentage ('calc(100% - 2em)', '50% !important'): it prints
     // back as written, but only a number and "%" is one.
-    setExact(getValue() == text && rest.ends_with('%') && isCssNumberAfterSign(rest.substr(0, rest.size() - 1)));
+    std::string_view unprinted = text;
+    const bool printsText = printsAtStart(getSign(), unprinted) && unprinted == storedValue();
+    setExact(printsText && rest.ends_with('%') && isCssNumberAfterSign(rest.substr(0, rest.size() - 1)));
 }
 
 void CssPercentage::appendValue(std::string& out) const

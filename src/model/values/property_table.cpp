@@ -1,6 +1,7 @@
 #include "model/values/property_table.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "foundation/list_routines.h"
@@ -29,20 +30,17 @@ std::string printedFormOf(const PropertyRow& row)
 
 } // namespace
 
-PropertyClass::PropertyClass(PropertyRow row, Factory factory)
+PropertyClass::PropertyClass(PropertyRow row, Factory factory, SharedFactory sharedFactory)
     : row_(std::move(row)), className_(classNameOf(row_)),
       printedForm_(printedFormOf(row_)), info_{className_, &CssProperty::kClassInfo},
-      holder_(row_.initialValue, row_.valueSet ? &*row_.valueSet : nullptr, row_.defaultValue), factory_(factory)
+      holder_(row_.initialValue, row_.valueSet ? &*row_.valueSet : nullptr, row_.defaultValue), factory_(factory),
+      sharedFactory_(sharedFactory)
 { }
 
-const PropertyClass& PropertyRegistry::addStandard(PropertyRow row)
-{
-    return add(std::move(row), [](const PropertyClass& c) -> std::unique_ptr<CssProperty> {
-        return std::make_unique<CssStandardProperty>(c);
-    });
-}
+const PropertyClass& PropertyRegistry::addStandard(PropertyRow row) { return add<CssStandardProperty>(std::move(row)); }
 
-const PropertyClass& PropertyRegistry::add(PropertyRow row, PropertyClass::Factory factory)
+const PropertyClass& PropertyRegistry::add(PropertyRow row, PropertyClass::Factory factory,
+                                           PropertyClass::SharedFactory sharedFactory)
 {
     const std::string_view name = row.cssName;
     if (name.empty() && row.className.empty())
@@ -60,7 +58,7 @@ const PropertyClass& PropertyRegistry::add(PropertyRow row, PropertyClass::Facto
     if (byClassName_.count(className))
         throw std::logic_error("class registered twice: " + className);
 
-    PropertyClass& added = classes_.emplace_back(std::move(row), factory);
+    PropertyClass& added = classes_.emplace_back(std::move(row), factory, sharedFactory);
     if (!name.empty())
         byName_.emplace(added.cssName(), &added);
     byClassName_.emplace(added.className(), &added);
@@ -82,6 +80,10 @@ void PropertyRegistry::finish()
 
 const PropertyClass* PropertyRegistry::findByName(std::string_view cssName) const
 {
+    // Every name of the table begins with a lower-case letter; most names read that are not in it
+    // (custom properties, vendor prefixes) are told at once, without hashing them.
+    if (cssName.empty() || cssName.front() < 'a' || cssName.front() > 'z')
+        return nullptr;
     auto found = byName_.find(cssName);
     return found == byName_.end() ? nullptr : found->second;
 }
@@ -113,7 +115,28 @@ const PropertyRegistry& propertyTable()
     return table;
 }
 
-const PropertyClass* findPropertyClassByName(std::string_view cssName) { return propertyTable().findByName(cssName); }
+const PropertyClass* findPropertyClassByName(std::string_view cssName)
+{
+    // Asked for every declaration read. Kept by the length of their names, the few classes of one
+    // length are told apart by comparing bytes, cheaper than hashing the name.
+    static const auto byLength = [] {
+        std::array<std::vector<const PropertyClass*>, 32> table;
+        for (const PropertyClass* propertyClass : propertyTable().classes())
+            if (!propertyClass->cssName().empty() && propertyClass->cssName().size() < table.size())
+                table[propertyClass->cssName().size()].push_back(propertyClass);
+        return table;
+    }();
+    if (cssName.size() >= byLength.size())
+        return propertyTable().findByName(cssName);
+    if (cssName.empty())
+        return nullptr;
+    for (const PropertyClass* propertyClass : byLength[cssName.size()]) {
+        const std::string_view candidate = propertyClass->cssName();
+        if (candidate.front() == cssName.front() && candidate.back() == cssName.back() && candidate == cssName)
+            return propertyClass;
+    }
+    return nullptr;
+}
 
 const PropertyClass* findPropertyClass(std::string_view className)
 {

@@ -54,8 +54,10 @@ struct PropertyRow {
 class PropertyClass {
 public:
     using Factory = std::unique_ptr<CssProperty> (*)(const PropertyClass&);
+    // Makes an instance already shared, with its count of holders in the same allocation.
+    using SharedFactory = std::shared_ptr<CssProperty> (*)(const PropertyClass&);
 
-    PropertyClass(PropertyRow row, Factory factory);
+    PropertyClass(PropertyRow row, Factory factory, SharedFactory sharedFactory = nullptr);
     PropertyClass(const PropertyClass&) = delete;
     PropertyClass& operator=(const PropertyClass&) = delete;
 
@@ -69,6 +71,11 @@ public:
     const CssValue& prototypeHolder() const { return holder_; }
     // A new instance: a copy of the class's prototype.
     std::unique_ptr<CssProperty> make() const { return factory_(*this); }
+    // The same, shared, as a declaration block holds its properties.
+    std::shared_ptr<CssProperty> makeShared() const
+    {
+        return sharedFactory_ ? sharedFactory_(*this) : std::shared_ptr<CssProperty>(factory_(*this));
+    }
 
 private:
     friend class PropertyRegistry;
@@ -78,6 +85,7 @@ private:
     foundation::ClassInfo info_;
     CssValue holder_;
     Factory factory_;
+    SharedFactory sharedFactory_;
 };
 
 class PropertyRegistry {
@@ -89,10 +97,13 @@ public:
     requires std::constructible_from<T, const PropertyClass&>
     const PropertyClass& add(PropertyRow row)
     {
-        return add(std::move(row),
-                   [](const PropertyClass& c) -> std::unique_ptr<CssProperty> { return std::make_unique<T>(c); });
+        return add(
+            std::move(row),
+            [](const PropertyClass& c) -> std::unique_ptr<CssProperty> { return std::make_unique<T>(c); },
+            [](const PropertyClass& c) -> std::shared_ptr<CssProperty> { return std::make_shared<T>(c); });
     }
-    const PropertyClass& add(PropertyRow row, PropertyClass::Factory factory);
+    const PropertyClass& add(PropertyRow row, PropertyClass::Factory factory,
+                             PropertyClass::SharedFactory sharedFactory = nullptr);
 
     const PropertyClass* findByName(std::string_view cssName) const;
     const PropertyClass* findByClassName(std::string_view className) const;

@@ -52,7 +52,14 @@ bool stringIsRgbColor(std::string_view text)
     return std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return isPercentagePart(p); });
 }
 
-bool stringIsColorKeyword(std::string_view text) { return equalsAnyKeyword(text, getColorKeywords()); }
+bool stringIsColorKeyword(std::string_view text)
+{
+    // Every colour keyword is letters alone: most values asked about hold something else and are
+    // told at once.
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+        return false;
+    return equalsAnyKeyword(text, getColorKeywords());
+}
 
 bool stringIsColor(std::string_view text)
 {
@@ -80,7 +87,14 @@ bool stringIsFontStyleKeyword(std::string_view text) { return equalsAnyKeyword(t
 bool stringIsFontVariantKeyword(std::string_view text) { return equalsAnyKeyword(text, getFontVariantKeywords()); }
 bool stringIsFontWeightKeyword(std::string_view text) { return equalsAnyKeyword(text, getFontWeightKeywords()); }
 bool stringIsSystemFont(std::string_view text) { return equalsAnyKeyword(text, getSystemFonts()); }
-bool stringIsUnit(std::string_view text) { return equalsAnyKeyword(text, getLengthUnits()); }
+bool stringIsUnit(std::string_view text)
+{
+    // Every unit is two letters: most texts asked about are told at once.
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (text.size() != 2 || !isLetter(text[0]) || !isLetter(text[1]))
+        return false;
+    return equalsAnyKeyword(text, getLengthUnits());
+}
 
 bool stringIsUnitSign(std::string_view text) { return text == "+" || text == "-"; }
 
@@ -105,8 +119,10 @@ bool stringIsPercentage(std::string_view text) { return text.find('%') != std::s
 
 bool stringIsSize(std::string_view text)
 {
-    const std::vector<std::string> pieces = foundation::stringToList(text, " ");
-    return pieces.size() == 2 && stringIsLength(pieces[0]) && stringIsLength(pieces[1]);
+    // Exactly two pieces between blanks: one blank.
+    const auto blank = text.find(' ');
+    return blank != std::string_view::npos && text.find(' ', blank + 1) == std::string_view::npos &&
+           stringIsLength(text.substr(0, blank)) && stringIsLength(text.substr(blank + 1));
 }
 
 bool stringIsShape(std::string_view text) { return beginsIgnoringCase(text, "rect"); }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "model/values/css_standard_property.h"
 #include "model/values/properties/property_cases.h"
+#include "model/values/property_reading.h"
 #include "model/values/property_table.h"
 
 using namespace vellicor::values;
@@ -113,6 +116,30 @@ TEST(CssProperty, GenericKeepsNameAndValue)
     EXPECT_EQ(generic->getName(), "marker-left");
     EXPECT_EQ(generic->getStringValue(), Value("3px"));
     EXPECT_EQ(generic->classChain(), (std::vector<std::string_view>{"CSS Generic Property", "CSS Property"}));
+}
+
+// A declaration block reads its properties shared: each text gives what CssProperty::parse() gives,
+// of every class of the table, kept as written or none.
+TEST(CssProperty, SharedReadingGivesWhatParsingGives)
+{
+    std::vector<std::string> texts{"color",           ": red",
+                                   " : red",          "color: red !important",
+                                   "top: --2px",      "--main-color: #06c",
+                                   "margin: 1px 2px", "border-top: 1px solid red"};
+    for (std::string_view name : getPropertyNames()) {
+        texts.push_back(std::string(name) + ": inherit");
+        texts.push_back(std::string(name) + ": var(--x)");
+    }
+    for (const std::string& text : texts) {
+        const auto parsed = CssProperty::parse(text);
+        const auto shared = parseSharedProperty(text);
+        ASSERT_EQ(!parsed, !shared) << text;
+        if (!parsed)
+            continue;
+        EXPECT_EQ(shared->className(), parsed->className()) << text;
+        EXPECT_EQ(typeid(*shared), typeid(*parsed)) << text;
+        EXPECT_EQ(shared->getValue(), parsed->getValue()) << text;
+    }
 }
 
 TEST(CssProperty, StringToUnitTestsTheWholeText)
