@@ -60,22 +60,28 @@ std::string ordinalOfCount(const std::string& count)
 void CssAttributeSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    std::string inside;
-    std::tie(element_, inside) = splitAtFirstSign(text, "[");
+    auto [element, inside] = splitViewAtFirstSign(text, "[");
+    element_.assign(element);
     if (!inside.empty() && inside.back() == ']')
-        inside.pop_back();
-    std::optional<std::string> value;
-    if (containsSign(inside, "~=")) {
-        std::tie(attribute_, value) = splitAtFirstSign(inside, "~=");
+        inside.remove_suffix(1);
+    std::string_view value;
+    if (const std::size_t approximate = findSign(inside, "~="); approximate != std::string_view::npos) {
+        attribute_.assign(inside.substr(0, approximate));
+        value = inside.substr(approximate + 2);
         exactMatch_ = false;
-    } else if (containsSign(inside, "=")) {
-        std::tie(attribute_, value) = splitAtFirstSign(inside, "=");
+    } else if (const std::size_t equals = findSign(inside, "="); equals != std::string_view::npos) {
+        attribute_.assign(inside.substr(0, equals));
+        value = inside.substr(equals + 1);
         exactMatch_ = true;
     } else {
-        attribute_ = inside;
+        attribute_.assign(inside);
         exactMatch_ = false;
     }
-    setAttributeValue(std::move(value));
+    // As setAttributeValue() takes it, without a copy of the value on the way.
+    if (value.empty())
+        attributeValue_.reset();
+    else
+        attributeValue_ = foundation::dequote(value);
 }
 
 void CssAttributeSelector::setAttributeValue(std::optional<std::string> value)
