@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 
 #include "foundation/text_routines.h"
@@ -28,49 +29,6 @@ const std::vector<std::string>& getPseudoElementNames()
 
 namespace {
 
-// A selector text without the blanks that carry no meaning, and the same text with its quoted
-// strings and escaped characters hidden (maskQuotedText()), so that signs are found only where they
-// are syntax.
-struct Normalised {
-    std::string text;
-    std::string masked;
-};
-
-Normalised normalised(std::string_view text)
-{
-    // Removing every run of blanks beside these signs in one pass gives what replacing " >" by ">"
-    // (and so on for each sign and side) until none is left gives, without its quadratic cost on
-    // a long run of blanks: blanks before ">+~=]" and after ">+[~=" go.
-    const auto dropsBlanksBefore = [](char c) { return c == '>' || c == '+' || c == '~' || c == '=' || c == ']'; };
-    const auto dropsBlanksAfter = [](char c) { return c == '>' || c == '+' || c == '[' || c == '~' || c == '='; };
-    const std::string masked = maskQuotedText(text);
-    Normalised out;
-    out.text.reserve(text.size());
-    out.masked.reserve(text.size());
-    bool afterSign = false; // a sign that drops the blanks after it came last, blanks aside
-    for (std::size_t i = 0; i < text.size();) {
-        if (masked[i] != ' ') {
-            afterSign = dropsBlanksAfter(masked[i]);
-            out.text.push_back(text[i]);
-            out.masked.push_back(masked[i++]);
-            continue;
-        }
-        std::size_t end = i;
-        while (end < masked.size() && masked[end] == ' ')
-            ++end;
-        // The blank between "--" and ">" stays: without it, they would read as "-->", the end of
-        // an HTML comment.
-        const bool dropsBlanks = end < masked.size() && dropsBlanksBefore(masked[end]) &&
-                                 !(masked[end] == '>' && out.masked.ends_with("--"));
-        if (!afterSign && !dropsBlanks) {
-            out.text.append(text.substr(i, end - i));
-            out.masked.append(end - i, ' ');
-        }
-        i = end;
-    }
-    return out;
-}
-
 // Calls `take` with the start and length of each word: the runs between blanks of the masked text.
 template <typename Take>
 void forEachWord(std::string_view masked, Take&& take)
@@ -88,8 +46,6 @@ void forEachWord(std::string_view masked, Take&& take)
 
 } // namespace
 
-std::string normaliseSelectorText(std::string_view text) { return normalised(text).text; }
-
 std::vector<std::string> selectorWords(std::string_view text)
 {
     const std::string masked = maskQuotedText(text);
@@ -100,8 +56,9 @@ std::vector<std::string> selectorWords(std::string_view text)
 
 namespace {
 
-// The signs that decide a selector's kind, as bits of one record.
-enum Sign : unsigned {
+// What a byte is to the scan: the signs that decide a selector's kind, as bits of one record, and
+// the bytes that the scan must stop at or that change how it treats the blanks after them.
+enum ByteClass : unsigned {
     kDot = 1U << 0,
     kHash = 1U << 1,
     kColon = 1U << 2,
@@ -110,23 +67,34 @@ enum Sign : unsigned {
     kBracket = 1U << 5,
     kComma = 1U << 6,
     kAt = 1U << 7,
+    kDropsBlanksAfter = 1U << 8, // blanks after it carry no meaning
+    kDropsBlanksBefore = 1U << 9, // blanks before it carry no meaning
+    kBlank = 1U << 10,
+    kOpensHidden = 1U << 11, // a backslash or a quote: what follows may be no syntax
 };
+constexpr unsigned kSigns = kDot | kHash | kColon | kGreater | kPlus | kBracket | kComma | kAt;
 
-constexpr std::array<unsigned char, 256> kSignOf = [] {
-    std::array<unsigned char, 256> table{};
+constexpr std::array<std::uint16_t, 256> kClassOf = [] {
+    std::array<std::uint16_t, 256> table{};
     table['.'] = kDot;
     table['#'] = kHash;
     table[':'] = kColon;
-    table['>'] = kGreater;
-    table['+'] = kPlus;
-    table['['] = kBracket;
+    table['>'] = kGreater | kDropsBlanksAfter | kDropsBlanksBefore;
+    table['+'] = kPlus | kDropsBlanksAfter | kDropsBlanksBefore;
+    table['['] = kBracket | kDropsBlanksAfter;
     table[','] = kComma;
     table['@'] = kAt;
+    table['~'] = kDropsBlanksAfter | kDropsBlanksBefore;
+    table['='] = kDropsBlanksAfter | kDropsBlanksBefore;
+    table[']'] = kDropsBlanksBefore;
+    table[' '] = kBlank;
+    table['\\'] = kOpensHidden;
+    table['"'] = kOpensHidden;
+    table['\''] = kOpensHidden;
     return table;
 }();
 
-constexpr bool dropsBlanksBefore(char c) { return c == '>' || c == '+' || c == '~' || c == '=' || c == ']'; }
-constexpr bool dropsBlanksAfter(char c) { return c == '>' || c == '+' || c == '[' || c == '~' || c == '='; }
+constexpr unsigned classOf(char c) { return kClassOf[static_cast<unsigned char>(c)]; }
 
 // Room for the texts a selector is read through; a selector of ordinary length needs no heap.
 class Scratch {
@@ -166,43 +134,46 @@ struct SelectorScan {
     bool firstHasAny(unsigned any) const { return (firstSigns & any) != 0; }
 };
 
-SelectorScan scanSelector(std::string_view text, char* joined, char* masked)
+// One pass over a selector text. Joining words, it gives the words joined by one blank; otherwise
+// the text with only the meaningless blanks removed, as normaliseSelectorText() answers it.
+SelectorScan scanSelector(std::string_view text, char* joined, char* masked, bool joinWords = true)
 {
     std::size_t size = 0;
+    unsigned signs = 0;
     bool inFirstWord = true;
     SelectorScan scan;
     bool afterSign = false; // a sign that drops the blanks after it came last, blanks aside
-    const auto take = [&](char c, char mask) {
-        joined[size] = c;
-        masked[size++] = mask;
-        afterSign = dropsBlanksAfter(mask);
-        const unsigned sign = kSignOf[static_cast<unsigned char>(mask)];
-        scan.signs |= sign;
-        if (inFirstWord)
-            scan.firstSigns |= sign;
-    };
-    const auto hide = [&](std::size_t from, std::size_t to) {
+    const auto copy = [&](std::size_t from, std::size_t to, bool hidden) {
         for (std::size_t k = from; k < to; ++k) {
             joined[size] = text[k];
-            masked[size++] = kHiddenByte;
+            masked[size++] = hidden ? kHiddenByte : text[k];
         }
-        afterSign = false;
     };
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (c == ' ') {
+        const unsigned byteClass = classOf(c);
+        if ((byteClass & (kBlank | kOpensHidden)) == 0) {
+            joined[size] = c;
+            masked[size++] = c;
+            signs |= byteClass & kSigns;
+            afterSign = (byteClass & kDropsBlanksAfter) != 0;
+            ++i;
+        } else if (c == ' ') {
             // A run of blanks goes where a sign beside it makes it meaningless and at the text's
             // ends; any other run separates words, by one blank. The blank between "--" and ">"
             // stays: without it, they would read as "-->", the end of an HTML comment.
-            std::size_t end = i;
+            std::size_t end = i + 1;
             while (end < text.size() && text[end] == ' ')
                 ++end;
-            const bool dropsBlanks = end < text.size() && dropsBlanksBefore(text[end]) &&
+            const bool dropsBlanks = end < text.size() && (classOf(text[end]) & kDropsBlanksBefore) != 0 &&
                                      !(text[end] == '>' && size >= 2 && masked[size - 1] == '-' &&
                                        masked[size - 2] == '-');
-            if (!afterSign && !dropsBlanks && size > 0 && end < text.size()) {
+            if (!afterSign && !dropsBlanks && !joinWords) {
+                copy(i, end, false);
+            } else if (!afterSign && !dropsBlanks && size > 0 && end < text.size()) {
                 if (inFirstWord) {
                     scan.firstWordSize = size;
+                    scan.firstSigns = signs;
                     inFirstWord = false;
                 }
                 joined[size] = ' ';
@@ -211,31 +182,68 @@ SelectorScan scanSelector(std::string_view text, char* joined, char* masked)
             i = end;
         } else if (c == '\\') {
             const std::size_t end = syntax::escapeEnd(text, i);
-            hide(i, end);
-            i = end;
-        } else if (syntax::opensString(c)) {
-            const auto [end, insideEnd] = detail::stringInsideEnd(text, i);
-            take(c, c);
-            hide(i + 1, insideEnd);
-            for (std::size_t k = insideEnd; k < end; ++k)
-                take(text[k], text[k]);
+            copy(i, end, true);
+            afterSign = false;
             i = end;
         } else {
-            take(c, c);
-            ++i;
+            // A quoted string: its quotes are syntax, what they enclose is not.
+            const auto [end, insideEnd] = detail::stringInsideEnd(text, i);
+            copy(i, i + 1, false);
+            copy(i + 1, insideEnd, true);
+            copy(insideEnd, end, false);
+            afterSign = false;
+            i = end;
         }
     }
     scan.joined = std::string_view(joined, size);
     scan.masked = std::string_view(masked, size);
-    if (inFirstWord)
+    scan.signs = signs;
+    if (inFirstWord) {
         scan.firstWordSize = size;
+        scan.firstSigns = signs;
+    }
     return scan;
 }
 
-bool containsAnyOf(std::string_view text, const std::vector<std::string>& items)
+// The key words of a one-word pseudo selector, by what they make it.
+enum KeyWord : unsigned {
+    kPseudoClassWord = 1U << 0,
+    kPseudoElementWord = 1U << 1,
+    kFirstChildWord = 1U << 2,
+    kLanguageWord = 1U << 3,
+};
+
+// The key words by their first byte, so that one pass over a word finds all it holds.
+using KeyWordTable = std::array<std::vector<std::pair<std::string, unsigned>>, 256>;
+
+const KeyWordTable& keyWordTable()
 {
-    return std::any_of(items.begin(), items.end(),
-                       [&](const std::string& item) { return text.find(item) != std::string_view::npos; });
+    static const KeyWordTable table = [] {
+        KeyWordTable byFirstByte;
+        const auto add = [&](const std::string& word, unsigned keyWord) {
+            byFirstByte[static_cast<unsigned char>(word.front())].emplace_back(word, keyWord);
+        };
+        for (const std::string& word : getPseudoClassNames())
+            add(word, kPseudoClassWord);
+        for (const std::string& word : getPseudoElementNames())
+            add(word, kPseudoElementWord);
+        add("first-child", kFirstChildWord);
+        add("lang", kLanguageWord);
+        return byFirstByte;
+    }();
+    return table;
+}
+
+// The key words that stand anywhere in a lower-cased word.
+unsigned keyWordsIn(std::string_view lower)
+{
+    const KeyWordTable& table = keyWordTable();
+    unsigned found = 0;
+    for (std::size_t at = 0; at < lower.size(); ++at)
+        for (const auto& [word, keyWord] : table[static_cast<unsigned char>(lower[at])])
+            if (lower.substr(at).starts_with(word))
+                found |= keyWord;
+    return found;
 }
 
 // Whether the row and column notation can hold a word: its pseudo-class part, after the first
@@ -291,13 +299,14 @@ Kind chooseKind(const SelectorScan& scan)
         std::transform(first.begin(), first.end(), lowered.data(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
         const std::string_view lower(lowered.data(), first.size());
-        if (containsAnyOf(lower, getPseudoClassNames()))
+        const unsigned keyWords = keyWordsIn(lower);
+        if ((keyWords & kPseudoClassWord) != 0)
             return Kind::PseudoClass;
-        if (containsAnyOf(lower, getPseudoElementNames()))
+        if ((keyWords & kPseudoElementWord) != 0)
             return Kind::PseudoElement;
-        if (lower.find("first-child") != std::string_view::npos)
+        if ((keyWords & kFirstChildWord) != 0)
             return Kind::FirstChild;
-        if (lower.find("lang") != std::string_view::npos)
+        if ((keyWords & kLanguageWord) != 0)
             return Kind::Language;
         if (isRowOrColumnForm(lower))
             return Kind::RowAndColumn;
@@ -404,6 +413,14 @@ std::string_view withoutOuterBlanks(std::string_view text)
 }
 
 } // namespace
+
+std::string normaliseSelectorText(std::string_view text)
+{
+    std::string normal(text.size(), '\0');
+    Scratch masked(text.size());
+    normal.resize(scanSelector(text, normal.data(), masked.data(), false).joined.size());
+    return normal;
+}
 
 std::unique_ptr<CssSelector> classifySelectorText(std::string_view text)
 {
