@@ -142,7 +142,6 @@ SelectorScan scanSelector(std::string_view text, char* joined, char* masked, boo
     unsigned signs = 0;
     bool inFirstWord = true;
     SelectorScan scan;
-    bool afterSign = false; // a sign that drops the blanks after it came last, blanks aside
     const auto copy = [&](std::size_t from, std::size_t to, bool hidden) {
         for (std::size_t k = from; k < to; ++k) {
             joined[size] = text[k];
@@ -156,12 +155,13 @@ SelectorScan scanSelector(std::string_view text, char* joined, char* masked, boo
             joined[size] = c;
             masked[size++] = c;
             signs |= byteClass & kSigns;
-            afterSign = (byteClass & kDropsBlanksAfter) != 0;
             ++i;
         } else if (c == ' ') {
             // A run of blanks goes where a sign beside it makes it meaningless and at the text's
             // ends; any other run separates words, by one blank. The blank between "--" and ">"
             // stays: without it, they would read as "-->", the end of an HTML comment.
+            // What came last, blanks aside, is the byte before the run.
+            const bool afterSign = size > 0 && (classOf(masked[size - 1]) & kDropsBlanksAfter) != 0;
             std::size_t end = i + 1;
             while (end < text.size() && text[end] == ' ')
                 ++end;
@@ -183,7 +183,6 @@ SelectorScan scanSelector(std::string_view text, char* joined, char* masked, boo
         } else if (c == '\\') {
             const std::size_t end = syntax::escapeEnd(text, i);
             copy(i, end, true);
-            afterSign = false;
             i = end;
         } else {
             // A quoted string: its quotes are syntax, what they enclose is not.
@@ -191,7 +190,6 @@ SelectorScan scanSelector(std::string_view text, char* joined, char* masked, boo
             copy(i, i + 1, false);
             copy(i + 1, insideEnd, true);
             copy(insideEnd, end, false);
-            afterSign = false;
             i = end;
         }
     }
