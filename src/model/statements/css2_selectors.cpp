@@ -1,7 +1,6 @@
 #include "model/statements/css2_selectors.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
@@ -159,11 +158,11 @@ std::string CssFirstChildSelector::explain() const
 void CssLanguagePseudoClassSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    std::string rest;
-    std::tie(element_, rest) = splitAtFirstSign(text, ":");
+    const auto [element, rest] = splitViewAtFirstSign(text, ":");
+    element_.assign(element);
     const std::size_t open = findSign(rest, "(");
     const std::size_t close = open == std::string::npos ? std::string::npos : findSign(rest, ")", open + 1);
-    language_ = close == std::string::npos ? "en" : rest.substr(open + 1, close - open - 1);
+    language_.assign(close == std::string::npos ? std::string_view("en") : rest.substr(open + 1, close - open - 1));
 }
 
 std::string CssLanguagePseudoClassSelector::convertToText() const
@@ -184,23 +183,23 @@ std::string CssLanguagePseudoClassSelector::explain() const
 void CssRowAndColumnSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    std::string rest;
-    std::tie(element_, rest) = splitAtFirstSign(text, ":");
+    const auto [element, rest] = splitViewAtFirstSign(text, ":");
+    element_.assign(element);
     const std::size_t open = findSign(rest, "[");
     if (open == std::string::npos) {
-        class_ = rest;
+        class_.assign(rest);
         startingAt_.reset();
         everyNth_.reset();
         return;
     }
-    class_ = rest.substr(0, open);
+    class_.assign(rest.substr(0, open));
     const std::size_t close = findSign(rest, "]", open + 1);
     if (close == std::string::npos) {
         startingAt_ = "0";
         everyNth_.reset();
         return;
     }
-    const std::string inside = rest.substr(open + 1, close - open - 1);
+    const std::string_view inside = rest.substr(open + 1, close - open - 1);
     const std::size_t plus = inside.find('+');
     const std::size_t percent = inside.find('%');
     if (plus != std::string::npos) {
@@ -210,10 +209,10 @@ void CssRowAndColumnSelector::setValue(std::string_view text)
         else
             everyNth_.reset();
     } else if (percent != std::string::npos) {
-        everyNth_ = inside.substr(0, percent);
+        everyNth_ = std::string(inside.substr(0, percent));
         startingAt_ = "0";
     } else {
-        startingAt_ = inside;
+        startingAt_ = std::string(inside);
         everyNth_.reset();
     }
 }
