@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "foundation/text_routines.h"
 #include "model/statements/css1_selectors.h"
 #include "model/statements/css2_selectors.h"
 #include "model/statements/css_at_page_selector.h"
@@ -129,7 +128,6 @@ struct SelectorScan {
     unsigned signs = 0;
 
     bool oneWord() const { return firstWordSize == joined.size(); }
-    std::string_view firstWord() const { return joined.substr(0, firstWordSize); }
     std::string_view maskedFirstWord() const { return masked.substr(0, firstWordSize); }
     bool firstHasAny(unsigned any) const { return (firstSigns & any) != 0; }
 };
@@ -159,8 +157,8 @@ SelectorScan scanSelector(std::string_view text, char* joined, char* masked, boo
         } else if (c == ' ') {
             // A run of blanks goes where a sign beside it makes it meaningless and at the text's
             // ends; any other run separates words, by one blank. The blank between "--" and ">"
-            // stays: without it, they would read as "-->", the end of an HTML comment.
-            // What came last, blanks aside, is the byte before the run.
+            // stays: without it, they would read as "-->", the end of an HTML comment. What came
+            // last, blanks aside, is the byte before the run.
             const bool afterSign = size > 0 && (classOf(masked[size - 1]) & kDropsBlanksAfter) != 0;
             std::size_t end = i + 1;
             while (end < text.size() && text[end] == ' ')
