@@ -45,7 +45,7 @@ std::string explainNamedSelector(std::string_view text, std::string_view sign, s
 void CssBasicSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    element_ = std::string(text);
+    element_.assign(text);
 }
 
 std::string CssBasicSelector::explain() const
@@ -61,7 +61,9 @@ std::string CssBasicSelector::explain() const
 void CssClassSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    std::tie(element_, className_) = splitAtFirstSign(text, ".");
+    const auto [before, after] = splitViewAtFirstSign(text, ".");
+    element_.assign(before);
+    className_.assign(after);
 }
 
 std::string CssClassSelector::convertToText() const { return substitute("^0.^1", {element_, className_}); }
@@ -77,7 +79,9 @@ std::string CssClassSelector::explain() const
 void CssIdSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    std::tie(element_, id_) = splitAtFirstSign(text, "#");
+    const auto [before, after] = splitViewAtFirstSign(text, "#");
+    element_.assign(before);
+    id_.assign(after);
 }
 
 std::string CssIdSelector::convertToText() const { return substitute("^0#^1", {element_, id_}); }
@@ -93,7 +97,9 @@ std::string CssIdSelector::explain() const
 void CssPseudoClassSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    std::tie(element_, class_) = splitAtFirstSign(text, ":");
+    const auto [before, after] = splitViewAtFirstSign(text, ":");
+    element_.assign(before);
+    class_.assign(after);
 }
 
 std::string CssPseudoClassSelector::convertToText() const { return substitute("^0:^1", {element_, class_}); }
@@ -121,7 +127,9 @@ std::string CssPseudoClassSelector::explain() const
 void CssPseudoElementSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    std::tie(element_, pseudoElement_) = splitAtFirstSign(text, ":");
+    const auto [before, after] = splitViewAtFirstSign(text, ":");
+    element_.assign(before);
+    pseudoElement_.assign(after);
 }
 
 std::string CssPseudoElementSelector::convertToText() const { return substitute("^0:^1", {element_, pseudoElement_}); }
@@ -150,7 +158,7 @@ std::string CssPseudoElementSelector::explain() const
 void CssContextualSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    selectors_ = std::string(text);
+    selectors_.assign(text);
 }
 
 std::optional<std::string> CssContextualSelector::getBasicSelector() const
@@ -165,7 +173,7 @@ std::string CssContextualSelector::explain() const { return explainMembersLastFi
 void CssGroupSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    selectors_ = std::string(text);
+    selectors_.assign(text);
 }
 
 std::optional<std::string> CssGroupSelector::getBasicSelector() const

@@ -1,7 +1,6 @@
 #include "model/statements/css2_selectors.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
@@ -60,22 +59,28 @@ std::string ordinalOfCount(const std::string& count)
 void CssAttributeSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    std::string inside;
-    std::tie(element_, inside) = splitAtFirstSign(text, "[");
+    auto [element, inside] = splitViewAtFirstSign(text, "[");
+    element_.assign(element);
     if (!inside.empty() && inside.back() == ']')
-        inside.pop_back();
-    std::optional<std::string> value;
-    if (containsSign(inside, "~=")) {
-        std::tie(attribute_, value) = splitAtFirstSign(inside, "~=");
+        inside.remove_suffix(1);
+    std::string_view value;
+    if (const std::size_t approximate = findSign(inside, "~="); approximate != std::string_view::npos) {
+        attribute_.assign(inside.substr(0, approximate));
+        value = inside.substr(approximate + 2);
         exactMatch_ = false;
-    } else if (containsSign(inside, "=")) {
-        std::tie(attribute_, value) = splitAtFirstSign(inside, "=");
+    } else if (const std::size_t equals = findSign(inside, "="); equals != std::string_view::npos) {
+        attribute_.assign(inside.substr(0, equals));
+        value = inside.substr(equals + 1);
         exactMatch_ = true;
     } else {
-        attribute_ = inside;
+        attribute_.assign(inside);
         exactMatch_ = false;
     }
-    setAttributeValue(std::move(value));
+    // As setAttributeValue() takes it, without a copy of the value on the way.
+    if (value.empty())
+        attributeValue_.reset();
+    else
+        attributeValue_ = foundation::dequote(value);
 }
 
 void CssAttributeSelector::setAttributeValue(std::optional<std::string> value)
@@ -153,11 +158,11 @@ std::string CssFirstChildSelector::explain() const
 void CssLanguagePseudoClassSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    std::string rest;
-    std::tie(element_, rest) = splitAtFirstSign(text, ":");
+    const auto [element, rest] = splitViewAtFirstSign(text, ":");
+    element_.assign(element);
     const std::size_t open = findSign(rest, "(");
     const std::size_t close = open == std::string::npos ? std::string::npos : findSign(rest, ")", open + 1);
-    language_ = close == std::string::npos ? "en" : rest.substr(open + 1, close - open - 1);
+    language_.assign(close == std::string::npos ? std::string_view("en") : rest.substr(open + 1, close - open - 1));
 }
 
 std::string CssLanguagePseudoClassSelector::convertToText() const
@@ -178,23 +183,23 @@ std::string CssLanguagePseudoClassSelector::explain() const
 void CssRowAndColumnSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(std::string(text));
-    std::string rest;
-    std::tie(element_, rest) = splitAtFirstSign(text, ":");
+    const auto [element, rest] = splitViewAtFirstSign(text, ":");
+    element_.assign(element);
     const std::size_t open = findSign(rest, "[");
     if (open == std::string::npos) {
-        class_ = rest;
+        class_.assign(rest);
         startingAt_.reset();
         everyNth_.reset();
         return;
     }
-    class_ = rest.substr(0, open);
+    class_.assign(rest.substr(0, open));
     const std::size_t close = findSign(rest, "]", open + 1);
     if (close == std::string::npos) {
         startingAt_ = "0";
         everyNth_.reset();
         return;
     }
-    const std::string inside = rest.substr(open + 1, close - open - 1);
+    const std::string_view inside = rest.substr(open + 1, close - open - 1);
     const std::size_t plus = inside.find('+');
     const std::size_t percent = inside.find('%');
     if (plus != std::string::npos) {
@@ -204,10 +209,10 @@ void CssRowAndColumnSelector::setValue(std::string_view text)
         else
             everyNth_.reset();
     } else if (percent != std::string::npos) {
-        everyNth_ = inside.substr(0, percent);
+        everyNth_ = std::string(inside.substr(0, percent));
         startingAt_ = "0";
     } else {
-        startingAt_ = inside;
+        startingAt_ = std::string(inside);
         everyNth_.reset();
     }
 }

@@ -51,6 +51,9 @@ std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
     bool folded = true;
     for (std::size_t i = 0; i < text.size() && folded; ++i) {
         const char c = text[i];
+        // White space is never above the blank, so most bytes need only this test.
+        if (static_cast<unsigned char>(c) > ' ')
+            continue;
         folded = !syntax::isWhitespace(c) || (c == ' ' && (i == 0 || text[i - 1] != ' '));
     }
     // The white space at the selector's ends is the rule's: it prints a line end after its

@@ -61,6 +61,8 @@ std::string CssSelector::makeExplanation() const
 
 std::unique_ptr<CssSelector> CssSelector::edit() const { return editSelectorCopy(*this, {}); }
 
-std::unique_ptr<CssSelector> selectorFromText(std::string_view text) { return CssSelector().classify(text); }
+// The receiver of classify() only keeps the text, which nobody asks of a receiver made for one
+// call, so the classifier answers alone.
+std::unique_ptr<CssSelector> selectorFromText(std::string_view text) { return classifySelectorText(text); }
 
 } // namespace vellicor::statements

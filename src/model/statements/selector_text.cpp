@@ -6,13 +6,6 @@
 
 namespace vellicor::statements {
 
-namespace {
-
-// What stands in the masked text for a byte that is not syntax.
-constexpr char kHidden = '\x01';
-
-} // namespace
-
 std::string maskQuotedText(std::string_view text)
 {
     std::string masked(text);
@@ -21,11 +14,11 @@ std::string maskQuotedText(std::string_view text)
         const char c = text[i];
         if (c == '\\') {
             const std::size_t end = syntax::escapeEnd(text, i);
-            std::fill(masked.begin() + i, masked.begin() + end, kHidden);
+            std::fill(masked.begin() + i, masked.begin() + end, kHiddenByte);
             i = end;
         } else if (syntax::opensString(c)) {
             const syntax::Extent string = syntax::stringExtent(text, i);
-            std::fill(masked.begin() + i + 1, masked.begin() + string.end - (string.closed ? 1 : 0), kHidden);
+            std::fill(masked.begin() + i + 1, masked.begin() + string.end - (string.closed ? 1 : 0), kHiddenByte);
             i = string.end;
         } else {
             ++i;
@@ -34,11 +27,35 @@ std::string maskQuotedText(std::string_view text)
     return masked;
 }
 
+namespace detail {
+
+std::pair<std::size_t, std::size_t> stringInsideEnd(std::string_view text, std::size_t at)
+{
+    const syntax::Extent string = syntax::stringExtent(text, at);
+    return {string.end, string.end - (string.closed ? 1 : 0)};
+}
+
+} // namespace detail
+
 std::size_t findSign(std::string_view text, std::string_view sign, std::size_t from)
 {
     if (from > text.size())
         return std::string_view::npos;
-    return maskQuotedText(text).find(sign, from);
+    if (sign.empty())
+        return from;
+    // A sign is never a hidden byte, so a match lies within one stretch of syntax.
+    std::size_t found = std::string_view::npos;
+    forEachSyntaxStretch(text, [&](std::size_t begin, std::size_t end) {
+        if (end <= from || end - begin < sign.size())
+            return true;
+        const std::size_t start = std::max(begin, from);
+        const std::size_t at = text.substr(begin, end - begin).find(sign, start - begin);
+        if (at == std::string_view::npos)
+            return true;
+        found = begin + at;
+        return false;
+    });
+    return found;
 }
 
 bool containsSign(std::string_view text, std::string_view sign)
@@ -46,12 +63,18 @@ bool containsSign(std::string_view text, std::string_view sign)
     return findSign(text, sign) != std::string_view::npos;
 }
 
-std::pair<std::string, std::string> splitAtFirstSign(std::string_view text, std::string_view sign)
+std::pair<std::string_view, std::string_view> splitViewAtFirstSign(std::string_view text, std::string_view sign)
 {
     const std::size_t at = findSign(text, sign);
     if (at == std::string_view::npos)
-        return {std::string(text), ""};
-    return {std::string(text.substr(0, at)), std::string(text.substr(at + sign.size()))};
+        return {text, {}};
+    return {text.substr(0, at), text.substr(at + sign.size())};
+}
+
+std::pair<std::string, std::string> splitAtFirstSign(std::string_view text, std::string_view sign)
+{
+    const auto [before, after] = splitViewAtFirstSign(text, sign);
+    return {std::string(before), std::string(after)};
 }
 
 std::vector<std::string> splitAtEverySign(std::string_view text, std::string_view sign)
