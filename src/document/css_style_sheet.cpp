@@ -31,16 +31,19 @@ std::string CssStyleSheet::convertToText() const
 
 bool CssStyleSheet::parse()
 {
+    // The statements keep their texts as views into the document's text, or into the style
+    // element's text taken from an HTML document.
+    syntax::TextBuffer buffer = getTextBuffer();
     std::string_view text = getTextualRepresentation();
-    std::string style;
     if (stringIsHtmlFile(text)) {
         // A document already taken from this HTML document (as when it is reverted) asks no more.
         if (!isEmbedded() && foundation::showGenericAlert(foundation::getMessage("Open HTML Document?"), 2) != "Yes")
             return false;
-        style = getStyleFromHtmlDocument(text);
-        text = style;
+        buffer = std::make_shared<const std::string>(getStyleFromHtmlDocument(text));
+        text = *buffer;
         setEmbedded(true);
     }
+    const syntax::ReadingFrom reading(buffer);
     StyleSheetHead head = readVellicorComments(text);
     if (head.hasHeader) {
         setTargettedBrowsers(std::move(head.targettedBrowsers));
@@ -48,6 +51,7 @@ bool CssStyleSheet::parse()
             setWindowLocation(*head.windowLocation);
     }
     setByteOrderMark(head.byteOrderMark);
+    const syntax::ReadingFrom statementsReading(head.statementsText.buffer());
     setMainStatements(statements::extractStatements(head.statementsText));
     return true;
 }

@@ -36,7 +36,10 @@ void CssAtRule::setValue(std::string_view text)
     verbatim_ = !isValid() || syntax::findOutsideOpaque(text, 0, "{") != std::string_view::npos;
 }
 
-std::string CssAtRule::getValue() const { return verbatim_ ? getTextualRepresentation() : convertToText(); }
+std::string CssAtRule::getValue() const
+{
+    return verbatim_ ? std::string(getTextualRepresentation()) : convertToText();
+}
 
 std::string CssAtRule::convertToText() const
 {

@@ -24,9 +24,9 @@ void CssComment::setValue(std::string_view text)
 
 std::string CssComment::getValue() const
 {
-    const std::string& text = getTextualRepresentation();
+    const std::string_view text = getTextualRepresentation();
     if (text.size() >= 4 && text.starts_with("/*") && text.ends_with("*/"))
-        return text;
+        return std::string(text);
     return foundation::substitute("/* ^0 */", {comment_});
 }
 
