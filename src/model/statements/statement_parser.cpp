@@ -106,6 +106,9 @@ std::vector<StatementPtr> extractStatements(std::string_view text)
     for (syntax::StatementText piece; texts.next(piece);)
         if (StatementPtr statement = parseStatementText(piece.text, piece.blockClosed))
             statements.push_back(std::move(statement));
+    // The list lives as long as the document or the @media rule: the room its growth left over
+    // goes back.
+    statements.shrink_to_fit();
     return statements;
 }
 

@@ -104,9 +104,13 @@ public:
         put(closer);
     }
 
+    // The folded text. A document keeps it as long as it is open: room that folding freed, more
+    // than an eighth of it, is given back.
     std::string take() &&
     {
         out_.resize(size_);
+        if (out_.capacity() - size_ > out_.capacity() / 8)
+            out_.shrink_to_fit();
         return std::move(out_);
     }
 
