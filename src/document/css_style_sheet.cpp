@@ -1,6 +1,8 @@
 #include "document/css_style_sheet.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "document/html_routines.h"
 #include "foundation/alerts.h"
@@ -58,13 +60,19 @@ bool CssStyleSheet::parse()
 
 void CssStyleSheet::setMainStatements(std::vector<statements::StatementPtr> statements)
 {
-    std::unordered_set<const statements::CssStatement*> nested;
+    // A sorted list rather than a hash set: a style sheet nests thousands of rules in its @media
+    // rules, and a set would allocate for each.
+    std::vector<const statements::CssStatement*> nested;
     for (const auto& statement : statements)
         if (const auto* media = dynamic_cast<const statements::CssAtMediaRule*>(statement.get()))
             for (const auto& inner : media->getStatements())
-                nested.insert(inner.get());
-    if (!nested.empty())
-        std::erase_if(statements, [&](const statements::StatementPtr& s) { return nested.contains(s.get()); });
+                nested.push_back(inner.get());
+    if (!nested.empty()) {
+        std::sort(nested.begin(), nested.end(), std::less<>());
+        std::erase_if(statements, [&](const statements::StatementPtr& s) {
+            return std::binary_search(nested.begin(), nested.end(), s.get(), std::less<>());
+        });
+    }
     statements_ = std::move(statements);
 }
 
