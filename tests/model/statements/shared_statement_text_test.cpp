@@ -48,4 +48,19 @@ TEST(SharedStatementText, AnAtMediaRuleReadsTheSameCutFromASheetOrAlone)
     }
 }
 
+// A statement given its own text again reads the same: the text it held is let go only after the
+// new one is kept.
+TEST(SharedStatementText, AStatementGivenItsOwnTextReadsTheSame)
+{
+    for (const std::string text : {"/* a note */", "@import url(a.css) print;", "@font-face {src: url(a.ttf)}",
+                                   "@media print { P {a: b} }", "P {a: b}", "<!--"}) {
+        const StatementPtr statement = parseStatement(text);
+        ASSERT_TRUE(statement) << text;
+        const std::string printed = statement->getValue();
+        statement->setValue(statement->getTextualRepresentation());
+        EXPECT_EQ(statement->getValue(), printed) << text;
+        EXPECT_EQ(statement->getTextualRepresentation(), text);
+    }
+}
+
 } // namespace
