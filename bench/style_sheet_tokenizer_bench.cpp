@@ -39,11 +39,18 @@ void foldAGeneratedStyleSheet(benchmark::State& state)
 }
 BENCHMARK(foldAGeneratedStyleSheet)->Unit(benchmark::kMillisecond);
 
-// What opening does with the text before parsing: fold it, then cut it into statement texts.
+// What opening does with the text before parsing: fold it, then cut it into statement texts,
+// each a view into the folded text.
 void foldAndExtractAGeneratedStyleSheet(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(extractStatementTexts(collapseStyleSheetWhitespace(sheet())));
+    for (auto _ : state) {
+        const std::string folded = collapseStyleSheetWhitespace(sheet());
+        StatementTexts texts(folded);
+        std::size_t count = 0;
+        for (StatementText statement; texts.next(statement);)
+            ++count;
+        benchmark::DoNotOptimize(count);
+    }
     reportRate(state, sheet().size());
 }
 BENCHMARK(foldAndExtractAGeneratedStyleSheet)->Unit(benchmark::kMillisecond);

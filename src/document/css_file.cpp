@@ -12,7 +12,7 @@ namespace {
 
 // Far beyond any style sheet or web page a person edits (the largest frameworks' are a few
 // megabytes); a file larger than this is a mistake (a disk image, a log). Its statements would
-// take some fourteen times its size in memory.
+// take several times its size in memory.
 constexpr std::size_t largestTextFile = std::size_t(64) << 20;
 
 bool holdsUtf16ByteOrderMark(std::string_view text)

@@ -1,6 +1,8 @@
 #include "document/css_style_sheet.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "document/html_routines.h"
 #include "foundation/alerts.h"
@@ -37,16 +39,19 @@ std::string CssStyleSheet::convertToText() const
 
 bool CssStyleSheet::parse()
 {
+    // The statements keep their texts as views into the document's text, or into the style
+    // element's text taken from an HTML document.
+    syntax::TextBuffer buffer = getTextBuffer();
     std::string_view text = getTextualRepresentation();
-    std::string style;
     if (stringIsHtmlFile(text)) {
         // A document already taken from this HTML document (as when it is reverted) asks no more.
         if (!isEmbedded() && foundation::showGenericAlert(foundation::getMessage("Open HTML Document?"), 2) != "Yes")
             return false;
-        style = getStyleFromHtmlDocument(text);
-        text = style;
+        buffer = std::make_shared<const std::string>(getStyleFromHtmlDocument(text));
+        text = *buffer;
         setEmbedded(true);
     }
+    const syntax::ReadingFrom reading(buffer);
     StyleSheetHead head = readVellicorComments(text);
     if (head.hasHeader) {
         setTargettedBrowsers(std::move(head.targettedBrowsers));
@@ -54,19 +59,26 @@ bool CssStyleSheet::parse()
             setWindowLocation(*head.windowLocation);
     }
     setByteOrderMark(head.byteOrderMark);
+    const syntax::ReadingFrom statementsReading(head.statementsText.buffer());
     setMainStatements(statements::extractStatements(head.statementsText));
     return true;
 }
 
 void CssStyleSheet::setMainStatements(std::vector<statements::StatementPtr> statements)
 {
-    std::unordered_set<const statements::CssStatement*> nested;
+    // A sorted list rather than a hash set: a style sheet nests thousands of rules in its @media
+    // rules, and a set would allocate for each.
+    std::vector<const statements::CssStatement*> nested;
     for (const auto& statement : statements)
         if (const auto* media = dynamic_cast<const statements::CssAtMediaRule*>(statement.get()))
             for (const auto& inner : media->getStatements())
-                nested.insert(inner.get());
-    if (!nested.empty())
-        std::erase_if(statements, [&](const statements::StatementPtr& s) { return nested.contains(s.get()); });
+                nested.push_back(inner.get());
+    if (!nested.empty()) {
+        std::sort(nested.begin(), nested.end(), std::less<>());
+        std::erase_if(statements, [&](const statements::StatementPtr& s) {
+            return std::binary_search(nested.begin(), nested.end(), s.get(), std::less<>());
+        });
+    }
     statements_ = std::move(statements);
 }
 

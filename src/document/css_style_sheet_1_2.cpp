@@ -134,7 +134,7 @@ bool CssStyleSheet12::readData()
     const auto text = readTextData(file_);
     if (!text)
         return false;
-    textualRepresentation_ = syntax::collapseStyleSheetWhitespace(*text);
+    setTextualRepresentation(syntax::collapseStyleSheetWhitespace(*text));
     return true;
 }
 
@@ -180,15 +180,15 @@ bool CssStyleSheet12::saveAs()
 bool CssStyleSheet12::reread()
 {
     if (file_.getFileSpecification().empty()) {
-        textualRepresentation_.clear();
+        textualRepresentation_.reset();
         return parse();
     }
     foundation::clearErrorHandler();
     const auto text = readTextData(file_);
     if (!text)
         return false;
-    std::string formerText = std::move(textualRepresentation_);
-    textualRepresentation_ = syntax::collapseStyleSheetWhitespace(*text);
+    syntax::TextBuffer formerText = std::move(textualRepresentation_);
+    setTextualRepresentation(syntax::collapseStyleSheetWhitespace(*text));
     if (parse())
         return true;
     textualRepresentation_ = std::move(formerText);

@@ -14,6 +14,7 @@
 #include "foundation/operations.h"
 #include "model/statements/css_statement.h"
 #include "model/statements/selector_editor_table.h"
+#include "model/syntax/shared_text.h"
 
 // The style-sheet document: an ordered list of statements, the file it is read from and saved to,
 // and its window. This class holds the document's data and the operations every document shares;
@@ -39,9 +40,17 @@ public:
 
     // --- The document's data.
 
-    // The file's text as last read, its white space folded: what parse() reads.
-    const std::string& getTextualRepresentation() const { return textualRepresentation_; }
-    void setTextualRepresentation(std::string text) { textualRepresentation_ = std::move(text); }
+    // The file's text as last read, its white space folded: what parse() reads. The statements
+    // read from it keep their texts as views into this one buffer.
+    std::string_view getTextualRepresentation() const
+    {
+        return textualRepresentation_ ? std::string_view(*textualRepresentation_) : std::string_view();
+    }
+    const syntax::TextBuffer& getTextBuffer() const { return textualRepresentation_; }
+    void setTextualRepresentation(std::string text)
+    {
+        textualRepresentation_ = std::make_shared<const std::string>(std::move(text));
+    }
     // Whether the style sheet was taken from an HTML document's STYLE element; it is then saved
     // back into that document.
     bool isEmbedded() const { return embedded_; }
@@ -267,7 +276,7 @@ private:
     // Reads the file again and parses it, for revert().
     bool reread();
 
-    std::string textualRepresentation_;
+    syntax::TextBuffer textualRepresentation_;
     CssFile file_;
     std::shared_ptr<StyleSheetWindowPort> window_;
     bool embedded_ = false;

@@ -160,7 +160,14 @@ const std::string& getEmptyStyleDeclaration()
     return element;
 }
 
-bool stringIsHtmlFile(std::string_view text) { return findTag(foundation::asciiLower(text), "html") != npos; }
+bool stringIsHtmlFile(std::string_view text)
+{
+    // Asked of every style sheet opened: looked for in place rather than in a lower-cased copy.
+    for (auto at = text.find('<'); at != npos; at = text.find('<', at + 1))
+        if (foundation::equalsIgnoringAsciiCase(text.substr(at + 1, 4), "html") && endsTagName(text, at + 5))
+            return true;
+    return false;
+}
 
 bool isHtmlDocument(std::string_view text)
 {

@@ -138,7 +138,7 @@ StyleSheetHead readVellicorComments(std::string_view text)
     }
     const auto close = prefixEnd == std::string_view::npos ? prefixEnd : text.find("*/", prefixEnd);
     if (close == std::string_view::npos) {
-        head.statementsText = std::string(text);
+        head.statementsText = syntax::SharedText::of(text);
         return head;
     }
 
@@ -159,12 +159,14 @@ StyleSheetHead readVellicorComments(std::string_view text)
         ++restStart;
     const auto rest = text.substr(restStart);
     if (charsetEnd == 0) {
-        head.statementsText = std::string(rest);
+        head.statementsText = syntax::SharedText::of(rest);
     } else {
-        head.statementsText.reserve(charsetEnd + 1 + rest.size());
-        head.statementsText += text.substr(0, charsetEnd);
-        head.statementsText += ' ';
-        head.statementsText += rest;
+        std::string joined;
+        joined.reserve(charsetEnd + 1 + rest.size());
+        joined += text.substr(0, charsetEnd);
+        joined += ' ';
+        joined += rest;
+        head.statementsText = syntax::SharedText::owning(std::move(joined));
     }
     return head;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/syntax/shared_text.h"
+
 // The text around a style sheet's statements in the files the program writes:
 //
 //   [byte order mark] [@charset rule "\r\n\r\n"] header comment "\r\n\r\n" statements
@@ -61,8 +63,9 @@ struct StyleSheetHead {
     // The header's window rectangle, when it holds a sound one.
     std::optional<Rectangle> windowLocation;
     // The text to cut into statements: everything but the byte order mark and the header comment,
-    // a leading @charset rule still first.
-    std::string statementsText;
+    // a leading @charset rule still first. A view into the text read when it is being read (see
+    // syntax::ReadingFrom) and the header did not stand after an @charset rule; a copy otherwise.
+    syntax::SharedText statementsText;
 };
 
 // Reads the head of a style sheet's text (white space folded or not). The header is recognised

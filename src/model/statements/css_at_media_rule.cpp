@@ -31,17 +31,26 @@ CssAtMediaRule& CssAtMediaRule::operator=(const CssAtMediaRule& other)
 
 void CssAtMediaRule::setValue(std::string_view text)
 {
-    std::string_view rule = syntax::trimCssWhitespace(text);
+    const std::string_view rule = syntax::trimCssWhitespace(text);
+    const auto open = syntax::findOutsideOpaque(rule, 0, "{");
+    setValue(text, open != std::string_view::npos && syntax::blockEnd(rule, open) == rule.size());
+}
+
+void CssAtMediaRule::setValue(std::string_view text, bool blockClosed)
+{
+    CssStatement::setValue(text);
+    // The nested statements share the rule's text.
+    const auto reading = readingOwnText();
+    std::string_view rule = syntax::trimCssWhitespace(getTextualRepresentation());
     const auto open = syntax::findOutsideOpaque(rule, 0, "{");
     // Only the "}" that closes the rule's own block goes: in a file that ends before it, the last
-    // "}" closes a statement inside the block, which keeps it.
-    if (rule.ends_with('}') && (open == std::string_view::npos || syntax::blockEnd(rule, open) == rule.size()))
+    // "}" closes a statement inside the block, which keeps it. Without a block, a last "}" goes.
+    if (blockClosed || (open == std::string_view::npos && rule.ends_with('}')))
         rule.remove_suffix(1);
     const std::string_view head = open == std::string_view::npos ? rule : rule.substr(0, open);
     const std::string_view inside = open == std::string_view::npos ? std::string_view{} : rule.substr(open + 1);
 
     statements_ = extractStatements(inside);
-    CssStatement::setValue(text);
     // The media follow "@media" and whatever white space stands after it; a query may start
     // right after the keyword ('@media(min-width: 768px)').
     std::string_view media = head;

@@ -23,6 +23,9 @@ public:
     // '@media screen, print { P {color: red} }': the media list as written, and the inside read
     // as a style sheet is read.
     void setValue(std::string_view text) override;
+    // The same for a text cut from a style sheet, where cutting found whether the "}" that matches
+    // the rule's "{" ends the text, so that it need not be looked for again.
+    void setValue(std::string_view text, bool blockClosed);
     // '@media screen, print{\r\nP\r\n{color: red}\r\n}', a blank line between nested statements.
     void appendValue(std::string& out) const override;
     // The rule's own line, "@media " and the media.

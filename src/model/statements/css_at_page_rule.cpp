@@ -29,11 +29,11 @@ void CssAtFontFaceRule::appendValue(std::string& out) const
 
 std::string CssAtFontFaceRule::getDescriptors() const
 {
-    const std::string& text = getTextualRepresentation();
+    const std::string_view text = getTextualRepresentation();
     const auto open = syntax::findOutsideOpaque(text, 0, "{");
-    if (open == std::string::npos)
+    if (open == std::string_view::npos)
         return "";
-    std::string_view inside = std::string_view(text).substr(open + 1);
+    std::string_view inside = text.substr(open + 1);
     if (const std::string trimmed = foundation::stripTrailingWhitespace(inside); trimmed.ends_with('}'))
         inside = inside.substr(0, trimmed.size() - 1);
 

@@ -12,6 +12,8 @@ const foundation::ClassInfo CssAtRule::kClassInfo{"CSS @rule", &CssStatement::kC
 void CssAtRule::setValue(std::string_view text)
 {
     CssStatement::setValue(text);
+    // The text kept, which stays valid when the text given was the rule's former one.
+    text = getTextualRepresentation();
     const auto blank = text.find(' ');
     const std::string_view keyword = blank == std::string_view::npos ? text : text.substr(0, blank);
     const std::string rest = blank == std::string_view::npos

@@ -10,7 +10,8 @@ const foundation::ClassInfo CssHtmlCommentToken::kClassInfo{"CSS HTML Comment To
 void CssComment::setValue(std::string_view text)
 {
     CssStatement::setValue(text);
-    std::string_view body = text;
+    // The text kept, which stays valid when the text given was the statement's former one.
+    std::string_view body = getTextualRepresentation();
     if (body.starts_with("/* "))
         body.remove_prefix(3);
     else if (body.starts_with("/*"))
@@ -24,7 +25,7 @@ void CssComment::setValue(std::string_view text)
 
 void CssComment::appendValue(std::string& out) const
 {
-    const std::string& text = getTextualRepresentation();
+    const std::string_view text = getTextualRepresentation();
     if (text.size() >= 4 && text.starts_with("/*") && text.ends_with("*/")) {
         out += text;
         return;
@@ -39,7 +40,7 @@ std::string CssComment::getExplanation() const { return foundation::getMessage("
 void CssHtmlCommentToken::setValue(std::string_view text)
 {
     CssStatement::setValue(text);
-    token_ = std::string(text);
+    token_ = std::string(getTextualRepresentation());
 }
 
 std::string CssHtmlCommentToken::getExplanation() const

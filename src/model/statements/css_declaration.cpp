@@ -367,7 +367,7 @@ CssDeclaration& CssDeclaration::operator=(const CssDeclaration& other)
 std::unique_ptr<CssDeclaration> CssDeclaration::setValue(std::string_view text) const
 {
     auto declaration = std::make_unique<CssDeclaration>();
-    declaration->textualRepresentation_ = std::string(text);
+    declaration->textualRepresentation_ = syntax::SharedText::of(text);
     declaration->parse();
     return declaration;
 }

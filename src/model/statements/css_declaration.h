@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/kel_object.h"
+#include "model/syntax/shared_text.h"
 #include "model/values/css_property.h"
 
 // The declaration block of a rule set or an @page rule: the text between the braces of
@@ -45,7 +46,7 @@ public:
     // Adds the printed block to `out`, where saving prints the whole style sheet.
     void appendValue(std::string& out) const;
     // The text the declaration was read from, as given.
-    const std::string& getTextualRepresentation() const { return textualRepresentation_; }
+    std::string_view getTextualRepresentation() const { return textualRepresentation_; }
 
     // The property objects themselves, in order: the views change them in place.
     std::vector<PropertyPtr>& getProperties() { return properties_; }
@@ -63,7 +64,9 @@ public:
 private:
     void parse();
 
-    std::string textualRepresentation_;
+    // A view into the text being read when the block lies in it (a rule read from a file shares
+    // the file's text), a copy of its own otherwise.
+    syntax::SharedText textualRepresentation_;
     std::vector<PropertyPtr> properties_;
     // What stood in the block before its first declaration (comments, nested rules), as read.
     std::string openingText_;

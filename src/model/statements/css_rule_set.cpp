@@ -88,6 +88,9 @@ CssRuleSet& CssRuleSet::operator=(const CssRuleSet& other)
 void CssRuleSet::setValue(std::string_view text)
 {
     CssStatement::setValue(text);
+    // The declaration block shares the rule's text.
+    const auto reading = readingOwnText();
+    text = getTextualRepresentation();
     const auto open = syntax::findOutsideOpaque(text, 0, "{");
     const std::string_view selectorText = open == npos ? text : text.substr(0, open);
     const std::string_view declarationText = open == npos ? std::string_view{} : text.substr(open);

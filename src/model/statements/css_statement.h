@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/kel_object.h"
+#include "model/syntax/shared_text.h"
 
 // The root of the statement family: a rule set, a comment, an HTML comment token or an @rule. A
 // statement is made by copying its class's default instance (a default-constructed object) and
@@ -29,10 +30,11 @@ public:
     virtual std::unique_ptr<CssStatement> clone() const { return std::make_unique<CssStatement>(*this); }
 
     // The text last given to setValue(), exactly as given.
-    const std::string& getTextualRepresentation() const { return textualRepresentation_; }
+    std::string_view getTextualRepresentation() const { return textualRepresentation_; }
 
-    // Reads the statement from its CSS text; the plain statement only keeps the text.
-    virtual void setValue(std::string_view text) { setTextualRepresentation(std::string(text)); }
+    // Reads the statement from its CSS text; the plain statement only keeps the text (see
+    // setTextualRepresentation()).
+    virtual void setValue(std::string_view text) { setTextualRepresentation(text); }
     // The CSS text that the style-sheet file holds for the statement.
     std::string getValue() const
     {
@@ -41,7 +43,7 @@ public:
         return out;
     }
     // Adds that text to `out`: saving prints every statement into the one text of the file.
-    virtual void appendValue(std::string& out) const { out += textualRepresentation_; }
+    virtual void appendValue(std::string& out) const { out += textualRepresentation_.view(); }
     // The statement's line in the window's statement list.
     virtual std::string getName() const { return ""; }
     // The lines the statement takes in the statement list: its own, and for an @media rule one
@@ -54,10 +56,15 @@ public:
     virtual void changeSelector(std::string_view /*text*/) { }
 
 protected:
-    void setTextualRepresentation(std::string text) { textualRepresentation_ = std::move(text); }
+    // Keeps the text: a view into the text being read when it lies there (see
+    // syntax::ReadingFrom), a copy of its own otherwise.
+    void setTextualRepresentation(std::string_view text) { textualRepresentation_ = syntax::SharedText::of(text); }
+    // While it lives, the texts of the statement's parts share the statement's text when they lie
+    // in it: a statement given a text of its own reads its parts from that one copy.
+    syntax::ReadingFrom readingOwnText() const { return syntax::ReadingFrom(textualRepresentation_.buffer()); }
 
 private:
-    std::string textualRepresentation_;
+    syntax::SharedText textualRepresentation_;
 };
 
 // A new statement of one kind, copied from its default instance and given its text.

@@ -1,6 +1,7 @@
 #include "model/statements/statement_parser.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_page_rule.h"
@@ -8,6 +9,7 @@
 #include "model/statements/css_comment.h"
 #include "model/statements/css_rule_set.h"
 #include "model/syntax/css_text_scanner.h"
+#include "model/syntax/shared_text.h"
 #include "model/syntax/style_sheet_tokenizer.h"
 
 namespace vellicor::statements {
@@ -35,7 +37,8 @@ bool endsBeforeItsBlock(std::string_view text)
 thread_local std::size_t mediaRulesOpen = 0;
 constexpr std::size_t kDeepestMediaRule = 64;
 
-StatementPtr parseMediaRule(std::string_view text)
+// `blockClosed` is what cutting the text found, when it was cut from a style sheet.
+StatementPtr parseMediaRule(std::string_view text, std::optional<bool> blockClosed)
 {
     if (mediaRulesOpen >= kDeepestMediaRule)
         return newStatement<CssAtRule>(text);
@@ -45,12 +48,15 @@ StatementPtr parseMediaRule(std::string_view text)
         Open(const Open&) = delete;
         Open& operator=(const Open&) = delete;
     } open;
-    return newStatement<CssAtMediaRule>(text);
+    auto rule = std::make_shared<CssAtMediaRule>();
+    if (blockClosed)
+        rule->setValue(text, *blockClosed);
+    else
+        rule->setValue(text);
+    return rule;
 }
 
-} // namespace
-
-StatementPtr parseStatement(std::string_view text)
+StatementPtr parseStatementText(std::string_view text, std::optional<bool> blockClosed)
 {
     if (text.empty())
         return nullptr;
@@ -71,7 +77,7 @@ StatementPtr parseStatement(std::string_view text)
     if (text.starts_with("@") && endsBeforeItsBlock(text))
         return newStatement<CssAtRule>(text);
     if (beginsWithKeyword(text, "@media"))
-        return parseMediaRule(text);
+        return parseMediaRule(text, blockClosed);
     if (beginsWithKeyword(text, "@page"))
         return newStatement<CssAtPageRule>(text);
     if (beginsWithKeyword(text, "@font-face"))
@@ -81,18 +87,28 @@ StatementPtr parseStatement(std::string_view text)
     return newStatement<CssHtmlCommentToken>(text);
 }
 
+} // namespace
+
+StatementPtr parseStatement(std::string_view text) { return parseStatementText(text, std::nullopt); }
+
 std::vector<StatementPtr> extractStatements(std::string_view text)
 {
-    return parseStatements(syntax::extractStatementTexts(text));
-}
-
-std::vector<StatementPtr> parseStatements(const std::vector<std::string>& texts)
-{
+    // The statements keep their texts as views into one copy of the text: the text being read
+    // when it lies there, or a copy made here.
+    syntax::TextBuffer copy;
+    if (!text.empty() && !syntax::SharedText::isBeingRead(text)) {
+        copy = std::make_shared<const std::string>(text);
+        text = *copy;
+    }
+    const syntax::ReadingFrom reading(copy);
     std::vector<StatementPtr> statements;
-    statements.reserve(texts.size());
-    for (const std::string& piece : texts)
-        if (StatementPtr statement = parseStatement(piece))
+    syntax::StatementTexts texts(text);
+    for (syntax::StatementText piece; texts.next(piece);)
+        if (StatementPtr statement = parseStatementText(piece.text, piece.blockClosed))
             statements.push_back(std::move(statement));
+    // The list lives as long as the document or the @media rule: the room its growth left over
+    // goes back.
+    statements.shrink_to_fit();
     return statements;
 }
 

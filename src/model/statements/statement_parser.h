@@ -16,11 +16,10 @@ namespace vellicor::statements {
 // else a rule set ('{color: red}' one for every element). Null for the empty text.
 StatementPtr parseStatement(std::string_view text);
 
-// The statements of a style sheet's text, in order: the text cut by extractStatementTexts(), each
-// piece parsed; pieces that make no statement are left out.
+// The statements of a style sheet's text, in order: the text cut as extractStatementTexts() cuts
+// it, each piece parsed; pieces that make no statement are left out. The statements share one
+// copy of the text (see syntax::SharedText).
 std::vector<StatementPtr> extractStatements(std::string_view text);
-// The statements that statement texts make, in order; texts that make none are left out.
-std::vector<StatementPtr> parseStatements(const std::vector<std::string>& texts);
 
 // The explanation of the statement that a text makes; "" when it makes none.
 std::string getStatementExplanation(std::string_view text);

@@ -1,8 +1,7 @@
 #include "model/syntax/css_text_scanner.h"
 
 #include <array>
-
-#include "foundation/text_routines.h"
+#include <cstring>
 
 namespace vellicor::syntax {
 
@@ -27,6 +26,19 @@ constexpr auto blockStops = opaqueStartsAnd("{}");
 // Folding's: the opaque starts, white space and the braces, whose blocks it counts.
 constexpr auto foldStops = opaqueStartsAnd("\t\n\r\f\x14 {}");
 
+// The first byte at or after `i` that `stops` holds, or the text's size. The scans pass over most
+// of a style sheet's bytes here, so four bytes are looked up at a time.
+std::size_t nextStop(std::string_view text, std::size_t i, const std::array<bool, 256>& stops)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    while (i + 4 <= size && !(stops[bytes[i]] | stops[bytes[i + 1]] | stops[bytes[i + 2]] | stops[bytes[i + 3]]))
+        i += 4;
+    while (i < size && !stops[bytes[i]])
+        ++i;
+    return i;
+}
+
 // Whether `c` is one of the few bytes of `stops`: called for every byte a search passes, so it
 // compares in place rather than call a search of its own.
 bool isOneOf(char c, std::string_view stops)
@@ -37,40 +49,93 @@ bool isOneOf(char c, std::string_view stops)
     return false;
 }
 
-// Closes the string or url that `out` ends inside with `closer`, as a browser closes what the end
-// of the file leaves open. A backslash before the end escapes nothing there and is dropped, or it
-// would escape the closer.
-void closeAtEnd(std::string& out, char closer)
-{
-    if (endsWithLoneBackslash(out))
-        out.pop_back();
-    out.push_back(closer);
-}
+// The writing end of folding: a buffer sized for the whole text before folding starts, written
+// through a pointer, since folding appends nearly every byte of a style sheet one piece at a time.
+// Folding never writes more than it has read, but for the closing quote, ")" or "*/" of what the
+// end of the text leaves open: kSlack bytes beyond the text's size hold them.
+class FoldedText {
+public:
+    static constexpr std::size_t kSlack = 4;
 
-// Appends `piece` to `out` with its white space folded; `blank` tells whether `out` ends with a
-// blank that folding made, across calls.
-void appendFolded(std::string& out, std::string_view piece, bool& blank)
-{
-    for (char c : piece) {
-        if (isWhitespace(c)) {
-            if (!blank)
-                out.push_back(' ');
-            blank = true;
-        } else {
-            out.push_back(c);
-            blank = false;
+    explicit FoldedText(std::size_t textSize) { out_.resize(textSize + kSlack); }
+
+    void put(char c) { out_[size_++] = c; }
+    void append(std::string_view piece)
+    {
+        std::memcpy(out_.data() + size_, piece.data(), piece.size());
+        size_ += piece.size();
+    }
+    std::string_view written() const { return {out_.data(), size_}; }
+
+    // Appends `piece` with its white space folded; `blank` tells whether the text ends with a
+    // blank that folding made, across calls.
+    void appendFolded(std::string_view piece, bool& blank)
+    {
+        for (char c : piece) {
+            if (isWhitespace(c)) {
+                if (!blank)
+                    put(' ');
+                blank = true;
+            } else {
+                put(c);
+                blank = false;
+            }
         }
     }
-}
 
-// Appends the line end that stands at `at`, if one does ("\r\n" as one), as it is; where it ends.
-std::size_t appendLineEnd(std::string& out, std::string_view text, std::size_t at)
+    // Appends the line end that stands at `at`, if one does ("\r\n" as one), as it is; where it
+    // ends.
+    std::size_t appendLineEnd(std::string_view text, std::size_t at)
+    {
+        if (at >= text.size() || !isLineEnd(text[at]))
+            return at;
+        const std::size_t length = text.substr(at, 2) == "\r\n" ? 2 : 1;
+        append(text.substr(at, length));
+        return at + length;
+    }
+
+    // Closes the string or url that the text ends inside with `closer`, as a browser closes what
+    // the end of the file leaves open. A backslash before the end escapes nothing there and is
+    // dropped, or it would escape the closer.
+    void closeAtEnd(char closer)
+    {
+        if (endsWithLoneBackslash(written()))
+            --size_;
+        put(closer);
+    }
+
+    // The folded text. A document keeps it as long as it is open: room that folding freed, more
+    // than an eighth of it, is given back.
+    std::string take() &&
+    {
+        out_.resize(size_);
+        if (out_.capacity() - size_ > out_.capacity() / 8)
+            out_.shrink_to_fit();
+        return std::move(out_);
+    }
+
+private:
+    std::string out_;
+    std::size_t size_ = 0;
+};
+
+// The first byte at or after `from` that stands outside every opaque piece and `isStop` takes.
+template <typename IsStop>
+std::size_t findOutsideOpaqueWhere(std::string_view text, std::size_t from, IsStop isStop)
 {
-    if (at >= text.size() || !isLineEnd(text[at]))
-        return at;
-    const std::size_t length = text.substr(at, 2) == "\r\n" ? 2 : 1;
-    out.append(text.substr(at, length));
-    return at + length;
+    std::size_t i = from;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (isStop(static_cast<char>(c)))
+            return i;
+        if (opaqueStarts[c]) {
+            const auto end = opaqueEnd(text, i);
+            i = end > i ? end : i + 1;
+        } else {
+            ++i;
+        }
+    }
+    return std::string_view::npos;
 }
 
 } // namespace
@@ -117,7 +182,9 @@ bool endsWithLoneBackslash(std::string_view text)
 
 Extent unquotedUrlExtent(std::string_view text, std::size_t at)
 {
-    if (text.size() - at < 4 || !foundation::equalsIgnoringAsciiCase(text.substr(at, 4), "url("))
+    // Asked at every "u" of a style sheet: most are no url, which the letters after it tell.
+    const auto lower = [&](std::size_t i) { return static_cast<char>(text[i] | 0x20); };
+    if (text.size() - at < 4 || text[at + 3] != '(' || lower(at) != 'u' || lower(at + 1) != 'r' || lower(at + 2) != 'l')
         return {at, false};
     if (at > 0 && isNameByte(text[at - 1]))
         return {at, false}; // another function whose name ends in "url"
@@ -215,11 +282,9 @@ std::size_t blockEnd(std::string_view text, std::size_t open)
 {
     std::size_t depth = 0;
     std::size_t i = open;
-    while (i < text.size()) {
+    while ((i = nextStop(text, i, blockStops)) < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (!blockStops[c]) {
-            ++i;
-        } else if (c == '{') {
+        if (c == '{') {
             ++depth;
             ++i;
         } else if (c == '}') {
@@ -236,19 +301,10 @@ std::size_t blockEnd(std::string_view text, std::size_t open)
 
 std::size_t findOutsideOpaque(std::string_view text, std::size_t from, std::string_view stops)
 {
-    std::size_t i = from;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (isOneOf(static_cast<char>(c), stops))
-            return i;
-        if (opaqueStarts[c]) {
-            const auto end = opaqueEnd(text, i);
-            i = end > i ? end : i + 1;
-        } else {
-            ++i;
-        }
-    }
-    return npos;
+    // Most searches look for one byte: passed over with one comparison rather than a loop.
+    if (stops.size() == 1)
+        return findOutsideOpaqueWhere(text, from, [stop = stops.front()](char c) { return c == stop; });
+    return findOutsideOpaqueWhere(text, from, [stops](char c) { return isOneOf(c, stops); });
 }
 
 std::size_t findOutsideGroups(std::string_view text, std::size_t from, std::string_view stops)
@@ -288,17 +344,15 @@ std::vector<std::string_view> splitOutsideGroups(std::string_view text, char sep
 
 std::string collapseStyleSheetWhitespace(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
+    FoldedText out(text.size());
     bool blank = false;
     std::size_t openBlocks = 0;
     std::size_t i = 0;
-    while (i < text.size()) {
+    const std::size_t size = text.size();
+    while (i < size) {
         const char c = text[i];
         if (!foldStops[static_cast<unsigned char>(c)]) {
-            std::size_t end = i + 1;
-            while (end < text.size() && !foldStops[static_cast<unsigned char>(text[end])])
-                ++end;
+            const std::size_t end = nextStop(text, i + 1, foldStops);
             out.append(text.substr(i, end - i));
             blank = false;
             i = end;
@@ -306,15 +360,16 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
         }
         if (isWhitespace(c)) {
             if (!blank)
-                out.push_back(' ');
+                out.put(' ');
             blank = true;
-            ++i;
+            for (++i; i < size && isWhitespace(text[i]);)
+                ++i;
             continue;
         }
         blank = false;
         if (c == '{' || c == '}') {
             openBlocks = c == '{' ? openBlocks + 1 : openBlocks > 0 ? openBlocks - 1 : 0;
-            out.push_back(c);
+            out.put(c);
             ++i;
         } else if (opensString(c)) {
             const Extent string = stringExtent(text, i);
@@ -322,9 +377,9 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
             // A line end cuts an unterminated string off; it must survive folding, or the string
             // would run on into the statements after it. The end of the text closes it with its
             // quote instead, as a browser does.
-            if (!string.closed && string.end == text.size())
-                closeAtEnd(out, c);
-            i = string.closed ? string.end : appendLineEnd(out, text, string.end);
+            if (!string.closed && string.end == size)
+                out.closeAtEnd(c);
+            i = string.closed ? string.end : out.appendLineEnd(text, string.end);
         } else if (c == '\\') {
             const std::size_t end = escapeEnd(text, i);
             std::string_view escape = text.substr(i, end - i);
@@ -335,34 +390,36 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
                 escape.remove_suffix(escape.ends_with("\r\n") ? 2 : 1);
             out.append(escape);
             if (endsInWhitespace)
-                out.push_back(' ');
+                out.put(' ');
             // A backslash before a line end escapes nothing: folded into a blank, the line end
             // would become an escaped blank, part of a name.
-            i = escape.size() == 1 ? appendLineEnd(out, text, end) : end;
+            i = escape.size() == 1 ? out.appendLineEnd(text, end) : end;
         } else if (opensComment(text, i)) {
             const Extent comment = commentExtent(text, i);
-            appendFolded(out, text.substr(i, comment.end - i), blank);
+            out.appendFolded(text.substr(i, comment.end - i), blank);
             i = comment.end;
             // A comment that the end leaves open ends there, as in a browser; closed, it cannot
             // take in what saving prints after it.
             if (!comment.closed)
-                out += "*/";
+                out.append("*/");
         } else if (const Extent url = unquotedUrlExtent(text, i); url.end > i) {
-            appendFolded(out, text.substr(i, url.end - i), blank);
+            out.appendFolded(text.substr(i, url.end - i), blank);
             i = url.end;
             if (!url.closed)
-                closeAtEnd(out, ')');
+                out.closeAtEnd(')');
         } else {
-            out.push_back(c);
+            out.put(c);
             ++i;
         }
     }
     // So does every block: a browser closes them all at the end of the file. A backslash before
     // the end would escape the first "}"; the line end that follows such a backslash keeps it apart.
-    if (openBlocks > 0 && endsWithLoneBackslash(out))
-        out.push_back('\n');
-    out.append(openBlocks, '}');
-    return out;
+    const bool lineEndFirst = openBlocks > 0 && endsWithLoneBackslash(out.written());
+    std::string folded = std::move(out).take();
+    if (lineEndFirst)
+        folded.push_back('\n');
+    folded.append(openBlocks, '}');
+    return folded;
 }
 
 } // namespace vellicor::syntax

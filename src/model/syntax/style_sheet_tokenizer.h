@@ -37,8 +37,29 @@ std::vector<std::string> tokenizeStyleSheet(std::string_view text);
 // further statements. Everything else is cut as tokenizeStyleSheet cuts it.
 std::vector<std::string> tokenizeCss1StyleSheet(std::string_view text);
 
+// One statement text as StatementTexts gives it: a view into the text being cut, and whether the
+// "}" that matches the statement's first "{" ends it (an @rule or rule set whose block is closed).
+struct StatementText {
+    std::string_view text;
+    bool blockClosed;
+};
+
 // What the statements of a style sheet are made from: the text without white space at its ends,
 // cut by tokenizeStyleSheet, each piece without its leading white space, empty pieces left out.
+// Given one at a time, as views into the text, which must outlive them.
+class StatementTexts {
+public:
+    explicit StatementTexts(std::string_view text);
+    // The next statement text; false after the last.
+    bool next(StatementText& statement);
+
+private:
+    std::string_view text_;
+    std::size_t start_ = 0;
+    bool done_ = false;
+};
+
+// All of them, copied.
 std::vector<std::string> extractStatementTexts(std::string_view text);
 // The same for pasted text, cut by tokenizeCss1StyleSheet.
 std::vector<std::string> extractCss1StatementTexts(std::string_view text);

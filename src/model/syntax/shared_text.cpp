@@ -1,0 +1,55 @@
+#include "model/syntax/shared_text.h"
+
+#include <cstdint>
+
+namespace vellicor::syntax {
+
+namespace {
+
+thread_local const TextBuffer* reading = nullptr;
+
+// Compared as addresses: the text may lie in any other object.
+bool liesInside(std::string_view text, const std::string& buffer)
+{
+    const auto first = reinterpret_cast<std::uintptr_t>(text.data());
+    const auto start = reinterpret_cast<std::uintptr_t>(buffer.data());
+    return first >= start && first - start <= buffer.size() && text.size() <= buffer.size() - (first - start);
+}
+
+} // namespace
+
+SharedText SharedText::of(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    if (isBeingRead(text))
+        return {*reading, text};
+    return owning(std::string(text));
+}
+
+bool SharedText::isBeingRead(std::string_view text) { return reading && *reading && liesInside(text, **reading); }
+
+SharedText SharedText::owning(std::string text)
+{
+    if (text.empty())
+        return {};
+    return whole(std::make_shared<const std::string>(std::move(text)));
+}
+
+SharedText SharedText::whole(TextBuffer buffer)
+{
+    if (!buffer || buffer->empty())
+        return {};
+    const std::string_view view = *buffer;
+    return {std::move(buffer), view};
+}
+
+ReadingFrom::ReadingFrom(const TextBuffer& buffer) : previous_(reading)
+{
+    if (buffer)
+        reading = &buffer;
+}
+
+ReadingFrom::~ReadingFrom() { reading = previous_; }
+
+} // namespace vellicor::syntax

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A piece of style-sheet text kept as read, without a copy of its own: a view into a buffer that
+// every holder shares. Opening a style sheet reads its text once; the statements, their declaration
+// blocks and the statements nested in an @media rule all view that one buffer, which lives as long
+// as any of them (a statement on the clipboard or in an undo step keeps it). A text given from
+// elsewhere (an edit, a pasted or typed text) gets a buffer of its own.
+namespace vellicor::syntax {
+
+using TextBuffer = std::shared_ptr<const std::string>;
+
+class SharedText {
+public:
+    SharedText() = default;
+
+    // The text, viewed in the buffer that a live ReadingFrom names when it lies inside it, and
+    // copied into a buffer of its own otherwise.
+    static SharedText of(std::string_view text);
+    // A text that is its own buffer.
+    static SharedText owning(std::string text);
+    // All of a buffer.
+    static SharedText whole(TextBuffer buffer);
+    // Whether the text lies in the buffer that a live ReadingFrom names, so that of() shares it.
+    static bool isBeingRead(std::string_view text);
+
+    std::string_view view() const { return view_; }
+    operator std::string_view() const { return view_; } // NOLINT: read wherever a view is
+    bool empty() const { return view_.empty(); }
+    std::size_t size() const { return view_.size(); }
+    // The buffer the text lies in; null for the empty text.
+    const TextBuffer& buffer() const { return buffer_; }
+
+    friend bool operator==(const SharedText& text, std::string_view other) { return text.view_ == other; }
+
+private:
+    SharedText(TextBuffer buffer, std::string_view view) : buffer_(std::move(buffer)), view_(view) { }
+
+    TextBuffer buffer_;
+    std::string_view view_;
+};
+
+// While one lives, SharedText::of() shares `buffer` with every text that lies inside it. The
+// innermost one counts; the buffer must outlive it. A null buffer changes nothing.
+class ReadingFrom {
+public:
+    explicit ReadingFrom(const TextBuffer& buffer);
+    ~ReadingFrom();
+    ReadingFrom(const ReadingFrom&) = delete;
+    ReadingFrom& operator=(const ReadingFrom&) = delete;
+
+private:
+    const TextBuffer* previous_;
+};
+
+} // namespace vellicor::syntax
