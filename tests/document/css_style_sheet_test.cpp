@@ -587,6 +587,10 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         // An @import whose media list a line end cut off inside a string keeps that line end
         // before its ";".
         {"@import r \"\n;/", "@import r \"\r\n;\r\n\r\n/\r\n{}"},
+        // A media list's item that a line end cut off inside a string keeps that line end before the
+        // comma after it.
+        {"@media \"\n,\";", "@media \"\r\n, \";\"{\r\n\r\n}"},
+        {"@media\"\n,\"/*", "@media \"\r\n, \"/*\"{\r\n\r\n}"},
     };
     const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
     for (const auto& c : cases) {

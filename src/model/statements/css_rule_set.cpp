@@ -32,13 +32,13 @@ std::string editedDeclarationText(std::string_view text)
             joined += piece.substr(1, piece.size() - 2);
             continue;
         }
-        std::size_t start = 0;
-        for (auto brace = syntax::findOutsideOpaque(piece, 0, "{}"); brace != npos;
-             brace = syntax::findOutsideOpaque(piece, start, "{}")) {
-            joined += piece.substr(start, brace - start);
-            start = brace + 1;
-        }
-        joined += piece.substr(start);
+        // A brace gone can join what stood around it into other text ('@url}(x")' becomes a url
+        // that takes in the quote), so the rest is looked at again once a brace is removed.
+        std::string rest(piece);
+        for (auto brace = syntax::findOutsideOpaque(rest, 0, "{}"); brace != npos;
+             brace = syntax::findOutsideOpaque(rest, 0, "{}"))
+            rest.erase(brace, 1);
+        joined += rest;
     }
     return joined;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/list_routines.h"
+#include "foundation/message_catalogue.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/vocabulary.h"
 
@@ -37,6 +37,21 @@ std::vector<std::string> checkedMediaList(std::string_view text)
     return media;
 }
 
-std::string printMediaList(const std::vector<std::string>& media) { return foundation::listToString(media, ", "); }
+std::string printMediaList(const std::vector<std::string>& media)
+{
+    std::string printed;
+    for (std::size_t i = 0; i < media.size(); ++i) {
+        if (i > 0) {
+            // An item that a line end cut off inside a string, or that ends with a backslash, keeps
+            // a line end before the comma, which would otherwise fall inside the string or be
+            // escaped.
+            if (syntax::needsLineEndAfter(media[i - 1]))
+                printed += foundation::getReturnCharacter();
+            printed += ", ";
+        }
+        printed += media[i];
+    }
+    return printed;
+}
 
 } // namespace vellicor::statements

@@ -84,6 +84,8 @@ TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
         "y:\"\\\n\n",
         // A name that is an escaped blank keeps it, or its backslash would escape the colon.
         "\\ :",
+        // A stray brace removed makes a url of what follows it.
+        "@url}(x\")}",
     };
     for (const auto& edit : edits) {
         const auto rule = newStatement<CssRuleSet>("P {}");
