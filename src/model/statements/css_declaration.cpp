@@ -387,10 +387,7 @@ void CssDeclaration::parse()
     read.swap(spareList);
     read.clear();
     // One declaration to a ";", about: counting them is cheaper than growing the list.
-    std::size_t cuts = 1;
-    for (const char* at = block.data();
-         (at = static_cast<const char*>(std::memchr(at, ';', block.data() + block.size() - at))); ++at)
-        ++cuts;
+    const std::size_t cuts = 1 + static_cast<std::size_t>(std::count(block.begin(), block.end(), ';'));
     read.reserve(cuts);
     std::string opening;
     // Text that is no declaration goes with the declaration before it.

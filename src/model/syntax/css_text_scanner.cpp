@@ -62,6 +62,9 @@ public:
     void put(char c) { out_[size_++] = c; }
     void append(std::string_view piece)
     {
+        // An empty view may have no bytes at all to copy from.
+        if (piece.empty())
+            return;
         std::memcpy(out_.data() + size_, piece.data(), piece.size());
         size_ += piece.size();
     }
