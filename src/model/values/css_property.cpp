@@ -1,5 +1,6 @@
 #include "model/values/css_property.h"
 
+#include <iterator>
 #include <type_traits>
 
 #include "foundation/text_routines.h"
@@ -99,16 +100,25 @@ Value CssProperty::stringToUnit(std::string_view text) const { return values::st
 
 std::optional<std::vector<std::unique_ptr<CssProperty>>> CssProperty::expandProperties() const { return std::nullopt; }
 
+std::optional<std::vector<std::shared_ptr<CssProperty>>> CssProperty::expandSharedProperties() const
+{
+    auto singles = expandProperties();
+    if (!singles)
+        return std::nullopt;
+    return std::vector<std::shared_ptr<CssProperty>>(std::make_move_iterator(singles->begin()),
+                                                     std::make_move_iterator(singles->end()));
+}
+
 void CssGenericProperty::appendValue(std::string& out) const
 {
-    out += name_;
+    out += name_.view();
     out += ": ";
-    out += value_;
+    out += value_.view();
 }
 
 CssProperty& CssGenericProperty::setValue(std::string_view valueText)
 {
-    value_ = std::string(valueText);
+    value_ = syntax::SharedText::of(valueText);
     return *this;
 }
 
