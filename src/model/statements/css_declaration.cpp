@@ -377,6 +377,7 @@ void CssDeclaration::parse()
     // What the properties keep as read views the block's text, whether it came with a file or on
     // its own.
     const syntax::ReadingFrom readingBlock(textualRepresentation_.buffer());
+    const values::PoolingProperties pooling;
     std::string_view block = textualRepresentation_;
     if (!block.empty() && block.front() == '{')
         block.remove_prefix(1);

@@ -8,6 +8,7 @@
 #include "model/values/css_rectangle.h"
 #include "model/values/css_unit.h"
 #include "model/values/css_value.h"
+#include "model/values/property_pool.h"
 #include "model/values/property_reading.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
@@ -93,7 +94,7 @@ std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText
 std::shared_ptr<CssProperty> parseSharedProperty(std::string_view declarationText)
 {
     return parseDeclaration<std::shared_ptr<CssProperty>>(declarationText,
-                                                          [] { return std::make_shared<CssGenericProperty>(); });
+                                                          [] { return makePooled<CssGenericProperty>(); });
 }
 
 Value CssProperty::stringToUnit(std::string_view text) const { return values::stringToUnit(text); }
