@@ -1,12 +1,14 @@
 #include "model/values/value.h"
 
+#include "model/values/property_pool.h"
+
 namespace vellicor::values {
 
 Value::Value(std::shared_ptr<const ValueObject> object) : data_(std::move(object)) { }
 
 // The list itself is not const, only the view of it that values share: a holder that owns the only
 // reference may coerce its items in place (CssValue::coerceToValue()).
-Value::Value(std::vector<Value> items) : data_(std::make_shared<std::vector<Value>>(std::move(items))) { }
+Value::Value(std::vector<Value> items) : data_(makePooled<std::vector<Value>>(std::move(items))) { }
 
 std::string_view Value::className() const { return isObject() ? asObject().className() : std::string_view{}; }
 
