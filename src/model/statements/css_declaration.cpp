@@ -374,6 +374,10 @@ std::unique_ptr<CssDeclaration> CssDeclaration::setValue(std::string_view text) 
 
 void CssDeclaration::parse()
 {
+    // What the properties keep as read views the block's text, whether it came with a file or on
+    // its own.
+    const syntax::ReadingFrom readingBlock(textualRepresentation_.buffer());
+    const values::PoolingProperties pooling;
     std::string_view block = textualRepresentation_;
     if (!block.empty() && block.front() == '{')
         block.remove_prefix(1);
@@ -412,9 +416,9 @@ void CssDeclaration::parse()
             // goes with the last of them. One that gives nothing back stays itself rather than
             // vanish.
             const ClassTraits traits = classTraitsOf(*property);
-            std::optional<std::vector<std::unique_ptr<CssProperty>>> singles;
+            std::optional<std::vector<PropertyPtr>> singles;
             if (traits.expandsOnReading)
-                singles = property->expandProperties();
+                singles = property->expandSharedProperties();
             if (singles && !singles->empty()) {
                 for (auto& single : *singles) {
                     const ClassTraits singleTraits = classTraitsOf(*single);

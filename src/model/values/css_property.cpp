@@ -1,5 +1,6 @@
 #include "model/values/css_property.h"
 
+#include <iterator>
 #include <type_traits>
 
 #include "foundation/text_routines.h"
@@ -7,6 +8,7 @@
 #include "model/values/css_rectangle.h"
 #include "model/values/css_unit.h"
 #include "model/values/css_value.h"
+#include "model/values/property_pool.h"
 #include "model/values/property_reading.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
@@ -92,23 +94,32 @@ std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText
 std::shared_ptr<CssProperty> parseSharedProperty(std::string_view declarationText)
 {
     return parseDeclaration<std::shared_ptr<CssProperty>>(declarationText,
-                                                          [] { return std::make_shared<CssGenericProperty>(); });
+                                                          [] { return makePooled<CssGenericProperty>(); });
 }
 
 Value CssProperty::stringToUnit(std::string_view text) const { return values::stringToUnit(text); }
 
 std::optional<std::vector<std::unique_ptr<CssProperty>>> CssProperty::expandProperties() const { return std::nullopt; }
 
+std::optional<std::vector<std::shared_ptr<CssProperty>>> CssProperty::expandSharedProperties() const
+{
+    auto singles = expandProperties();
+    if (!singles)
+        return std::nullopt;
+    return std::vector<std::shared_ptr<CssProperty>>(std::make_move_iterator(singles->begin()),
+                                                     std::make_move_iterator(singles->end()));
+}
+
 void CssGenericProperty::appendValue(std::string& out) const
 {
-    out += name_;
+    out += name_.view();
     out += ": ";
-    out += value_;
+    out += value_.view();
 }
 
 CssProperty& CssGenericProperty::setValue(std::string_view valueText)
 {
-    value_ = std::string(valueText);
+    value_ = syntax::SharedText::of(valueText);
     return *this;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/kel_object.h"
+#include "model/syntax/shared_text.h"
 #include "model/values/value.h"
 
 namespace vellicor::values {
@@ -56,6 +57,9 @@ public:
     // A shorthand's single properties, in order, for the declaration to put in its place; nothing
     // for a class that does not expand.
     virtual std::optional<std::vector<std::unique_ptr<CssProperty>>> expandProperties() const;
+    // The same single properties made shared, as a declaration block holds them; a class that
+    // expands often makes each with its count of holders in one allocation.
+    virtual std::optional<std::vector<std::shared_ptr<CssProperty>>> expandSharedProperties() const;
 
     const std::string& getComment() const { return comment_; }
     void setComment(std::string comment) { comment_ = std::move(comment); }
@@ -70,23 +74,25 @@ private:
 };
 
 // A property the program does not know, or does not know this value of: name and value are kept
-// as text, exactly as given, and printed back as 'name: value'.
+// as text, exactly as given, and printed back as 'name: value'. Read from a style sheet, both view
+// the text being read rather than copy it: custom properties' names and values are often too long
+// to be kept in a string without a block of their own.
 class CssGenericProperty final : public foundation::KelKind<CssGenericProperty, CssProperty> {
 public:
     static const foundation::ClassInfo kClassInfo;
 
-    const std::string& getName() const { return name_; }
-    void setName(std::string_view name) { name_ = std::string(name); }
+    std::string_view getName() const { return name_; }
+    void setName(std::string_view name) { name_ = syntax::SharedText::of(name); }
 
     void appendValue(std::string& out) const override;
     CssProperty& setValue(std::string_view valueText) override;
-    Value getStringValue() const override { return Value(value_); }
-    void setConvertedValue(const Value& value) override { value_ = printedText(value); }
+    Value getStringValue() const override { return Value(value_.view()); }
+    void setConvertedValue(const Value& value) override { value_ = syntax::SharedText::owning(printedText(value)); }
     bool refusedSomething() const override { return false; }
 
 private:
-    std::string name_;
-    std::string value_;
+    syntax::SharedText name_;
+    syntax::SharedText value_;
 };
 
 } // namespace vellicor::values

@@ -1,6 +1,7 @@
 #include "model/values/css_standard_property.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "foundation/message_catalogue.h"
 #include "model/values/value_words.h"
@@ -34,8 +35,7 @@ void CssStandardProperty::appendValue(std::string& out) const
 
 CssProperty& CssStandardProperty::setValue(std::string_view valueText)
 {
-    text_.reset();
-    holder_.setValue(stringToUnit(valueText));
+    storeConverted(stringToUnit(valueText));
     return *this;
 }
 
@@ -46,20 +46,30 @@ Value CssStandardProperty::getStringValue() const
     return holder_.getValue();
 }
 
-void CssStandardProperty::setConvertedValue(const Value& value)
+void CssStandardProperty::setConvertedValue(const Value& value) { storeConverted(value); }
+
+void CssStandardProperty::storeConverted(Value value)
 {
     text_.reset();
-    holder_.setValue(value);
+    holder_.setValue(std::move(value));
 }
 
 bool CssStandardProperty::refusedSomething() const { return !text_ && holder_.refusedSomething(); }
 
 CssProperty& CssWordListProperty::setValue(std::string_view valueText)
 {
-    std::vector<Value> words;
-    for (const std::string& word : valueWords(valueText))
-        words.push_back(stringToUnit(word));
-    setConvertedValue(Value(std::move(words)));
+    // The words are gathered in a list kept for the next value, so that the list stored has
+    // exactly their room; a value read while this one is being read finds it taken and starts its own.
+    thread_local std::vector<Value> spareWords;
+    std::vector<Value> gathered;
+    gathered.swap(spareWords);
+    gathered.clear();
+    forEachValueWord(valueText, [&](const ValueWordView& word) { gathered.push_back(stringToUnit(word.text)); });
+    std::vector<Value> words(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
+    gathered.clear();
+    spareWords.swap(gathered);
+    // No class below this one converts a list of its own: the list goes to the holder uncopied.
+    storeConverted(Value(std::move(words)));
     return *this;
 }
 

@@ -45,6 +45,8 @@ public:
 
 protected:
     CssValue& holder() { return holder_; }
+    // What setConvertedValue() does, for a value that is this property's to keep: it is not copied.
+    void storeConverted(Value value);
     // The class's printed form with "^0" filled by `valueText`, added to `out`.
     void appendPrintedForm(std::string& out, std::string_view valueText) const;
     // Adds the text of getStringValue() to `out`; a class that overrides getStringValue() and

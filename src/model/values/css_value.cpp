@@ -87,10 +87,15 @@ CssValue::CssValue(Value initial, const ValueSet* valueSet, Value defaultValue)
     : value_(std::move(initial)), valueSet_(valueSet), default_(std::move(defaultValue))
 { }
 
-Value CssValue::coerceToValue(const Value& value, bool& refused) const
+Value CssValue::coerceToValue(Value value, bool& refused) const
 {
     if (value.isEmptyText())
         return value;
+    if (std::vector<Value>* owned = value.ownedList()) {
+        for (Value& item : *owned)
+            item = coerceToValue(std::move(item), refused);
+        return value;
+    }
     if (value.isList()) {
         std::vector<Value> items;
         items.reserve(value.asList().size());
@@ -123,10 +128,10 @@ Value CssValue::coerceToValue(const Value& value, bool& refused) const
     return value;
 }
 
-void CssValue::setValue(const Value& value)
+void CssValue::setValue(Value value)
 {
     bool refused = false;
-    value_ = coerceToValue(value, refused);
+    value_ = coerceToValue(std::move(value), refused);
     refused_ = refused;
 }
 

@@ -74,14 +74,14 @@ public:
     // rows keep their sets for the whole run).
     CssValue(Value initial, const ValueSet* valueSet, Value defaultValue);
 
-    // Stores the coerced value.
-    void setValue(const Value& value);
+    // Stores the coerced value; a value given to keep is kept without a copy.
+    void setValue(Value value);
     // The printable value: a text, a value object's text, a list of these, or absent.
     Value getValue() const;
 
     // The value that storing `value` would keep; `refused` is set when anything was replaced by
     // the default or a kept value object could not hold its own text.
-    Value coerceToValue(const Value& value, bool& refused) const;
+    Value coerceToValue(Value value, bool& refused) const;
 
     const Value& storedValue() const { return value_; }
     // Stores the value unchecked.

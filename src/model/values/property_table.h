@@ -12,6 +12,7 @@
 #include "foundation/kel_object.h"
 #include "model/values/css_property.h"
 #include "model/values/css_value.h"
+#include "model/values/property_pool.h"
 
 // The property classes as data. Each class is a row (its CSS name, class name, printed form and
 // the Value Set, initial and default value of its holder) with the C++ class that makes its
@@ -100,7 +101,7 @@ public:
         return add(
             std::move(row),
             [](const PropertyClass& c) -> std::unique_ptr<CssProperty> { return std::make_unique<T>(c); },
-            [](const PropertyClass& c) -> std::shared_ptr<CssProperty> { return std::make_shared<T>(c); });
+            [](const PropertyClass& c) -> std::shared_ptr<CssProperty> { return makePooled<T>(c); });
     }
     const PropertyClass& add(PropertyRow row, PropertyClass::Factory factory,
                              PropertyClass::SharedFactory sharedFactory = nullptr);

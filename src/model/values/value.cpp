@@ -1,10 +1,14 @@
 #include "model/values/value.h"
 
+#include "model/values/property_pool.h"
+
 namespace vellicor::values {
 
 Value::Value(std::shared_ptr<const ValueObject> object) : data_(std::move(object)) { }
 
-Value::Value(std::vector<Value> items) : data_(std::make_shared<const std::vector<Value>>(std::move(items))) { }
+// The list itself is not const, only the view of it that values share: a holder that owns the only
+// reference may coerce its items in place (CssValue::coerceToValue()).
+Value::Value(std::vector<Value> items) : data_(makePooled<std::vector<Value>>(std::move(items))) { }
 
 std::string_view Value::className() const { return isObject() ? asObject().className() : std::string_view{}; }
 

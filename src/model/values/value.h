@@ -53,6 +53,13 @@ public:
     const std::string& asText() const { return std::get<std::string>(data_); }
     const ValueObject& asObject() const { return *std::get<ObjectPtr>(data_); }
     const std::vector<Value>& asList() const { return *std::get<ListPtr>(data_); }
+    // The list's items to change in place, when this value is the list's only holder; null
+    // otherwise (a shared list never changes).
+    std::vector<Value>* ownedList()
+    {
+        auto* list = std::get_if<ListPtr>(&data_);
+        return list && list->use_count() == 1 ? const_cast<std::vector<Value>*>(list->get()) : nullptr;
+    }
 
     // The class name of a value object; the empty text for any other value.
     std::string_view className() const;

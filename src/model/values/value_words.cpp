@@ -40,31 +40,40 @@ ValueWord::Kind readWord(std::string_view text, std::size_t& at, bool& closed)
 
 } // namespace
 
+bool nextValueWord(std::string_view text, std::size_t& at, ValueWordView& word)
+{
+    std::size_t i = at;
+    while (i < text.size() && syntax::isWhitespace(text[i]))
+        ++i;
+    if (i >= text.size()) {
+        at = i;
+        return false;
+    }
+    const char c = text[i];
+    const std::size_t start = i;
+    word.closed = true;
+    if (c == ',') {
+        word.kind = ValueWord::Kind::Comma;
+        ++i;
+    } else if (syntax::opensString(c)) {
+        word.kind = ValueWord::Kind::String;
+        const syntax::Extent string = syntax::stringExtent(text, i);
+        i = string.end;
+        word.closed = string.closed;
+    } else {
+        word.kind = readWord(text, i, word.closed);
+    }
+    word.text = text.substr(start, i - start);
+    at = i;
+    return true;
+}
+
 std::vector<ValueWord> splitValueWords(std::string_view text)
 {
     std::vector<ValueWord> words;
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (syntax::isWhitespace(c)) {
-            ++i;
-            continue;
-        }
-        ValueWord word;
-        const std::size_t start = i;
-        if (c == ',') {
-            word.kind = ValueWord::Kind::Comma;
-            ++i;
-        } else if (syntax::opensString(c)) {
-            word.kind = ValueWord::Kind::String;
-            const syntax::Extent string = syntax::stringExtent(text, i);
-            i = string.end;
-            word.closed = string.closed;
-        } else {
-            word.kind = readWord(text, i, word.closed);
-        }
-        word.text = std::string(text.substr(start, i - start));
-        words.push_back(std::move(word));
-    }
+    forEachValueWord(text, [&](const ValueWordView& word) {
+        words.push_back({.kind = word.kind, .text = std::string(word.text), .closed = word.closed});
+    });
     return words;
 }
 

@@ -29,6 +29,24 @@ struct ValueWord {
 // one word, a comma inside a comment separates nothing.
 std::vector<ValueWord> splitValueWords(std::string_view text);
 
+// A word as splitValueWords() gives it, its text a view into the text split.
+struct ValueWordView {
+    ValueWord::Kind kind = ValueWord::Kind::Plain;
+    std::string_view text;
+    bool closed = true;
+};
+// The next word of `text` at or after `at`, which moves past it; false when only white space is
+// left. For a reader that takes each word as it comes, without a list of copies.
+bool nextValueWord(std::string_view text, std::size_t& at, ValueWordView& word);
+// Calls `take(word)` for each word of `text` in order, as splitValueWords() gives them.
+template <typename Take>
+void forEachValueWord(std::string_view text, Take take)
+{
+    ValueWordView word;
+    for (std::size_t at = 0; nextValueWord(text, at, word);)
+        take(word);
+}
+
 // A closed function word of that name, in any letter case: 'URL(a.png)' is a call of "url".
 bool isFunctionCall(const ValueWord& word, std::string_view name);
 

@@ -3,6 +3,8 @@
 // and which no CSS name leads to).
 
 #include <algorithm>
+#include <iterator>
+#include <type_traits>
 
 #include "foundation/text_routines.h"
 #include "model/values/css_standard_property.h"
@@ -26,12 +28,23 @@ public:
     // bottom, right, left. A value no side can take is not expanded: the shorthand stays.
     std::optional<std::vector<std::unique_ptr<CssProperty>>> expandProperties() const override
     {
+        return expandInto<std::unique_ptr<CssProperty>>();
+    }
+    std::optional<std::vector<std::shared_ptr<CssProperty>>> expandSharedProperties() const override
+    {
+        return expandInto<std::shared_ptr<CssProperty>>();
+    }
+
+private:
+    template <typename Pointer>
+    std::optional<std::vector<Pointer>> expandInto() const
+    {
         const std::vector<Value> texts = sideTexts();
         if (!isPlaceable(texts))
             return std::nullopt;
-        std::vector<std::unique_ptr<CssProperty>> expanded;
+        std::vector<Pointer> expanded;
         if (texts.size() == 1) {
-            expanded.push_back(makeSide(" All"));
+            expanded.push_back(makeSide<Pointer>(" All"));
             expanded.back()->setValue(printedText(texts[0]));
             return expanded;
         }
@@ -41,14 +54,14 @@ public:
         const std::string left = texts.size() > 3 ? printedText(texts[3]) : right;
         const std::pair<std::string_view, std::string> sides[] = {
             {" Top", top}, {" Bottom", bottom}, {" Right", right}, {" Left", left}};
+        expanded.reserve(std::size(sides));
         for (const auto& [side, text] : sides) {
-            expanded.push_back(makeSide(side));
+            expanded.push_back(makeSide<Pointer>(side));
             expanded.back()->setValue(text);
         }
         return expanded;
     }
 
-private:
     std::vector<Value> sideTexts() const
     {
         const Value value = getStringValue();
@@ -67,11 +80,18 @@ private:
     }
 
     // "CSS Margin Property" and " Top" make "CSS Margin Top Property".
-    std::unique_ptr<CssProperty> makeSide(std::string_view side) const
+    template <typename Pointer>
+    Pointer makeSide(std::string_view side) const
     {
         std::string name(className());
         name.insert(name.size() - std::string_view(" Property").size(), side);
-        return makeProperty(name);
+        const PropertyClass* sideClass = findPropertyClass(name);
+        if (!sideClass)
+            return nullptr;
+        if constexpr (std::is_same_v<Pointer, std::shared_ptr<CssProperty>>)
+            return sideClass->makeShared();
+        else
+            return sideClass->make();
     }
 };
 
