@@ -44,9 +44,14 @@ std::size_t nextStop(std::string_view text, std::size_t i, const std::array<bool
 // Where a scan goes on from the opaque start at `i`: past the piece, or to the next byte where
 // none starts. Most "u"s of a style sheet start no url, which the byte three on tells without a
 // call.
+bool startsNoUrl(std::string_view text, std::size_t i)
+{
+    return (text[i] | 0x20) == 'u' && (text.size() - i < 4 || text[i + 3] != '(');
+}
+
 std::size_t pastOpaque(std::string_view text, std::size_t i)
 {
-    if ((text[i] | 0x20) == 'u' && (text.size() - i < 4 || text[i + 3] != '('))
+    if (startsNoUrl(text, i))
         return i + 1;
     const auto end = opaqueEnd(text, i);
     return end > i ? end : i + 1;
@@ -389,8 +394,11 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
     const std::size_t size = text.size();
     while (i < size) {
         const char c = text[i];
-        if (!foldStops[static_cast<unsigned char>(c)]) {
-            const std::size_t end = nextStop(text, i + 1, foldStops);
+        if (!foldStops[static_cast<unsigned char>(c)] || startsNoUrl(text, i)) {
+            // A "u" that starts no url is copied with the run it stands in.
+            std::size_t end = nextStop(text, i + 1, foldStops);
+            while (end < size && startsNoUrl(text, end))
+                end = nextStop(text, end + 1, foldStops);
             out.append(text.substr(i, end - i));
             blank = false;
             i = end;
