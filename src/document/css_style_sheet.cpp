@@ -69,9 +69,11 @@ void CssStyleSheet::setMainStatements(std::vector<statements::StatementPtr> stat
     // A sorted list rather than a hash set: a style sheet nests thousands of rules in its @media
     // rules, and a set would allocate for each.
     std::vector<const statements::CssStatement*> nested;
+    // Asked of every statement: the class information tells an @media rule (a final class) far
+    // more cheaply than a cast that searches the class tree.
     for (const auto& statement : statements)
-        if (const auto* media = dynamic_cast<const statements::CssAtMediaRule*>(statement.get()))
-            for (const auto& inner : media->getStatements())
+        if (&statement->classInfo() == &statements::CssAtMediaRule::kClassInfo)
+            for (const auto& inner : static_cast<const statements::CssAtMediaRule&>(*statement).getStatements())
                 nested.push_back(inner.get());
     if (!nested.empty()) {
         std::sort(nested.begin(), nested.end(), std::less<>());

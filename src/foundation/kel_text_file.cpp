@@ -54,10 +54,18 @@ std::optional<std::string> KelTextFile::readAll()
         fail(errno);
         return std::nullopt;
     }
-    std::string text;
-    char buffer[65536];
+    // Read straight into a string sized for the whole file: growing it piece by piece would copy
+    // and fault in a large file's pages several times over. One byte more than the size lets the
+    // end of the file be seen without growing; a file that grows meanwhile, or one without a
+    // size (a pipe), grows the string as it reads.
+    struct stat info { };
+    const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0;
+    std::string text(sized ? static_cast<std::size_t>(info.st_size) + 1 : std::size_t{4096}, '\0');
+    std::size_t size = 0;
     for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (size == text.size())
+            text.resize(text.size() * 2);
+        ssize_t got = ::read(fd, text.data() + size, text.size() - size);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -68,8 +76,9 @@ std::optional<std::string> KelTextFile::readAll()
         }
         if (got == 0)
             break;
-        text.append(buffer, static_cast<std::size_t>(got));
+        size += static_cast<std::size_t>(got);
     }
+    text.resize(size);
     ::close(fd);
     return text;
 }

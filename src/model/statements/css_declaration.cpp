@@ -364,12 +364,14 @@ CssDeclaration& CssDeclaration::operator=(const CssDeclaration& other)
     return *this;
 }
 
+CssDeclaration::CssDeclaration(std::string_view text) : textualRepresentation_(syntax::SharedText::of(text))
+{
+    parse();
+}
+
 std::unique_ptr<CssDeclaration> CssDeclaration::setValue(std::string_view text) const
 {
-    auto declaration = std::make_unique<CssDeclaration>();
-    declaration->textualRepresentation_ = syntax::SharedText::of(text);
-    declaration->parse();
-    return declaration;
+    return std::make_unique<CssDeclaration>(text);
 }
 
 void CssDeclaration::parse()

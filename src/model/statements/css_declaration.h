@@ -31,9 +31,14 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     CssDeclaration() = default;
+    // Read from a block's text, with or without its braces.
+    explicit CssDeclaration(std::string_view text);
     // A deep copy: every property is copied.
     CssDeclaration(const CssDeclaration& other);
     CssDeclaration& operator=(const CssDeclaration& other);
+    // A rule holds its declaration by value: a new reading moves in without copying a property.
+    CssDeclaration(CssDeclaration&&) noexcept = default;
+    CssDeclaration& operator=(CssDeclaration&&) noexcept = default;
 
     const foundation::ClassInfo& classInfo() const override { return kClassInfo; }
     std::unique_ptr<CssDeclaration> clone() const { return std::make_unique<CssDeclaration>(*this); }

@@ -67,11 +67,10 @@ std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
 
 } // namespace
 
-CssRuleSet::CssRuleSet() : declaration_(std::make_unique<CssDeclaration>()) { }
+CssRuleSet::CssRuleSet() = default;
 
 CssRuleSet::CssRuleSet(const CssRuleSet& other)
-    : KelKind(other), selector_(other.selector_ ? other.selector_->clone() : nullptr),
-      declaration_(other.declaration_->clone())
+    : KelKind(other), selector_(other.selector_ ? other.selector_->clone() : nullptr), declaration_(other.declaration_)
 { }
 
 CssRuleSet& CssRuleSet::operator=(const CssRuleSet& other)
@@ -95,7 +94,7 @@ void CssRuleSet::setValue(std::string_view text)
     const std::string_view selectorText = open == npos ? text : text.substr(0, open);
     const std::string_view declarationText = open == npos ? std::string_view{} : text.substr(open);
     selector_ = foldedSelector(selectorText);
-    declaration_ = declarationFromText(declarationText);
+    declaration_ = CssDeclaration(declarationText);
 }
 
 void CssRuleSet::appendValue(std::string& out) const
@@ -103,7 +102,7 @@ void CssRuleSet::appendValue(std::string& out) const
     if (selector_)
         out += selector_->getValue();
     out += foundation::getReturnCharacter();
-    declaration_->appendValue(out);
+    declaration_.appendValue(out);
 }
 
 std::string CssRuleSet::getName() const { return selector_ ? selector_->getName() : ""; }
@@ -118,7 +117,7 @@ void CssRuleSet::changeProperties(std::string_view text)
     // same rule; folding also closes a string or comment that the edit leaves open, which would
     // take in the "}" and what is saved after the rule.
     const std::string edited = syntax::collapseStyleSheetWhitespace(editedDeclarationText(text));
-    declaration_ = declarationFromText("{" + edited + "}");
+    declaration_ = CssDeclaration("{" + edited + "}");
 }
 
 void CssRuleSet::changeSelector(std::string_view text) { selector_ = foldedSelector(text); }

@@ -36,16 +36,17 @@ public:
     // The rule's selector; none in a rule that was never given a text.
     CssSelector* getSelector() const { return selector_.get(); }
     void setSelector(std::unique_ptr<CssSelector> selector) { selector_ = std::move(selector); }
-    CssDeclaration& getDeclaration() { return *declaration_; }
-    const CssDeclaration& getDeclaration() const { return *declaration_; }
-    void setDeclaration(std::unique_ptr<CssDeclaration> declaration) { declaration_ = std::move(declaration); }
+    CssDeclaration& getDeclaration() { return declaration_; }
+    const CssDeclaration& getDeclaration() const { return declaration_; }
+    void setDeclaration(CssDeclaration declaration) { declaration_ = std::move(declaration); }
 
     // A property view changed, added or emptied one of the rule's properties.
-    void propertyHasChanged(const CssDeclaration::PropertyPtr& property) { declaration_->propertyHasChanged(property); }
+    void propertyHasChanged(const CssDeclaration::PropertyPtr& property) { declaration_.propertyHasChanged(property); }
 
 private:
     std::unique_ptr<CssSelector> selector_;
-    std::unique_ptr<CssDeclaration> declaration_;
+    // Held by value: the rule and its declaration are one allocation.
+    CssDeclaration declaration_;
 };
 
 } // namespace vellicor::statements

@@ -23,6 +23,8 @@ constexpr std::array<bool, 256> opaqueStartsAnd(std::string_view more)
 
 constexpr auto opaqueStarts = opaqueStartsAnd("");
 constexpr auto blockStops = opaqueStartsAnd("{}");
+// A group's: the opaque starts and every bracket, whether it opens a group or closes one.
+constexpr auto groupStops = opaqueStartsAnd("()[]{}");
 // Folding's: the opaque starts, white space and the braces, whose blocks it counts.
 constexpr auto foldStops = opaqueStartsAnd("\t\n\r\f\x14 {}");
 
@@ -37,6 +39,22 @@ std::size_t nextStop(std::string_view text, std::size_t i, const std::array<bool
     while (i < size && !stops[bytes[i]])
         ++i;
     return i;
+}
+
+// Where a scan goes on from the opaque start at `i`: past the piece, or to the next byte where
+// none starts. Most "u"s of a style sheet start no url, which the byte three on tells without a
+// call.
+bool startsNoUrl(std::string_view text, std::size_t i)
+{
+    return (text[i] | 0x20) == 'u' && (text.size() - i < 4 || text[i + 3] != '(');
+}
+
+std::size_t pastOpaque(std::string_view text, std::size_t i)
+{
+    if (startsNoUrl(text, i))
+        return i + 1;
+    const auto end = opaqueEnd(text, i);
+    return end > i ? end : i + 1;
 }
 
 // Whether `c` is one of the few bytes of `stops`: called for every byte a search passes, so it
@@ -132,13 +150,34 @@ std::size_t findOutsideOpaqueWhere(std::string_view text, std::size_t from, IsSt
         if (isStop(static_cast<char>(c)))
             return i;
         if (opaqueStarts[c]) {
-            const auto end = opaqueEnd(text, i);
-            i = end > i ? end : i + 1;
+            i = pastOpaque(text, i);
         } else {
             ++i;
         }
     }
     return std::string_view::npos;
+}
+
+// The tables of the stops that searches ask for most, across whole statements; other stops are
+// looked for a byte at a time.
+constexpr auto braceStops = opaqueStartsAnd("{");
+constexpr auto semicolonStops = opaqueStartsAnd(";");
+constexpr auto colonStops = opaqueStartsAnd(":");
+constexpr auto braceOrSemicolonStops = opaqueStartsAnd("{;");
+
+const std::array<bool, 256>* stopTableFor(std::string_view stops)
+{
+    if (stops == "{")
+        return &braceStops;
+    if (stops == ";")
+        return &semicolonStops;
+    if (stops == ":")
+        return &colonStops;
+    if (stops == "{;")
+        return &braceOrSemicolonStops;
+    if (stops == "{}")
+        return &blockStops;
+    return nullptr;
 }
 
 } // namespace
@@ -209,7 +248,7 @@ Extent groupExtent(std::string_view text, std::size_t open)
 {
     std::string closers(1, closerOf(text[open])); // the closing bracket of each open group, innermost last
     std::size_t i = open + 1;
-    while (i < text.size()) {
+    while ((i = nextStop(text, i, groupStops)) < text.size()) {
         const char c = text[i];
         if (const char closer = closerOf(c)) {
             closers.push_back(closer);
@@ -220,8 +259,7 @@ Extent groupExtent(std::string_view text, std::size_t open)
             if (closers.empty())
                 return {i, true};
         } else if (opaqueStarts[static_cast<unsigned char>(c)]) {
-            const auto end = opaqueEnd(text, i);
-            i = end > i ? end : i + 1;
+            i = pastOpaque(text, i);
         } else {
             ++i;
         }
@@ -243,8 +281,7 @@ bool endsInsideString(std::string_view text)
                 return true;
             i = string.end;
         } else if (opaqueStarts[c]) {
-            const auto end = opaqueEnd(text, i);
-            i = end > i ? end : i + 1;
+            i = pastOpaque(text, i);
         } else {
             ++i;
         }
@@ -295,8 +332,7 @@ std::size_t blockEnd(std::string_view text, std::size_t open)
             if (--depth == 0)
                 return i;
         } else {
-            const auto end = opaqueEnd(text, i);
-            i = end > i ? end : i + 1;
+            i = pastOpaque(text, i);
         }
     }
     return npos;
@@ -304,9 +340,17 @@ std::size_t blockEnd(std::string_view text, std::size_t open)
 
 std::size_t findOutsideOpaque(std::string_view text, std::size_t from, std::string_view stops)
 {
-    // Most searches look for one byte: passed over with one comparison rather than a loop.
-    if (stops.size() == 1)
-        return findOutsideOpaqueWhere(text, from, [stop = stops.front()](char c) { return c == stop; });
+    // The bytes that are neither a stop nor the start of an opaque piece are passed over four at a
+    // time where a table of the stops is at hand.
+    if (const auto* table = stopTableFor(stops)) {
+        std::size_t i = from;
+        while ((i = nextStop(text, i, *table)) < text.size()) {
+            if (isOneOf(text[i], stops))
+                return i;
+            i = pastOpaque(text, i);
+        }
+        return npos;
+    }
     return findOutsideOpaqueWhere(text, from, [stops](char c) { return isOneOf(c, stops); });
 }
 
@@ -323,8 +367,7 @@ std::size_t findOutsideGroups(std::string_view text, std::size_t from, std::stri
                 return npos;
             i = group.end;
         } else if (opaqueStarts[static_cast<unsigned char>(c)]) {
-            const auto end = opaqueEnd(text, i);
-            i = end > i ? end : i + 1;
+            i = pastOpaque(text, i);
         } else {
             ++i;
         }
@@ -354,8 +397,11 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
     const std::size_t size = text.size();
     while (i < size) {
         const char c = text[i];
-        if (!foldStops[static_cast<unsigned char>(c)]) {
-            const std::size_t end = nextStop(text, i + 1, foldStops);
+        if (!foldStops[static_cast<unsigned char>(c)] || startsNoUrl(text, i)) {
+            // A "u" that starts no url is copied with the run it stands in.
+            std::size_t end = nextStop(text, i + 1, foldStops);
+            while (end < size && startsNoUrl(text, end))
+                end = nextStop(text, end + 1, foldStops);
             out.append(text.substr(i, end - i));
             blank = false;
             i = end;

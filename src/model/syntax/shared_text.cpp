@@ -1,6 +1,8 @@
 #include "model/syntax/shared_text.h"
 
 #include <cstdint>
+#include <limits>
+#include <stdexcept>
 
 namespace vellicor::syntax {
 
@@ -17,6 +19,14 @@ bool liesInside(std::string_view text, const std::string& buffer)
 }
 
 } // namespace
+
+SharedText::SharedText(TextBuffer buffer, std::string_view view) : buffer_(std::move(buffer))
+{
+    if (buffer_->size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("SharedText: a text of 4 GB or more");
+    offset_ = static_cast<std::uint32_t>(view.data() - buffer_->data());
+    size_ = static_cast<std::uint32_t>(view.size());
+}
 
 SharedText SharedText::of(std::string_view text)
 {

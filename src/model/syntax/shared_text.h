@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,20 +28,27 @@ public:
     // Whether the text lies in the buffer that a live ReadingFrom names, so that of() shares it.
     static bool isBeingRead(std::string_view text);
 
-    std::string_view view() const { return view_; }
-    operator std::string_view() const { return view_; } // NOLINT: read wherever a view is
-    bool empty() const { return view_.empty(); }
-    std::size_t size() const { return view_.size(); }
+    std::string_view view() const
+    {
+        return buffer_ ? std::string_view(buffer_->data() + offset_, size_) : std::string_view();
+    }
+    operator std::string_view() const { return view(); } // NOLINT: read wherever a view is
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
     // The buffer the text lies in; null for the empty text.
     const TextBuffer& buffer() const { return buffer_; }
 
-    friend bool operator==(const SharedText& text, std::string_view other) { return text.view_ == other; }
+    friend bool operator==(const SharedText& text, std::string_view other) { return text.view() == other; }
 
 private:
-    SharedText(TextBuffer buffer, std::string_view view) : buffer_(std::move(buffer)), view_(view) { }
+    // `view` lies in `buffer`; a buffer of 4 GB or more is refused (std::length_error).
+    SharedText(TextBuffer buffer, std::string_view view);
 
+    // Every statement, declaration block and nested statement holds one: the place of the text in
+    // its buffer is kept in 32 bits, so that it takes three words rather than four.
     TextBuffer buffer_;
-    std::string_view view_;
+    std::uint32_t offset_ = 0;
+    std::uint32_t size_ = 0;
 };
 
 // While one lives, SharedText::of() shares `buffer` with every text that lies inside it. The
