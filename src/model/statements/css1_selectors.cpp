@@ -44,7 +44,7 @@ std::string explainNamedSelector(std::string_view text, std::string_view sign, s
 
 void CssBasicSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     element_.assign(text);
 }
 
@@ -60,7 +60,7 @@ std::string CssBasicSelector::explain() const
 
 void CssClassSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     const auto [before, after] = splitViewAtFirstSign(text, ".");
     element_.assign(before);
     className_.assign(after);
@@ -78,7 +78,7 @@ std::string CssClassSelector::explain() const
 
 void CssIdSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     const auto [before, after] = splitViewAtFirstSign(text, "#");
     element_.assign(before);
     id_.assign(after);
@@ -96,7 +96,7 @@ std::string CssIdSelector::explain() const
 
 void CssPseudoClassSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     const auto [before, after] = splitViewAtFirstSign(text, ":");
     element_.assign(before);
     class_.assign(after);
@@ -126,7 +126,7 @@ std::string CssPseudoClassSelector::explain() const
 
 void CssPseudoElementSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     const auto [before, after] = splitViewAtFirstSign(text, ":");
     element_.assign(before);
     pseudoElement_.assign(after);
@@ -157,8 +157,8 @@ std::string CssPseudoElementSelector::explain() const
 
 void CssContextualSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
-    selectors_.assign(text);
+    setTextualRepresentation(text);
+    selectors_ = keptText();
 }
 
 std::optional<std::string> CssContextualSelector::getBasicSelector() const
@@ -172,8 +172,8 @@ std::string CssContextualSelector::explain() const { return explainMembersLastFi
 
 void CssGroupSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
-    selectors_.assign(text);
+    setTextualRepresentation(text);
+    selectors_ = keptText();
 }
 
 std::optional<std::string> CssGroupSelector::getBasicSelector() const

@@ -122,10 +122,11 @@ public:
     std::optional<std::string> getSelectorType() const override { return "Contextual Selector"; }
 
 protected:
-    std::string convertToText() const override { return selectors_; }
+    std::string convertToText() const override { return std::string(selectors_.view()); }
     std::string explain() const override;
 
-    std::string selectors_;
+    // The text as given; it shares the kept text's buffer.
+    syntax::SharedText selectors_;
 };
 
 // 'H1, H2': the whole text is held as one text.
@@ -138,11 +139,12 @@ public:
     std::optional<std::string> getSelectorType() const override { return "Group Selector"; }
 
 protected:
-    std::string convertToText() const override { return selectors_; }
+    std::string convertToText() const override { return std::string(selectors_.view()); }
     std::string explain() const override;
 
 private:
-    std::string selectors_;
+    // The text as given; it shares the kept text's buffer.
+    syntax::SharedText selectors_;
 };
 
 } // namespace vellicor::statements

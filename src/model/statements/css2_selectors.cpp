@@ -58,7 +58,7 @@ std::string ordinalOfCount(const std::string& count)
 
 void CssAttributeSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     auto [element, inside] = splitViewAtFirstSign(text, "[");
     element_.assign(element);
     if (!inside.empty() && inside.back() == ']')
@@ -157,7 +157,7 @@ std::string CssFirstChildSelector::explain() const
 
 void CssLanguagePseudoClassSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     const auto [element, rest] = splitViewAtFirstSign(text, ":");
     element_.assign(element);
     const std::size_t open = findSign(rest, "(");
@@ -182,7 +182,7 @@ std::string CssLanguagePseudoClassSelector::explain() const
 
 void CssRowAndColumnSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     const auto [element, rest] = splitViewAtFirstSign(text, ":");
     element_.assign(element);
     const std::size_t open = findSign(rest, "[");
