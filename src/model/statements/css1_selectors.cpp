@@ -45,7 +45,7 @@ std::string explainNamedSelector(std::string_view text, std::string_view sign, s
 void CssBasicSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(text);
-    element_.assign(text);
+    element_ = keptText();
 }
 
 std::string CssBasicSelector::explain() const
@@ -61,9 +61,10 @@ std::string CssBasicSelector::explain() const
 void CssClassSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(text);
-    const auto [before, after] = splitViewAtFirstSign(text, ".");
-    element_.assign(before);
-    className_.assign(after);
+    const auto reading = readingKeptText();
+    const auto [before, after] = splitViewAtFirstSign(keptText(), ".");
+    element_ = syntax::SharedText::of(before);
+    className_ = syntax::SharedText::of(after);
 }
 
 std::string CssClassSelector::convertToText() const { return substitute("^0.^1", {element_, className_}); }
@@ -79,9 +80,10 @@ std::string CssClassSelector::explain() const
 void CssIdSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(text);
-    const auto [before, after] = splitViewAtFirstSign(text, "#");
-    element_.assign(before);
-    id_.assign(after);
+    const auto reading = readingKeptText();
+    const auto [before, after] = splitViewAtFirstSign(keptText(), "#");
+    element_ = syntax::SharedText::of(before);
+    id_ = syntax::SharedText::of(after);
 }
 
 std::string CssIdSelector::convertToText() const { return substitute("^0#^1", {element_, id_}); }
@@ -97,9 +99,10 @@ std::string CssIdSelector::explain() const
 void CssPseudoClassSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(text);
-    const auto [before, after] = splitViewAtFirstSign(text, ":");
-    element_.assign(before);
-    class_.assign(after);
+    const auto reading = readingKeptText();
+    const auto [before, after] = splitViewAtFirstSign(keptText(), ":");
+    element_ = syntax::SharedText::of(before);
+    class_ = syntax::SharedText::of(after);
 }
 
 std::string CssPseudoClassSelector::convertToText() const { return substitute("^0:^1", {element_, class_}); }
@@ -127,9 +130,10 @@ std::string CssPseudoClassSelector::explain() const
 void CssPseudoElementSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(text);
-    const auto [before, after] = splitViewAtFirstSign(text, ":");
-    element_.assign(before);
-    pseudoElement_.assign(after);
+    const auto reading = readingKeptText();
+    const auto [before, after] = splitViewAtFirstSign(keptText(), ":");
+    element_ = syntax::SharedText::of(before);
+    pseudoElement_ = syntax::SharedText::of(after);
 }
 
 std::string CssPseudoElementSelector::convertToText() const { return substitute("^0:^1", {element_, pseudoElement_}); }

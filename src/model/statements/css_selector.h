@@ -64,6 +64,8 @@ public:
 protected:
     // The kept text itself, for the kinds whose parts are that text.
     const syntax::SharedText& keptText() const { return textualRepresentation_; }
+    // While it lives, parts of the kept text taken with syntax::SharedText::of() view its buffer.
+    syntax::ReadingFrom readingKeptText() const { return syntax::ReadingFrom(textualRepresentation_.buffer()); }
 
     virtual std::string convertToText() const { return ""; }
     virtual std::string explain() const { return ""; }
