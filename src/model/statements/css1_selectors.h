@@ -128,6 +128,7 @@ public:
     void setValue(std::string_view text) override;
     std::optional<std::string> getBasicSelector() const override;
     std::optional<std::string> getSelectorType() const override { return "Contextual Selector"; }
+    void appendValue(std::string& out) const override { out += selectors_.view(); }
 
 protected:
     std::string convertToText() const override { return std::string(selectors_.view()); }
@@ -145,6 +146,7 @@ public:
     void setValue(std::string_view text) override;
     std::optional<std::string> getBasicSelector() const override;
     std::optional<std::string> getSelectorType() const override { return "Group Selector"; }
+    void appendValue(std::string& out) const override { out += selectors_.view(); }
 
 protected:
     std::string convertToText() const override { return std::string(selectors_.view()); }

@@ -36,6 +36,8 @@ public:
     // The selector's CSS text, rebuilt from its parts. Both give the same text.
     std::string getValue() const { return convertToText(); }
     std::string getName() const { return convertToText(); }
+    // Adds that text to `out`: saving prints every rule's selector into the one text of the file.
+    virtual void appendValue(std::string& out) const { out += convertToText(); }
 
     // Takes a text apart into the receiver's parts and keeps it as the textual representation. A
     // plain CssSelector has no parts and only keeps the text.
