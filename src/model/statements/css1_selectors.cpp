@@ -44,8 +44,8 @@ std::string explainNamedSelector(std::string_view text, std::string_view sign, s
 
 void CssBasicSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
-    element_.assign(text);
+    setTextualRepresentation(text);
+    element_ = keptText();
 }
 
 std::string CssBasicSelector::explain() const
@@ -60,10 +60,11 @@ std::string CssBasicSelector::explain() const
 
 void CssClassSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
-    const auto [before, after] = splitViewAtFirstSign(text, ".");
-    element_.assign(before);
-    className_.assign(after);
+    setTextualRepresentation(text);
+    const auto reading = readingKeptText();
+    const auto [before, after] = splitViewAtFirstSign(keptText(), ".");
+    element_ = syntax::SharedText::of(before);
+    className_ = syntax::SharedText::of(after);
 }
 
 std::string CssClassSelector::convertToText() const { return substitute("^0.^1", {element_, className_}); }
@@ -78,10 +79,11 @@ std::string CssClassSelector::explain() const
 
 void CssIdSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
-    const auto [before, after] = splitViewAtFirstSign(text, "#");
-    element_.assign(before);
-    id_.assign(after);
+    setTextualRepresentation(text);
+    const auto reading = readingKeptText();
+    const auto [before, after] = splitViewAtFirstSign(keptText(), "#");
+    element_ = syntax::SharedText::of(before);
+    id_ = syntax::SharedText::of(after);
 }
 
 std::string CssIdSelector::convertToText() const { return substitute("^0#^1", {element_, id_}); }
@@ -96,10 +98,11 @@ std::string CssIdSelector::explain() const
 
 void CssPseudoClassSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
-    const auto [before, after] = splitViewAtFirstSign(text, ":");
-    element_.assign(before);
-    class_.assign(after);
+    setTextualRepresentation(text);
+    const auto reading = readingKeptText();
+    const auto [before, after] = splitViewAtFirstSign(keptText(), ":");
+    element_ = syntax::SharedText::of(before);
+    class_ = syntax::SharedText::of(after);
 }
 
 std::string CssPseudoClassSelector::convertToText() const { return substitute("^0:^1", {element_, class_}); }
@@ -126,10 +129,11 @@ std::string CssPseudoClassSelector::explain() const
 
 void CssPseudoElementSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
-    const auto [before, after] = splitViewAtFirstSign(text, ":");
-    element_.assign(before);
-    pseudoElement_.assign(after);
+    setTextualRepresentation(text);
+    const auto reading = readingKeptText();
+    const auto [before, after] = splitViewAtFirstSign(keptText(), ":");
+    element_ = syntax::SharedText::of(before);
+    pseudoElement_ = syntax::SharedText::of(after);
 }
 
 std::string CssPseudoElementSelector::convertToText() const { return substitute("^0:^1", {element_, pseudoElement_}); }
@@ -157,8 +161,8 @@ std::string CssPseudoElementSelector::explain() const
 
 void CssContextualSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
-    selectors_.assign(text);
+    setTextualRepresentation(text);
+    selectors_ = keptText();
 }
 
 std::optional<std::string> CssContextualSelector::getBasicSelector() const
@@ -172,8 +176,8 @@ std::string CssContextualSelector::explain() const { return explainMembersLastFi
 
 void CssGroupSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
-    selectors_.assign(text);
+    setTextualRepresentation(text);
+    selectors_ = keptText();
 }
 
 std::optional<std::string> CssGroupSelector::getBasicSelector() const

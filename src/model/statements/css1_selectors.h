@@ -15,15 +15,16 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     void setValue(std::string_view text) override;
-    std::optional<std::string> getBasicSelector() const override { return element_; }
-    void setBasicSelector(std::string element) { element_ = std::move(element); }
+    std::optional<std::string> getBasicSelector() const override { return std::string(element_.view()); }
+    void setBasicSelector(std::string element) { element_ = syntax::SharedText::owning(std::move(element)); }
     std::optional<std::string> getSelectorType() const override { return "HTML Element Selector"; }
 
 protected:
-    std::string convertToText() const override { return element_; }
+    std::string convertToText() const override { return std::string(element_.view()); }
     std::string explain() const override;
 
-    std::string element_;
+    // The parts of a selector read from text view the text it keeps.
+    syntax::SharedText element_;
 };
 
 // 'P.note', '.note'.
@@ -32,8 +33,8 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     void setValue(std::string_view text) override;
-    const std::string& getClass() const { return className_; }
-    void setClass(std::string className) { className_ = std::move(className); }
+    std::string getClass() const { return std::string(className_.view()); }
+    void setClass(std::string className) { className_ = syntax::SharedText::owning(std::move(className)); }
     std::optional<std::string> getSelectorType() const override { return "Class Selector"; }
 
 protected:
@@ -41,7 +42,7 @@ protected:
     std::string explain() const override;
 
 private:
-    std::string className_;
+    syntax::SharedText className_;
 };
 
 // 'P#main', '#main'.
@@ -50,8 +51,8 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     void setValue(std::string_view text) override;
-    const std::string& getId() const { return id_; }
-    void setId(std::string id) { id_ = std::move(id); }
+    std::string getId() const { return std::string(id_.view()); }
+    void setId(std::string id) { id_ = syntax::SharedText::owning(std::move(id)); }
     std::optional<std::string> getSelectorType() const override { return "ID Selector"; }
 
 protected:
@@ -59,7 +60,7 @@ protected:
     std::string explain() const override;
 
 private:
-    std::string id_;
+    syntax::SharedText id_;
 };
 
 // Any selector text that no other kind holds exactly; it prints the whole text as it was given.
@@ -75,11 +76,14 @@ public:
 
     void setValue(std::string_view text) override;
     // Without an element, a pseudo-class is about anchors.
-    std::optional<std::string> getBasicSelector() const override { return element_.empty() ? "A" : element_; }
-    const std::string& getElement() const { return element_; }
-    void setElement(std::string element) { element_ = std::move(element); }
-    const std::string& getPseudoClass() const { return class_; }
-    void setPseudoClass(std::string pseudoClass) { class_ = std::move(pseudoClass); }
+    std::optional<std::string> getBasicSelector() const override
+    {
+        return element_.empty() ? "A" : std::string(element_.view());
+    }
+    std::string getElement() const { return std::string(element_.view()); }
+    void setElement(std::string element) { element_ = syntax::SharedText::owning(std::move(element)); }
+    std::string getPseudoClass() const { return std::string(class_.view()); }
+    void setPseudoClass(std::string pseudoClass) { class_ = syntax::SharedText::owning(std::move(pseudoClass)); }
     std::optional<std::string> getSelectorType() const override { return "Pseudo Class Selector"; }
 
 protected:
@@ -87,8 +91,8 @@ protected:
     std::string explain() const override;
 
 private:
-    std::string element_;
-    std::string class_;
+    syntax::SharedText element_;
+    syntax::SharedText class_;
 };
 
 // 'P:first-line'; base of the first-child and language selectors.
@@ -97,19 +101,23 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     void setValue(std::string_view text) override;
-    std::optional<std::string> getBasicSelector() const override { return element_; }
-    const std::string& getElement() const { return element_; }
-    void setElement(std::string element) { element_ = std::move(element); }
-    const std::string& getPseudoElement() const { return pseudoElement_; }
-    void setPseudoElement(std::string pseudoElement) { pseudoElement_ = std::move(pseudoElement); }
+    std::optional<std::string> getBasicSelector() const override { return std::string(element_.view()); }
+    std::string getElement() const { return std::string(element_.view()); }
+    void setElement(std::string element) { element_ = syntax::SharedText::owning(std::move(element)); }
+    std::string getPseudoElement() const { return std::string(pseudoElement_.view()); }
+    void setPseudoElement(std::string pseudoElement)
+    {
+        pseudoElement_ = syntax::SharedText::owning(std::move(pseudoElement));
+    }
     std::optional<std::string> getSelectorType() const override { return "Pseudo Element Selector"; }
 
 protected:
     std::string convertToText() const override;
     std::string explain() const override;
 
-    std::string element_;
-    std::string pseudoElement_;
+    // The parts of a selector read from text view the text it keeps.
+    syntax::SharedText element_;
+    syntax::SharedText pseudoElement_;
 };
 
 // 'UL LI': the whole text is held as one text; base of the child and adjacent selectors.
@@ -120,12 +128,14 @@ public:
     void setValue(std::string_view text) override;
     std::optional<std::string> getBasicSelector() const override;
     std::optional<std::string> getSelectorType() const override { return "Contextual Selector"; }
+    void appendValue(std::string& out) const override { out += selectors_.view(); }
 
 protected:
-    std::string convertToText() const override { return selectors_; }
+    std::string convertToText() const override { return std::string(selectors_.view()); }
     std::string explain() const override;
 
-    std::string selectors_;
+    // The text as given; it shares the kept text's buffer.
+    syntax::SharedText selectors_;
 };
 
 // 'H1, H2': the whole text is held as one text.
@@ -136,13 +146,15 @@ public:
     void setValue(std::string_view text) override;
     std::optional<std::string> getBasicSelector() const override;
     std::optional<std::string> getSelectorType() const override { return "Group Selector"; }
+    void appendValue(std::string& out) const override { out += selectors_.view(); }
 
 protected:
-    std::string convertToText() const override { return selectors_; }
+    std::string convertToText() const override { return std::string(selectors_.view()); }
     std::string explain() const override;
 
 private:
-    std::string selectors_;
+    // The text as given; it shares the kept text's buffer.
+    syntax::SharedText selectors_;
 };
 
 } // namespace vellicor::statements

@@ -58,7 +58,7 @@ std::string ordinalOfCount(const std::string& count)
 
 void CssAttributeSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     auto [element, inside] = splitViewAtFirstSign(text, "[");
     element_.assign(element);
     if (!inside.empty() && inside.back() == ']')
@@ -157,9 +157,10 @@ std::string CssFirstChildSelector::explain() const
 
 void CssLanguagePseudoClassSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
-    const auto [element, rest] = splitViewAtFirstSign(text, ":");
-    element_.assign(element);
+    setTextualRepresentation(text);
+    const auto reading = readingKeptText();
+    const auto [element, rest] = splitViewAtFirstSign(keptText(), ":");
+    element_ = syntax::SharedText::of(element);
     const std::size_t open = findSign(rest, "(");
     const std::size_t close = open == std::string::npos ? std::string::npos : findSign(rest, ")", open + 1);
     language_.assign(close == std::string::npos ? std::string_view("en") : rest.substr(open + 1, close - open - 1));
@@ -182,7 +183,7 @@ std::string CssLanguagePseudoClassSelector::explain() const
 
 void CssRowAndColumnSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     const auto [element, rest] = splitViewAtFirstSign(text, ":");
     element_.assign(element);
     const std::size_t open = findSign(rest, "[");

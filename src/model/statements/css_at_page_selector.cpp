@@ -26,7 +26,7 @@ void CssAtPageSelector::setValue(std::string_view text)
     // Read from a file, the side is taken as written ('@page:first'); only setPage() checks it.
     if (const auto colon = head.find(':'); colon != std::string::npos)
         page_ = head.substr(colon + 1);
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     name_ = name;
 }
 

@@ -100,7 +100,7 @@ void CssRuleSet::setValue(std::string_view text)
 void CssRuleSet::appendValue(std::string& out) const
 {
     if (selector_)
-        out += selector_->getValue();
+        selector_->appendValue(out);
     out += foundation::getReturnCharacter();
     declaration_.appendValue(out);
 }

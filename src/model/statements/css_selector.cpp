@@ -49,7 +49,7 @@ private:
 
 std::unique_ptr<CssSelector> CssSelector::classify(std::string_view text)
 {
-    setTextualRepresentation(std::string(text));
+    setTextualRepresentation(text);
     return classifySelectorText(text);
 }
 

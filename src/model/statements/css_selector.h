@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/kel_object.h"
+#include "model/syntax/shared_text.h"
 
 // The root of the selector family. A selector is made by copying its class's default instance (a
 // default-constructed object holds the class's defaults) and giving it a text with setValue(); it
@@ -26,17 +27,21 @@ public:
     // A copy of the same class and parts.
     virtual std::unique_ptr<CssSelector> clone() const { return std::make_unique<CssSelector>(*this); }
 
-    // The text last given to setValue() or classify(), exactly as given.
-    const std::string& getTextualRepresentation() const { return textualRepresentation_; }
-    void setTextualRepresentation(std::string text) { textualRepresentation_ = std::move(text); }
+    // The text last given to setValue() or classify(), exactly as given. It is kept as a view into
+    // the text being read when it lies there (see syntax::ReadingFrom), a copy of its own
+    // otherwise; only editing asks for it, so it is answered as a copy.
+    std::string getTextualRepresentation() const { return std::string(textualRepresentation_.view()); }
+    void setTextualRepresentation(std::string_view text) { textualRepresentation_ = syntax::SharedText::of(text); }
 
     // The selector's CSS text, rebuilt from its parts. Both give the same text.
     std::string getValue() const { return convertToText(); }
     std::string getName() const { return convertToText(); }
+    // Adds that text to `out`: saving prints every rule's selector into the one text of the file.
+    virtual void appendValue(std::string& out) const { out += convertToText(); }
 
     // Takes a text apart into the receiver's parts and keeps it as the textual representation. A
     // plain CssSelector has no parts and only keeps the text.
-    virtual void setValue(std::string_view text) { setTextualRepresentation(std::string(text)); }
+    virtual void setValue(std::string_view text) { setTextualRepresentation(text); }
 
     // The classifier: the receiver keeps the text as given; the answer is a new selector of the
     // kind that fits it, already filled, which callers use in place of the receiver.
@@ -59,11 +64,16 @@ public:
     std::unique_ptr<CssSelector> edit() const;
 
 protected:
+    // The kept text itself, for the kinds whose parts are that text.
+    const syntax::SharedText& keptText() const { return textualRepresentation_; }
+    // While it lives, parts of the kept text taken with syntax::SharedText::of() view its buffer.
+    syntax::ReadingFrom readingKeptText() const { return syntax::ReadingFrom(textualRepresentation_.buffer()); }
+
     virtual std::string convertToText() const { return ""; }
     virtual std::string explain() const { return ""; }
 
 private:
-    std::string textualRepresentation_;
+    syntax::SharedText textualRepresentation_;
 };
 
 // A new selector of one kind, copied from its default instance and given a text.

@@ -427,11 +427,14 @@ std::unique_ptr<CssSelector> classifySelectorText(std::string_view text)
     if (scan.joined.empty())
         return newSelector<CssBasicSelector>("*");
     const Kind kind = chooseKind(scan);
-    auto selector = newSelectorOfKind(kind, scan.joined);
+    // Most texts are their joined words already; given as they lie in the text being read, the
+    // selector views them there instead of copying them.
+    const std::string_view given = withoutOuterBlanks(text);
+    auto selector = newSelectorOfKind(kind, given == scan.joined ? given : scan.joined);
     // Reading never changes what a selector selects: a text that its kind would print otherwise
     // ('li:not(:first-child)' as 'li:first-child') is kept whole, as it was read.
     if (!printsBackAs(kind, *selector, scan.joined))
-        return newSelector<CssGenericSelector>(withoutOuterBlanks(text));
+        return newSelector<CssGenericSelector>(given);
     return selector;
 }
 

@@ -43,6 +43,14 @@ std::size_t findSign(std::string_view text, std::string_view sign, std::size_t f
         return std::string_view::npos;
     if (sign.empty())
         return from;
+    // Most selectors quote and escape nothing, at least before their sign: where no quote or
+    // backslash comes before the first match, nothing before it is hidden, so it is syntax.
+    const std::size_t first = text.find(sign, from);
+    if (first == std::string_view::npos)
+        return first;
+    if (std::none_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(first),
+                     [](char c) { return c == '\\' || syntax::opensString(c); }))
+        return first;
     // A sign is never a hidden byte, so a match lies within one stretch of syntax.
     std::size_t found = std::string_view::npos;
     forEachSyntaxStretch(text, [&](std::size_t begin, std::size_t end) {
