@@ -591,6 +591,8 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         // comma after it.
         {"@media \"\n,\";", "@media \"\r\n, \";\"{\r\n\r\n}"},
         {"@media\"\n,\"/*", "@media \"\r\n, \"/*\"{\r\n\r\n}"},
+        // A declaration that prints nothing (an empty value) leaves its comment to the one before it.
+        {"P {b:; background-color: ; /* c */}", "P\r\n{b: ; /* c */}"},
     };
     const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
     for (const auto& c : cases) {

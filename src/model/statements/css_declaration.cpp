@@ -442,10 +442,15 @@ void CssDeclaration::parse()
         keptCount += entry.dropped ? 0 : 1;
     properties_.clear();
     properties_.reserve(keptCount);
+    // So does the comment of a kept declaration that prints nothing (an empty value): printed on a
+    // line of its own, it would be read back as the comment of the declaration before it.
     ReadEntry* lastKept = nullptr;
     for (ReadEntry& entry : read) {
         if (entry.dropped) {
             appendText(lastKept ? lastKept->comment : opening, entry.comment);
+        } else if (!entry.comment.empty() && entry.property->getValue().empty()) {
+            appendText(lastKept ? lastKept->comment : opening, entry.comment);
+            entry.comment.clear();
         } else {
             lastKept = &entry;
         }

@@ -86,6 +86,8 @@ TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
         "\\ :",
         // A stray brace removed makes a url of what follows it.
         "@url}(x\")}",
+        // The comment of a declaration that prints nothing goes with the declaration before it.
+        "b:; background-color: ; @m",
     };
     for (const auto& edit : edits) {
         const auto rule = newStatement<CssRuleSet>("P {}");
