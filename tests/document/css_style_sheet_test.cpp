@@ -593,6 +593,8 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         {"@media\"\n,\"/*", "@media \"\r\n, \"/*\"{\r\n\r\n}"},
         // A declaration that prints nothing (an empty value) leaves its comment to the one before it.
         {"P {b:; background-color: ; /* c */}", "P\r\n{b: ; /* c */}"},
+        // An @import's ";" that a backslash escapes is part of its text.
+        {"@import u\\;\n\\;\nx", "@import u\\; \\; x;"},
     };
     const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
     for (const auto& c : cases) {

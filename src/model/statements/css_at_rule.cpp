@@ -9,6 +9,18 @@ namespace vellicor::statements {
 
 const foundation::ClassInfo CssAtRule::kClassInfo{"CSS @rule", &CssStatement::kClassInfo};
 
+namespace {
+
+// The text without the ";" that ends the @rule; a ";" that a backslash escapes is part of the text.
+std::string_view withoutItsSemicolon(std::string_view text)
+{
+    if (text.ends_with(';') && !syntax::endsWithLoneBackslash(text.substr(0, text.size() - 1)))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
 void CssAtRule::setValue(std::string_view text)
 {
     CssStatement::setValue(text);
@@ -27,8 +39,7 @@ void CssAtRule::setValue(std::string_view text)
     if (const auto end = syntax::findOutsideGroups(rest, 0, " "); end != std::string_view::npos) {
         instruction = std::string_view(rest).substr(0, end);
         tail = std::string_view(rest).substr(end);
-        if (tail.ends_with(';'))
-            tail.remove_suffix(1);
+        tail = withoutItsSemicolon(tail);
     }
     setInstruction(instruction);
     setName(keyword);
@@ -78,9 +89,7 @@ void CssAtRule::setName(std::string_view name)
 
 void CssAtRule::setInstruction(std::string_view instruction)
 {
-    if (instruction.ends_with(';'))
-        instruction.remove_suffix(1);
-    instruction_ = std::string(instruction);
+    instruction_ = std::string(withoutItsSemicolon(instruction));
     verbatim_ = false;
 }
 
