@@ -186,8 +186,19 @@ std::string_view trimCssWhitespace(std::string_view text)
 {
     while (!text.empty() && isWhitespace(text.front()))
         text.remove_prefix(1);
+    const std::size_t untrimmed = text.size();
     while (!text.empty() && isWhitespace(text.back()) && !endsWithEscapedWhitespace(text))
         text.remove_suffix(1);
+    // Blanks before the line end that cuts off a string are in the string: trimmed, the string would
+    // lose them. Asked only where blanks stand before a line end, as it takes a look from the start.
+    if (text.size() < untrimmed) {
+        const std::string_view full(text.data(), untrimmed);
+        std::size_t end = text.size();
+        while (end < full.size() && !isLineEnd(full[end]))
+            ++end;
+        if (end > text.size() && end < full.size() && endsInsideString(text))
+            text = full.substr(0, end);
+    }
     return text;
 }
 

@@ -88,6 +88,8 @@ TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
         "@url}(x\")}",
         // The comment of a declaration that prints nothing goes with the declaration before it.
         "b:; background-color: ; @m",
+        // Blanks before the line end that cuts off a string are in the string.
+        "ty}{\"] {xx:}.o \n\n/*} */\n}\n| i",
     };
     for (const auto& edit : edits) {
         const auto rule = newStatement<CssRuleSet>("P {}");
