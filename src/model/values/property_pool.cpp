@@ -55,7 +55,7 @@ BlockHeader* blockOf(void* at)
 void release(BlockHeader* block)
 {
     block->~BlockHeader();
-    ::operator delete (static_cast<void*>(block), kBlockSize, std::align_val_t{kBlockSize});
+    ::operator delete (static_cast<void*>(block), std::align_val_t{kBlockSize});
 }
 
 void startBlock()
@@ -96,7 +96,7 @@ void* allocate(std::size_t bytes, std::size_t alignment)
 void deallocate(void* at, std::size_t bytes, std::size_t alignment) noexcept
 {
     if (leftToHeap(bytes, alignment)) {
-        ::operator delete (at, bytes, std::align_val_t{alignment});
+        ::operator delete (at, std::align_val_t{alignment});
         return;
     }
     BlockHeader* const block = blockOf(at);
