@@ -314,9 +314,10 @@ private:
         return npos;
     }
 
-    static const values::CssBorderEdgeProperty* asEdge(const ReadEntry& entry)
+    // The entry's property as a border edge; the merger changes the edges it holds.
+    static values::CssBorderEdgeProperty* asEdge(const ReadEntry& entry)
     {
-        return entry.traits.edge ? dynamic_cast<const values::CssBorderEdgeProperty*>(entry.property.get()) : nullptr;
+        return entry.traits.edge ? dynamic_cast<values::CssBorderEdgeProperty*>(entry.property.get()) : nullptr;
     }
 
     // Whether the later declaration sets all that the earlier one of its class sets.
@@ -331,7 +332,7 @@ private:
     bool foldedIntoEdge(std::size_t index, const ReadEntry& later)
     {
         const auto* laterEdge = asEdge(later);
-        auto* edge = const_cast<values::CssBorderEdgeProperty*>(asEdge(entries_[index]));
+        auto* edge = asEdge(entries_[index]);
         if (!laterEdge || !edge || laterEdge->isShorthand() || !edge->isShorthand() || lastBorder_ != index)
             return false;
         return edge->mergeFollowing(*laterEdge);
