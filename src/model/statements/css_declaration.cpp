@@ -437,23 +437,27 @@ void CssDeclaration::parse()
     DeclarationMerger(read).merge();
 
     // The kept properties in order. A dropped declaration's comment stays where it stood: it goes
-    // to the kept property before it, or before them all.
+    // to the kept property before it that prints, or before them all. So does the comment of a kept
+    // declaration that prints nothing (an empty value): printed on a line of its own, it would be
+    // read back as the comment of the line before it.
     std::size_t keptCount = 0;
     for (const ReadEntry& entry : read)
         keptCount += entry.dropped ? 0 : 1;
     properties_.clear();
     properties_.reserve(keptCount);
-    // So does the comment of a kept declaration that prints nothing (an empty value): printed on a
-    // line of its own, it would be read back as the comment of the declaration before it.
-    ReadEntry* lastKept = nullptr;
-    for (ReadEntry& entry : read) {
-        if (entry.dropped) {
-            appendText(lastKept ? lastKept->comment : opening, entry.comment);
-        } else if (!entry.comment.empty() && entry.property->getValue().empty()) {
-            appendText(lastKept ? lastKept->comment : opening, entry.comment);
+    const auto commentOfLineBefore = [&](std::size_t index) -> std::string& {
+        for (std::size_t i = index; i-- > 0;) {
+            ReadEntry& before = read[i];
+            if (!before.dropped && (!before.comment.empty() || !before.property->getValue().empty()))
+                return before.comment;
+        }
+        return opening;
+    };
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        ReadEntry& entry = read[i];
+        if (!entry.comment.empty() && (entry.dropped || entry.property->getValue().empty())) {
+            appendText(commentOfLineBefore(i), entry.comment);
             entry.comment.clear();
-        } else {
-            lastKept = &entry;
         }
     }
     for (ReadEntry& entry : read) {

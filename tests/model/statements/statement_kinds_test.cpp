@@ -88,6 +88,9 @@ TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
         "@url}(x\")}",
         // The comment of a declaration that prints nothing goes with the declaration before it.
         "b:; background-color: ; @m",
+        // ... or before that one, when it prints nothing too; so does a dropped one's comment.
+        "@;background-color:;background-color:;/**/",
+        "x: y; background-color: ; margin-top: 1px /*c*/; margin-top: 2px",
         // Blanks before the line end that cuts off a string are in the string.
         "ty}{\"] {xx:}.o \n\n/*} */\n}\n| i",
     };
