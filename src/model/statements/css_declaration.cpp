@@ -35,6 +35,8 @@ void appendText(std::string& to, std::string_view text)
         return;
     if (syntax::needsLineEndAfter(to))
         to += foundation::getReturnCharacter();
+    else if (syntax::endsWithOpenHexEscape(to))
+        to += "  ";
     else if (!to.empty())
         to += ' ';
     to += text;

@@ -233,6 +233,14 @@ bool endsWithLoneBackslash(std::string_view text)
     return backslashes % 2 == 1;
 }
 
+bool endsWithOpenHexEscape(std::string_view text)
+{
+    std::size_t digits = 0;
+    while (digits < 6 && digits < text.size() && isHexDigit(text[text.size() - 1 - digits]))
+        ++digits;
+    return digits > 0 && endsWithLoneBackslash(text.substr(0, text.size() - digits));
+}
+
 Extent unquotedUrlExtent(std::string_view text, std::size_t at)
 {
     // Asked at every "u" of a style sheet: most are no url, which the letters after it tell.

@@ -48,6 +48,10 @@ Extent commentExtent(std::string_view text, std::size_t at);
 // escape whatever is printed after the text.
 bool endsWithLoneBackslash(std::string_view text);
 
+// Whether the text ends with a hexadecimal escape without the white-space character that may end
+// it ('.a\31'): a blank printed after the text would be read as part of the escape.
+bool endsWithOpenHexEscape(std::string_view text);
+
 // Whether the text ends with a white-space character that a backslash escapes: a character of a
 // name or string ('.a\<tab>'), or a line end inside a string, which goes on after it. Outside a
 // string a backslash before a line end escapes nothing.

@@ -91,6 +91,8 @@ TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
         // ... or before that one, when it prints nothing too; so does a dropped one's comment.
         "@;background-color:;background-color:;/**/",
         "x: y; background-color: ; margin-top: 1px /*c*/; margin-top: 2px",
+        // A comment joined to a text that ends in a hexadecimal escape, whose blank would end it.
+        "':'\\2/*",
         // Blanks before the line end that cuts off a string are in the string.
         "ty}{\"] {xx:}.o \n\n/*} */\n}\n| i",
     };
