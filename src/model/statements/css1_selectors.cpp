@@ -67,8 +67,6 @@ void CssClassSelector::setValue(std::string_view text)
     className_ = syntax::SharedText::of(after);
 }
 
-std::string CssClassSelector::convertToText() const { return substitute("^0.^1", {element_, className_}); }
-
 std::string CssClassSelector::explain() const
 {
     return explainNamedSelector(getValue(), ".", "any element with a class=\"^0\" attribute. E.g. <P ID=\"^0\">",
@@ -86,8 +84,6 @@ void CssIdSelector::setValue(std::string_view text)
     id_ = syntax::SharedText::of(after);
 }
 
-std::string CssIdSelector::convertToText() const { return substitute("^0#^1", {element_, id_}); }
-
 std::string CssIdSelector::explain() const
 {
     return explainNamedSelector(getValue(), "#", "any element with an ID=\"^0\" attribute. E.g. <P ID=\"^0\">",
@@ -104,8 +100,6 @@ void CssPseudoClassSelector::setValue(std::string_view text)
     element_ = syntax::SharedText::of(before);
     class_ = syntax::SharedText::of(after);
 }
-
-std::string CssPseudoClassSelector::convertToText() const { return substitute("^0:^1", {element_, class_}); }
 
 std::string CssPseudoClassSelector::explain() const
 {

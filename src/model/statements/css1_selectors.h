@@ -18,9 +18,10 @@ public:
     std::optional<std::string> getBasicSelector() const override { return std::string(element_.view()); }
     void setBasicSelector(std::string element) { element_ = syntax::SharedText::owning(std::move(element)); }
     std::optional<std::string> getSelectorType() const override { return "HTML Element Selector"; }
+    void appendValue(std::string& out) const override { out += element_.view(); }
 
 protected:
-    std::string convertToText() const override { return std::string(element_.view()); }
+    std::string convertToText() const override { return appendedText(); }
     std::string explain() const override;
 
     // The parts of a selector read from text view the text it keeps.
@@ -36,9 +37,15 @@ public:
     std::string getClass() const { return std::string(className_.view()); }
     void setClass(std::string className) { className_ = syntax::SharedText::owning(std::move(className)); }
     std::optional<std::string> getSelectorType() const override { return "Class Selector"; }
+    void appendValue(std::string& out) const override
+    {
+        out += element_.view();
+        out += '.';
+        out += className_.view();
+    }
 
 protected:
-    std::string convertToText() const override;
+    std::string convertToText() const override { return appendedText(); }
     std::string explain() const override;
 
 private:
@@ -54,9 +61,15 @@ public:
     std::string getId() const { return std::string(id_.view()); }
     void setId(std::string id) { id_ = syntax::SharedText::owning(std::move(id)); }
     std::optional<std::string> getSelectorType() const override { return "ID Selector"; }
+    void appendValue(std::string& out) const override
+    {
+        out += element_.view();
+        out += '#';
+        out += id_.view();
+    }
 
 protected:
-    std::string convertToText() const override;
+    std::string convertToText() const override { return appendedText(); }
     std::string explain() const override;
 
 private:
@@ -85,9 +98,15 @@ public:
     std::string getPseudoClass() const { return std::string(class_.view()); }
     void setPseudoClass(std::string pseudoClass) { class_ = syntax::SharedText::owning(std::move(pseudoClass)); }
     std::optional<std::string> getSelectorType() const override { return "Pseudo Class Selector"; }
+    void appendValue(std::string& out) const override
+    {
+        out += element_.view();
+        out += ':';
+        out += class_.view();
+    }
 
 protected:
-    std::string convertToText() const override;
+    std::string convertToText() const override { return appendedText(); }
     std::string explain() const override;
 
 private:

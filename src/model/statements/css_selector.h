@@ -70,6 +70,13 @@ protected:
     syntax::ReadingFrom readingKeptText() const { return syntax::ReadingFrom(textualRepresentation_.buffer()); }
 
     virtual std::string convertToText() const { return ""; }
+    // The text appendValue() adds, for the kinds that print by appending their parts.
+    std::string appendedText() const
+    {
+        std::string out;
+        appendValue(out);
+        return out;
+    }
     virtual std::string explain() const { return ""; }
 
 private:

@@ -1,6 +1,7 @@
 #include "model/statements/statement_parser.h"
 
 #include <cstddef>
+#include <iterator>
 #include <optional>
 
 #include "model/statements/css_at_media_rule.h"
@@ -29,6 +30,16 @@ bool endsBeforeItsBlock(std::string_view text)
 {
     const auto stop = syntax::findOutsideOpaque(text, 0, "{;");
     return stop != std::string_view::npos && text[stop] == ';';
+}
+
+// Whether the selector prints no text; printed into one scratch text rather than a new one for every
+// rule read.
+bool printsNothing(const CssSelector& selector)
+{
+    thread_local std::string printed;
+    printed.clear();
+    selector.appendValue(printed);
+    return printed.empty();
 }
 
 // How many @media rules are being read, one inside the other. A style sheet nests a few; a text
@@ -66,7 +77,7 @@ StatementPtr parseStatementText(std::string_view text, std::optional<bool> block
                          text.starts_with("-->");
     if (!special) {
         auto ruleSet = newStatement<CssRuleSet>(text);
-        if (!ruleSet->getSelector() || ruleSet->getSelector()->getValue().empty())
+        if (!ruleSet->getSelector() || printsNothing(*ruleSet->getSelector()))
             return nullptr;
         return ruleSet;
     }
@@ -101,14 +112,24 @@ std::vector<StatementPtr> extractStatements(std::string_view text)
         text = *copy;
     }
     const syntax::ReadingFrom reading(copy);
-    std::vector<StatementPtr> statements;
+    // The statements are gathered in a list kept for the next reading, and the list that lives as
+    // long as the document or the @media rule is made once, of their number: an @media rule holds
+    // a few. A reading inside this one (an @media rule's) finds the kept list taken and starts its
+    // own.
+    thread_local std::vector<StatementPtr> spareList;
+    std::vector<StatementPtr> read;
+    read.swap(spareList);
+    read.clear();
     syntax::StatementTexts texts(text);
     for (syntax::StatementText piece; texts.next(piece);)
         if (StatementPtr statement = parseStatementText(piece.text, piece.blockClosed))
-            statements.push_back(std::move(statement));
-    // The list lives as long as the document or the @media rule: the room its growth left over
-    // goes back.
-    statements.shrink_to_fit();
+            read.push_back(std::move(statement));
+    std::vector<StatementPtr> statements(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    // The room of an uncommonly long list is given back rather than kept for the whole run.
+    constexpr std::size_t keptRoom = 4096;
+    read.clear();
+    if (read.capacity() <= keptRoom)
+        spareList.swap(read);
     return statements;
 }
 

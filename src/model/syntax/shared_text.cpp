@@ -10,6 +10,14 @@ namespace {
 
 thread_local const TextBuffer* reading = nullptr;
 
+// While a text is being read, the texts that do not lie in it (a selector with its blanks folded)
+// are copied one after another into a shared chunk rather than each into a buffer of its own. A
+// chunk only grows within the room it was made with, so the texts already in it never move.
+thread_local std::shared_ptr<std::string> sideChunk;
+constexpr std::size_t kSideChunkRoom = 4096;
+// A longer text gets a buffer of its own.
+constexpr std::size_t kLongestSideText = 512;
+
 // Compared as addresses: the text may lie in any other object.
 bool liesInside(std::string_view text, const std::string& buffer)
 {
@@ -34,7 +42,20 @@ SharedText SharedText::of(std::string_view text)
         return {};
     if (isBeingRead(text))
         return {*reading, text};
+    if (reading && *reading && text.size() <= kLongestSideText)
+        return copiedWhileReading(text);
     return owning(std::string(text));
+}
+
+SharedText SharedText::copiedWhileReading(std::string_view text)
+{
+    if (!sideChunk || sideChunk->capacity() - sideChunk->size() < text.size()) {
+        sideChunk = std::make_shared<std::string>();
+        sideChunk->reserve(kSideChunkRoom);
+    }
+    const std::size_t at = sideChunk->size();
+    sideChunk->append(text);
+    return {sideChunk, std::string_view(*sideChunk).substr(at, text.size())};
 }
 
 bool SharedText::isBeingRead(std::string_view text) { return reading && *reading && liesInside(text, **reading); }
@@ -60,6 +81,12 @@ ReadingFrom::ReadingFrom(const TextBuffer& buffer) : previous_(reading)
         reading = &buffer;
 }
 
-ReadingFrom::~ReadingFrom() { reading = previous_; }
+ReadingFrom::~ReadingFrom()
+{
+    reading = previous_;
+    // The next reading starts a chunk of its own: a chunk lives only as long as the texts in it.
+    if (!reading)
+        sideChunk.reset();
+}
 
 } // namespace vellicor::syntax

@@ -41,6 +41,8 @@ public:
     friend bool operator==(const SharedText& text, std::string_view other) { return text.view() == other; }
 
 private:
+    static SharedText copiedWhileReading(std::string_view text);
+
     // `view` lies in `buffer`; a buffer of 4 GB or more is refused (std::length_error).
     SharedText(TextBuffer buffer, std::string_view view);
 

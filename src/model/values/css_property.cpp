@@ -23,7 +23,8 @@ namespace {
 template <typename Unit>
 Value makeUnit(std::string_view text)
 {
-    auto unit = std::make_shared<Unit>();
+    // A value read with its declaration block takes its room from the property blocks.
+    auto unit = makePooled<Unit>();
     unit->setValue(text);
     return Value(std::move(unit));
 }
