@@ -181,7 +181,7 @@ public:
     // Loads the current property page with the current rule's properties.
     void updateEditors();
     // The properties of the current rule (a rule set, an @page rule); nullptr without one.
-    std::vector<std::shared_ptr<values::CssProperty>>* getSelectedProperties() const;
+    statements::CssDeclaration::PropertyList* getSelectedProperties() const;
     bool isRuleSelected() const;
     // A property view changed one of the current rule's properties: the rule takes it (an empty
     // value drops it), the fields show it and the document is dirty. Nothing without a rule.

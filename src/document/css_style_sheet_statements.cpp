@@ -285,7 +285,7 @@ void CssStyleSheet12::updateWindow()
     window_->updateWindow();
 }
 
-std::vector<std::shared_ptr<values::CssProperty>>* CssStyleSheet12::getSelectedProperties() const
+statements::CssDeclaration::PropertyList* CssStyleSheet12::getSelectedProperties() const
 {
     auto* rule = dynamic_cast<statements::CssRuleSet*>(getCurrentStatement().get());
     return rule ? &rule->getDeclaration().getProperties() : nullptr;

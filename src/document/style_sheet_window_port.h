@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "document/style_sheet_header.h"
-
-namespace vellicor::values {
-class CssProperty;
-}
+#include "model/statements/css_declaration.h"
 
 // What a style-sheet document needs of its window. The window itself is the shell's (a Qt window
 // with the statement list "The Selectors", the selector and value fields, the combo box "Targetted
@@ -28,7 +25,7 @@ public:
     virtual ~PropertyPageView() = default;
     // The very property objects of the current rule, which the view changes in place; nullptr
     // when no rule is current: the view is then cleared and disabled.
-    virtual void editProperties(std::vector<std::shared_ptr<values::CssProperty>>* properties) = 0;
+    virtual void editProperties(statements::CssDeclaration::PropertyList* properties) = 0;
 };
 
 class StyleSheetWindowPort {

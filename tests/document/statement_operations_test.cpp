@@ -308,11 +308,8 @@ TEST_F(StatementOperations, TheValueFieldShowsExactlyWhatAnEditReplaces)
 
 class RecordingView : public document::PropertyPageView {
 public:
-    void editProperties(std::vector<std::shared_ptr<values::CssProperty>>* properties) override
-    {
-        loads.push_back(properties);
-    }
-    std::vector<std::vector<std::shared_ptr<values::CssProperty>>*> loads;
+    void editProperties(statements::CssDeclaration::PropertyList* properties) override { loads.push_back(properties); }
+    std::vector<statements::CssDeclaration::PropertyList*> loads;
 };
 
 TEST_F(StatementOperations, TheCurrentPageAndTheFieldsFollowTheCurrentStatement)

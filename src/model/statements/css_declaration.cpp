@@ -468,7 +468,7 @@ void CssDeclaration::parse()
         entry.property->setComment(std::move(entry.comment));
         properties_.push_back(std::move(entry.property));
     }
-    openingText_ = std::move(opening);
+    openingText_.set(std::move(opening));
     // The room of an uncommonly long block is given back rather than kept for the whole run.
     constexpr std::size_t keptRoom = 256;
     if (read.capacity() <= keptRoom) {
@@ -660,7 +660,7 @@ void CssDeclaration::appendValue(std::string& out) const
     lines.clear();
     out += '{';
     if (!openingText_.empty())
-        appendLineText(out, openingText_);
+        appendLineText(out, openingText_.get());
     for (const auto& property : properties_) {
         const std::size_t lineStart = out.size();
         if (!lines.empty())
@@ -708,9 +708,11 @@ void CssDeclaration::removeOneProperty(const CssProperty* property)
         return;
     // The comment beside the removed declaration stays where it stood.
     if (const std::string comment = (*found)->getComment(); !comment.empty()) {
-        if (found == properties_.begin())
-            appendText(openingText_, comment);
-        else
+        if (found == properties_.begin()) {
+            std::string opening = openingText_.get();
+            appendText(opening, comment);
+            openingText_.set(std::move(opening));
+        } else
             appendComment(**std::prev(found), comment);
         (*found)->setComment("");
     }

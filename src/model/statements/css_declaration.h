@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "foundation/kel_object.h"
+#include "foundation/rare_text.h"
 #include "model/syntax/shared_text.h"
 #include "model/values/css_property.h"
+#include "model/values/property_pool.h"
 
 // The declaration block of a rule set or an @page rule: the text between the braces of
 // 'P {color: red; font-size: 12pt}', read into one property object per declaration.
@@ -28,6 +30,8 @@ namespace vellicor::statements {
 class CssDeclaration : public foundation::KelObject {
 public:
     using PropertyPtr = std::shared_ptr<values::CssProperty>;
+    // A block's list takes its room from the property blocks, beside its properties.
+    using PropertyList = std::vector<PropertyPtr, values::PoolAllocator<PropertyPtr>>;
     static const foundation::ClassInfo kClassInfo;
 
     CssDeclaration() = default;
@@ -54,9 +58,9 @@ public:
     std::string_view getTextualRepresentation() const { return textualRepresentation_; }
 
     // The property objects themselves, in order: the views change them in place.
-    std::vector<PropertyPtr>& getProperties() { return properties_; }
-    const std::vector<PropertyPtr>& getProperties() const { return properties_; }
-    void setProperties(std::vector<PropertyPtr> properties) { properties_ = std::move(properties); }
+    PropertyList& getProperties() { return properties_; }
+    const PropertyList& getProperties() const { return properties_; }
+    void setProperties(PropertyList properties) { properties_ = std::move(properties); }
     void addOneProperty(PropertyPtr property);
     // Removes that very object; nothing happens when it is not in the list.
     void removeOneProperty(const values::CssProperty* property);
@@ -72,9 +76,9 @@ private:
     // A view into the text being read when the block lies in it (a rule read from a file shares
     // the file's text), a copy of its own otherwise.
     syntax::SharedText textualRepresentation_;
-    std::vector<PropertyPtr> properties_;
+    PropertyList properties_;
     // What stood in the block before its first declaration (comments, nested rules), as read.
-    std::string openingText_;
+    foundation::RareText openingText_;
 };
 
 // A new declaration read from a block's text.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "foundation/kel_object.h"
 #include "model/syntax/shared_text.h"
+#include "model/values/property_pool.h"
 
 // The root of the selector family. A selector is made by copying its class's default instance (a
 // default-constructed object holds the class's defaults) and giving it a text with setValue(); it
@@ -16,6 +18,8 @@
 namespace vellicor::statements {
 
 class CssSelector : public foundation::KelObject {
+    static constexpr std::size_t kRoomAlignment = alignof(std::max_align_t);
+
 public:
     static const foundation::ClassInfo kClassInfo;
 
@@ -26,6 +30,14 @@ public:
     const foundation::ClassInfo& classInfo() const override { return kClassInfo; }
     // A copy of the same class and parts.
     virtual std::unique_ptr<CssSelector> clone() const { return std::make_unique<CssSelector>(*this); }
+
+    // A style sheet holds a selector for every rule, each small: their room comes from the
+    // property blocks.
+    static void* operator new(std::size_t size) { return values::pool_detail::allocate(size, kRoomAlignment); }
+    static void operator delete(void* at, std::size_t size) noexcept
+    {
+        values::pool_detail::deallocate(at, size, kRoomAlignment);
+    }
 
     // The text last given to setValue() or classify(), exactly as given. It is kept as a view into
     // the text being read when it lies there (see syntax::ReadingFrom), a copy of its own

@@ -7,6 +7,7 @@
 
 #include "foundation/kel_object.h"
 #include "model/syntax/shared_text.h"
+#include "model/values/property_pool.h"
 
 // The root of the statement family: a rule set, a comment, an HTML comment token or an @rule. A
 // statement is made by copying its class's default instance (a default-constructed object) and
@@ -71,7 +72,8 @@ private:
 template <typename Kind>
 std::shared_ptr<Kind> newStatement(std::string_view text)
 {
-    auto statement = std::make_shared<Kind>();
+    // While a style sheet is read, its statements take their room from the property blocks.
+    auto statement = values::makePooled<Kind>();
     statement->setValue(text);
     return statement;
 }

@@ -12,6 +12,7 @@
 #include "model/syntax/css_text_scanner.h"
 #include "model/syntax/shared_text.h"
 #include "model/syntax/style_sheet_tokenizer.h"
+#include "model/values/property_pool.h"
 
 namespace vellicor::statements {
 
@@ -112,6 +113,7 @@ std::vector<StatementPtr> extractStatements(std::string_view text)
         text = *copy;
     }
     const syntax::ReadingFrom reading(copy);
+    const values::PoolingProperties pooling;
     // The statements are gathered in a list kept for the next reading, and the list that lives as
     // long as the document or the @media rule is made once, of their number: an @media rule holds
     // a few. A reading inside this one (an @media rule's) finds the kept list taken and starts its

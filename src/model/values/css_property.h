@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/kel_object.h"
+#include "foundation/rare_text.h"
 #include "model/syntax/shared_text.h"
 #include "model/values/value.h"
 
@@ -61,8 +62,8 @@ public:
     // expands often makes each with its count of holders in one allocation.
     virtual std::optional<std::vector<std::shared_ptr<CssProperty>>> expandSharedProperties() const;
 
-    const std::string& getComment() const { return comment_; }
-    void setComment(std::string comment) { comment_ = std::move(comment); }
+    const std::string& getComment() const { return comment_.get(); }
+    void setComment(std::string comment) { comment_.set(std::move(comment)); }
 
 protected:
     CssProperty() = default;
@@ -70,7 +71,7 @@ protected:
     CssProperty& operator=(const CssProperty&) = default;
 
 private:
-    std::string comment_;
+    foundation::RareText comment_;
 };
 
 // A property the program does not know, or does not know this value of: name and value are kept

@@ -7,8 +7,9 @@ namespace vellicor::values {
 
 namespace {
 
-// Blocks are aligned to their size, so that a property's address tells its block.
-constexpr std::size_t kBlockSize = 64 * 1024;
+// Blocks are aligned to their size, so that a property's address tells its block. The allocator
+// finds such a block in twice its room; at 64 KB it would map that room afresh and keep all of it.
+constexpr std::size_t kBlockSize = 32 * 1024;
 // What a block holds more than this is left to the heap.
 constexpr std::size_t kLargestPooled = 1024;
 

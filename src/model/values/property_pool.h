@@ -4,7 +4,8 @@
 #include <memory>
 #include <utility>
 
-// Room for the properties that declaration blocks read, and for the lists of values they hold. A large style sheet holds hundreds of
+// Room for the properties that declaration blocks read, the lists that hold them and their values,
+// the statements a style sheet reads and every selector. A large style sheet holds hundreds of
 // thousands of them, each otherwise a block of the heap of its own; reading hands them out of
 // large blocks instead. A block knows how many of its properties live and goes back to the heap
 // when the last of them goes, so a property may live anywhere (on the clipboard, in an undo step)
