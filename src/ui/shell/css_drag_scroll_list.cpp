@@ -14,8 +14,10 @@ CssDragScrollList::CssDragScrollList(QWidget* parent) : KelDragScrollList(parent
         {"Cut", "Cut Statement"},      {"Copy", "Copy Statement"},           {"Paste", "Paste Statement"},
         {"Clear", "Remove Statement"}, {"Duplicate", "Duplicate Statement"},
     };
-    for (const auto& [operation, command] : statementCommands)
-        addOperation(operation, [this, command](const foundation::OperationInputs& inputs) {
+    // The command is copied out of its pair: some compilers let no lambda capture a structured
+    // binding.
+    for (const auto& [operation, name] : statementCommands)
+        addOperation(operation, [this, command = name](const foundation::OperationInputs& inputs) {
             platform::Window* window = platform::windowOf(this);
             return !window || window->perform(command, inputs);
         });
