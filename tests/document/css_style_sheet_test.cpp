@@ -597,14 +597,20 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         {"@import u\\;\n\\;\nx", "@import u\\; \\; x;"},
     };
     const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
-    for (const auto& c : cases) {
-        const auto sheet = opened("twice.css", c.text);
-        ASSERT_TRUE(sheet->save()) << c.text;
+    const auto savesTwiceAlike = [&](const std::string& text, const std::string& firstSave) {
+        const auto sheet = opened("twice.css", text);
+        ASSERT_TRUE(sheet->save()) << text;
         const std::string first = read(path("twice.css"));
-        EXPECT_EQ(first, headerLine + c.statements) << c.text;
-        ASSERT_TRUE(opened("twice.css", first)->save()) << c.text;
-        EXPECT_EQ(read(path("twice.css")), first) << c.text;
-    }
+        EXPECT_EQ(first, firstSave) << text;
+        ASSERT_TRUE(opened("twice.css", first)->save()) << text;
+        EXPECT_EQ(read(path("twice.css")), first) << text;
+    };
+    for (const auto& c : cases)
+        savesTwiceAlike(c.text, headerLine + c.statements);
+    // A byte-order mark is no part of the style sheet: a url left open right after it is closed as
+    // at the start of any file, not taken for a name that goes on from the mark.
+    const std::string mark = "\xEF\xBB\xBF";
+    savesTwiceAlike(mark + "url(", mark + headerLine + "url()\r\n{}");
 }
 
 TEST_F(StyleSheetDocument, AFrameworkStyleSheetAndATwentyMegabyteOneReadBackToThemselves)
