@@ -609,6 +609,8 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         savesTwiceAlike(c.text, headerLine + c.statements);
     // A byte-order mark is no part of the style sheet: a url left open right after it is closed as
     // at the start of any file, not taken for a name that goes on from the mark.
+    // So is a url left open right after the HTML comment opener, which is a token of its own.
+    savesTwiceAlike("<!--url(", headerLine + "<!--\r\n\r\nurl()\r\n{}");
     const std::string mark = "\xEF\xBB\xBF";
     savesTwiceAlike(mark + "url(", mark + headerLine + "url()\r\n{}");
 }

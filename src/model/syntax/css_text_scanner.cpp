@@ -247,8 +247,12 @@ Extent unquotedUrlExtent(std::string_view text, std::size_t at)
     const auto lower = [&](std::size_t i) { return static_cast<char>(text[i] | 0x20); };
     if (text.size() - at < 4 || text[at + 3] != '(' || lower(at) != 'u' || lower(at + 1) != 'r' || lower(at + 2) != 'l')
         return {at, false};
-    if (at > 0 && isNameByte(text[at - 1]))
-        return {at, false}; // another function whose name ends in "url"
+    // Another function whose name ends in "url", unless what ends in "-" is the HTML comment opener
+    // '<!--', a token of its own that a url may follow straight away.
+    const bool afterCommentOpener = at >= 4 && text.substr(at - 4, 4) == "<!--" &&
+                                    !endsWithLoneBackslash(text.substr(0, at - 4));
+    if (at > 0 && isNameByte(text[at - 1]) && !afterCommentOpener)
+        return {at, false};
     std::size_t i = at + 4;
     while (i < text.size() && isWhitespace(text[i]))
         ++i;
