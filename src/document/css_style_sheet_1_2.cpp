@@ -126,6 +126,21 @@ bool CssStyleSheet12::open()
     return true;
 }
 
+namespace {
+
+// A file's text folded for reading. A byte-order mark is no part of the style sheet: what follows
+// it is folded as the start of a text, so that a url there is not taken for a name going on from
+// the mark's last byte. A mark typed into an edit is a character like any other.
+std::string foldedFileText(std::string_view text)
+{
+    const std::string_view mark = byteOrderMark();
+    if (text.starts_with(mark))
+        return std::string(mark) + syntax::collapseStyleSheetWhitespace(text.substr(mark.size()));
+    return syntax::collapseStyleSheetWhitespace(text);
+}
+
+} // namespace
+
 bool CssStyleSheet12::readData()
 {
     foundation::clearErrorHandler();
@@ -134,7 +149,7 @@ bool CssStyleSheet12::readData()
     const auto text = readTextData(file_);
     if (!text)
         return false;
-    setTextualRepresentation(syntax::collapseStyleSheetWhitespace(*text));
+    setTextualRepresentation(foldedFileText(*text));
     return true;
 }
 
@@ -188,7 +203,7 @@ bool CssStyleSheet12::reread()
     if (!text)
         return false;
     syntax::TextBuffer formerText = std::move(textualRepresentation_);
-    setTextualRepresentation(syntax::collapseStyleSheetWhitespace(*text));
+    setTextualRepresentation(foldedFileText(*text));
     if (parse())
         return true;
     textualRepresentation_ = std::move(formerText);

@@ -413,11 +413,6 @@ std::vector<std::string_view> splitOutsideGroups(std::string_view text, char sep
 
 std::string collapseStyleSheetWhitespace(std::string_view text)
 {
-    // A byte-order mark is no part of the style sheet: what follows it is folded as the start of a
-    // text, so that a url there is not taken for a name going on from the mark's last byte.
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(byteOrderMark))
-        return std::string(byteOrderMark) + collapseStyleSheetWhitespace(text.substr(byteOrderMark.size()));
     FoldedText out(text.size());
     bool blank = false;
     std::size_t openBlocks = 0;

@@ -93,6 +93,8 @@ TEST(RuleSet, AnEditedRuleReadsBackAsItPrints)
         "x: y; background-color: ; margin-top: 1px /*c*/; margin-top: 2px",
         // A comment joined to a text that ends in a hexadecimal escape, whose blank would end it.
         "':'\\2/*",
+        // A byte-order mark typed at the start of an edit is a character like any other.
+        "\xEF\xBB\xBFurl(:/*",
         // Blanks before the line end that cuts off a string are in the string.
         "ty}{\"] {xx:}.o \n\n/*} */\n}\n| i",
     };
