@@ -22,6 +22,17 @@ void reportFailure(std::string_view messageKey)
         foundation::showError(foundation::substitute(foundation::getMessage(messageKey), {reason}));
 }
 
+// A file's text folded for reading. A byte-order mark is no part of the style sheet: what follows
+// it is folded as the start of a text, so that a url there is not taken for a name going on from
+// the mark's last byte. A mark typed into an edit is a character like any other.
+std::string foldedFileText(std::string_view text)
+{
+    const std::string_view mark = byteOrderMark();
+    if (text.starts_with(mark))
+        return std::string(mark) + syntax::collapseStyleSheetWhitespace(text.substr(mark.size()));
+    return syntax::collapseStyleSheetWhitespace(text);
+}
+
 // Asks for a file with the open dialog that offers HTML documents first: the HTML document that
 // embedding and linking write into, or a style sheet to open. False when the user cancelled.
 bool chooseFile(foundation::KelTextFile& file)
@@ -125,21 +136,6 @@ bool CssStyleSheet12::open()
     statementSelected();
     return true;
 }
-
-namespace {
-
-// A file's text folded for reading. A byte-order mark is no part of the style sheet: what follows
-// it is folded as the start of a text, so that a url there is not taken for a name going on from
-// the mark's last byte. A mark typed into an edit is a character like any other.
-std::string foldedFileText(std::string_view text)
-{
-    const std::string_view mark = byteOrderMark();
-    if (text.starts_with(mark))
-        return std::string(mark) + syntax::collapseStyleSheetWhitespace(text.substr(mark.size()));
-    return syntax::collapseStyleSheetWhitespace(text);
-}
-
-} // namespace
 
 bool CssStyleSheet12::readData()
 {
