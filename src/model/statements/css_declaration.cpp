@@ -196,6 +196,9 @@ struct ReadEntry {
     bool dropped = false;
     // Where the latest declaration of its class that merging judged stands, when this is one.
     bool holdsItsClass = false;
+    // The earlier declaration of its class left standing beside it (an edge shorthand before a
+    // width alone), npos when none was.
+    std::size_t keptBeside = npos;
 };
 
 // The bytes at which cutting a block at ";" has to look closer: the cut itself, the brackets of a
@@ -295,9 +298,17 @@ private:
                     entry.dropped = true;
                     return;
                 }
-                if (overrides(entry, entries_[holder]))
-                    entries_[holder].dropped = true;
+                // Not the holder alone: an edge shorthand overrides the shorthand that a width
+                // alone was kept beside, as it would when read again without that width.
+                std::size_t standing = npos;
+                for (std::size_t earlier = holder; earlier != npos; earlier = entries_[earlier].keptBeside) {
+                    if (overrides(entry, entries_[earlier]))
+                        entries_[earlier].dropped = true;
+                    else if (standing == npos)
+                        standing = earlier;
+                }
                 entries_[holder].holdsItsClass = false;
+                entry.keptBeside = standing;
             }
             entry.holdsItsClass = true;
         }

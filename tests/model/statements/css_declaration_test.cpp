@@ -210,6 +210,14 @@ TEST(Declaration, BorderEdgesMergeAsABrowserDrawsThem)
         {"{border-top: 1px solid; border-color: red; border-top-width: 3px}",
          "{border-top: 1px solid;\r\nborder-color: red;\r\nborder-top-width: 3px}"},
         {"{border-top: inherit; border-top-width: 2px}", "{border-top: inherit;\r\nborder-top-width: 2px}"},
+        // A later shorthand resets the edge, the shorthand a width was kept beside included: read
+        // again without that width, the two shorthands would merge.
+        {"{border-top: inherit; border-top-width: 2px; border-top: 0}", "{border-top: 0}"},
+        {"{border-top: inherit; border-top-width: 2px; border-top-width: 3px}",
+         "{border-top: inherit;\r\nborder-top-width: 3px}"},
+        {"{border-top: inherit; border-top-width: 2px; border-top-width: 3px; border-top: 0}", "{border-top: 0}"},
+        {"{border-top: 1px dotted; border-width: 2px; border-top-width: 0; border-top: 1px solid}",
+         "{border-width: 2px;\r\nborder-top: 1px solid}"},
         {"{outline: thin dotted; outline: red}", "{outline: red}"},
     });
 }
