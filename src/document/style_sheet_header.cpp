@@ -105,9 +105,12 @@ std::string addVellicorComments(std::string_view statementsText, const std::vect
     if (withByteOrderMark)
         out += byteOrderMark();
     // A browser honours @charset only as the file's very first statement, and only ended by its
-    // ";": one without it runs on over the header, which reading then no longer finds.
-    const auto charsetEnd = statementsText.starts_with(charsetKeyword) ? syntax::statementEnd(statementsText, 0) : 0;
-    if (charsetEnd > 0 && statementsText[charsetEnd - 1] == ';') {
+    // ";": one without it runs on over the header, which reading then no longer finds. So does one
+    // whose last ";" a backslash escapes.
+    const auto stop = statementsText.starts_with(charsetKeyword) ? syntax::findOutsideOpaque(statementsText, 0, "{;")
+                                                                 : std::string_view::npos;
+    if (stop != std::string_view::npos && statementsText[stop] == ';') {
+        const std::size_t charsetEnd = stop + 1;
         out += statementsText.substr(0, charsetEnd);
         out += statementSeparator;
         statementsText = statementsText.substr(skipWhitespace(statementsText, charsetEnd));

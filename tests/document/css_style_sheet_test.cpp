@@ -565,6 +565,8 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         {"{@(", "*\r\n{@(}"},
         // @charset without its ";" is no @charset to a browser and stays after the header.
         {"@charset", "@charset"},
+        // Nor is one whose last ";" a backslash escapes.
+        {"@charset x\\;", "@charset x\\;"},
         // Text at the end that is no statement.
         {"P {a: b} xyz", "P\r\n{a: b}\r\n\r\nxyz\r\n{}"},
         // Found by the fuzz entry point: a string that a line end cut off at the end of the file, a
