@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz entry point with clang, libFuzzer and the sanitizers in build-fuzz/, and runs it
 # for the given number of seconds (60 unless told), starting from the style sheets and HTML
-# documents under tests/fixtures and the seeds in fuzz/seeds. What it learns stays in
-# build-fuzz/corpus for the next run; an input that fails is written to build-fuzz/ as crash-*.
+# documents under tests/fixtures and the seeds in fuzz/seeds, with the words of fuzz/css.dict to put
+# in. What it learns stays in build-fuzz/corpus for the next run; an input that fails is written to
+# build-fuzz/ as crash-*.
 #
 #   scripts/fuzz.sh [seconds] [more libFuzzer options, e.g. -jobs=4 -workers=4]
 set -euo pipefail
@@ -25,9 +26,10 @@ mkdir -p "$seeds" "$build_dir/corpus"
 find tests/fixtures fuzz/seeds -type f \( -iname '*.css' -o -iname '*.htm' -o -iname '*.html' -o -iname '*.txt' \) \
   -exec cp -t "$seeds" {} +
 
+dictionary="$PWD/fuzz/css.dict"
 cd "$build_dir"
 # Recording every allocation's stack is most of AddressSanitizer's cost here; a find is run again
 # on its own, with the stacks, to be examined.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0}"
 exec ./fuzz/vellicor_round_trip_fuzzer -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-  -artifact_prefix=./ "$@" corpus seeds
+  -dict="$dictionary" -artifact_prefix=./ "$@" corpus seeds
