@@ -274,17 +274,30 @@ bool isNoName(std::string_view declaration, std::size_t colon)
 // one never decides a value and is dropped; each class keeps its winning declaration where it
 // stood. An empty value is no declaration to a browser and wins over nothing. A border edge's
 // width alone changes only the width of the edge shorthand before it, and is brought into it when
-// no other border declaration stands between them. Properties kept as written (generic ones, and
+// no other border declaration stands between them (one that a later declaration overrides or
+// repeats does not stand). Properties kept as written (generic ones, and
 // shorthands that could not be expanded) hold what the program cannot judge (fallbacks such as
 // '-webkit-linear-gradient' before 'linear-gradient', '!important', hacks) and never merge.
 class DeclarationMerger {
 public:
     explicit DeclarationMerger(std::vector<ReadEntry>& entries) : entries_(entries) { }
 
+    // Merging what a merge kept changes nothing more, as reading a saved block again does not:
+    // when a width was kept apart from its edge by a border declaration that a later one then
+    // overrode, the kept declarations are merged once more, the width now joining its edge.
     void merge()
     {
-        for (std::size_t index = 0; index < entries_.size(); ++index)
-            take(index);
+        do {
+            keptApart_ = droppedABorder_ = false;
+            lastBorder_ = 0;
+            for (std::size_t index = 0; index < entries_.size(); ++index) {
+                if (!entries_[index].dropped) {
+                    entries_[index].holdsItsClass = false;
+                    entries_[index].keptBeside = npos;
+                    take(index);
+                }
+            }
+        } while (keptApart_ && droppedABorder_);
     }
 
 private:
@@ -294,7 +307,7 @@ private:
         const CssProperty& property = *entry.property;
         if (!entry.traits.generic && !entry.traits.shorthand) {
             if (const std::size_t holder = holderOf(index); holder != npos) {
-                if (valueTextOf(property).empty() || foldedIntoEdge(holder, entry)) {
+                if (valueTextOf(property).empty() || foldedIntoEdge(holder, index)) {
                     entry.dropped = true;
                     return;
                 }
@@ -302,9 +315,10 @@ private:
                 // alone was kept beside, as it would when read again without that width.
                 std::size_t standing = npos;
                 for (std::size_t earlier = holder; earlier != npos; earlier = entries_[earlier].keptBeside) {
-                    if (overrides(entry, entries_[earlier]))
+                    if (overrides(entry, entries_[earlier])) {
                         entries_[earlier].dropped = true;
-                    else if (standing == npos)
+                        droppedABorder_ = droppedABorder_ || entries_[earlier].traits.border;
+                    } else if (standing == npos)
                         standing = earlier;
                 }
                 entries_[holder].holdsItsClass = false;
@@ -341,19 +355,46 @@ private:
         return !laterEdge || !earlierEdge || laterEdge->isShorthand() || !earlierEdge->isShorthand();
     }
 
-    // Brings a width alone into the edge shorthand at `index`; false when it must stay apart.
-    bool foldedIntoEdge(std::size_t index, const ReadEntry& later)
+    // Brings the width alone at `laterIndex` into the edge shorthand at `index`; false when it must
+    // stay apart.
+    bool foldedIntoEdge(std::size_t index, std::size_t laterIndex)
     {
-        const auto* laterEdge = asEdge(later);
+        const auto* laterEdge = asEdge(entries_[laterIndex]);
         auto* edge = asEdge(entries_[index]);
-        if (!laterEdge || !edge || laterEdge->isShorthand() || !edge->isShorthand() || lastBorder_ != index)
+        if (!laterEdge || !edge || laterEdge->isShorthand() || !edge->isShorthand())
             return false;
+        if (lastBorder_ != index && !onlyRepeatsBetween(index, laterIndex)) {
+            keptApart_ = true;
+            return false;
+        }
         return edge->mergeFollowing(*laterEdge);
+    }
+
+    // Whether every border declaration standing between the two is given again, word for word,
+    // after it: the later one alone decides, and the earlier one is not printed.
+    bool onlyRepeatsBetween(std::size_t from, std::size_t to) const
+    {
+        for (std::size_t between = from + 1; between < to; ++between) {
+            const ReadEntry& entry = entries_[between];
+            if (entry.dropped || !entry.traits.border)
+                continue;
+            const std::string text = entry.property->getValue();
+            const auto repeats = [&](const ReadEntry& later) {
+                return !later.dropped && later.traits.border && later.property->getValue() == text;
+            };
+            if (std::none_of(entries_.begin() + static_cast<std::ptrdiff_t>(between) + 1, entries_.end(), repeats))
+                return false;
+        }
+        return true;
     }
 
     std::vector<ReadEntry>& entries_;
     // Where the last border declaration taken in stands.
     std::size_t lastBorder_ = 0;
+    // In this merge, a width stayed apart from its edge for a border declaration between them, and
+    // a border declaration was overridden.
+    bool keptApart_ = false;
+    bool droppedABorder_ = false;
 };
 
 } // namespace

@@ -209,6 +209,13 @@ TEST(Declaration, BorderEdgesMergeAsABrowserDrawsThem)
          "{border-top: 1px solid;\r\nborder: 0;\r\nborder-top-width: 3px}"},
         {"{border-top: 1px solid; border-color: red; border-top-width: 3px}",
          "{border-top: 1px solid;\r\nborder-color: red;\r\nborder-top-width: 3px}"},
+        // ... unless a later declaration overrides it: the width then joins its edge.
+        {"{border-left: thin solid; border-color: red; border-left-width: 2px; border-color: blue}",
+         "{border-left: 2px solid;\r\nborder-color: blue}"},
+        {"{border-left: thin solid; border-color: rgba(1, 2, 3, 0.5); border-left-width: 2px; "
+         "border-color: rgba(1, 2, 3, 0.5)}",
+         "{border-left: 2px solid;\r\nborder-color: rgba(1, 2, 3, 0.5)}"},
+        // An edge that takes no width ('inherit') keeps it apart.
         {"{border-top: inherit; border-top-width: 2px}", "{border-top: inherit;\r\nborder-top-width: 2px}"},
         // A later shorthand resets the edge, the shorthand a width was kept beside included: read
         // again without that width, the two shorthands would merge.
