@@ -275,9 +275,9 @@ bool isNoName(std::string_view declaration, std::size_t colon)
 // stood. An empty value is no declaration to a browser and wins over nothing. A border edge's
 // width alone changes only the width of the edge shorthand before it, and is brought into it when
 // no other border declaration stands between them (one that a later declaration overrides or
-// repeats does not stand). Properties kept as written (generic ones, and
-// shorthands that could not be expanded) hold what the program cannot judge (fallbacks such as
-// '-webkit-linear-gradient' before 'linear-gradient', '!important', hacks) and never merge.
+// repeats does not stand). Properties kept as written (generic ones, and shorthands that could not
+// be expanded) hold what the program cannot judge (fallbacks such as '-webkit-linear-gradient'
+// before 'linear-gradient', '!important', hacks) and never merge.
 class DeclarationMerger {
 public:
     explicit DeclarationMerger(std::vector<ReadEntry>& entries) : entries_(entries) { }
@@ -318,8 +318,9 @@ private:
                     if (overrides(entry, entries_[earlier])) {
                         entries_[earlier].dropped = true;
                         droppedABorder_ = droppedABorder_ || entries_[earlier].traits.border;
-                    } else if (standing == npos)
+                    } else if (standing == npos) {
                         standing = earlier;
+                    }
                 }
                 entries_[holder].holdsItsClass = false;
                 entry.keptBeside = standing;
@@ -380,7 +381,7 @@ private:
                 continue;
             const std::string text = entry.property->getValue();
             const auto repeats = [&](const ReadEntry& later) {
-                return !later.dropped && later.traits.border && later.property->getValue() == text;
+                return !later.dropped && later.property->getValue() == text;
             };
             if (std::none_of(entries_.begin() + static_cast<std::ptrdiff_t>(between) + 1, entries_.end(), repeats))
                 return false;
