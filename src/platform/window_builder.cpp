@@ -99,6 +99,8 @@ QWidget* makeBuiltIn(const QString& className, const QJsonObject& data, QWidget*
         return new TabControl(data, parent);
     if (className == "Multiple View")
         return new MultipleView(data, parent);
+    if (className == "Button Box")
+        return new ButtonBox(data, parent);
     return nullptr;
 }
 
