@@ -30,6 +30,7 @@ TEST(CommandLine, ReadsOneStyleSheetMadeAbsoluteAndRefusesTheRest)
         {{"vellicor", "/web/\"quoted\" name.css"}, CommandLine::Action::Run, "/web/\"quoted\" name.css"},
         {{"vellicor", "caf\xE9.css"}, CommandLine::Action::Run, "/start/caf\xE9.css"},
         {{"vellicor", "--help"}, CommandLine::Action::Help, std::nullopt},
+        {{"/usr/bin/vellicor", "--help-all"}, CommandLine::Action::Help, std::nullopt},
         {{"vellicor", "--version"}, CommandLine::Action::Version, std::nullopt},
         {{"vellicor", "--colour"}, CommandLine::Action::Error, std::nullopt},
         {{"vellicor", "one.css", "two.css"}, CommandLine::Action::Error, std::nullopt},
@@ -39,7 +40,8 @@ TEST(CommandLine, ReadsOneStyleSheetMadeAbsoluteAndRefusesTheRest)
         EXPECT_EQ(read.action, c.action) << c.arguments.back();
         EXPECT_EQ(read.document, c.document) << c.arguments.back();
     }
-    EXPECT_NE(readCommandLine({"vellicor", "--colour"}, "/").text.find("Usage"), std::string::npos);
+    EXPECT_NE(readCommandLine({"vellicor", "--colour"}, "/").text.find("\n\nUsage: vellicor [options]"),
+              std::string::npos);
 }
 
 // The built program, run as a user runs it.
@@ -66,9 +68,12 @@ TEST(Program, AnswersHelpAndVersionWithoutADisplay)
 {
     QProcessEnvironment bare;
     bare.insert("PATH", qEnvironmentVariable("PATH"));
-    const ProgramRun help = runProgram({"--help"}, {}, bare);
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.output.contains("style-sheet")) << help.output.toStdString();
+    for (const char* asked : {"--help", "-h", "--help-all"}) {
+        const ProgramRun help = runProgram({asked}, {}, bare);
+        EXPECT_EQ(help.status, 0) << asked;
+        EXPECT_TRUE(help.output.startsWith("Usage: vellicor [options] [style-sheet]\n")) << help.output.toStdString();
+        EXPECT_TRUE(help.output.contains("style sheet or HTML document")) << asked;
+    }
     const ProgramRun version = runProgram({"--version"}, {}, bare);
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, "Vellicor 1.5\n");
