@@ -28,6 +28,9 @@
 #include "platform/text_conversion.h"
 #include "platform/views.h"
 
+// The resources of a static library must be initialised by name, outside any namespace.
+static void initialiseIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace vellicor::platform {
 
 namespace {
@@ -375,6 +378,8 @@ QSize sizeOf(const QJsonValue& size)
 
 QIcon iconNamed(std::string_view name)
 {
+    static const bool initialised = (initialiseIconResources(), true);
+    (void)initialised;
     const QString own = ":/icons/" + toQString(name) + ".png";
     if (QFile::exists(own))
         return QIcon(own);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -8,6 +9,7 @@
 #include "support/ui/ui_support.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/css_application.h"
+#include "ui/shell/css_main_window.h"
 #include "ui/shell/shell_fixture.h"
 
 using namespace vellicor;
@@ -102,8 +104,19 @@ TEST_F(ShellTest, ASecondStartHandsItsStyleSheetToTheRunningCopy)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // A minimised main window comes back as it was, maximised, and in front.
+    QWidget* main = application->getMainWindow()->widget();
+    ASSERT_TRUE(main->isMaximized());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    main->showMinimized();
+    ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == &other; }, 2000));
     EXPECT_EQ(runProgram({"relative.css"}, folder.path(), environment).status, 0);
     EXPECT_TRUE(test::spinUntil([&] { return windowTitles().size() == 2; }));
+    EXPECT_FALSE(main->isMinimized());
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
     EXPECT_EQ(runProgram({QString::fromStdString(longPath)}, {}, environment).status, 0);
     ASSERT_TRUE(test::spinUntil([&] { return windowTitles().size() == 3; }));
     EXPECT_EQ(windowTitles(), (std::vector<std::string>{"untitled", "relative.css", "long.css"}));
