@@ -326,7 +326,7 @@ bool CssStyleSheet12::changeCurrentStatement(Change change)
     static constexpr std::string_view next = " Z {color: red}";
     const std::vector<StatementPtr> reread = statements::extractStatements(printed + std::string(next));
     if (reread.size() != 2 || syntax::collapseStyleSheetWhitespace(reread.front()->getValue()) != printed) {
-        foundation::setLastError("Can't Change Statement");
+        foundation::setLastError("Can't Take Statement Text");
         return false;
     }
     makeDirty();

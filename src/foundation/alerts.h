@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,13 @@ public:
 
 // Installs the port; nullptr takes it away again.
 void setAlertsPort(AlertsPort* port);
+
+// Every alert and question passes here. One whose text still holds a placeholder of a catalogue
+// text is shown all the same, and the fault goes to the fault handler: by default a line on the
+// standard error; the tests make it a failure.
+using MessageFaultHandler = std::function<void(std::string_view fault)>;
+// Installs the handler and answers the one it replaces.
+MessageFaultHandler setMessageFaultHandler(MessageFaultHandler handler);
 
 std::string showAnAlert(std::string_view message, std::string_view title, int kind);
 // An alert with the empty title.

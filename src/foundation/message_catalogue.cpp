@@ -1,9 +1,10 @@
 #include "foundation/message_catalogue.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <optional>
-#include <unordered_map>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "foundation/text_routines.h"
@@ -14,9 +15,6 @@ extern const std::size_t vellicor_resource_messages_txt_size;
 namespace vellicor::foundation {
 
 namespace {
-
-// A name of the table: its text, or nothing for a name of an icon.
-using Catalogue = std::unordered_map<std::string, std::optional<std::string>>;
 
 std::string unescape(std::string_view text)
 {
@@ -33,37 +31,86 @@ std::string unescape(std::string_view text)
     return out;
 }
 
-Catalogue loadCatalogue()
+const MessageTable& catalogue()
 {
-    Catalogue catalogue;
-    std::string_view data(reinterpret_cast<const char*>(vellicor_resource_messages_txt),
-                          vellicor_resource_messages_txt_size);
-    while (!data.empty()) {
-        auto end = data.find('\n');
-        std::string_view line = data.substr(0, end);
-        data = end == std::string_view::npos ? std::string_view{} : data.substr(end + 1);
+    static const MessageTable table = readMessageCatalogue(std::string_view(
+        reinterpret_cast<const char*>(vellicor_resource_messages_txt), vellicor_resource_messages_txt_size));
+    return table;
+}
+
+bool isPlaceholderAt(std::string_view text, std::size_t i)
+{
+    return text[i] == '^' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+}
+
+// Each placeholder of the catalogue's texts with the words around it, up to the next placeholder or
+// a few characters away: what an unfilled placeholder leaves in a shown text.
+std::vector<std::pair<std::string, std::string>> placeholdersInContext()
+{
+    constexpr std::size_t reach = 12;
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& [name, text] : catalogue()) {
+        if (!text)
+            continue;
+        const std::string_view words = *text;
+        std::size_t previousEnd = 0;
+        for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+            if (!isPlaceholderAt(words, i))
+                continue;
+            std::size_t nextStart = i + 2;
+            while (nextStart < words.size() && !isPlaceholderAt(words, nextStart))
+                ++nextStart;
+            const std::size_t left = std::max(previousEnd, i > reach ? i - reach : 0);
+            const std::size_t right = std::min(nextStart, i + 2 + reach);
+            // A placeholder with no words around it ("^1 ^0") cannot be told from an argument's text.
+            if (right - left > 3)
+                found.emplace_back(name, std::string(words.substr(left, right - left)));
+            previousEnd = i + 2;
+            ++i;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+MessageTable readMessageCatalogue(std::string_view text)
+{
+    MessageTable table;
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (line.empty() || line.front() == '#')
             continue;
         auto tab = line.find('\t');
         if (tab == std::string_view::npos)
             continue;
-        std::string_view name = line.substr(0, tab);
-        std::string_view text = line.substr(tab + 1);
-        if (name == "@icon")
-            catalogue.try_emplace(std::string(text), std::nullopt); // the first of a name wins
-        else
-            catalogue.try_emplace(std::string(name), unescape(text));
+        const std::string_view name = line.substr(0, tab);
+        const std::string_view rest = line.substr(tab + 1);
+        const bool icon = name == "@icon";
+        const auto [entry, added] = table.try_emplace(std::string(icon ? rest : name));
+        if (!added)
+            throw std::invalid_argument("the message catalogue names " + entry->first + " again on line " +
+                                        std::to_string(lineNumber));
+        if (!icon)
+            entry->second = unescape(rest);
     }
-    return catalogue;
-}
-
-const Catalogue& catalogue()
-{
-    static const Catalogue table = loadCatalogue();
     return table;
 }
 
-} // namespace
+std::optional<std::string> findUnfilledPlaceholder(std::string_view shown)
+{
+    if (shown.find('^') == std::string_view::npos)
+        return std::nullopt;
+    static const auto placeholders = placeholdersInContext();
+    for (const auto& [name, context] : placeholders)
+        if (shown.find(context) != std::string_view::npos)
+            return name;
+    return std::nullopt;
+}
 
 std::string reduceMessageKey(std::string_view key)
 {

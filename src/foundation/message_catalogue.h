@@ -1,9 +1,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 // Every text the program shows is found by name here. A key is an English phrase ("Can't Open
 // Style Sheet"); it is reduced to a name (CantOpenStyleSheet) and looked up in the program's
@@ -21,6 +23,17 @@ std::string getMessage(int key);
 std::string reduceMessageKey(std::string_view key);
 // The text the table names so, or the name itself when the table holds no text of that name.
 std::string getNamedString(std::string_view name);
+
+// A catalogue's names with their texts; an icon's name has none.
+using MessageTable = std::unordered_map<std::string, std::optional<std::string>>;
+// Reads a catalogue in the form of resources/core/messages.txt. A name given twice is refused with
+// std::invalid_argument naming it: only one of its texts could ever be shown.
+MessageTable readMessageCatalogue(std::string_view text);
+
+// The name of a catalogue text whose placeholder stands unfilled in `shown`, found by the
+// catalogue's own words on either side of it; none when every placeholder was filled. A caret and
+// a digit that an argument brought in (a user's selector, a file name) are no fault.
+std::optional<std::string> findUnfilledPlaceholder(std::string_view shown);
 
 // The line end of every generated text: carriage return, line feed.
 const std::string& getReturnCharacter();

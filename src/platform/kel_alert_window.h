@@ -8,9 +8,9 @@
 
 namespace vellicor::platform {
 
-// The program's question window ("Save?" with "Yes", "No" and "Cancel", a stop icon and "Yes" as
-// its default button). The floating palettes are hidden while it is up, so that none stays above
-// it; Return presses the button that has the focus, and nothing else.
+// The program's question window ("Save?" with "Yes", "No" and "Cancel" in the platform's order,
+// the question icon and "Yes" as its default button). The floating palettes are hidden while it is
+// up, so that none stays above it; Return presses the button that has the focus, and nothing else.
 class CssVerifyWindow : public VerifyWindow {
 public:
     CssVerifyWindow();

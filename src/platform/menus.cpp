@@ -112,9 +112,23 @@ void MenuItem::setCharacter(std::string character)
     updateText();
 }
 
+void MenuItem::setShownPrefix(std::string prefix)
+{
+    shownPrefix_ = std::move(prefix);
+    updateText();
+}
+
 void MenuItem::setKey(std::string key)
 {
     key_ = std::move(key);
+    updateText();
+}
+
+void MenuItem::setFurtherKeys(std::vector<std::string> keys)
+{
+    if (keys == furtherKeys_)
+        return;
+    furtherKeys_ = std::move(keys);
     updateText();
 }
 
@@ -122,8 +136,13 @@ void MenuItem::updateText()
 {
     if (!action_)
         return;
-    action_->setText(withAccess(title_, character_));
-    action_->setShortcut(QKeySequence(toQString(key_), QKeySequence::PortableText));
+    action_->setText(withAccess(shownPrefix_ + title_, character_));
+    QList<QKeySequence> keys;
+    if (!key_.empty())
+        keys.push_back(QKeySequence(toQString(key_), QKeySequence::PortableText));
+    for (const std::string& key : furtherKeys_)
+        keys.push_back(QKeySequence(toQString(key), QKeySequence::PortableText));
+    action_->setShortcuts(keys);
 }
 
 bool MenuItem::isEnabled() const { return enabled_; }
@@ -334,6 +353,17 @@ MenuItem* MenuBar::findMenuItem(std::string_view name) const
     return found;
 }
 
+MenuItem* MenuBar::findItemByKey(const QKeySequence& key) const
+{
+    MenuItem* found = nullptr;
+    forEachMenu([&](Menu& menu) {
+        for (MenuItem* item : menu.getBehaviors())
+            if (!found && item->action() && item->action()->shortcuts().contains(key))
+                found = item;
+    });
+    return found;
+}
+
 void MenuBar::setItemEnabled(std::string_view name, bool enabled)
 {
     if (MenuItem* item = findMenuItem(name))
@@ -360,6 +390,10 @@ void MenuBar::updateMenus()
         const foundation::Commander& commander = foundation::getCommander();
         undo->setTitle(commander.undoItemTitle());
         undo->setEnabled(commander.canUndo());
+        // Its own key undoes and redoes by turns; the keys that redo elsewhere redo here, and only
+        // while there is something to redo.
+        undo->setFurtherKeys(commander.isRedo() ? std::vector<std::string>{"Ctrl+Y", "Ctrl+Shift+Z"}
+                                                : std::vector<std::string>{});
     }
     Window* front = desktop.getFrontWindow();
     if (front)

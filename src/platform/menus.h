@@ -40,9 +40,13 @@ public:
     // The access letter: the first occurrence of it in the title, matched exactly, is underlined.
     const std::string& getCharacter() const { return character_; }
     void setCharacter(std::string character);
+    // A text shown before the title, such as the number that is an entry's access character.
+    void setShownPrefix(std::string prefix);
     // The accelerator in Qt's portable form ("Ctrl+N"); empty for none.
     const std::string& getKey() const { return key_; }
     void setKey(std::string key);
+    // Further keys that run the item for as long as they are set, in the same form.
+    void setFurtherKeys(std::vector<std::string> keys);
     const Behaviour& getBehaviour() const { return behaviour_; }
     void setBehaviour(Behaviour behaviour) { behaviour_ = std::move(behaviour); }
 
@@ -69,7 +73,9 @@ private:
     std::string name_;
     std::string title_;
     std::string character_;
+    std::string shownPrefix_;
     std::string key_;
+    std::vector<std::string> furtherKeys_;
     Behaviour behaviour_;
     bool enabled_ = true;
     bool checked_ = false;
@@ -157,13 +163,15 @@ public:
     Menu* findMenu(std::string_view name) const;
     // The first item of that name in any menu or submenu; null when there is none.
     MenuItem* findMenuItem(std::string_view name) const;
+    // The first item that the key runs; null when there is none.
+    MenuItem* findItemByKey(const QKeySequence& key) const;
     void setItemEnabled(std::string_view name, bool enabled);
     void setItemChecked(std::string_view name, bool checked);
 
     // The enabling pass, run before a menu opens and before an accelerator is looked up: every
-    // item is disabled; then the application, the commander (the Undo item), the front window,
-    // the target, each menu and the main window enable what applies. Each is told whether the
-    // desktop is modal.
+    // item is disabled; then the application, the commander (the Undo item, which also answers the
+    // platform's redo keys while it offers to redo), the front window, the target, each menu and
+    // the main window enable what applies. Each is told whether the desktop is modal.
     void updateMenus();
 
     // The Qt menu bar; the main window takes it.

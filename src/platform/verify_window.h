@@ -17,14 +17,15 @@ public:
     const std::string& getChoice() const { return choice_; }
     // Centres the window on the main window (on the screen without one), shows the prompt in the
     // item "Verify Text", runs the window modally until it closes and answers the choice. A
-    // prompt longer than the text item holds makes the window taller, so that it shows whole.
+    // prompt longer than the text item holds makes the window taller, and buttons wider than
+    // their row ("Buttons") make it wider, so that both show whole.
     virtual std::string verify(std::string_view prompt);
 
 protected:
     bool keyDown(QKeyEvent& event) override;
 
 private:
-    void fitPrompt();
+    void fitContent();
     void centreOnMainWindow();
 
     std::string choice_ = "Cancel";

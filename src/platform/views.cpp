@@ -1,8 +1,11 @@
 #include "platform/views.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QJsonArray>
 #include <QResizeEvent>
+#include <map>
+#include <stdexcept>
 
 #include "platform/item.h"
 #include "platform/prototypes.h"
@@ -18,6 +21,26 @@ QSize designSizeOf(const QJsonObject& data)
 {
     const QRect frame = frameOf(data);
     return frame.isValid() ? frame.size() : sizeOf(data.value("size"));
+}
+
+QDialogButtonBox::ButtonRole roleOf(const QJsonObject& button)
+{
+    static const std::map<QString, QDialogButtonBox::ButtonRole> roles{
+        {"yes", QDialogButtonBox::YesRole},
+        {"no", QDialogButtonBox::NoRole},
+        {"accept", QDialogButtonBox::AcceptRole},
+        {"reject", QDialogButtonBox::RejectRole},
+        {"destructive", QDialogButtonBox::DestructiveRole},
+        {"action", QDialogButtonBox::ActionRole},
+        {"apply", QDialogButtonBox::ApplyRole},
+        {"reset", QDialogButtonBox::ResetRole},
+        {"help", QDialogButtonBox::HelpRole},
+    };
+    const auto found = roles.find(button.value("role").toString());
+    if (found == roles.end())
+        throw std::runtime_error("the button \"" + fromQString(button.value("name").toString()) +
+                                 "\" of a button box names no role a button can have");
+    return found->second;
 }
 
 } // namespace
@@ -147,5 +170,18 @@ void MultipleView::setCurrentView(const QString& viewName)
 }
 
 QString MultipleView::getCurrentView() const { return currentWidget() ? currentWidget()->objectName() : QString(); }
+
+ButtonBox::ButtonBox(const QJsonObject& data, QWidget* parent) : QDialogButtonBox(parent)
+{
+    for (const QJsonValue& value : data.value("items").toArray()) {
+        const QJsonObject buttonData = value.toObject();
+        const QDialogButtonBox::ButtonRole role = roleOf(buttonData);
+        auto* button = qobject_cast<QAbstractButton*>(buildItem(buttonData, this));
+        if (!button)
+            throw std::runtime_error("the button box holds \"" + fromQString(buttonData.value("name").toString()) +
+                                     "\", which is not a button");
+        addButton(button, role);
+    }
+}
 
 } // namespace vellicor::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialogButtonBox>
 #include <QJsonObject>
 #include <QSize>
 #include <QStackedWidget>
@@ -69,6 +70,16 @@ public:
 
     void setCurrentView(const QString& viewName);
     QString getCurrentView() const;
+};
+
+// A row of push buttons in the order the platform gives their roles, as its dialogs have them: each
+// button's data names its "role" ("yes", "no", "accept", "reject", "destructive", "action",
+// "apply", "reset" or "help"). A hidden button takes no room.
+class ButtonBox : public QDialogButtonBox {
+    Q_OBJECT
+
+public:
+    ButtonBox(const QJsonObject& data, QWidget* parent);
 };
 
 } // namespace vellicor::platform

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <memory>
@@ -85,6 +86,25 @@ private:
         return paths;
     }
 };
+
+namespace {
+
+// A sub-window's own menu closes it with Ctrl+W as the File menu's Close does, and a key that two
+// actions claim runs neither: the keys of the program's menu items stay theirs.
+void leaveMenuKeysToTheMenuBar(QMdiSubWindow& sub)
+{
+    const Application* application = Application::current();
+    const MenuBar* menubar = application ? application->getMenubar() : nullptr;
+    if (!menubar || !sub.systemMenu())
+        return;
+    for (QAction* action : sub.systemMenu()->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeIf([menubar](const QKeySequence& key) { return menubar->findItemByKey(key); }) > 0)
+            action->setShortcuts(keys);
+    }
+}
+
+} // namespace
 
 Window::Window(std::string_view className) : Window(requirePrototype("window", className)) { }
 
@@ -214,6 +234,9 @@ bool Window::open()
         const QPoint location = frame_->pos();
         const QSize content = frame_->size();
         QMdiSubWindow* sub = area->addSubWindow(frame_);
+        leaveMenuKeysToTheMenuBar(*sub);
+        // No fitting squeezes the window below what its content needs: the area scrolls instead.
+        sub->setMinimumSize(sub->minimumSizeHint());
         sub->setWindowTitle(frame_->windowTitle());
         sub->resize(content + sub->sizeHint() - frame_->sizeHint());
         sub->move(location);
@@ -326,6 +349,9 @@ void Window::bringToFront()
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame_->parentWidget())) {
         sub->mdiArea()->setActiveSubWindow(sub);
     } else {
+        // A minimised window comes back as it was before, maximised or not.
+        if (frame_->isMinimized())
+            frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
         frame_->raise();
         frame_->activateWindow();
     }

@@ -28,6 +28,9 @@
 #include "platform/text_conversion.h"
 #include "platform/views.h"
 
+// The resources of a static library must be initialised by name, outside any namespace.
+static void initialiseIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace vellicor::platform {
 
 namespace {
@@ -99,6 +102,8 @@ QWidget* makeBuiltIn(const QString& className, const QJsonObject& data, QWidget*
         return new TabControl(data, parent);
     if (className == "Multiple View")
         return new MultipleView(data, parent);
+    if (className == "Button Box")
+        return new ButtonBox(data, parent);
     return nullptr;
 }
 
@@ -373,6 +378,8 @@ QSize sizeOf(const QJsonValue& size)
 
 QIcon iconNamed(std::string_view name)
 {
+    static const bool initialised = (initialiseIconResources(), true);
+    (void)initialised;
     const QString own = ":/icons/" + toQString(name) + ".png";
     if (QFile::exists(own))
         return QIcon(own);

@@ -1,7 +1,9 @@
 #include <cerrno>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "foundation/alerts.h"
 #include "foundation/message_catalogue.h"
 
 using namespace vellicor::foundation;
@@ -60,6 +62,47 @@ TEST(MessageCatalogue, SubstitutesInOnePass)
     EXPECT_EQ(substitute("^a ^", {"x"}), "^a ^");
     EXPECT_EQ(substitute("^0^0", {"^0"}), "^0^0");
     EXPECT_EQ(substitute("^9", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "nine"}), "nine");
+}
+
+TEST(MessageCatalogue, ANameGivenTwiceIsRefused)
+{
+    // The shipped catalogue is read at the first look-up.
+    EXPECT_NO_THROW((void)getNamedString("CantOpenStyleSheet"));
+
+    const MessageTable read = readMessageCatalogue("# texts\nOne\tFirst\\r\\n\n@icon\tStop\nEmpty\t\n");
+    EXPECT_EQ(read.at("One"), "First\r\n");
+    EXPECT_EQ(read.at("Stop"), std::nullopt);
+    EXPECT_EQ(read.at("Empty"), "");
+    for (const char* twice : {"One\tFirst\nTwo\tSecond\nOne\tThird\n", "@icon\tStop\nOther\tText\nStop\tA text\n"}) {
+        try {
+            (void)readMessageCatalogue(twice);
+            ADD_FAILURE() << "read: " << twice;
+        } catch (const std::invalid_argument& refused) {
+            EXPECT_NE(std::string(refused.what()).find(" again on line 3"), std::string::npos) << refused.what();
+        }
+    }
+}
+
+TEST(MessageCatalogue, AlertsReportAPlaceholderLeftUnfilled)
+{
+    std::vector<std::string> faults;
+    const MessageFaultHandler failing = setMessageFaultHandler(
+        [&faults](std::string_view fault) { faults.emplace_back(fault); });
+    const std::string reason = getMessage("File Not Found");
+    showError(substitute(getMessage("Can't Open Style Sheet"), {reason}));
+    // A caret and a digit that came with an argument are the user's.
+    showError(substitute(getMessage("Not One Selector"), {"a^0 { b"}));
+    (void)verify(getMessage("Save Changes"));
+    EXPECT_TRUE(faults.empty()) << faults.front();
+
+    showError(getMessage("Can't Open Style Sheet"));
+    (void)showGenericAlert(substitute(getMessage("inevery01startingwiththe2"), {"row", "2"}), 2);
+    (void)verify(substitute(getMessage("Preview In"), {}));
+    (void)setMessageFaultHandler(failing);
+    ASSERT_EQ(faults.size(), 3U);
+    EXPECT_NE(faults[0].find("CantOpenStyleSheet"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("inevery01startingwiththe2"), std::string::npos) << faults[1];
+    EXPECT_NE(faults[2].find("PreviewIn"), std::string::npos) << faults[2];
 }
 
 TEST(MessageCatalogue, SeparatorsOfGeneratedCss)

@@ -1,5 +1,10 @@
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "foundation/alerts.h"
@@ -80,6 +85,58 @@ TEST_F(AlertTest, EachKindShowsItsIconAndButtons)
     EXPECT_EQ(seen.icon, "Stop");
 }
 
+// The platform's order of dialog buttons, as a desktop's own style gives it.
+class ButtonLayoutStyle : public QProxyStyle {
+public:
+    explicit ButtonLayoutStyle(QDialogButtonBox::ButtonLayout layout)
+        : QProxyStyle(QStyleFactory::create("Fusion")), layout_(layout)
+    { }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_DialogButtonLayout ? layout_ : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+private:
+    QDialogButtonBox::ButtonLayout layout_;
+};
+
+TEST_F(AlertTest, QuestionsShowTheirButtonsInThePlatformsOrder)
+{
+    const QString style = QApplication::style()->name();
+    struct Case {
+        QDialogButtonBox::ButtonLayout layout;
+        std::vector<std::string> order;
+    };
+    for (const Case& c : {Case{QDialogButtonBox::WinLayout, {"Yes", "No", "Cancel"}},
+                          Case{QDialogButtonBox::GnomeLayout, {"Cancel", "No", "Yes"}}}) {
+        QApplication::setStyle(new ButtonLayoutStyle(c.layout));
+        for (const bool save : {false, true}) {
+            std::vector<std::string> order;
+            modal_answers::expect(test::snapshotThen("layout " + std::to_string(c.layout), [&order](QWidget& shown) {
+                Window* question = windowOf(&shown);
+                std::vector<QWidget*> buttons;
+                for (const char* name : {"Yes", "No", "Cancel"}) {
+                    QWidget* button = question->findWindowItem(name).widget();
+                    buttons.push_back(button);
+                    // Each within the window, whole.
+                    EXPECT_GE(button->width(), button->minimumSizeHint().width()) << name;
+                    EXPECT_TRUE(shown.rect().contains(QRect(button->mapTo(&shown, QPoint()), button->size())));
+                }
+                std::sort(buttons.begin(), buttons.end(), [](QWidget* a, QWidget* b) {
+                    return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+                });
+                for (QWidget* button : buttons)
+                    order.push_back(button->objectName().toStdString());
+                question->findWindowItem("No").click();
+            }));
+            EXPECT_EQ(save ? foundation::verify("Save changes?") : foundation::showGenericAlert("Go on?", 2), "No");
+            EXPECT_EQ(order, c.order) << c.layout << (save ? " save" : " question");
+        }
+    }
+    QApplication::setStyle(style);
+}
+
 TEST_F(AlertTest, WhileUpTheDesktopIsModalAndThePalettesHidden)
 {
     answerWith("Yes", "question");
@@ -147,7 +204,7 @@ TEST_F(AlertTest, TheVerifyWindowAsksSaveAndShowsALongPromptWhole)
     }));
     EXPECT_EQ(foundation::verify(prompt), "Cancel");
     EXPECT_EQ(seen.title, "Save?");
-    EXPECT_EQ(seen.icon, "Stop");
+    EXPECT_EQ(seen.icon, "Question");
     EXPECT_FALSE(seen.paletteVisible);
 }
 

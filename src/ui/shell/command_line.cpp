@@ -1,6 +1,7 @@
 #include "ui/shell/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QStringList>
 #include <filesystem>
 
@@ -10,7 +11,12 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, const std
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Vellicor, an editor for Cascading Style Sheets, levels 1 and 2.");
-    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption help(QStringList{"h", "help"}, "Displays this help.");
+    parser.addOption(help);
+    // Qt's name for its help with its own options, which need a display: here the same help.
+    QCommandLineOption helpAll("help-all", "Displays this help.");
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(helpAll);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument("style-sheet", "The style sheet or HTML document to open.", "[style-sheet]");
 
@@ -18,13 +24,20 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, const std
     for (const std::string& argument : arguments)
         list << QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
     CommandLine result;
-    const QString usage = parser.helpText();
+    // The usage names the program as it was started, which Qt knows only once an application
+    // object exists: "--help" must answer before one does.
+    QString program = arguments.empty() ? QString() : QFileInfo(QString::fromLocal8Bit(arguments.front())).fileName();
+    if (program.isEmpty())
+        program = "vellicor";
+    QString usage = parser.helpText();
+    const qsizetype named = usage.indexOf(' ');
+    usage.replace(named + 1, usage.indexOf(" [options]") - named - 1, program);
     if (!parser.parse(list)) {
         result.action = CommandLine::Action::Error;
         result.text = (parser.errorText() + "\n\n" + usage).toStdString();
         return result;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(helpAll)) {
         result.action = CommandLine::Action::Help;
         result.text = usage.toStdString();
         return result;

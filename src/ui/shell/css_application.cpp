@@ -24,6 +24,7 @@
 #include "platform/desktop.h"
 #include "platform/menus.h"
 #include "platform/text_conversion.h"
+#include "platform/window_builder.h"
 #include "ui/editors/selectors/selector_editors.h"
 #include "ui/editors/statements/statement_editors.h"
 #include "ui/preview/css_list_editor.h"
@@ -241,6 +242,8 @@ void CssApplication::open()
                      });
     registerUniversals();
 
+    // Every window that has no icon of its own shows the program's.
+    QApplication::setWindowIcon(platform::iconNamed("Vellicor"));
     // The preferences first: the main window opens where they say.
     foundation::loadPreferences();
     menubar_ = std::make_unique<platform::MenuBar>("CSS Menubar");

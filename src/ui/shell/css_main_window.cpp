@@ -34,7 +34,11 @@ CssMainWindow::CssMainWindow(platform::MenuBar& menubar, std::string_view title,
     toolbar_->open(*frame, menubar);
     setTitle(title);
     setAcceptsDroppedFiles(true);
-    getDocumentArea()->setAccessibleName("MDI View");
+    QMdiArea* area = getDocumentArea();
+    area->setAccessibleName("MDI View");
+    // On a small screen a window may not fit: the area scrolls to reach it.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 CssMainWindow::~CssMainWindow() = default;

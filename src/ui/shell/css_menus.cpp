@@ -2,6 +2,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <algorithm>
+#include <cctype>
 
 #include "foundation/kel_windows_file_alias.h"
 #include "foundation/message_catalogue.h"
@@ -37,26 +40,40 @@ std::vector<QMdiSubWindow*> shownSubWindows(QMdiArea& area)
     return shown;
 }
 
-// Gives the shown sub-windows equal shares of the area, along its height or its width.
+// Gives the shown sub-windows equal shares of the area, along its height or its width, one after
+// the other. A window keeps the size its content needs when its share is smaller: the windows then
+// reach past the area's end, and the area scrolls to them.
 void tile(bool stacked)
 {
     QMdiArea* area = documentArea();
     if (!area)
         return;
     const std::vector<QMdiSubWindow*> shown = shownSubWindows(*area);
-    const QRect whole = area->viewport()->rect();
     const int count = static_cast<int>(shown.size());
+    // The area as it is without scroll bars: they come only when the windows need them.
+    const QSize whole = area->maximumViewportSize();
+    const int length = stacked ? whole.height() : whole.width();
+    auto share = [&](int i) { return length * (i + 1) / count - length * i / count; };
+    int needed = 0;
+    for (int i = 0; i < count; ++i) {
+        const QSize least = shown[static_cast<std::size_t>(i)]->minimumSize();
+        needed += std::max(share(i), stacked ? least.height() : least.width());
+    }
+    // The scroll bar that reaches the windows past the end takes its room across the area.
+    int across = stacked ? whole.width() : whole.height();
+    if (needed > length)
+        across -= stacked ? area->verticalScrollBar()->sizeHint().width()
+                          : area->horizontalScrollBar()->sizeHint().height();
+    int start = 0;
     for (int i = 0; i < count; ++i) {
         QMdiSubWindow* sub = shown[static_cast<std::size_t>(i)];
         sub->showNormal();
         if (stacked) {
-            const int top = whole.height() * i / count;
-            const int bottom = whole.height() * (i + 1) / count;
-            sub->setGeometry(0, top, whole.width(), bottom - top);
+            sub->setGeometry(0, start, across, share(i));
+            start += sub->height();
         } else {
-            const int left = whole.width() * i / count;
-            const int right = whole.width() * (i + 1) / count;
-            sub->setGeometry(left, 0, right - left, whole.height());
+            sub->setGeometry(start, 0, share(i), across);
+            start += sub->width();
         }
     }
 }
@@ -149,11 +166,31 @@ void CssWindowsMenu::updateMenu(bool modal)
         appendEntry(window->getIdentifier(), title,
                     entryBehaviour("Bring Window to Front", platform::Receiver::Menu, window->getIdentifier()), true);
     }
+    giveEntriesAccessCharacters();
     enableEntries(true);
     QMdiArea* area = documentArea();
     const bool active = area && area->currentSubWindow();
     for (const char* name : {"Cascade", "Tile Horizontal", "Tile Vertical", "Close All"})
         setItemEnabled(name, active);
+}
+
+void CssWindowsMenu::giveEntriesAccessCharacters()
+{
+    // The windows take the digits, then the letters that no standard item has.
+    std::string marks = "123456789";
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        marks.push_back(letter);
+    for (int position = 1; position <= getNumberOfStandardItems(); ++position)
+        if (const platform::MenuItem* item = itemAt(position); item && item->getCharacter().size() == 1)
+            std::erase(marks, static_cast<char>(std::toupper(static_cast<unsigned char>(item->getCharacter()[0]))));
+    std::size_t next = 0;
+    for (int position = getNumberOfStandardItems() + 1; position <= countItems() && next < marks.size(); ++position) {
+        if (platform::MenuItem* entry = itemAt(position)) {
+            const std::string mark(1, marks[next++]);
+            entry->setShownPrefix(mark + " ");
+            entry->setCharacter(mark);
+        }
+    }
 }
 
 void CssWindowsMenu::tileHorizontal() { tile(true); }

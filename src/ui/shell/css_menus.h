@@ -44,7 +44,8 @@ public:
 };
 
 // Windows: one entry per style-sheet window, in the order the windows opened, rebuilt at every
-// menu update; the standard items arrange the windows in the main window and close them all.
+// menu update; the standard items arrange the windows in the main window and close them all. An
+// entry shows its access character before the window's title.
 class CssWindowsMenu : public DynamicMenu {
 public:
     CssWindowsMenu();
@@ -56,6 +57,9 @@ public:
     // Closes every style-sheet window in the order they opened; a window that stays open (the user
     // cancelled its save question) stops the rest. False then.
     static bool closeAll();
+
+private:
+    void giveEntriesAccessCharacters();
 };
 
 // Preview and its two submenus: the browser entries ("Preview in ^0") and the document entries

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -8,6 +9,7 @@
 #include "support/ui/ui_support.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/css_application.h"
+#include "ui/shell/css_main_window.h"
 #include "ui/shell/shell_fixture.h"
 
 using namespace vellicor;
@@ -30,6 +32,7 @@ TEST(CommandLine, ReadsOneStyleSheetMadeAbsoluteAndRefusesTheRest)
         {{"vellicor", "/web/\"quoted\" name.css"}, CommandLine::Action::Run, "/web/\"quoted\" name.css"},
         {{"vellicor", "caf\xE9.css"}, CommandLine::Action::Run, "/start/caf\xE9.css"},
         {{"vellicor", "--help"}, CommandLine::Action::Help, std::nullopt},
+        {{"/usr/bin/vellicor", "--help-all"}, CommandLine::Action::Help, std::nullopt},
         {{"vellicor", "--version"}, CommandLine::Action::Version, std::nullopt},
         {{"vellicor", "--colour"}, CommandLine::Action::Error, std::nullopt},
         {{"vellicor", "one.css", "two.css"}, CommandLine::Action::Error, std::nullopt},
@@ -39,7 +42,8 @@ TEST(CommandLine, ReadsOneStyleSheetMadeAbsoluteAndRefusesTheRest)
         EXPECT_EQ(read.action, c.action) << c.arguments.back();
         EXPECT_EQ(read.document, c.document) << c.arguments.back();
     }
-    EXPECT_NE(readCommandLine({"vellicor", "--colour"}, "/").text.find("Usage"), std::string::npos);
+    EXPECT_NE(readCommandLine({"vellicor", "--colour"}, "/").text.find("\n\nUsage: vellicor [options]"),
+              std::string::npos);
 }
 
 // The built program, run as a user runs it.
@@ -66,9 +70,12 @@ TEST(Program, AnswersHelpAndVersionWithoutADisplay)
 {
     QProcessEnvironment bare;
     bare.insert("PATH", qEnvironmentVariable("PATH"));
-    const ProgramRun help = runProgram({"--help"}, {}, bare);
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.output.contains("style-sheet")) << help.output.toStdString();
+    for (const char* asked : {"--help", "-h", "--help-all"}) {
+        const ProgramRun help = runProgram({asked}, {}, bare);
+        EXPECT_EQ(help.status, 0) << asked;
+        EXPECT_TRUE(help.output.startsWith("Usage: vellicor [options] [style-sheet]\n")) << help.output.toStdString();
+        EXPECT_TRUE(help.output.contains("style sheet or HTML document")) << asked;
+    }
     const ProgramRun version = runProgram({"--version"}, {}, bare);
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, "Vellicor 1.5\n");
@@ -97,8 +104,19 @@ TEST_F(ShellTest, ASecondStartHandsItsStyleSheetToTheRunningCopy)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // A minimised main window comes back as it was, maximised, and in front.
+    QWidget* main = application->getMainWindow()->widget();
+    ASSERT_TRUE(main->isMaximized());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    main->showMinimized();
+    ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == &other; }, 2000));
     EXPECT_EQ(runProgram({"relative.css"}, folder.path(), environment).status, 0);
     EXPECT_TRUE(test::spinUntil([&] { return windowTitles().size() == 2; }));
+    EXPECT_FALSE(main->isMinimized());
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
     EXPECT_EQ(runProgram({QString::fromStdString(longPath)}, {}, environment).status, 0);
     ASSERT_TRUE(test::spinUntil([&] { return windowTitles().size() == 3; }));
     EXPECT_EQ(windowTitles(), (std::vector<std::string>{"untitled", "relative.css", "long.css"}));

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QUrl>
 #include <unistd.h>
 
@@ -195,16 +196,25 @@ TEST_F(ShellTest, TidyAndTileArrangeTheWindowsInTheArea)
     const auto subs = area->subWindowList(QMdiArea::CreationOrder);
     ASSERT_EQ(subs.size(), 2);
 
+    // Each window takes its share, or the size its content needs when the share is smaller; the
+    // area then scrolls along, and only along, the windows.
     choose("Tile Horizontal");
-    EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, whole.width(), whole.height() / 2));
-    EXPECT_EQ(subs[1]->geometry().top(), whole.height() / 2);
-    EXPECT_EQ(subs[1]->geometry().width(), whole.width());
+    QApplication::processEvents();
+    EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, area->viewport()->width(),
+                                         std::max(whole.height() / 2, subs[0]->minimumSizeHint().height())));
+    EXPECT_EQ(subs[1]->geometry().top(), subs[0]->geometry().bottom() + 1);
+    EXPECT_EQ(subs[1]->geometry().width(), area->viewport()->width());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     test::snapshot(application->getMainWindow()->widget(), "tiled horizontally");
 
     choose("Tile Vertical");
-    EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, whole.width() / 2, whole.height()));
-    EXPECT_EQ(subs[1]->geometry().left(), whole.width() / 2);
-    EXPECT_EQ(subs[1]->geometry().height(), whole.height());
+    QApplication::processEvents();
+    EXPECT_EQ(subs[0]->geometry(),
+              QRect(0, 0, std::max(whole.width() / 2, subs[0]->minimumSizeHint().width()), area->viewport()->height()));
+    EXPECT_EQ(subs[1]->geometry().left(), subs[0]->geometry().right() + 1);
+    EXPECT_EQ(subs[1]->geometry().height(), area->viewport()->height());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    test::snapshot(application->getMainWindow()->widget(), "tiled vertically");
 
     choose("Cascade");
     EXPECT_LT(subs[0]->geometry().top(), subs[1]->geometry().top());

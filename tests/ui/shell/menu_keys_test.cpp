@@ -1,0 +1,136 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTest>
+#include <set>
+
+#include "foundation/commander.h"
+#include "platform/desktop.h"
+#include "platform/window.h"
+#include "support/ui/ui_support.h"
+#include "ui/shell/css_main_window.h"
+#include "ui/shell/css_style_sheet_window.h"
+#include "ui/shell/shell_fixture.h"
+
+using namespace vellicor;
+using namespace vellicor::shell;
+
+namespace {
+
+using test::ShellTest;
+
+CssStyleSheetWindow* frontStyleSheetWindow()
+{
+    return dynamic_cast<CssStyleSheetWindow*>(platform::getDesktop().getFrontWindow());
+}
+
+// The statement list of the front window, with the keyboard focus in the active main window, as the
+// user has it after a click in the list.
+QListWidget& focusedList(CssApplication& application)
+{
+    CssStyleSheetWindow* window = frontStyleSheetWindow();
+    EXPECT_TRUE(window);
+    auto* list = qobject_cast<QListWidget*>(window->findWindowItem("The Selectors").widget());
+    QWidget* main = application.getMainWindow()->widget();
+    main->activateWindow();
+    EXPECT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+    window->setTarget(platform::Item(list));
+    EXPECT_TRUE(test::spinUntil([&] { return list->hasFocus(); }, 2000));
+    return *list;
+}
+
+TEST_F(ShellTest, CtrlWClosesTheActiveStyleSheetWindowAskingToSaveAChangedOne)
+{
+    start(writeFile("site.css", "a { color: blue }\r\nb { color: red }\r\n"));
+    application->openOneDocument(writeFile("other.css", "i { color: green }\r\n"));
+    ASSERT_EQ(windowTitles(), (std::vector<std::string>{"site.css", "other.css"}));
+
+    QTest::keyClick(&focusedList(*application), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(windowTitles(), std::vector<std::string>{"site.css"});
+
+    choose("Remove Statement");
+    std::string asked;
+    platform::modal_answers::expect(test::snapshotThen("save question", [&asked](QWidget& shown) {
+        platform::Window* question = platform::windowOf(&shown);
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->getTitle(), "Save?");
+        asked = question->findWindowItem("Verify Text").getValue();
+        EXPECT_EQ(question->findWindowItem("Graphic Item").getGraphic(), "Question");
+        // The buttons take the places the platform gives their roles.
+        for (const auto& [name, role] :
+             {std::pair{"Yes", QDialogButtonBox::YesRole}, std::pair{"No", QDialogButtonBox::NoRole},
+              std::pair{"Cancel", QDialogButtonBox::RejectRole}}) {
+            auto* button = qobject_cast<QAbstractButton*>(question->findWindowItem(name).widget());
+            auto* box = button ? qobject_cast<QDialogButtonBox*>(button->parentWidget()) : nullptr;
+            ASSERT_TRUE(box) << name;
+            EXPECT_EQ(box->buttonRole(button), role) << name;
+        }
+        question->findWindowItem("Cancel").click();
+    }));
+    QTest::keyClick(&focusedList(*application), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(asked, "Save changes to the style sheet before closing it?");
+    EXPECT_EQ(windowTitles(), std::vector<std::string>{"site.css"});
+
+    answerSave("No");
+    QTest::keyClick(&focusedList(*application), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(windowTitles().empty());
+}
+
+TEST_F(ShellTest, RedoAnswersCtrlYAndCtrlShiftZOnlyWhileItIsOffered)
+{
+    start(writeFile("site.css", "a { color: blue }\r\nb { color: red }\r\nc { color: green }\r\n"));
+    platform::Item list = frontStyleSheetWindow()->findWindowItem("The Selectors");
+    auto lines = [&] { return list.getItemList(); };
+
+    QTest::keyClick(&focusedList(*application), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(lines().size(), 3U) << "Ctrl+Y redoes nothing while Undo is offered";
+
+    choose("Remove Statement");
+    ASSERT_EQ(lines(), (std::vector<std::string>{"b", "c"}));
+    for (const QKeyCombination redo :
+         {Qt::ControlModifier | Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z}) {
+        QTest::keyClick(&focusedList(*application), Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(lines().size(), 3U);
+        ASSERT_TRUE(foundation::getCommander().isRedo());
+        QTest::keyClick(&focusedList(*application), redo.key(), redo.keyboardModifiers());
+        EXPECT_EQ(lines(), (std::vector<std::string>{"b", "c"})) << QKeySequence(redo).toString().toStdString();
+    }
+    // Undo is offered again: neither key takes the removal back.
+    QTest::keyClick(&focusedList(*application), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(&focusedList(*application), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"b", "c"}));
+}
+
+TEST_F(ShellTest, EveryWindowsMenuItemHasAnAccessCharacterOfItsOwn)
+{
+    start(writeFile("same.css", "a { color: blue }"));
+    QDir(folder.path()).mkdir("other");
+    application->openOneDocument(writeFile("other/same.css", "b { color: red }"));
+    application->openOneDocument(writeFile("third.css", "i { color: green }"));
+    application->getMenuBar()->updateMenus();
+    platform::Menu* windows = application->getMenuBar()->findMenu("Windows");
+    std::vector<std::string> shown;
+    std::set<QString> characters;
+    for (QAction* action : windows->widget()->actions()) {
+        if (action->isSeparator())
+            continue;
+        shown.push_back(action->text().toStdString());
+        const QKeySequence access = QKeySequence::mnemonic(action->text());
+        EXPECT_FALSE(access.isEmpty()) << action->text().toStdString();
+        EXPECT_TRUE(characters.insert(access.toString()).second) << action->text().toStdString();
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"&Style Sheet Text", "Tidy &Windows", "Tile &Horizontal", "&Tile Vertical",
+                                        "C&lose All", "&1 same.css", "&2 same.css", "&3 third.css"}));
+    // The entries keep the windows' titles.
+    EXPECT_EQ(windows->itemAt(windows->countItems())->getTitle(), "third.css");
+    windows->widget()->popup(QPoint(10, 10));
+    test::snapshot(windows->widget(), "windows menu");
+    windows->widget()->hide();
+}
+
+} // namespace
