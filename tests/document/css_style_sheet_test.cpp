@@ -569,6 +569,8 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         {"@charset x\\;", "@charset x\\;"},
         // Text at the end that is no statement.
         {"P {a: b} xyz", "P\r\n{a: b}\r\n\r\nxyz\r\n{}"},
+        // A declaration without a colon is kept as typed.
+        {"p { color red; margin-left: 0 }", "p\r\n{color red;\r\nmargin-left: 0}"},
         // Found by the fuzz entry point: a string that a line end cut off at the end of the file, a
         // url and blocks that the end leaves open, a media list cut off inside a string.
         {"@\"\n", "@\"\r\n"},
