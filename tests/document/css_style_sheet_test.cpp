@@ -569,6 +569,10 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         {"@charset x\\;", "@charset x\\;"},
         // Text at the end that is no statement.
         {"P {a: b} xyz", "P\r\n{a: b}\r\n\r\nxyz\r\n{}"},
+        // A style sheet that names <html> in a comment or a selector is no HTML document.
+        {"/* paste into <html><head> */\nP {a: b}\nQ {c: d}",
+         "/* paste into <html><head> */\r\n\r\nP\r\n{a: b}\r\n\r\nQ\r\n{c: d}"},
+        {"a<html> b {c: d}", "a<html>b\r\n{c: d}"},
         // A declaration without a colon is kept as typed.
         {"p { color red; margin-left: 0 }", "p\r\n{color red;\r\nmargin-left: 0}"},
         // Found by the fuzz entry point: a string that a line end cut off at the end of the file, a
