@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include "document/css_style_sheet.h"
-#include "document/html_routines.h"
 #include "foundation/alerts.h"
 #include "model/statements/css_rule_set.h"
 
@@ -91,11 +90,6 @@ void checkFile(std::string_view input)
     const auto first = openAndPrint(input);
     if (!first)
         return;
-    // '<' is no CSS, but a selector may hold it: '<html{}' prints as '<html' and a line end, which
-    // is an HTML tag, so that the saved file is taken for an HTML document (after asking) when it
-    // is opened again. Such a file is no style sheet to a browser either; it is left as it is.
-    if (!document::stringIsHtmlFile(input) && document::stringIsHtmlFile(*first))
-        return;
     const auto second = openAndPrint(*first);
     if (!second || *second != *first)
         differ("a second save differs from the first", *first, second);
@@ -110,9 +104,8 @@ void checkEditedRule(std::string_view input)
     document::CssStyleSheet sheet;
     sheet.setMainStatements({rule});
     const std::string saved = print(sheet);
-    // Typed text may hold what no style-sheet file does: a NUL byte makes the file binary, an HTML
-    // tag makes it an HTML document, whose STYLE element is read.
-    if (saved.find('\0') == std::string::npos && !document::stringIsHtmlFile(saved)) {
+    // Typed text may hold what no style-sheet file does: a NUL byte makes the file binary.
+    if (saved.find('\0') == std::string::npos) {
         const auto again = openAndPrint(saved);
         if (!again || *again != saved)
             differ("an edited rule saves differently the second time", saved, again);

@@ -10,17 +10,22 @@ namespace vellicor::document {
 
 namespace {
 
-// Far beyond any style sheet or web page a person edits (the largest frameworks' are a few
-// megabytes); a file larger than this is a mistake (a disk image, a log). Its statements would
-// take several times its size in memory.
-constexpr std::size_t largestTextFile = std::size_t(64) << 20;
-
 bool holdsUtf16ByteOrderMark(std::string_view text)
 {
     return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
 }
 
 } // namespace
+
+std::size_t largestTextFile()
+{
+    // Far beyond any style sheet or web page a person edits (the largest frameworks' are a few
+    // megabytes); a file larger than this is a mistake (a disk image, a log). Read, its statements
+    // take four to seven times its size in memory, and saving prints it once more: a file of this
+    // size made of a framework's rules takes 2.1 GB to open and 2.6 GB while it is saved, which a
+    // desktop of 8 GB still has room for.
+    return std::size_t(256) << 20;
+}
 
 CssFile::CssFile()
 {
@@ -51,13 +56,13 @@ std::optional<std::string> readTextData(foundation::KelTextFile& file)
     // Asked before reading, so that a huge file is never taken into memory.
     std::error_code error;
     const auto size = std::filesystem::file_size(file.getFileSpecification(), error);
-    if (!error && size > largestTextFile) {
+    if (!error && size > largestTextFile()) {
         foundation::setLastError("File Too Large");
         return std::nullopt;
     }
     auto text = file.readAll();
     if (!text) {
-        foundation::setLastError(foundation::ErrorNumber(file.getLastError()));
+        foundation::setLastError(file.getLastErrorNumber());
         return std::nullopt;
     }
     if (holdsUtf16ByteOrderMark(*text)) {
@@ -73,9 +78,15 @@ std::optional<std::string> readTextData(foundation::KelTextFile& file)
 
 bool writeTextData(foundation::KelTextFile& file, std::string_view text)
 {
+    // Saving can make a file larger than it was read (shorthands taken apart, line ends): what the
+    // program writes, it must open again.
+    if (text.size() > largestTextFile()) {
+        foundation::setLastError("File Would Be Too Large");
+        return false;
+    }
     if (file.writeAll(text))
         return true;
-    foundation::setLastError(foundation::ErrorNumber(file.getLastError()));
+    foundation::setLastError(file.getLastErrorNumber());
     return false;
 }
 

@@ -26,11 +26,16 @@ const std::vector<std::vector<foundation::FileFilter>>& htmlFileFilters();
 // The file's full path; std::nullopt, recording nothing, when the file has no specification.
 std::optional<std::string> getFullName(const foundation::KelTextFile& file);
 
+// The size of the largest file the program reads, and so writes.
+std::size_t largestTextFile();
+
 // The whole of a file that holds text. Fails on what the system answers (no such file, no
 // permission), and on what no style sheet or HTML document holds: NUL bytes (a picture, a program)
-// or the UTF-16 encoding, and a file too large to be one.
+// or the UTF-16 encoding, and a file larger than largestTextFile().
 std::optional<std::string> readTextData(foundation::KelTextFile& file);
-// Replaces the file's contents with the text, through a new file renamed over the old one.
+// Replaces the file's contents with the text, through a new file renamed over the old one (see
+// KelTextFile::writeAll for what it refuses). Refuses a text larger than largestTextFile(), which
+// could not be opened again.
 bool writeTextData(foundation::KelTextFile& file, std::string_view text);
 
 } // namespace vellicor::document

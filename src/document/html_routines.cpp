@@ -1,5 +1,6 @@
 #include "document/html_routines.h"
 
+#include "document/style_sheet_header.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
@@ -29,10 +30,12 @@ struct Tag {
 };
 
 // The first opening tag named `name` at or after `from` in the lower-cased text: the name may
-// follow "<" directly or after white space.
+// follow "<" directly or after white space, and ends there ('<style-sheet>' is no STYLE tag).
 std::optional<Tag> findOpeningTag(std::string_view lower, std::string_view name, std::size_t from)
 {
     for (auto at = lower.find(name, from); at != npos; at = lower.find(name, at + 1)) {
+        if (!endsTagName(lower, at + name.size()))
+            continue;
         for (std::size_t i = at; i > 0;) {
             const char c = lower[--i];
             if (c == '<')
@@ -162,11 +165,29 @@ const std::string& getEmptyStyleDeclaration()
 
 bool stringIsHtmlFile(std::string_view text)
 {
-    // Asked of every style sheet opened: looked for in place rather than in a lower-cased copy.
-    for (auto at = text.find('<'); at != npos; at = text.find('<', at + 1))
-        if (foundation::equalsIgnoringAsciiCase(text.substr(at + 1, 4), "html") && endsTagName(text, at + 5))
-            return true;
-    return false;
+    // Only what comes before an HTML document's first tag is passed over: a style sheet may name
+    // '<html>' anywhere else, in a comment or a selector, and stays a style sheet.
+    std::size_t at = text.starts_with(byteOrderMark()) ? byteOrderMark().size() : 0;
+    for (;;) {
+        while (at < text.size() && isWhitespace(text[at]))
+            ++at;
+        if (text.substr(at, 4) == "<!--") {
+            const auto end = text.find("-->", at + 4);
+            if (end == npos)
+                return false;
+            at = end + 3;
+        } else if (foundation::equalsIgnoringAsciiCase(text.substr(at, 9), "<!doctype") || text.substr(at, 2) == "<?") {
+            // A doctype, or the XML declaration in front of an XHTML document.
+            const auto end = text.find('>', at);
+            if (end == npos)
+                return false;
+            at = end + 1;
+        } else {
+            break;
+        }
+    }
+    return text.substr(at, 1) == "<" && foundation::equalsIgnoringAsciiCase(text.substr(at + 1, 4), "html") &&
+           endsTagName(text, at + 5);
 }
 
 bool isHtmlDocument(std::string_view text)

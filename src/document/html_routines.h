@@ -23,7 +23,9 @@ const std::string& getBlankStyleElement();
 const std::string& getBlankStyleLinkElement();
 const std::string& getEmptyStyleDeclaration();
 
-// Whether the text holds an <html> tag (any case, with or without attributes).
+// Whether the text is an HTML document: its first tag is an <html> tag (any case, with or without
+// attributes), after a byte-order mark, white space, HTML comments, a doctype or an XML
+// declaration. A style sheet that names '<html>' in a comment or a selector is none.
 bool stringIsHtmlFile(std::string_view text);
 
 // Whether the text is an HTML document: an <html> tag and either </html>, or both a <head> tag

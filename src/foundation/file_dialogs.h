@@ -21,8 +21,9 @@ public:
     // path, or nothing when the user cancelled. While the dialog is up the desktop is modal and
     // the floating windows are hidden; both are as before once it has gone.
     virtual std::optional<std::string> chooseFileToOpen(const std::vector<FileFilter>& filters) = 0;
-    // Asks for a file to save under, proposing `defaultName`; the first filter's extension is added
-    // to a name typed without one.
+    // Asks for a file to save under, proposing `defaultName`: a name, in the folder the dialogs
+    // opened last, or a path, in its own folder. The first filter's extension is added to a name
+    // typed without one.
     virtual std::optional<std::string> chooseFileToSave(const std::vector<FileFilter>& filters,
                                                         std::string_view defaultName) = 0;
 };

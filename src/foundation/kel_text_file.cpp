@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,30 @@ bool writeFully(int fd, std::string_view text)
     return true;
 }
 
+// A save's new file beside the file it replaces: ".site.css.vellicor-" and six characters.
+std::string temporaryPrefix(std::string_view name) { return "." + std::string(name) + ".vellicor-"; }
+
+// Removes the new files that saves of the file named `name` in `folder` left behind when they were
+// killed before they could take the file's place: the save that has just succeeded wrote all they
+// held. Only this user's ordinary files of that name are removed.
+void removeLeftNewFiles(const std::string& folder, std::string_view name)
+{
+    const std::string prefix = temporaryPrefix(name);
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view found = entry->d_name;
+        if (found.size() != prefix.size() + 6 || !found.starts_with(prefix))
+            continue;
+        const std::string path = folder + std::string(found);
+        struct stat info { };
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            ::unlink(path.c_str());
+    }
+    ::closedir(listing);
+}
+
 } // namespace
 
 std::string KelTextFile::getName() const { return extractFileName(fileSpecification_); }
@@ -33,6 +58,12 @@ std::string KelTextFile::getName() const { return extractFileName(fileSpecificat
 bool KelTextFile::fail(int error)
 {
     lastError_ = error ? error : EIO;
+    return false;
+}
+
+bool KelTextFile::fail(const char* reasonKey)
+{
+    lastError_ = std::string(reasonKey);
     return false;
 }
 
@@ -49,18 +80,33 @@ std::optional<std::string> KelTextFile::readAll()
         fail(ENOENT);
         return std::nullopt;
     }
-    int fd = ::open(fileSpecification_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so that a pipe without a writer is refused rather than waited on.
+    int fd = ::open(fileSpecification_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         fail(errno);
         return std::nullopt;
     }
+    struct stat info { };
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        fail(error);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(info.st_mode))
+            fail(EISDIR);
+        else
+            fail("File Is Not Regular");
+        return std::nullopt;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     // Read straight into a string sized for the whole file: growing it piece by piece would copy
     // and fault in a large file's pages several times over. One byte more than the size lets the
-    // end of the file be seen without growing; a file that grows meanwhile, or one without a
-    // size (a pipe), grows the string as it reads.
-    struct stat info { };
-    const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0;
-    std::string text(sized ? static_cast<std::size_t>(info.st_size) + 1 : std::size_t{4096}, '\0');
+    // end of the file be seen without growing; a file that grows meanwhile grows the string as it
+    // reads.
+    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
     std::size_t size = 0;
     for (;;) {
         if (size == text.size())
@@ -89,45 +135,105 @@ bool KelTextFile::writeAll(std::string_view text)
     if (fileSpecification_.empty())
         return fail(ENOENT);
     if (readOnly_)
-        return fail(EACCES);
+        return fail("File Is Read-Only");
 
-    // Write through a link to the file it names, so the link stays a link.
+    // Write through a link to the file it names, so the link stays a link. A link that names no
+    // file, or only itself, is refused: replacing it with a file would lose where it pointed.
     std::string target = fileSpecification_;
-    if (char* resolved = ::realpath(fileSpecification_.c_str(), nullptr)) {
+    struct stat named { };
+    if (::lstat(fileSpecification_.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
+        char* resolved = ::realpath(fileSpecification_.c_str(), nullptr);
+        if (!resolved)
+            return errno == ELOOP ? fail("Link Loops") : errno == ENOENT ? fail("Link Leads Nowhere") : fail(errno);
         target = resolved;
         std::free(resolved);
     }
-    struct stat existing { };
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode))
-        return fail(EISDIR);
-
     const auto slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string temporary = folder + "." + extractFileName(target) + ".XXXXXX";
+    const std::string name = extractFileName(target);
+
+    struct stat existing { };
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT)
+        return fail(errno);
+    if (exists) {
+        if (S_ISDIR(existing.st_mode))
+            return fail(EISDIR);
+        if (!S_ISREG(existing.st_mode))
+            return fail("File Is Not Regular");
+        // The owner's permission counts even for the superuser, who may write anything: a file
+        // its owner made read-only is one the user does not want changed.
+        if ((existing.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0)
+            return fail("File Is Read-Only");
+    } else {
+        struct stat folderInfo { };
+        if (!folder.empty() && ::stat(folder.c_str(), &folderInfo) != 0 && errno == ENOENT)
+            return fail("Folder Not Found");
+    }
+
+    std::string temporary = folder + temporaryPrefix(name) + "XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return fail(errno);
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 
+    // Keeping the old owner, group and permissions is a courtesy, not a condition: only the
+    // superuser may give a file away, and a user only to a group of theirs. The owner goes first,
+    // as changing it takes away the set-user and set-group bits.
+    if (exists && ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
     const mode_t mode = exists ? (existing.st_mode & 07777) : [] {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         return static_cast<mode_t>(0666 & ~mask);
     }();
-    (void)::fchmod(fd, mode); // keeping the old permissions is a courtesy, not a condition
+    (void)::fchmod(fd, mode);
     int error = 0;
     if (!writeFully(fd, text) || ::fsync(fd) != 0)
         error = errno ? errno : EIO;
     if (::close(fd) != 0 && !error)
         error = errno;
-    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
     if (error) {
         ::unlink(temporary.c_str());
         return fail(error);
     }
+    // The new text is whole on the disk before the file is touched, so a full disk is found out
+    // first.
+    if (exists && existing.st_nlink > 1) {
+        const bool written = writeInPlace(target, text);
+        ::unlink(temporary.c_str());
+        if (!written)
+            return false;
+    } else if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
+        ::unlink(temporary.c_str());
+        return fail(error);
+    }
+    removeLeftNewFiles(folder, name);
     return true;
+}
+
+bool KelTextFile::writeInPlace(const std::string& target, std::string_view text)
+{
+    // What the file held, put back should the writing fail part way: the room it took is still
+    // the file's, so putting it back needs none more.
+    const std::string formerSpecification = std::exchange(fileSpecification_, target);
+    const std::optional<std::string> former = readAll();
+    fileSpecification_ = formerSpecification;
+    if (!former)
+        return false;
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
+    int error = 0;
+    if (!writeFully(fd, text) || ::ftruncate(fd, static_cast<off_t>(text.size())) != 0 || ::fsync(fd) != 0) {
+        error = errno ? errno : EIO;
+        if (::lseek(fd, 0, SEEK_SET) == 0 && writeFully(fd, *former))
+            (void)::ftruncate(fd, static_cast<off_t>(former->size()));
+    }
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    return error ? fail(error) : true;
 }
 
 bool KelTextFile::getFile(const std::vector<std::vector<Filter>>& filterGroups)
@@ -150,7 +256,11 @@ bool KelTextFile::putFile(std::string_view defaultName)
     FileDialogsPort* dialogs = getFileDialogsPort();
     if (!dialogs)
         return false;
-    auto chosen = dialogs->chooseFileToSave(filters_, defaultName);
+    // A file saved before is saved again in its own folder unless the user goes elsewhere.
+    std::string proposal(defaultName);
+    if (const auto slash = fileSpecification_.rfind('/'); slash != std::string::npos)
+        proposal = fileSpecification_.substr(0, slash + 1) + proposal;
+    auto chosen = dialogs->chooseFileToSave(filters_, proposal);
     if (!chosen)
         return false;
     fileSpecification_ = std::move(*chosen);

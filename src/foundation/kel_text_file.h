@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "foundation/file_dialogs.h"
+#include "foundation/kel_error_handler.h"
 
 namespace vellicor::foundation {
 
 // A text file named by its full path, read and written whole. It never reports a failure itself:
-// a failing operation keeps the system's error number in getLastError() and fails, and the caller
-// hands the number to the error holder. It holds no open handle between operations.
+// a failing operation keeps why in getLastErrorNumber() (the system's error number, or the message
+// key of a reason of its own) and fails, and the caller hands that to the error holder. It holds
+// no open handle between operations.
 class KelTextFile {
 public:
     using Filter = FileFilter; // description, patterns ("*.css;*.htm")
@@ -26,22 +28,40 @@ public:
     std::string getName() const;
 
     bool fileExists() const;
-    // The file's whole contents, byte for byte.
+    // The file's whole contents, byte for byte. Only an ordinary file is read: a pipe or a device
+    // would give no end, or keep the reader waiting for one ("File Is Not Regular").
     std::optional<std::string> readAll();
     // Replaces the file's contents. The text goes to a new file beside it that then takes the
-    // file's place, so a failure (a full disk) leaves the old contents whole.
+    // file's place, with the file's permissions, owner and group where they can be kept, so a
+    // failure (a full disk) leaves the old contents whole. A file with other hard links is written
+    // in place once the new file is complete, so that the links stay one file; a link is followed
+    // to the file it names and stays a link.
+    // Refuses, writing nothing, what the user may not want replaced by an ordinary file: a file
+    // without write permission ("File Is Read-Only"), a pipe or a device ("File Is Not Regular"),
+    // a link that names no file ("Link Leads Nowhere") or leads back to itself ("Link Loops");
+    // and a file in a folder that does not exist ("Folder Not Found").
     bool writeAll(std::string_view text);
     bool deleteFile();
 
-    int getLastError() const { return lastError_; }
+    // The system's error number of the last failure; 0 when there was none, or when the file gave
+    // a reason of its own.
+    int getLastError() const
+    {
+        const int* number = std::get_if<int>(&lastError_);
+        return number ? *number : 0;
+    }
+    // Why the last operation failed: the system's error number, or the message key of a reason of
+    // the file's own; 0 when it did not.
+    const ErrorNumber& getLastErrorNumber() const { return lastError_; }
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     // The open dialog, offering every filter of every group in order: the chosen path becomes the
     // file specification. Fails, changing nothing, when the user cancels.
     bool getFile(const std::vector<std::vector<Filter>>& filterGroups);
-    // The save dialog with the file's own filters, proposing `defaultName`: the chosen path
-    // becomes the file specification. Fails, changing nothing, when the user cancels.
+    // The save dialog with the file's own filters, proposing `defaultName` in the file's own
+    // folder (for a file not yet named, where the dialogs opened last): the chosen path becomes
+    // the file specification. Fails, changing nothing, when the user cancels.
     bool putFile(std::string_view defaultName);
 
     const std::vector<Filter>& getFilters() const { return filters_; }
@@ -49,10 +69,13 @@ public:
 
 private:
     bool fail(int error);
+    bool fail(const char* reasonKey);
+    // Writes the text into the file at `target` itself; the file as it was when that fails.
+    bool writeInPlace(const std::string& target, std::string_view text);
 
     std::string fileSpecification_;
     bool readOnly_ = false;
-    int lastError_ = 0;
+    ErrorNumber lastError_ = 0;
     std::vector<Filter> filters_{{"Text Files", "*.TXT;*.DOC;*.BAK"}, {"All Files", "*.*"}};
 };
 

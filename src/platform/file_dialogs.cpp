@@ -13,15 +13,21 @@ namespace vellicor::platform {
 
 namespace {
 
-std::optional<std::string> run(QFileDialog& dialog)
+// Runs the dialog in `folder`, or where the dialogs opened last when it is no folder, with `name`
+// in its file name field.
+std::optional<std::string> run(QFileDialog& dialog, const QString& folder = {}, const QString& name = {})
 {
     const FloatingWindowsHidden palettes;
     const ModalScope modal;
     if (modal_answers::isEnabled())
         dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (const QString folder = pathToQString(foundation::getFileDialogsFolder()); QFileInfo(folder).isDir())
+    if (QFileInfo(folder).isDir())
         dialog.setDirectory(folder);
+    else if (const QString last = pathToQString(foundation::getFileDialogsFolder()); QFileInfo(last).isDir())
+        dialog.setDirectory(last);
+    if (!name.isEmpty())
+        dialog.selectFile(name);
     modal_answers::arm(
         dialog, [&dialog] { return dialog.isVisible(); }, [&dialog] { dialog.reject(); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -94,8 +100,9 @@ std::optional<std::string> QtFileDialogs::chooseFileToSave(const std::vector<fou
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(qtNameFilters(filters));
     dialog.setDefaultSuffix(defaultSuffix(filters));
-    dialog.selectFile(pathToQString(defaultName));
-    return run(dialog);
+    const QFileInfo proposal(pathToQString(defaultName));
+    const QString folder = defaultName.find('/') == std::string_view::npos ? QString() : proposal.absolutePath();
+    return run(dialog, folder, proposal.fileName());
 }
 
 } // namespace vellicor::platform

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "document/css_style_sheet.h"
@@ -16,6 +18,7 @@
 #include "support/core/scripted_alerts.h"
 #include "support/core/scripted_dialogs.h"
 #include "support/core/temporary_folder.h"
+#include "support/core/unreplaceable_files.h"
 
 using namespace vellicor::document;
 namespace foundation = vellicor::foundation;
@@ -191,7 +194,8 @@ TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
     {
         std::ofstream(path("huge.css"));
     }
-    fs::resize_file(path("huge.css"), std::uintmax_t(300) << 20);
+    fs::resize_file(path("huge.css"), largestTextFile() + 1);
+    ASSERT_EQ(::mkfifo(path("pipe.css").c_str(), 0644), 0);
     struct Case {
         std::string file;
         std::string reason;
@@ -202,6 +206,8 @@ TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
         {write("picture.css", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)), reason("File Is Binary")},
         {write("wide.css", std::string("\xFF\xFEP\0 \0{\0}\0", 10)), reason("File Is UTF-16")},
         {path("huge.css"), reason("File Too Large")},
+        // A pipe would keep the program waiting for a writer.
+        {path("pipe.css"), reason("File Is Not Regular")},
     };
     if (::geteuid() != 0) { // the superuser reads whatever the permissions say
         write("secret.css", "P {a: b}");
@@ -306,8 +312,7 @@ TEST_F(StyleSheetDocument, AFailedWriteLeavesTheFileAndTheDocumentDirty)
     sheet->makeDirty();
     sheet->getFile().setReadOnly(true);
     EXPECT_FALSE(sheet->save());
-    EXPECT_EQ(alerts.shown,
-              (std::vector<std::string>{message("Can't Save Style Sheet", foundation::getMessage(EACCES))}));
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Save Style Sheet", reason("File Is Read-Only"))}));
     EXPECT_TRUE(sheet->isDirty());
     EXPECT_EQ(read(path("site.css")), "P {a: b}");
 
@@ -323,12 +328,57 @@ TEST_F(StyleSheetDocument, AFailedWriteLeavesTheFileAndTheDocumentDirty)
     EXPECT_TRUE(sheet->isDirty());
 }
 
+// Saving refuses, with a message that says why, to replace what the user may want kept: the
+// document stays dirty and the file as it was, so that Save As can save elsewhere.
+TEST_F(StyleSheetDocument, SavingOverWhatMustNotBeReplacedSaysWhyAndKeepsIt)
+{
+    for (const auto& c : test::unreplaceableFiles()) {
+        alerts.shown.clear();
+        const auto sheet = opened(c.name, "P {a: b}");
+        sheet->makeDirty();
+        c.make(path(c.name));
+        const auto kind = fs::symlink_status(path(c.name)).type();
+        EXPECT_FALSE(sheet->save()) << c.name;
+        EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Save Style Sheet", reason(c.reason))}));
+        EXPECT_TRUE(sheet->isDirty());
+        EXPECT_EQ(fs::symlink_status(path(c.name)).type(), kind) << c.name;
+    }
+    EXPECT_EQ(read(path("read-only.css")), "P {a: b}");
+
+    // Saved under a name in a folder that does not exist, the message names the folder.
+    alerts.shown.clear();
+    const auto sheet = opened("site.css", "P {a: b}");
+    dialogs.chosen.push_back(path("no-such-folder/site.css"));
+    EXPECT_FALSE(sheet->saveAs());
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Save Style Sheet", reason("Folder Not Found"))}));
+}
+
+// Saving can make a file larger than it was read (shorthands taken apart, line ends): what the
+// program writes it opens again, and a text larger than it opens is not written.
+TEST_F(StyleSheetDocument, WhatSavingWritesOpensAgain)
+{
+    // A sheet of 37 MB once saved as more than 64 MB, which opening then refused.
+    EXPECT_EQ(opened("large.css", "/*" + std::string(std::size_t(65) << 20, 'a') + "*/")->getMainStatements().size(),
+              1u);
+
+    // The text lies in memory that nothing has touched, which costs no time to make.
+    const std::size_t size = largestTextFile() + 1;
+    void* untouched = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(untouched, MAP_FAILED);
+    foundation::KelTextFile file(write("kept.css", "P {a: b}"));
+    EXPECT_FALSE(writeTextData(file, std::string_view(static_cast<const char*>(untouched), size)));
+    ::munmap(untouched, size);
+    EXPECT_EQ(foundation::getLastError(), reason("File Would Be Too Large"));
+    EXPECT_EQ(read(path("kept.css")), "P {a: b}");
+}
+
 TEST_F(StyleSheetDocument, SaveAsCancelledChangesNothingAndChosenRetitlesTheWindow)
 {
     useWindows();
     const auto sheet = opened("site.css", "P {a: b}");
+    // The save dialog opens in the style sheet's own folder.
     EXPECT_FALSE(sheet->saveAs());
-    EXPECT_EQ(dialogs.proposed, "site.css");
+    EXPECT_EQ(dialogs.proposed, path("site.css"));
     EXPECT_EQ(sheet->getFile().getFileSpecification(), path("site.css"));
     EXPECT_TRUE(alerts.shown.empty());
 
@@ -569,6 +619,12 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         {"@charset x\\;", "@charset x\\;"},
         // Text at the end that is no statement.
         {"P {a: b} xyz", "P\r\n{a: b}\r\n\r\nxyz\r\n{}"},
+        // A style sheet that names <html> in a comment or a selector is no HTML document.
+        {"/* paste into <html><head> */\nP {a: b}\nQ {c: d}",
+         "/* paste into <html><head> */\r\n\r\nP\r\n{a: b}\r\n\r\nQ\r\n{c: d}"},
+        {"a<html> b {c: d}", "a<html>b\r\n{c: d}"},
+        // A declaration without a colon is kept as typed.
+        {"p { color red; margin-left: 0 }", "p\r\n{color red;\r\nmargin-left: 0}"},
         // Found by the fuzz entry point: a string that a line end cut off at the end of the file, a
         // url and blocks that the end leaves open, a media list cut off inside a string.
         {"@\"\n", "@\"\r\n"},

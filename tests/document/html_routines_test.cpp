@@ -30,6 +30,16 @@ TEST_F(HtmlRoutines, RecognisesHtmlByItsHtmlTagInAnyCase)
         {"P {a: b}", false},
         {"<htmlx>", false},
         {"/* html */ P {a: b}", false},
+        // What may stand before the first tag of an HTML document.
+        {"\xEF\xBB\xBF <!-- a <head> --> <!doctype html> <!----><html>", true},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\">\n<html xmlns=\"x\">",
+         true},
+        // A style sheet may name the tag anywhere but before its first statement.
+        {"/* paste into <html><head> */ P {a: b}", false},
+        {"P {a: b} <html>", false},
+        {"a<html> b {c: d}", false},
+        {"<!-- P {a: b} --> Q {content: \"<html>\"}", false},
+        {"<!-- never closed <html>", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(stringIsHtmlFile(c.text), c.html) << c.text;
@@ -62,6 +72,8 @@ TEST_F(HtmlRoutines, TakesTheStyleBetweenTheTagsInItsOwnCase)
         {"<html><head></head></html>", ""},
         {"<style>P {a: b}", ""},
         {"", ""},
+        // A tag whose name only begins with "style" is no STYLE tag.
+        {"<html><head><style-sheet>a</style-sheet><style<x><style>P {a: b}</style>", "P {a: b}"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(getStyleFromHtmlDocument(c.html), c.style) << c.html;
@@ -81,6 +93,8 @@ TEST_F(HtmlRoutines, ReplacesTheFirstStyleElementOrPutsOneIntoTheHead)
          "<HTML><HEAD profile=\"p\">\r" + styleElement + "\r<TITLE>t</TITLE>"},
         // An unclosed STYLE element is not replaced; the head gets the new one.
         {"<head><style>open", "<head>\r" + styleElement + "\r<style>open"},
+        {"<head><style-sheet>a</style-sheet><style>old</style>",
+         "<head><style-sheet>a</style-sheet>\r" + styleElement + "\r"},
     };
     for (const auto& c : cases) {
         const auto result = putStyleIntoHtmlDocument(c.html, styleElement);

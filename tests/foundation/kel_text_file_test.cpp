@@ -2,7 +2,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include "foundation/kel_windows_file_alias.h"
 #include "support/core/scripted_dialogs.h"
 #include "support/core/temporary_folder.h"
+#include "support/core/unreplaceable_files.h"
 
 using namespace vellicor::foundation;
 namespace fs = std::filesystem;
@@ -19,6 +23,14 @@ namespace {
 class TextFile : public ::testing::Test {
 protected:
     std::string path(const std::string& name) const { return folder.file(name); }
+    // The names in the folder, in order.
+    std::set<std::string> names() const
+    {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            found.insert(entry.path().filename().string());
+        return found;
+    }
     vellicor::test::TemporaryFolder folder;
 };
 
@@ -50,9 +62,10 @@ TEST_F(TextFile, FailuresKeepTheSystemErrorNumber)
     EXPECT_FALSE(folderAsFile.writeAll("x"));
     EXPECT_EQ(folderAsFile.getLastError(), EISDIR);
 
+    // Saving into a folder that does not exist says so, rather than that the file does not.
     KelTextFile nowhere(path("no/such/folder/x.css"));
     EXPECT_FALSE(nowhere.writeAll("x"));
-    EXPECT_EQ(nowhere.getLastError(), ENOENT);
+    EXPECT_EQ(nowhere.getLastErrorNumber(), ErrorNumber(std::string("Folder Not Found")));
 }
 
 TEST_F(TextFile, AFailedWriteLeavesTheOldContents)
@@ -102,6 +115,86 @@ TEST_F(TextFile, KeepsThePermissionsOfTheFileItReplaces)
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// What saving would replace with an ordinary file, and the user may want kept as it is.
+TEST_F(TextFile, WritingRefusesWhatItMustNotReplace)
+{
+    for (const auto& c : vellicor::test::unreplaceableFiles()) {
+        c.make(path(c.name));
+        const auto kind = fs::symlink_status(path(c.name)).type();
+        const auto before = names();
+        KelTextFile file(path(c.name));
+        EXPECT_FALSE(file.writeAll("new")) << c.name;
+        EXPECT_EQ(file.getLastErrorNumber(), ErrorNumber(c.reason)) << c.name;
+        EXPECT_EQ(fs::symlink_status(path(c.name)).type(), kind) << c.name;
+        EXPECT_EQ(names(), before) << c.name;
+    }
+    EXPECT_EQ(KelTextFile(path("read-only.css")).readAll(), "old");
+
+    // The file's own flag refuses alike.
+    KelTextFile flagged(path("flagged.css"));
+    flagged.setReadOnly(true);
+    EXPECT_FALSE(flagged.writeAll("new"));
+    EXPECT_EQ(flagged.getLastErrorNumber(), ErrorNumber(std::string("File Is Read-Only")));
+    EXPECT_FALSE(flagged.fileExists());
+}
+
+// Only an ordinary file is read: a pipe would keep the program waiting for a writer, a device
+// would give no end.
+TEST_F(TextFile, ReadingRefusesWhatIsNoOrdinaryFile)
+{
+    ASSERT_EQ(::mkfifo(path("pipe.css").c_str(), 0644), 0);
+    for (const std::string& at : {path("pipe.css"), std::string("/dev/zero")}) {
+        KelTextFile file(at);
+        EXPECT_FALSE(file.readAll()) << at;
+        EXPECT_EQ(file.getLastErrorNumber(), ErrorNumber(std::string("File Is Not Regular"))) << at;
+    }
+}
+
+// A file with other names stays one file with them, its text new under every name.
+TEST_F(TextFile, AFileWithOtherHardLinksIsWrittenInPlace)
+{
+    KelTextFile file(path("site.css"));
+    ASSERT_TRUE(file.writeAll("old"));
+    fs::create_hard_link(path("site.css"), path("other-name.css"));
+    const auto node = fs::status(path("site.css"));
+    ASSERT_TRUE(file.writeAll("new, and longer than the old"));
+    EXPECT_EQ(KelTextFile(path("other-name.css")).readAll(), "new, and longer than the old");
+    EXPECT_EQ(fs::hard_link_count(path("site.css")), 2u);
+    ASSERT_TRUE(file.writeAll("n"));
+    EXPECT_EQ(KelTextFile(path("other-name.css")).readAll(), "n");
+    EXPECT_EQ(fs::status(path("site.css")).permissions(), node.permissions());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(TextFile, KeepsTheOwnerAndGroupOfTheFileItReplaces)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a file to another user";
+    KelTextFile file(path("owned.css"));
+    ASSERT_TRUE(file.writeAll("a"));
+    ASSERT_EQ(::chown(path("owned.css").c_str(), 4321, 8765), 0);
+    ASSERT_TRUE(file.writeAll("b"));
+    struct stat info { };
+    ASSERT_EQ(::stat(path("owned.css").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 8765u);
+}
+
+// A save killed before its new file took the file's place leaves that new file behind: the next
+// save of the file takes it away, and nothing else.
+TEST_F(TextFile, ASaveRemovesWhatAKilledSaveLeftBehind)
+{
+    KelTextFile file(path("site.css"));
+    ASSERT_TRUE(file.writeAll("old"));
+    std::ofstream(path(".site.css.vellicor-Ab12Cd")) << "half";
+    std::ofstream(path(".site.css.backup")) << "the user's";
+    std::ofstream(path(".other.css.vellicor-Ab12Cd")) << "another file's";
+    ASSERT_TRUE(file.writeAll("new"));
+    EXPECT_FALSE(fs::exists(path(".site.css.vellicor-Ab12Cd")));
+    EXPECT_TRUE(fs::exists(path(".site.css.backup")));
+    EXPECT_TRUE(fs::exists(path(".other.css.vellicor-Ab12Cd")));
+}
+
 TEST(FileAlias, NamesComeFromTheLocation)
 {
     struct Case {
@@ -145,9 +238,13 @@ TEST(TextFileDialogs, TheChosenPathBecomesTheFile)
     EXPECT_EQ(dialogs.offered, (std::vector<FileFilter>{
                                    {"HTML  Files", "*.HTML;*.HTM"}, {"All Files", "*.*"}, {"Text Files", "*.TXT"}}));
 
+    // The save dialog proposes the name in the folder of the file.
     ASSERT_TRUE(file.putFile("untitled"));
     EXPECT_EQ(file.getFileSpecification(), "/web/site.css");
     EXPECT_EQ(dialogs.offered, file.getFilters());
+    EXPECT_EQ(dialogs.proposed, "/web/docs/untitled");
+    KelTextFile unnamed;
+    EXPECT_FALSE(unnamed.putFile("untitled"));
     EXPECT_EQ(dialogs.proposed, "untitled");
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "foundation/kel_text_file.h"
@@ -15,6 +16,7 @@
 
 using namespace vellicor;
 using namespace vellicor::platform;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -107,6 +109,32 @@ TEST_F(FileDialogTest, TheNextDialogOpensWhereTheLastEnded)
     EXPECT_FALSE(file.getFile({{{"All Files", "*.*"}}}));
     EXPECT_EQ(openedIn, pathToQString(folder.path().string()));
     EXPECT_EQ(QDir::currentPath(), workingFolder);
+    foundation::setFileDialogsFolder("");
+}
+
+// Save As offers the file's own name in its own folder; a file not yet saved is proposed where
+// the dialogs opened last. The program's working folder plays no part.
+TEST_F(FileDialogTest, TheSaveDialogStartsInTheFilesOwnFolder)
+{
+    fs::create_directory(folder.file("last"));
+    foundation::setFileDialogsFolder(folder.file("last"));
+    struct Case {
+        std::string file;
+        std::string openedIn;
+    };
+    for (const Case& c : {Case{folder.file("site.CSS"), folder.path().string()}, Case{"", folder.file("last")}}) {
+        QString openedIn;
+        QString proposed;
+        answer([&](QFileDialog& dialog) {
+            openedIn = dialog.directory().absolutePath();
+            proposed = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+            dialog.reject();
+        });
+        foundation::KelTextFile file(c.file);
+        EXPECT_FALSE(file.putFile("site.CSS"));
+        EXPECT_EQ(pathFromQString(openedIn), c.openedIn) << c.file;
+        EXPECT_EQ(proposed.toStdString(), "site.CSS");
+    }
     foundation::setFileDialogsFolder("");
 }
 

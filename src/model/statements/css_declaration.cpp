@@ -464,10 +464,10 @@ void CssDeclaration::parse()
     forEachPiece(block, [&](std::string_view text, bool cut) {
         const Piece piece = readPiece(text, cut);
         keepBeside(piece.before);
-        // A declaration whose name is no name stays as text, with the ";" it was cut at, as an
-        // @rule in the block does.
+        // A declaration without a colon or whose name is no name stays as text, with the ";" it
+        // was cut at, as an @rule in the block does: a browser ignores it, but the user typed it.
         const auto colon = piece.declaration.find(':');
-        if (colon != npos && isNoName(piece.declaration, colon)) {
+        if (!piece.declaration.empty() && (colon == npos || colon == 0 || isNoName(piece.declaration, colon))) {
             keepBeside(withItsCut(piece.declaration, cut));
         } else if (PropertyPtr property = values::parseSharedProperty(piece.declaration)) {
             // A shorthand taken apart gives its single properties in its place; the text after it

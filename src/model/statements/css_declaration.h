@@ -20,11 +20,12 @@
 // background shorthands stay as written (see shorthandKind() in the source). A declaration that a
 // later one of the same class overrides is dropped, so each class keeps its winning value where
 // that value stood; a property kept as written (generic, or a shorthand) never merges, so
-// fallbacks ('display: -ms-flexbox; display: flex') and '!important' stay. A border edge's width read right after that edge's shorthand is folded into it. Comments,
-// and the rules and @rules nested in the block ('&:hover {...}', '@apply x;'), stay beside the
-// declaration they follow: they are kept as that property's comment (or, before the first
-// declaration, as the block's opening text). The declarations print in the order they were read,
-// new ones after them.
+// fallbacks ('display: -ms-flexbox; display: flex') and '!important' stay. A border edge's width
+// read right after that edge's shorthand is folded into it. Comments, the rules and @rules nested
+// in the block ('&:hover {...}', '@apply x;') and text that is no declaration ('color red;') stay
+// beside the declaration they follow: they are kept as that property's comment (or, before the
+// first declaration, as the block's opening text). The declarations print in the order they were
+// read, new ones after them.
 namespace vellicor::statements {
 
 class CssDeclaration : public foundation::KelObject {

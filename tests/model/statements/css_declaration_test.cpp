@@ -37,8 +37,9 @@ TEST(Declaration, ReadsItsBlockAndPrintsTheDeclarationsInTheOrderRead)
         {"{ color:red}", "{color: red}"},
         // The edited text of a rule reaches the declaration without braces.
         {"color: red", "{color: red}"},
-        // A piece without ":" is no declaration.
-        {"{red}", "{}"},
+        // A piece without ":" is no declaration, but it is what the user typed: it stays as text,
+        // with its ";", beside the declaration before it.
+        {"{red}", "{red}"},
         {"{z-index: 1; color: red}", "{z-index: 1;\r\ncolor: red}"},
         {"{z-index: 1;;; color: red;;}", "{z-index: 1;\r\ncolor: red}"},
     });
@@ -133,6 +134,11 @@ TEST(Declaration, PrintsATextThatReadsBackToTheSamePrint)
         // A nested block whose "(" is left open takes in the rest of the block, as cutting at ";"
         // saw it.
         {"{{(}i: ; /**/}", "{{(}i: ; /**/}"},
+        // A declaration without a colon stays as it was typed, with its ";".
+        {"{ color red; margin-left: 0 }", "{color red;\r\nmargin-left: 0}"},
+        {"{margin-left: 0; color red; z-index: 1}", "{margin-left: 0; color red;\r\nz-index: 1}"},
+        {"{color: red; : blue;}", "{color: red; : blue;}"},
+        {"{color red /* c */}", "{color red /* c */}"},
     };
     expectPrints(cases);
     for (const auto& c : cases)

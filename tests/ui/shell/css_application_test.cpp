@@ -26,17 +26,6 @@ namespace {
 
 using test::ShellTest;
 
-// Answers the next alert with its only button, noting its text.
-void answerAlert(std::string& text)
-{
-    platform::modal_answers::expect(test::snapshotThen("alert", [&text](QWidget& shown) {
-        platform::Window* alert = platform::windowOf(&shown);
-        ASSERT_TRUE(alert);
-        text = alert->findWindowItem("Verify Text").getValue();
-        alert->findWindowItem("Yes").click();
-    }));
-}
-
 CssStyleSheetWindow* frontStyleSheetWindow()
 {
     return dynamic_cast<CssStyleSheetWindow*>(platform::getDesktop().getFrontWindow());

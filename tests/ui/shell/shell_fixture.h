@@ -38,6 +38,8 @@ protected:
     std::vector<std::string> windowTitles() const;
     // Answers the next "Save?" question with the button.
     void answerSave(const std::string& button);
+    // Answers the next alert with its only button, noting its text.
+    void answerAlert(std::string& text);
     // Answers the next open dialog with the path, or cancels it.
     void answerOpenDialog(const std::optional<std::string>& path);
 
