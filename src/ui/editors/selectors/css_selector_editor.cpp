@@ -132,6 +132,12 @@ void ModalNesting::run(platform::Window& window)
     window.modalWindow();
 }
 
+std::string shownNameOf(const platform::Item& item)
+{
+    const QString shown = item.widget() ? item.widget()->accessibleName() : QString();
+    return shown.isEmpty() ? item.getName() : platform::fromQString(shown);
+}
+
 void setAssistantHook(AssistantHook hook) { assistantHook() = std::move(hook); }
 
 void showAssistantMessage(platform::Window& window)
@@ -171,12 +177,30 @@ std::optional<statements::EditedObject> CssSelectorEditor::editSelector(statemen
     context_ = context;
     fillIn(object);
     refresh();
+    // An editor shows what it was given in its own form, which may print otherwise than the text
+    // as written: what OK would write untouched tells whether the user changed anything.
+    std::optional<std::string> untouched;
+    if (object.existing)
+        untouched = writtenText(object);
     canceled_ = true;
     ModalNesting::run(*this);
     if (canceled_)
         return std::nullopt;
+    if (untouched && writtenText(object) == *untouched)
+        return object;
     writeBack(object);
     return object;
+}
+
+std::string CssSelectorEditor::writtenText(const statements::EditedObject& object)
+{
+    statements::EditedObject written;
+    written.selector = object.selector ? object.selector->clone() : nullptr;
+    written.statement = object.statement ? object.statement->clone() : nullptr;
+    writeBack(written);
+    if (written.selector)
+        return written.selector->getValue();
+    return written.statement ? written.statement->getValue() : "";
 }
 
 bool CssSelectorEditor::open()
@@ -214,24 +238,32 @@ void CssSelectorEditor::ok()
     close();
 }
 
-bool CssSelectorEditor::checkFields()
+std::optional<std::pair<platform::Item, std::string>> CssSelectorEditor::findFieldFault() const
 {
     // The field class has no meta-object of its own: findChildren would answer every line edit.
+    // A field in a sub-view that is not shown is none of the user's business.
     for (auto* edit : widget()->findChildren<QLineEdit*>()) {
         auto* field = dynamic_cast<CssSelectorEditText*>(edit);
-        if (!field || !field->isEnabled())
+        if (!field || !field->isEnabled() || !field->isVisibleTo(widget()))
             continue;
-        if (const auto fault = field->getFault()) {
-            reportFieldFault(platform::Item(field), *fault);
-            return false;
-        }
+        if (auto fault = field->getFault())
+            return std::pair{platform::Item(field), std::move(*fault)};
+    }
+    return std::nullopt;
+}
+
+bool CssSelectorEditor::checkFields()
+{
+    if (const auto fault = findFieldFault()) {
+        reportFieldFault(fault->first, fault->second);
+        return false;
     }
     return true;
 }
 
 void CssSelectorEditor::reportFieldFault(const platform::Item& field, std::string_view messageKey)
 {
-    foundation::showError(foundation::substitute(foundation::getMessage(messageKey), {field.getName()}));
+    foundation::showError(foundation::substitute(foundation::getMessage(messageKey), {shownNameOf(field)}));
     setTarget(field);
     if (auto* edit = qobject_cast<QLineEdit*>(field.widget()))
         edit->selectAll();
@@ -250,6 +282,14 @@ void CssSelectorEditor::setUpControls()
 {
     updateExplanation();
     enableOk();
+    // OK takes no text that it would refuse, and the explanation says why instead of explaining a
+    // selector that OK would not make.
+    if (const auto fault = findFieldFault()) {
+        platform::Item ok = findWindowItem("Create");
+        (ok ? ok : findWindowItem("OK")).setActive(false);
+        findWindowItem("Explanation")
+            .setValue(foundation::substitute(foundation::getMessage(fault->second), {shownNameOf(fault->first)}));
+    }
     updateCompatability();
 }
 
