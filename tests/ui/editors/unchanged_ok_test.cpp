@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
 #include "document/css_style_sheet.h"
 #include "platform/desktop.h"
+#include "platform/dispatch.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
@@ -93,6 +95,56 @@ TEST_F(RealFileEditorTest, AnUnchangedOkKeepsTheSavedFileByteForByte)
         choose("Save");
         EXPECT_EQ(savedStatements(path), before) << statement;
     }
+}
+
+TEST_F(RealFileEditorTest, EditorsOpenCentredOverTheMainWindowWithTheFocusInTheirFirstField)
+{
+    start(writeFile("site.css", "p {color: red}\n"));
+    QWidget* main = platform::getDesktop().getMainWindow()->widget();
+    std::vector<std::string> focused;
+    const auto check = [&](QWidget& shown, std::string what) {
+        snapshot(&shown, what);
+        EXPECT_EQ(shown.parentWidget(), main) << what;
+        EXPECT_TRUE(shown.isWindow()) << what;
+        // Centred, give or take the frame the window gets when it is shown.
+        const QPoint offset = shown.frameGeometry().center() - main->frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 8) << what << ": " << offset.x() << ", " << offset.y();
+        platform::Window* window = platform::windowOf(&shown);
+        EXPECT_TRUE(spinUntil([&] { return QApplication::activeWindow() == &shown; }, 2000)) << what;
+        focused.push_back(window->getTarget().getName());
+        EXPECT_EQ(QApplication::focusWidget(), window->getTarget().widget()) << what;
+    };
+    const auto chooseKind = [&](int row, std::string_view kind) {
+        platform::modal_answers::expect([&, row, kind](QWidget& chooser) {
+            check(chooser, "chooser");
+            platform::Window& window = *platform::windowOf(&chooser);
+            window.findWindowItem("Selector Type").setSelectList({row});
+            EXPECT_EQ(window.findWindowItem("Selector Type").getValue(), kind);
+            window.findWindowItem("Create").click();
+        });
+    };
+    chooseKind(1, "HTML Element Selector");
+    platform::modal_answers::expect([&](QWidget& editor) {
+        check(editor, "element editor");
+        platform::windowOf(&editor)->findWindowItem("Cancel").click();
+    });
+    choose("New Statement…");
+    chooseKind(14, "Row and Column Selector");
+    platform::modal_answers::expect([&](QWidget& editor) {
+        check(editor, "row and column editor");
+        platform::Window& window = *platform::windowOf(&editor);
+        platform::modal_answers::expect([&](QWidget& dialog) {
+            check(dialog, "counter dialog");
+            platform::windowOf(&dialog)->findWindowItem("Cancel").click();
+        });
+        window.findWindowItem("Every nth").setValue("every nth...");
+        platform::runItemBehaviour(window.findWindowItem("Every nth"), "click");
+        window.findWindowItem("Cancel").click();
+    });
+    choose("New Statement…");
+    // The first of each window's tab order; the row and column window keeps the order of its items.
+    EXPECT_EQ(focused,
+              (std::vector<std::string>{"Selector Type", "Selector List", "Selector Type", "Use HTML Set", "nth?"}));
 }
 
 } // namespace

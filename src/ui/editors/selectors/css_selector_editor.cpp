@@ -4,16 +4,20 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QBoxLayout>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "foundation/alerts.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/statement_parser.h"
 #include "model/values/compatibility_tables.h"
 #include "model/values/vocabulary.h"
+#include "platform/desktop.h"
 #include "platform/dispatch.h"
+#include "platform/prototypes.h"
 #include "platform/text_conversion.h"
 #include "ui/editors/selectors/css_selector_type_chooser.h"
 #include "ui/editors/selectors/selector_fields.h"
@@ -129,7 +133,47 @@ bool ModalNesting::mayClose(const platform::Window& window)
 void ModalNesting::run(platform::Window& window)
 {
     const ModalNesting nesting(window);
+    placeOverMainWindow(window);
     window.modalWindow();
+}
+
+void ModalNesting::placeOverMainWindow(platform::Window& window)
+{
+    QWidget* frame = window.widget();
+    platform::Window* main = platform::getDesktop().getMainWindow();
+    QWidget* over = main && main != &window ? main->widget() : nullptr;
+    // A window of the main window's: it stays above it and goes with it.
+    if (over && frame->parentWidget() != over)
+        frame->setParent(over, frame->windowFlags());
+    const QRect area = over ? over->frameGeometry() : frame->screen() ? frame->screen()->availableGeometry() : QRect();
+    if (area.isValid()) {
+        QRect placed(QPoint(), frame->frameGeometry().size());
+        placed.moveCenter(area.center());
+        if (const QScreen* screen = over ? over->screen() : frame->screen()) {
+            const QRect free = screen->availableGeometry();
+            placed.moveLeft(std::max(free.left(), std::min(placed.left(), free.right() - placed.width() + 1)));
+            placed.moveTop(std::max(free.top(), std::min(placed.top(), free.bottom() - placed.height() + 1)));
+        }
+        frame->move(placed.topLeft());
+    }
+    // The focus starts in the first field the user can reach: the first of the window's tab order,
+    // else the first of its focus chain.
+    QWidget* first = nullptr;
+    const auto reachable = [frame](QWidget* item) {
+        return item && (item->focusPolicy() & Qt::TabFocus) && item->isEnabled() && item->isVisibleTo(frame);
+    };
+    for (const QJsonValue& name : platform::findPrototype(window.getClassName()).value("tabOrder").toArray()) {
+        QWidget* item = window.findWindowItem(platform::fromQString(name.toString())).widget();
+        if (reachable(item)) {
+            first = item;
+            break;
+        }
+    }
+    for (QWidget* item = frame->nextInFocusChain(); !first && item && item != frame; item = item->nextInFocusChain())
+        if (reachable(item) && frame->isAncestorOf(item))
+            first = item;
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
 }
 
 std::string shownNameOf(const platform::Item& item)

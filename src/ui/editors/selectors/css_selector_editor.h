@@ -44,10 +44,13 @@ public:
     ModalNesting& operator=(const ModalNesting&) = delete;
     // False while a window opened above this one is up.
     static bool mayClose(const platform::Window& window);
-    // Runs the window modally, on top of the stack.
+    // Runs the window modally, on top of the stack: a window of the main window's, centred over
+    // it, with the focus in its first field.
     static void run(platform::Window& window);
 
 private:
+    static void placeOverMainWindow(platform::Window& window);
+
     platform::Window& window_;
 };
 
