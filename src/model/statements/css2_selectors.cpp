@@ -144,9 +144,23 @@ std::optional<std::string> CssChildSelector::getBasicSelector() const
     return splitAtFirstSign(selectors_, ">").first;
 }
 
+namespace {
+
+// A child or adjacent selector's text may be a group whose first member is one ('H1>B, H2'): its
+// members are then explained one by one, as a group's are.
+std::optional<std::string> explainAsGroup(std::string_view text)
+{
+    if (!containsSign(text, ","))
+        return std::nullopt;
+    return explainMembersInOrder(text, ",", foundation::getReturnCharacter());
+}
+
+} // namespace
+
 std::string CssChildSelector::explain() const
 {
-    return explainMembersLastFirst(getValue(), ">", getMessage(" whose parents are "));
+    const std::string text = getValue();
+    return explainAsGroup(text).value_or(explainMembersLastFirst(text, ">", getMessage(" whose parents are ")));
 }
 
 std::optional<std::string> CssAdjacentSelector::getBasicSelector() const
@@ -156,7 +170,8 @@ std::optional<std::string> CssAdjacentSelector::getBasicSelector() const
 
 std::string CssAdjacentSelector::explain() const
 {
-    return explainMembersLastFirst(getValue(), "+", getMessage(" adjacent to "));
+    const std::string text = getValue();
+    return explainAsGroup(text).value_or(explainMembersLastFirst(text, "+", getMessage(" adjacent to ")));
 }
 
 // CSS First Child Selector

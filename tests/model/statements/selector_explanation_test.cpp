@@ -61,6 +61,11 @@ TEST(SelectorExplanation, SaysEachKindInWords)
         {"H1, UL LI", "elements marked up as <H1>\r\nelements marked up as <LI> inside elements marked up as <UL>"},
         {"UL>LI", "elements marked up as <LI> contained directly inside elements marked up as <UL>"},
         {"H1+P", P + " immediately following elements marked up as <H1>"},
+        // Read as child and adjacent selectors, these are groups.
+        {"H1>B, H2", "elements marked up as <B> contained directly inside elements marked up as <H1>\r\nelements "
+                     "marked up as <H2>"},
+        {"H1+P, H2+P", P + " immediately following elements marked up as <H1>\r\n" + P +
+                           " immediately following elements marked up as <H2>"},
         {"P:first-child", P + " that are the first child of their parent"},
         {":first-child", "any element that is the first child of its parent"},
         {"P:lang(fr)", P + " with the language encoding \"fr\""},
