@@ -385,6 +385,7 @@ bool CssStyleSheet12::editCurrentStatement(bool asText)
         } else {
             EditedObject copy;
             copy.selector = rule->getSelector()->clone();
+            copy.existing = true;
             auto result = statements::openEditor("CSS Any Selector Editor", std::move(copy), editingContext());
             if (result && result->selector) {
                 const std::string text = result->selector->getTextualRepresentation();
@@ -416,6 +417,7 @@ bool CssStyleSheet12::editCurrentStatement(bool asText)
             return false;
         EditedObject copy;
         copy.statement = current->clone();
+        copy.existing = true;
         auto result = statements::openEditor(kind->editor, std::move(copy), editingContext());
         if (!result || !result->statement)
             return false;

@@ -70,6 +70,7 @@ protected:
     {
         statements::setEditorOpener(editor, [this, text](EditedObject copy, const EditingContext& context) {
             opened.push_back(copy.selector ? copy.selector->getTextualRepresentation() : copy.statement->getValue());
+            existing.push_back(copy.existing);
             this->context = context;
             if (text.empty())
                 return std::optional<EditedObject>();
@@ -88,6 +89,8 @@ protected:
     std::shared_ptr<test::FakeStyleSheetWindow> window;
     std::unique_ptr<CssStyleSheet> document;
     std::vector<std::string> opened;
+    // Whether each editor was told it edits what the document holds.
+    std::vector<bool> existing;
     EditingContext context;
 };
 
@@ -180,6 +183,25 @@ TEST_F(StatementEditing, CancelledEditorsAndChooserLeaveTheDocumentCleanWithNoTa
     EXPECT_FALSE(commander.canUndo());
     // The editor was given a copy: what it did to it before cancelling stays out of the document.
     EXPECT_EQ(opened, (std::vector<std::string>{"", "P", "P"}));
+}
+
+TEST_F(StatementEditing, AnEditorKnowsWhetherItEditsWhatTheDocumentHolds)
+{
+    // Only an edit gives the editor what the document holds, which an OK that changes nothing
+    // gives back as it came; a new statement and a change of kind start from a new object.
+    load("P\r\n{color: red}\r\n\r\n/* a */");
+    answer("CSS Basic Selector Editor", "H1");
+    answer("CSS Any Selector Editor", "H2");
+    answer("CSS Class Selector Editor", "H3.x");
+    answer("CSS Comment Editor", "/* b */");
+    window->selection = {1};
+    ASSERT_TRUE(document->editStatement());
+    ASSERT_TRUE(document->editGenericStatement());
+    ASSERT_TRUE(document->changeStatementTo("Class Selector"));
+    ASSERT_TRUE(document->newNamedStatement("Class Selector"));
+    window->selection = {3};
+    ASSERT_TRUE(document->editStatement());
+    EXPECT_EQ(existing, (std::vector<bool>{true, true, false, false, true}));
 }
 
 TEST_F(StatementEditing, ChangeKeepsTheDeclarationAndUndoRestoresTheRuleInItsPlace)

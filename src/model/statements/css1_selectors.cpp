@@ -1,7 +1,5 @@
 #include "model/statements/css1_selectors.h"
 
-#include <tuple>
-
 #include "foundation/message_catalogue.h"
 #include "model/statements/selector_explanation.h"
 #include "model/statements/selector_text.h"
@@ -101,23 +99,7 @@ void CssPseudoClassSelector::setValue(std::string_view text)
     class_ = syntax::SharedText::of(after);
 }
 
-std::string CssPseudoClassSelector::explain() const
-{
-    const std::string text = getValue();
-    std::string element, word;
-    if (containsSign(text, ":"))
-        std::tie(element, word) = splitAtFirstSign(text, ":");
-    else
-        word = text;
-    std::string_view state = " which have been visited";
-    if (word == "link")
-        state = " not yet visited";
-    else if (word == "active")
-        state = " while they are being clicked";
-    else if (word == "hover")
-        state = " while the cursor is over them";
-    return getStatementExplanation(element) + getMessage(state);
-}
+std::string CssPseudoClassSelector::explain() const { return explainPseudoSelector(getValue(), false).value_or(""); }
 
 // CSS Pseudo Element Selector
 
@@ -132,24 +114,7 @@ void CssPseudoElementSelector::setValue(std::string_view text)
 
 std::string CssPseudoElementSelector::convertToText() const { return substitute("^0:^1", {element_, pseudoElement_}); }
 
-std::string CssPseudoElementSelector::explain() const
-{
-    const std::string text = getValue();
-    if (!containsSign(text, ":"))
-        return "";
-    auto [element, word] = splitAtFirstSign(text, ":");
-    // 'P::before' is the later spelling of 'P:before'.
-    if (!word.empty() && word.front() == ':')
-        word.erase(0, 1);
-    std::string_view pseudo = "after";
-    if (word == "first-line")
-        pseudo = "the first line";
-    else if (word == "first-letter")
-        pseudo = "the first letter";
-    else if (word == "before")
-        pseudo = "before";
-    return substitute(getMessage("the1of0"), {getStatementExplanation(element), getMessage(pseudo)});
-}
+std::string CssPseudoElementSelector::explain() const { return explainPseudoSelector(getValue(), true).value_or(""); }
 
 // CSS Contextual Selector
 
@@ -181,7 +146,20 @@ std::optional<std::string> CssGroupSelector::getBasicSelector() const
 
 std::string CssGroupSelector::explain() const
 {
-    return explainMembersLastFirst(getValue(), ",", foundation::getReturnCharacter());
+    return explainMembersInOrder(getValue(), ",", foundation::getReturnCharacter());
+}
+
+// CSS Generic Selector
+
+std::string CssGenericSelector::explain() const
+{
+    // A text kept whole is no element name: what it holds is said where the program knows it.
+    const std::string text = getValue();
+    if (text.empty())
+        return "";
+    if (auto pseudo = explainPseudoSelector(text, false))
+        return *pseudo;
+    return substitute(getMessage("what the selector \"^0\" selects (a form unknown to Vellicor)"), {text});
 }
 
 } // namespace vellicor::statements

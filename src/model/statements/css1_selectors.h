@@ -80,6 +80,9 @@ private:
 class CssGenericSelector final : public foundation::KelKind<CssGenericSelector, CssBasicSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
+
+protected:
+    std::string explain() const override;
 };
 
 // 'A:link', ':hover'.

@@ -107,16 +107,34 @@ bool CssAttributeSelector::isUnquotedFormOf(std::string_view text) const
 
 std::string CssAttributeSelector::explain() const
 {
-    if (attribute_.empty())
+    std::string_view attribute = attribute_;
+    // '[lang|="en"]' (and the later '^=', '$=' and '*=') is read as the attribute 'lang|' with "=":
+    // the sign before "=" is the test.
+    std::string_view test = exactMatch_ ? "is set to" : "includes";
+    if (attributeValue_ && exactMatch_ && !attribute.empty()) {
+        static constexpr std::pair<char, std::string_view> kTests[]{
+            {'|', "is \"^0\" or begins with \"^0-\""}, {'^', "begins with"}, {'$', "ends with"}, {'*', "contains"}};
+        for (const auto& [sign, words] : kTests) {
+            if (attribute.back() == sign) {
+                attribute.remove_suffix(1);
+                test = words;
+                break;
+            }
+        }
+    }
+    if (attribute.empty())
         return "";
-    const std::string element = getStatementExplanation(element_);
+    const std::string element = explainElementPart(element_);
     if (element.empty())
         return "";
-    const std::string test = attributeValue_
-                                 ? substitute("^0 \"^1\"",
-                                              {getMessage(exactMatch_ ? "is set to" : "includes"), *attributeValue_})
-                                 : getMessage("is set");
-    return substitute(getMessage("^0 where the value of the attribute \"^1\" ^2"), {element, attribute_, test});
+    std::string tested;
+    if (!attributeValue_)
+        tested = getMessage("is set");
+    else if (test.find("^0") != std::string_view::npos)
+        tested = substitute(getMessage(test), {*attributeValue_});
+    else
+        tested = substitute("^0 \"^1\"", {getMessage(test), *attributeValue_});
+    return substitute(getMessage("^0 where the value of the attribute \"^1\" ^2"), {element, attribute, tested});
 }
 
 // CSS Child Selector and CSS Adjacent Selector
@@ -126,9 +144,23 @@ std::optional<std::string> CssChildSelector::getBasicSelector() const
     return splitAtFirstSign(selectors_, ">").first;
 }
 
+namespace {
+
+// A child or adjacent selector's text may be a group whose first member is one ('H1>B, H2'): its
+// members are then explained one by one, as a group's are.
+std::optional<std::string> explainAsGroup(std::string_view text)
+{
+    if (!containsSign(text, ","))
+        return std::nullopt;
+    return explainMembersInOrder(text, ",", foundation::getReturnCharacter());
+}
+
+} // namespace
+
 std::string CssChildSelector::explain() const
 {
-    return explainMembersLastFirst(getValue(), ">", getMessage(" whose parents are "));
+    const std::string text = getValue();
+    return explainAsGroup(text).value_or(explainMembersLastFirst(text, ">", getMessage(" whose parents are ")));
 }
 
 std::optional<std::string> CssAdjacentSelector::getBasicSelector() const
@@ -138,7 +170,8 @@ std::optional<std::string> CssAdjacentSelector::getBasicSelector() const
 
 std::string CssAdjacentSelector::explain() const
 {
-    return explainMembersLastFirst(getValue(), "+", getMessage(" adjacent to "));
+    const std::string text = getValue();
+    return explainAsGroup(text).value_or(explainMembersLastFirst(text, "+", getMessage(" adjacent to ")));
 }
 
 // CSS First Child Selector
@@ -147,10 +180,7 @@ std::string CssFirstChildSelector::convertToText() const { return substitute("^0
 
 std::string CssFirstChildSelector::explain() const
 {
-    const std::string element = getStatementExplanation(element_);
-    if (element.empty())
-        return "";
-    return substitute("^0 ^1", {getMessage("the first child element of"), element});
+    return explainPseudoSelector(substitute("^0:first-child", {element_}), false).value_or("");
 }
 
 // CSS Language Pseudo Class Selector
@@ -173,7 +203,7 @@ std::string CssLanguagePseudoClassSelector::convertToText() const
 
 std::string CssLanguagePseudoClassSelector::explain() const
 {
-    const std::string element = getStatementExplanation(element_);
+    const std::string element = explainElementPart(element_);
     if (element.empty())
         return "";
     return substitute("^0 ^1 \"^2\"", {element, getMessage("with the language encoding"), language_});
@@ -258,7 +288,7 @@ std::string CssRowAndColumnSelector::explain() const
         which = substitute(getMessage(" in the ^0 ^1"), {ordinalOfCount(*startingAt_), unit});
     else
         which = substitute(getMessage(" in every ^0"), {unit});
-    return getStatementExplanation(element_) + which;
+    return explainElementPart(element_) + which;
 }
 
 std::string makeOrdinalNumber(long long n)

@@ -75,7 +75,15 @@ void CssAtRule::appendText(std::string& out) const
     out += ';';
 }
 
-std::string CssAtRule::getExplanation() const { return foundation::getMessage("@rule Explanation"); }
+std::string CssAtRule::getExplanation() const
+{
+    const std::string keyword = foundation::asciiLower(keyword_);
+    if (keyword == "import")
+        return foundation::getMessage("@rule Explanation");
+    if (keyword == "charset")
+        return foundation::getMessage("Charset Explanation");
+    return foundation::substitute(foundation::getMessage("Unknown @rule Explanation"), {keyword_});
+}
 
 bool CssAtRule::isValid() const { return foundation::asciiLower(keyword_) == "import"; }
 

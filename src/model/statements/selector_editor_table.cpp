@@ -89,6 +89,7 @@ std::unique_ptr<CssSelector> editSelectorCopy(const CssSelector& selector, const
 {
     EditedObject copy;
     copy.selector = selector.clone();
+    copy.existing = true;
     auto result = openEditor(selectorEditorClassName(selector), std::move(copy), context);
     if (!result)
         return nullptr;
@@ -242,9 +243,10 @@ StatementPtr parseOneStatementText(std::string_view text)
 FieldHolds fieldHoldsNamed(std::string_view name)
 {
     static const std::map<std::string_view, FieldHolds, std::less<>> names{
-        {"identifier", FieldHolds::Identifier},    {"element", FieldHolds::Element},
-        {"selector", FieldHolds::Selector},        {"statement", FieldHolds::Statement},
-        {"whole number", FieldHolds::WholeNumber}, {"counter", FieldHolds::Counter}};
+        {"text", FieldHolds::Text},           {"identifier", FieldHolds::Identifier},
+        {"element", FieldHolds::Element},     {"selector", FieldHolds::Selector},
+        {"statement", FieldHolds::Statement}, {"whole number", FieldHolds::WholeNumber},
+        {"counter", FieldHolds::Counter}};
     const auto found = names.find(name);
     return found == names.end() ? FieldHolds::Anything : found->second;
 }
@@ -273,6 +275,9 @@ std::optional<std::string> getFieldFault(FieldHolds holds, std::string_view text
     switch (holds) {
     case FieldHolds::Anything:
         return std::nullopt;
+    case FieldHolds::Text:
+        return text.find_first_of("\r\n") == std::string_view::npos ? std::nullopt
+                                                                    : std::optional<std::string>("Field Not One Line");
     case FieldHolds::Identifier:
         return isCssIdentifier(text) ? std::nullopt : std::optional<std::string>("Field Not An Identifier");
     case FieldHolds::Element:

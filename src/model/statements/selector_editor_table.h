@@ -38,6 +38,9 @@ struct EditingContext {
 struct EditedObject {
     std::unique_ptr<CssSelector> selector;
     StatementPtr statement;
+    // A copy of what the document holds, not a new object: an OK that changes nothing the editor
+    // shows answers it exactly as it came, so that the text is kept as written.
+    bool existing = false;
 };
 
 using EditorOpener = std::function<std::optional<EditedObject>(EditedObject copy, const EditingContext& context)>;
@@ -85,6 +88,7 @@ StatementPtr parseOneStatementText(std::string_view text);
 // What an editor's field holds. Every field is checked whole on every change, typed or pasted.
 enum class FieldHolds {
     Anything,
+    Text, // any text on one line, such as an attribute value
     Identifier, // a CSS name: letters, digits, "-", "_", non-ASCII; no digit (nor "-" digit) first
     Element, // an identifier or "*"
     Selector, // one selector

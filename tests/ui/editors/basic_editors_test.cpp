@@ -131,7 +131,7 @@ TEST_F(EditorTest, CancelEscapeAndTheCloseButtonAllCancel)
     }
 }
 
-TEST_F(EditorTest, FieldsHoldWhatTheyAreForAndOkNamesAFaultyField)
+TEST_F(EditorTest, WhileAFieldHoldsWhatItIsNotForOkIsOffAndTheExplanationNamesTheField)
 {
     struct FieldCase {
         std::string kind;
@@ -139,13 +139,15 @@ TEST_F(EditorTest, FieldsHoldWhatTheyAreForAndOkNamesAFaultyField)
         std::string pasted;
         std::string fault;
     };
+    // The field as the user sees it: "Selector:" is the free-text field's label.
     const std::vector<FieldCase> cases{
-        {"HTML Element Selector", "Current Selector", "1h", "element name"},
-        {"Class Selector", "Class Name", "a b", "letters, digits"},
-        {"Class Selector", "Class Name", "-2x", "letters, digits"},
-        {"ID Selector", "Identifier", "x{", "letters, digits"},
-        {"Any Selector", "Current Selector", "A {} B {}", "exactly one statement"},
-        {"Any Selector", "Current Selector", "   ", "exactly one statement"},
+        {"HTML Element Selector", "Current Selector", "1h", "\"Selector\" must hold an element name"},
+        {"HTML Element Selector", "Current Selector", "H1 P", "\"Selector\" must hold an element name"},
+        {"Class Selector", "Class Name", "a b", "\"Class Name\" must hold a name of letters, digits"},
+        {"Class Selector", "Class Name", "-2x", "\"Class Name\" must hold a name of letters, digits"},
+        {"ID Selector", "Identifier", "x{", "\"Identifier\" must hold a name of letters, digits"},
+        {"Any Selector", "Current Selector", "A {} B {}", "\"Selector\" must hold exactly one statement"},
+        {"Any Selector", "Current Selector", "   ", "\"Selector\" must hold exactly one statement"},
     };
     for (const FieldCase& c : cases) {
         load("");
@@ -154,16 +156,19 @@ TEST_F(EditorTest, FieldsHoldWhatTheyAreForAndOkNamesAFaultyField)
             if (c.kind != "Any Selector" && c.field != "Current Selector")
                 pick(editor, "Selector List", "P (Paragraph)");
             paste(editor, c.field, c.pasted);
-            expectAlert();
+            if (c.pasted == "H1 P")
+                snapshot(editor.widget(), "element field holding two elements");
+            EXPECT_FALSE(editor.findWindowItem("Create").isActive()) << c.pasted;
+            const std::string explanation = editor.findWindowItem("Explanation").getValue();
+            EXPECT_NE(explanation.find(c.fault), std::string::npos) << explanation;
+            // Return presses no OK that is off.
+            QTest::keyClick(editor.findWindowItem(c.field).widget(), Qt::Key_Return);
             press(editor, "Create");
             EXPECT_TRUE(editor.isOpen()) << c.pasted;
-            EXPECT_EQ(editor.getTarget(), editor.findWindowItem(c.field)) << c.pasted;
             press(editor, "Cancel");
         });
         EXPECT_FALSE(document->newNamedStatement(c.kind)) << c.pasted;
-        ASSERT_EQ(alerts.size(), 1u) << c.pasted;
-        EXPECT_NE(alerts.front().find("\"" + c.field + "\""), std::string::npos) << alerts.front();
-        EXPECT_NE(alerts.front().find(c.fault), std::string::npos) << alerts.front();
+        EXPECT_TRUE(alerts.empty()) << c.pasted;
         EXPECT_EQ(document->getValue(), "");
     }
 
@@ -250,12 +255,10 @@ TEST_F(EditorTest, FreeTextOnARuleTakesOneSelectorOfItsOwnKind)
     window->selection = {1};
     expectWindow("", [this](platform::Window& editor) {
         EXPECT_FALSE(editor.findWindowItem("Reason").isVisible());
-        refusedThenTaken(editor, "Current Selector", "P { x", "UL LI");
+        refusedThenTaken(editor, "Current Selector", "P { x", "UL LI", "\"Selector\" must hold one selector");
     });
     ASSERT_TRUE(document->editGenericStatement());
     EXPECT_EQ(document->getValue(), "UL LI\r\n{color: red}");
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_NE(alerts.front().find("one selector"), std::string::npos);
 }
 
 TEST_F(EditorTest, TheAssistantHearsOfEachEditorAndTheListTakesNoKeysOutsideThem)

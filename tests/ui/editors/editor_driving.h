@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -66,6 +68,25 @@ inline void choose(platform::Window& window, std::string_view popup, std::string
     item.setValue(entry);
     EXPECT_EQ(item.getValue(), entry);
     platform::runItemBehaviour(item, "click");
+}
+
+// Drags a line of the list onto another, as the mouse would.
+inline void drag(platform::Window& window, std::string_view list, int from, int to)
+{
+    auto* widget = qobject_cast<QListWidget*>(window.findWindowItem(list).widget());
+    ASSERT_NE(widget, nullptr) << list;
+    QWidget* viewport = widget->viewport();
+    const auto at = [&](int line) { return widget->visualItemRect(widget->item(line - 1)).center(); };
+    const auto send = [&](QEvent::Type type, QPoint where) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                                         : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent event(type, where, viewport->mapToGlobal(where), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, at(from));
+    send(QEvent::MouseMove, (at(from) + at(to)) / 2);
+    send(QEvent::MouseMove, at(to));
+    send(QEvent::MouseButtonRelease, at(to));
 }
 
 inline void press(platform::Window& window, std::string_view button)
@@ -145,16 +166,19 @@ protected:
         });
     }
 
-    // Pastes a text the field refuses and presses OK, which alerts and keeps the editor up; then
-    // pastes one it takes and presses OK.
+    // Pastes a text the field refuses: OK is off, pressing it does nothing, and the explanation
+    // says `fault` in place of explaining the text; then pastes one it takes and presses OK.
     void refusedThenTaken(platform::Window& editor, std::string_view field, std::string_view refused,
-                          std::string_view taken)
+                          std::string_view taken, std::string_view fault)
     {
         paste(editor, field, refused);
-        expectAlert();
+        EXPECT_FALSE(editor.findWindowItem("Create").isActive()) << refused;
+        EXPECT_NE(editor.findWindowItem("Explanation").getValue().find(fault), std::string::npos)
+            << editor.findWindowItem("Explanation").getValue();
         press(editor, "Create");
         EXPECT_TRUE(editor.isOpen()) << refused;
         paste(editor, field, taken);
+        EXPECT_TRUE(editor.findWindowItem("Create").isActive()) << taken;
         press(editor, "Create");
     }
 

@@ -1,6 +1,3 @@
-#include <QListWidget>
-#include <QMouseEvent>
-
 #include "foundation/file_dialogs.h"
 #include "ui/editors/editor_driving.h"
 #include "ui/editors/statements/statement_editors.h"
@@ -38,25 +35,6 @@ bool offers(platform::Window& w, std::string_view list, const std::string& font)
 {
     const auto fonts = entries(w, list);
     return std::find(fonts.begin(), fonts.end(), font) != fonts.end();
-}
-
-// Drags a line of the list onto another, as the mouse would.
-void drag(platform::Window& w, std::string_view list, int from, int to)
-{
-    auto* widget = qobject_cast<QListWidget*>(w.findWindowItem(list).widget());
-    ASSERT_NE(widget, nullptr);
-    QWidget* viewport = widget->viewport();
-    const auto at = [&](int line) { return widget->visualItemRect(widget->item(line - 1)).center(); };
-    const auto send = [&](QEvent::Type type, QPoint where) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                                                         : Qt::MouseButtons(Qt::LeftButton);
-        QMouseEvent event(type, where, viewport->mapToGlobal(where), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    };
-    send(QEvent::MouseButtonPress, at(from));
-    send(QEvent::MouseMove, (at(from) + at(to)) / 2);
-    send(QEvent::MouseMove, at(to));
-    send(QEvent::MouseButtonRelease, at(to));
 }
 
 TEST_F(FontFaceEditorTest, ANewRuleIsBuiltFromTheChoosers)
@@ -133,6 +111,8 @@ TEST_F(FontFaceEditorTest, AFrameworkRuleConfirmedUnchangedKeepsEverything)
          "swap;\r\n  unicode-range: U+0000-00FF, U+0131;\r\n}");
     const std::string src = "src: local(\"Open Sans\"), url(fonts/OpenSans.woff2) format(\"woff2\"), "
                             "url(fonts/OpenSans.woff) format(\"woff\")";
+    // Confirmed unchanged, the rule stays exactly as written.
+    const std::string read = document->getValue();
     editFirst(
         [](platform::Window& w) {
             EXPECT_EQ(entries(w, "Descriptor List"),
@@ -142,10 +122,7 @@ TEST_F(FontFaceEditorTest, AFrameworkRuleConfirmedUnchangedKeepsEverything)
             EXPECT_FALSE(offers(w, "Current Fonts List", "Open Sans"));
             press(w, "OK");
         },
-        "@font-face\r\n{" + src +
-            ";\r\nfont-family: \"Open Sans\";\r\nfont-weight: 400;\r\nfont-display: swap;\r\nunicode-range: "
-            "U+0000-00FF, U+0131}",
-        "filled @font-face");
+        read, "filled @font-face");
     editFirst(
         [](platform::Window& w) {
             pick(w, "Descriptor List", "font-display: swap");
@@ -164,6 +141,33 @@ TEST_F(FontFaceEditorTest, AFrameworkRuleConfirmedUnchangedKeepsEverything)
         },
         "@font-face\r\n{src: url(fonts/Open.ttf);\r\nfont-weight: 400, 700;\r\nfont-family: \"Open "
         "Sans\";\r\nunicode-range: U+0000-00FF, U+0131}");
+}
+
+TEST_F(FontFaceEditorTest, ALaterSrcIsALineOfItsOwnKeptInItsPlace)
+{
+    // The first src for old browsers, the second for the others: the row shows the first.
+    load("@font-face {font-family: Glyphs; src: url(g.eot); src: url(g.eot?#iefix) format(\"embedded-opentype\"), "
+         "url(g.woff) format(\"woff\"); font-weight: 400}");
+    const std::string later = "src: url(g.eot?#iefix) format(\"embedded-opentype\"), url(g.woff) format(\"woff\")";
+    editFirst(
+        [&](platform::Window& w) {
+            EXPECT_EQ(w.findWindowItem("URL Value").getValue(), "g.eot");
+            EXPECT_EQ(entries(w, "Descriptor List"),
+                      (std::vector<std::string>{"font-family: Glyphs", later, "font-weight: 400"}));
+            pick(w, "Descriptor List", "font-weight: 400");
+            press(w, "Remove Font #2");
+            EXPECT_EQ(w.findWindowItem("URL Value").getValue(), "g.eot");
+            press(w, "OK");
+        },
+        "@font-face\r\n{src: url(g.eot);\r\nfont-family: Glyphs;\r\n" + later + "}", "two src lines");
+    editFirst(
+        [](platform::Window& w) {
+            choose(w, "Descriptor Chooser", "font-style");
+            choose(w, "font-style Descriptor Chooser", "italic");
+            press(w, "Add Font Style");
+            press(w, "OK");
+        },
+        "@font-face\r\n{src: url(g.eot);\r\nfont-style: italic;\r\nfont-family: Glyphs;\r\n" + later + "}");
 }
 
 TEST_F(FontFaceEditorTest, TheSourceRowShowsWhatItCanWriteBack)
@@ -205,7 +209,7 @@ TEST_F(FontFaceEditorTest, BadInputIsRefusedAndNothingIsAddedByAccident)
         },
         "@font-face\r\n{font-family: X}");
     ASSERT_EQ(alerts.size(), 2u);
-    EXPECT_NE(alerts.front().find("\"other Descriptor Chooser\""), std::string::npos);
+    EXPECT_NE(alerts.front().find("The field \"other descriptor\""), std::string::npos) << alerts.front();
 }
 
 TEST_F(FontFaceEditorTest, LocateWritesTheFontFileRelativeToTheSheet)

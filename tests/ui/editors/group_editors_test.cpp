@@ -56,6 +56,40 @@ TEST_F(EditorTest, MembersComeFromTheListAndGoOutJoinedByTheirSign)
     });
 }
 
+TEST_F(EditorTest, TheExplanationFollowsTheMembersDraggedIntoAnotherOrder)
+{
+    const std::string ul = "elements marked up as <UL>";
+    const std::string li = "elements marked up as <LI>";
+    struct Case {
+        std::string selector;
+        std::string before;
+        std::string after;
+        std::string written;
+    };
+    const std::vector<Case> cases{
+        {"UL LI", li + " inside " + ul, ul + " inside " + li, "LI UL"},
+        {"UL>LI", li + " contained directly inside " + ul, ul + " contained directly inside " + li, "LI>UL"},
+        {"UL+LI", li + " immediately following " + ul, ul + " immediately following " + li, "LI+UL"},
+        {"UL, LI", ul + "\r\n" + li, li + "\r\n" + ul, "LI, UL"},
+    };
+    for (const Case& c : cases) {
+        load(c.selector + "\r\n{}");
+        window->selection = {1};
+        expectWindow("", [&](platform::Window& editor) {
+            const auto explained = [&] { return editor.findWindowItem("Explanation").getValue(); };
+            EXPECT_NE(explained().find(c.before), std::string::npos) << explained();
+            drag(editor, "Group List", 2, 1);
+            EXPECT_EQ(editor.findWindowItem("Group List").getItemList(), (std::vector<std::string>{"LI", "UL"}));
+            EXPECT_NE(explained().find(c.after), std::string::npos) << explained();
+            EXPECT_TRUE(editor.findWindowItem("Remove").isActive());
+            snapshot(editor.widget(), "dragged " + c.selector);
+            press(editor, "Create");
+        });
+        ASSERT_TRUE(document->editStatement()) << c.selector;
+        EXPECT_EQ(document->getValue(), c.written + "\r\n{}");
+    }
+}
+
 TEST_F(EditorTest, NestedEditorsStackAndOnlyTheOutermostOkChangesTheDocument)
 {
     load("P.note\r\n{}\r\n\r\nA:hover\r\n{}\r\n\r\nH1\r\n{}");

@@ -41,8 +41,8 @@ TEST_F(EditorTest, EachColonKindGoesFromItsEditorIntoTheDocument)
         {"First Child Selector",
          [](platform::Window& w) {
              pick(w, "Selector List", "LI (List Item)");
-             EXPECT_EQ(w.findWindowItem("Explanation").getValue().rfind("Selects the first element contained by ", 0),
-                       0u);
+             EXPECT_EQ(w.findWindowItem("Explanation").getValue(),
+                       "Selects elements marked up as <LI> that are the first child of their parent");
          },
          "LI:first-child\r\n{}"},
         {"Link Pseudo Class Selector", [](platform::Window&) {}, "A:link\r\n{}"},
@@ -71,6 +71,44 @@ TEST_F(EditorTest, EachColonKindGoesFromItsEditorIntoTheDocument)
              type(w, "Attribute Value", "top");
          },
          "A[rel~=\"top\"]\r\n{}"},
+        // A value is any text, written as a string.
+        {"Attribute Selector",
+         [](platform::Window& w) {
+             pick(w, "Selector List", "A (Anchor)");
+             type(w, "Attribute Name", "href");
+             choose(w, "Attribute Kind", "is set to");
+             type(w, "Attribute Value", "page.html");
+         },
+         "A[href=\"page.html\"]\r\n{}"},
+        {"Attribute Selector",
+         [](platform::Window& w) {
+             type(w, "Attribute Name", "title");
+             choose(w, "Attribute Kind", "is set to");
+             type(w, "Attribute Value", "say \"hi\"");
+             EXPECT_EQ(w.findWindowItem("Explanation").getValue(),
+                       "Selects any element where the value of the attribute \"title\" is set to \"say \\\"hi\\\"\"");
+         },
+         "[title=\"say \\\"hi\\\"\"]\r\n{}"},
+        {"Link Pseudo Class Selector",
+         [](platform::Window& w) {
+             choose(w, "Link Type", "Attribute");
+             type(w, "Attribute Name", "href");
+             choose(w, "Attribute Kind", "is set to");
+             type(w, "Attribute Value", "../page.html#top");
+         },
+         "A[href=\"../page.html#top\"]:link\r\n{}"},
+        // Only the fields of the sub-view shown count: a class name left in the class view is
+        // none of the ID's business.
+        {"Link Pseudo Class Selector",
+         [](platform::Window& w) {
+             choose(w, "Link Type", "Class");
+             paste(w, "Class", "a b");
+             EXPECT_FALSE(w.findWindowItem("Create").isActive());
+             choose(w, "Link Type", "ID");
+             type(w, "ID", "top");
+             EXPECT_TRUE(w.findWindowItem("Create").isActive());
+         },
+         "A#top:link\r\n{}"},
     };
     makeNewStatements(cases);
 }
@@ -87,7 +125,8 @@ TEST_F(EditorTest, AnExistingSelectorOpensWhereItCanBeShownWholeAndOkKeepsIt)
         {"Q:lang(sv)", "Any Selector"},
         {"A:after", "Pseudo Element Selector Editor"},
         {"P[lang~=\"fr\"]", "Attribute Selector Editor"},
-        {"P[title=\"a b\"]", "Any Selector"},
+        {"P[title=\"a b\"]", "Attribute Selector Editor"},
+        {"P[title=\"a\\62 \"]", "Any Selector"},
         {"TD:row[2%+4]", "Row and Column Selector"},
         {"TD:row[x]", "Any Selector"},
     };
@@ -106,6 +145,30 @@ TEST_F(EditorTest, AnExistingSelectorOpensWhereItCanBeShownWholeAndOkKeepsIt)
         EXPECT_EQ(shown, title) << selector;
         EXPECT_EQ(document->getValue(), selector + "\r\n{color: red}") << selector;
     }
+}
+
+TEST_F(EditorTest, TheLinkEditorChangesOnlyWhatTheUserChanges)
+{
+    load("a:hover\r\n{color: red}\r\n\r\n:hover\r\n{color: red}");
+    window->selection = {1};
+    expectWindow("", [](platform::Window& editor) {
+        EXPECT_EQ(editor.getTitle(), "Link Pseudo Class Selector");
+        choose(editor, "Class Chooser", "visited");
+        press(editor, "Create");
+    });
+    ASSERT_TRUE(document->editStatement());
+    // ':hover' is any element's: made a link selector by the user's own choice, it becomes an anchor's.
+    window->selection = {2};
+    expectWindow("", [](platform::Window& chooser) {
+        choose(chooser, "Selector Type", "Link Pseudo Class Selector");
+        press(chooser, "Create");
+    });
+    expectWindow("", [](platform::Window& editor) {
+        EXPECT_EQ(editor.getTitle(), "Link Pseudo Class Selector");
+        press(editor, "Create");
+    });
+    ASSERT_TRUE(document->changeStatement());
+    EXPECT_EQ(document->getValue(), "a:visited\r\n{color: red}\r\n\r\nA:hover\r\n{color: red}");
 }
 
 } // namespace

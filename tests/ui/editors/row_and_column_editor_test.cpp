@@ -73,14 +73,24 @@ TEST_F(EditorTest, CountersAndTheStartTakeWholeNumbersOnly)
         });
         choose(editor, "Every nth", "every nth...");
         EXPECT_EQ(editor.findWindowItem("Every nth").getValue(), "every");
+        expectWindow("", [this](platform::Window& dialog) {
+            paste(dialog, "nth?", "0");
+            expectAlert();
+            press(dialog, "OK");
+            press(dialog, "Cancel");
+        });
+        choose(editor, "Every nth", "the nth...");
 
-        refusedThenTaken(editor, "Starting At", "x1", "5");
+        refusedThenTaken(editor, "Starting At", "x1", "5", "\"Starting At\" must hold a whole number");
     });
     ASSERT_TRUE(document->newNamedStatement("Row and Column Selector"));
     EXPECT_EQ(document->getValue(), "TR:row[1%+5]\r\n{}");
+    // The dialog's field is named as its window shows it, not by its item name "nth?".
     ASSERT_EQ(alerts.size(), 3u);
-    EXPECT_NE(alerts[0].find("\"nth?\""), std::string::npos);
-    EXPECT_NE(alerts[2].find("\"Starting At\""), std::string::npos);
+    EXPECT_NE(alerts[0].find("The field \"every nth\" must hold a whole number from 1 on"), std::string::npos)
+        << alerts[0];
+    EXPECT_NE(alerts[2].find("The field \"the nth\" must hold a whole number from 1 on"), std::string::npos)
+        << alerts[2];
 }
 
 TEST_F(EditorTest, AnExistingRowSelectorShowsItsCountAndOkKeepsIt)

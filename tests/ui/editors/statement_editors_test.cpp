@@ -153,7 +153,7 @@ TEST_F(StatementEditorTest, NewStatementRunsTheChooserTheEditorAndUndo)
     }
 }
 
-TEST_F(StatementEditorTest, ReadStatementsConfirmedUnchangedKeepTheirMeaning)
+TEST_F(StatementEditorTest, ReadStatementsConfirmedUnchangedKeepTheirText)
 {
     load("@import url(base.css) screen;\r\n"
          "@import 'x.css' Print, speech;\r\n"
@@ -164,27 +164,24 @@ TEST_F(StatementEditorTest, ReadStatementsConfirmedUnchangedKeepTheirMeaning)
          "@page:first\r\n{margin: 0}\r\n"
          "@page cover:left\r\n{margin: 1in}");
     const auto ok = [](platform::Window& editor) { press(editor, "OK"); };
+    // An OK that changes nothing the form shows leaves the text as written, though the form would
+    // write it in its own way ('@import "base.css" screen;').
     const std::string before = document->getValue();
-    std::string expected = before;
-    const auto replace = [&](std::string_view from, std::string_view to) {
-        expected.replace(expected.find(from), from.size(), to);
-    };
-    replace("@import url(base.css) screen;", "@import \"base.css\" screen;");
-    replace("@import 'x.css' Print, speech;", "@import \"x.css\" Print, speech;");
-    replace("@import url(\"y.css\") screen", "@import \"y.css\" screen");
-    for (int row = 1; row <= 3; ++row) {
+    for (const int row : {1, 2, 3, 4, 5, 6, 8, 9}) {
         window->selection = {row};
         expectWindow(row == 3 ? "filled @import" : "", ok);
         ASSERT_TRUE(document->editStatement()) << row;
+        EXPECT_EQ(document->getValue(), before) << row;
     }
-    EXPECT_EQ(document->getValue(), expected);
-    const std::vector<int> others{4, 5, 6, 8, 9};
-    for (const int row : others) {
-        window->selection = {row};
-        expectWindow("", ok);
-        ASSERT_TRUE(document->editStatement()) << row;
-        EXPECT_EQ(document->getValue(), expected) << row;
-    }
+    // A change writes the form's way.
+    window->selection = {1};
+    expectWindow("", [](platform::Window& editor) {
+        pick(editor, "Choose Media", "print");
+        press(editor, "Add");
+        press(editor, "OK");
+    });
+    ASSERT_TRUE(document->editStatement());
+    EXPECT_EQ(document->getStatements().front()->getValue(), "@import \"base.css\" screen, print;");
     expectReadAgainAlike();
 }
 
@@ -245,10 +242,9 @@ TEST_F(StatementEditorTest, BadInputIsRefusedNamingTheFieldAndTheEditorStaysOpen
         std::string fault;
     };
     const std::vector<Case> cases{
-        {"@import Rule", [](platform::Window& w) { type(w, "@rule Instruction", "\""); }, "\"@rule Instruction\""},
-        {"@import Rule", [](platform::Window& w) { type(w, "@rule Instruction", "''"); }, "\"@rule Instruction\""},
+        {"@import Rule", [](platform::Window& w) { type(w, "@rule Instruction", "\""); }, "The field \"URL\""},
+        {"@import Rule", [](platform::Window& w) { type(w, "@rule Instruction", "''"); }, "The field \"URL\""},
         {"Comment", [](platform::Window& w) { type(w, "Comment", "a */ b {color: red}"); }, "\"Comment\""},
-        {"@page Rule", [](platform::Window& w) { paste(w, "Page Name", "1st"); }, "\"Page Name\""},
     };
     for (const Case& c : cases) {
         load("");
@@ -265,6 +261,16 @@ TEST_F(StatementEditorTest, BadInputIsRefusedNamingTheFieldAndTheEditorStaysOpen
         EXPECT_NE(alerts.front().find(c.fault), std::string::npos) << alerts.front();
         EXPECT_EQ(document->getValue(), "") << c.kind;
     }
+
+    // A field checked as it changes turns OK off and says why.
+    load("");
+    expectWindow("", [](platform::Window& editor) {
+        paste(editor, "Page Name", "1st");
+        EXPECT_FALSE(editor.findWindowItem("OK").isActive());
+        EXPECT_NE(editor.findWindowItem("Explanation").getValue().find("The field \"Page Name\""), std::string::npos);
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newNamedStatement("@page Rule"));
 
     load("@media print{\r\n\r\n}");
     editRow(
@@ -290,18 +296,17 @@ TEST_F(StatementEditorTest, OtherAtRulesAreEditedAsTheirWholeText)
             press(w, "Create");
         },
         "@charset \"latin1\";\r\n\r\n@keyframes spin{from{color: red}}", "@charset as text");
-    alerts.clear();
     editRow(
         2,
-        [this](platform::Window& w) {
+        [](platform::Window& w) {
+            EXPECT_EQ(w.findWindowItem("Explanation").getValue(),
+                      "An @rule \"@keyframes\", which Vellicor does not know: it is kept exactly as written.");
             paste(w, "Current Selector", "P {} H1 {}");
-            expectAlert();
-            press(w, "Create");
-            EXPECT_TRUE(w.isOpen());
+            EXPECT_FALSE(w.findWindowItem("Create").isActive());
+            EXPECT_NE(w.findWindowItem("Explanation").getValue().find("exactly one statement"), std::string::npos);
             press(w, "Cancel");
         },
-        "@charset \"latin1\";\r\n\r\n@keyframes spin{from{color: red}}");
-    EXPECT_EQ(alerts.size(), 1u);
+        "@charset \"latin1\";\r\n\r\n@keyframes spin{from{color: red}}", "unknown @rule as text");
 }
 
 TEST_F(StatementEditorTest, CancelAndTheCloseButtonChangeNothingAndLeaveNoUndo)

@@ -2,6 +2,7 @@
 
 #include "foundation/message_catalogue.h"
 #include "model/statements/css1_selectors.h"
+#include "model/statements/statement_parser.h"
 #include "ui/editors/selectors/selector_fields.h"
 
 namespace vellicor::editors {
@@ -124,7 +125,13 @@ std::string CssAnySelectorEditor::makeSelectorExplanation() const
     const std::string typed = text("Current Selector");
     if (typed.empty())
         return "";
-    return foundation::substitute(foundation::getMessage("Selects"), {selectorStringToExplanation(typed)});
+    // Only a rule selects elements: any other statement says what it is.
+    if (getContext().freeTextIsStatement) {
+        const statements::StatementPtr statement = statements::parseStatement(typed);
+        if (statement && !foundation::isOrIsADescendent(statement.get(), "CSS Rule Set"))
+            return statement->getExplanation();
+    }
+    return selectsOrEmpty(typed, "");
 }
 
 } // namespace vellicor::editors

@@ -120,10 +120,10 @@ void CssRowAndColumnSelectorEditor::writeBack(statements::EditedObject& object)
 
 void CssRowAndColumnSelectorEditor::setUpControls()
 {
-    CssSelectorEditor::setUpControls();
     const std::string every = text("Every nth");
     findWindowItem("Starting At")
         .setActive(every != "every odd" && every != "every even" && every.find("the") == std::string::npos);
+    CssSelectorEditor::setUpControls();
 }
 
 void CssRowAndColumnSelectorEditor::otherCounter()
@@ -158,7 +158,8 @@ CssCounterEditor::CssCounterEditor(std::string_view className) : KelWindowsConte
             const auto fault = field->getFault();
             if (fault || field->text().isEmpty()) {
                 foundation::showError(
-                    foundation::substitute(foundation::getMessage(fault.value_or("Field Not A Counter")), {"nth?"}));
+                    foundation::substitute(foundation::getMessage(fault.value_or("Field Not A Counter")),
+                                           {shownNameOf(platform::Item(field))}));
                 setTarget(platform::Item(field));
                 return true;
             }

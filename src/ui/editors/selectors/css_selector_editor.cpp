@@ -4,16 +4,20 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QBoxLayout>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "foundation/alerts.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/statement_parser.h"
 #include "model/values/compatibility_tables.h"
 #include "model/values/vocabulary.h"
+#include "platform/desktop.h"
 #include "platform/dispatch.h"
+#include "platform/prototypes.h"
 #include "platform/text_conversion.h"
 #include "ui/editors/selectors/css_selector_type_chooser.h"
 #include "ui/editors/selectors/selector_fields.h"
@@ -129,7 +133,53 @@ bool ModalNesting::mayClose(const platform::Window& window)
 void ModalNesting::run(platform::Window& window)
 {
     const ModalNesting nesting(window);
+    placeOverMainWindow(window);
     window.modalWindow();
+}
+
+void ModalNesting::placeOverMainWindow(platform::Window& window)
+{
+    QWidget* frame = window.widget();
+    platform::Window* main = platform::getDesktop().getMainWindow();
+    QWidget* over = main && main != &window ? main->widget() : nullptr;
+    // A window of the main window's: it stays above it and goes with it.
+    if (over && frame->parentWidget() != over)
+        frame->setParent(over, frame->windowFlags());
+    const QRect area = over ? over->frameGeometry() : frame->screen() ? frame->screen()->availableGeometry() : QRect();
+    if (area.isValid()) {
+        QRect placed(QPoint(), frame->frameGeometry().size());
+        placed.moveCenter(area.center());
+        if (const QScreen* screen = over ? over->screen() : frame->screen()) {
+            const QRect free = screen->availableGeometry();
+            placed.moveLeft(std::max(free.left(), std::min(placed.left(), free.right() - placed.width() + 1)));
+            placed.moveTop(std::max(free.top(), std::min(placed.top(), free.bottom() - placed.height() + 1)));
+        }
+        frame->move(placed.topLeft());
+    }
+    // The focus starts in the first field the user can reach: the first of the window's tab order,
+    // else the first of its focus chain.
+    QWidget* first = nullptr;
+    const auto reachable = [frame](QWidget* item) {
+        return item && (item->focusPolicy() & Qt::TabFocus) && item->isEnabled() && item->isVisibleTo(frame);
+    };
+    for (const QJsonValue& name : platform::findPrototype(window.getClassName()).value("tabOrder").toArray()) {
+        QWidget* item = window.findWindowItem(platform::fromQString(name.toString())).widget();
+        if (reachable(item)) {
+            first = item;
+            break;
+        }
+    }
+    for (QWidget* item = frame->nextInFocusChain(); !first && item && item != frame; item = item->nextInFocusChain())
+        if (reachable(item) && frame->isAncestorOf(item))
+            first = item;
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+}
+
+std::string shownNameOf(const platform::Item& item)
+{
+    const QString shown = item.widget() ? item.widget()->accessibleName() : QString();
+    return shown.isEmpty() ? item.getName() : platform::fromQString(shown);
 }
 
 void setAssistantHook(AssistantHook hook) { assistantHook() = std::move(hook); }
@@ -171,12 +221,30 @@ std::optional<statements::EditedObject> CssSelectorEditor::editSelector(statemen
     context_ = context;
     fillIn(object);
     refresh();
+    // An editor shows what it was given in its own form, which may print otherwise than the text
+    // as written: what OK would write untouched tells whether the user changed anything.
+    std::optional<std::string> untouched;
+    if (object.existing)
+        untouched = writtenText(object);
     canceled_ = true;
     ModalNesting::run(*this);
     if (canceled_)
         return std::nullopt;
+    if (untouched && writtenText(object) == *untouched)
+        return object;
     writeBack(object);
     return object;
+}
+
+std::string CssSelectorEditor::writtenText(const statements::EditedObject& object)
+{
+    statements::EditedObject written;
+    written.selector = object.selector ? object.selector->clone() : nullptr;
+    written.statement = object.statement ? object.statement->clone() : nullptr;
+    writeBack(written);
+    if (written.selector)
+        return written.selector->getValue();
+    return written.statement ? written.statement->getValue() : "";
 }
 
 bool CssSelectorEditor::open()
@@ -214,24 +282,32 @@ void CssSelectorEditor::ok()
     close();
 }
 
-bool CssSelectorEditor::checkFields()
+std::optional<std::pair<platform::Item, std::string>> CssSelectorEditor::findFieldFault() const
 {
     // The field class has no meta-object of its own: findChildren would answer every line edit.
+    // A field in a sub-view that is not shown is none of the user's business.
     for (auto* edit : widget()->findChildren<QLineEdit*>()) {
         auto* field = dynamic_cast<CssSelectorEditText*>(edit);
-        if (!field || !field->isEnabled())
+        if (!field || !field->isEnabled() || !field->isVisibleTo(widget()))
             continue;
-        if (const auto fault = field->getFault()) {
-            reportFieldFault(platform::Item(field), *fault);
-            return false;
-        }
+        if (auto fault = field->getFault())
+            return std::pair{platform::Item(field), std::move(*fault)};
+    }
+    return std::nullopt;
+}
+
+bool CssSelectorEditor::checkFields()
+{
+    if (const auto fault = findFieldFault()) {
+        reportFieldFault(fault->first, fault->second);
+        return false;
     }
     return true;
 }
 
 void CssSelectorEditor::reportFieldFault(const platform::Item& field, std::string_view messageKey)
 {
-    foundation::showError(foundation::substitute(foundation::getMessage(messageKey), {field.getName()}));
+    foundation::showError(foundation::substitute(foundation::getMessage(messageKey), {shownNameOf(field)}));
     setTarget(field);
     if (auto* edit = qobject_cast<QLineEdit*>(field.widget()))
         edit->selectAll();
@@ -250,6 +326,14 @@ void CssSelectorEditor::setUpControls()
 {
     updateExplanation();
     enableOk();
+    // OK takes no text that it would refuse, and the explanation says why instead of explaining a
+    // selector that OK would not make.
+    if (const auto fault = findFieldFault()) {
+        platform::Item ok = findWindowItem("Create");
+        (ok ? ok : findWindowItem("OK")).setActive(false);
+        findWindowItem("Explanation")
+            .setValue(foundation::substitute(foundation::getMessage(fault->second), {shownNameOf(fault->first)}));
+    }
     updateCompatability();
 }
 

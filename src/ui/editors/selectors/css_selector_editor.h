@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/statements/selector_editor_table.h"
@@ -28,6 +29,10 @@ void showAssistantMessage(platform::Window& window);
 // widens the window's starting size where its items need more (a longer text, a larger font).
 void fitEditorLayout(platform::Window& window);
 
+// The name the user knows an item by, as its window data gives it ("shownName", which is also its
+// accessible name); its own name when the data gives none.
+std::string shownNameOf(const platform::Item& item);
+
 // The stack of the modal windows of the editors (editors, the chooser, the counter dialogs), the
 // innermost last: a window under another one can be neither confirmed nor closed until the one
 // above it has closed.
@@ -39,10 +44,13 @@ public:
     ModalNesting& operator=(const ModalNesting&) = delete;
     // False while a window opened above this one is up.
     static bool mayClose(const platform::Window& window);
-    // Runs the window modally, on top of the stack.
+    // Runs the window modally, on top of the stack: a window of the main window's, centred over
+    // it, with the focus in its first field.
     static void run(platform::Window& window);
 
 private:
+    static void placeOverMainWindow(platform::Window& window);
+
     platform::Window& window_;
 };
 
@@ -77,8 +85,10 @@ protected:
     virtual std::string getSelectorType() const { return ""; }
     virtual std::string makeSelectorExplanation() const { return ""; }
     virtual std::vector<std::string> getOtherSelectorTypes() const { return {}; }
-    // Whether OK may close: every field's text fits it. Editor kinds add their own checks.
+    // Whether OK may close: every shown field's text fits it. Editor kinds add their own checks.
     virtual bool checkFields();
+    // The first shown field whose text does not fit it, with the message key of its fault.
+    std::optional<std::pair<platform::Item, std::string>> findFieldFault() const;
 
     // The element name of the list's first selected entry; nothing without a selection.
     std::optional<std::string> getCurrentSelector() const;
@@ -96,6 +106,8 @@ protected:
     std::string selectsOrEmpty(std::string_view selectorText, std::string_view empty) const;
 
 private:
+    // The text that writing the items back into a copy of the object gives.
+    std::string writtenText(const statements::EditedObject& object);
     void updateExplanation();
     void updateCompatability();
     void issueCompatabilityWarning();

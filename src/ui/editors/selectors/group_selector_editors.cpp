@@ -1,5 +1,6 @@
 #include "ui/editors/selectors/group_selector_editors.h"
 
+#include <QAbstractItemView>
 #include <algorithm>
 #include <array>
 
@@ -87,6 +88,16 @@ CssGroupSelectorEditor::CssGroupSelectorEditor(std::string_view editorClass)
         clickGroupList(sender && sender->event && sender->event->doubleClick);
         return true;
     });
+    // Members dragged into another order make another selector (for all but a group, one that
+    // means something else): the explanation and the buttons follow every move, which ends by
+    // selecting the moved members.
+    if (auto* members = qobject_cast<QAbstractItemView*>(findWindowItem("Group List").widget())) {
+        const auto follow = [this] { refresh(); };
+        QObject::connect(members->model(), &QAbstractItemModel::rowsInserted, members, follow);
+        QObject::connect(members->model(), &QAbstractItemModel::rowsRemoved, members, follow);
+        QObject::connect(members->model(), &QAbstractItemModel::rowsMoved, members, follow);
+        QObject::connect(members->selectionModel(), &QItemSelectionModel::selectionChanged, members, follow);
+    }
 }
 
 void CssGroupSelectorEditor::fillIn(statements::EditedObject& object)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
 #include "model/statements/css1_selectors.h"
 #include "model/statements/css2_selectors.h"
 #include "model/values/vocabulary.h"
@@ -66,7 +67,10 @@ std::string emptyExplanation() { return foundation::getMessage("Empty Selector E
 void setAttributeTest(statements::CssAttributeSelector& attribute, const std::string& name, const std::string& test,
                       const std::string& value)
 {
-    attribute.setAttributeValue(test == "is set" ? "" : value);
+    // Given between its quotes: the selector takes off one quote at each end, which must not be
+    // the escaped quote a value may end with.
+    attribute.setAttributeValue(test == "is set" ? ""
+                                                 : foundation::substitute("\"^0\"", {attributeValueWritten(value)}));
     attribute.setExactMatch(test == "is set to" && !value.empty());
     attribute.setAttribute(name);
 }
@@ -94,6 +98,17 @@ const std::vector<std::string>& pseudoElements()
 {
     static const std::vector<std::string> elements{"first-line", "first-letter", "before", "after"};
     return elements;
+}
+
+std::string attributeValueShown(std::string_view value)
+{
+    return foundation::readCssString(foundation::substitute("\"^0\"", {value}));
+}
+
+std::string attributeValueWritten(std::string_view shown)
+{
+    const std::string quoted = foundation::cssStringOf(shown);
+    return quoted.substr(1, quoted.size() - 2);
 }
 
 bool isLinkElement(std::string_view element)
@@ -173,18 +188,10 @@ std::string CssPseudoElementSelectorEditor::makeSelectorExplanation() const
     case ColonPart::Language: {
         const std::string selector = foundation::substitute(
             "^0:lang(^1)", {base, values::languageToLanguageCode(text("Language Chooser"))});
-        const std::string explanation = selectorStringToExplanation(selector);
-        return explanation.empty() ? emptyExplanation()
-                                   : foundation::substitute(foundation::getMessage("Selects"), {explanation});
+        return base.empty() ? emptyExplanation() : selectsOrEmpty(selector, emptyExplanation());
     }
-    case ColonPart::FirstChild: {
-        const std::string explanation = base.empty() ? "" : selectorStringToExplanation(base);
-        if (explanation.empty())
-            return emptyExplanation();
-        const std::string first = foundation::substitute(
-            "^0 ^1", {foundation::getMessage("the first child element of"), explanation});
-        return foundation::substitute(foundation::getMessage("Selects"), {first});
-    }
+    case ColonPart::FirstChild:
+        return base.empty() ? emptyExplanation() : selectsOrEmpty(base + ":first-child", emptyExplanation());
     }
     return "";
 }
@@ -209,6 +216,9 @@ void CssPseudoClassSelectorEditor::fillIn(statements::EditedObject& object)
     if (!selector || selector->className() != "CSS Pseudo Class Selector")
         return;
     findWindowItem("Class Chooser").setValue(selector->getPseudoClass());
+    // The anchor keeps the letter case it was written in.
+    if (selector->getElement().starts_with('a'))
+        anchor_ = "a";
     const auto element = selectorFromText(selector->getBasicSelector().value_or("A"));
     std::string type = "Simple";
     if (const auto* named = dynamic_cast<const CssClassSelector*>(element.get())) {
@@ -219,7 +229,7 @@ void CssPseudoClassSelectorEditor::fillIn(statements::EditedObject& object)
         findWindowItem("ID").setValue(identified->getId());
     } else if (const auto* attribute = dynamic_cast<const CssAttributeSelector*>(element.get())) {
         type = "Attribute";
-        findWindowItem("Attribute Value").setValue(attribute->getAttributeValue().value_or(""));
+        findWindowItem("Attribute Value").setValue(attributeValueShown(attribute->getAttributeValue().value_or("")));
         findWindowItem("Attribute Name").setValue(attribute->getAttribute());
         findWindowItem("Attribute Kind").setValue(testOf(*attribute));
     }
@@ -254,7 +264,7 @@ std::string CssPseudoClassSelectorEditor::getLinkType() const
         setAttributeTest(attribute, text("Attribute Name"), text("Attribute Kind"), text("Attribute Value"));
         suffix = attribute.getValue();
     }
-    return "A" + suffix;
+    return anchor_ + suffix;
 }
 
 std::string CssPseudoClassSelectorEditor::makeSelectorExplanation() const
@@ -275,7 +285,7 @@ void CssAttributeSelectorEditor::fillIn(statements::EditedObject& object)
     const auto* attribute = dynamic_cast<const statements::CssAttributeSelector*>(object.selector.get());
     if (!attribute)
         return;
-    findWindowItem("Attribute Value").setValue(attribute->getAttributeValue().value_or(""));
+    findWindowItem("Attribute Value").setValue(attributeValueShown(attribute->getAttributeValue().value_or("")));
     findWindowItem("Attribute Kind").setValue(testOf(*attribute));
     findWindowItem("Attribute Name").setValue(attribute->getAttribute());
     findWindowItem("Current Selector").setValue(attribute->getElement());
@@ -295,13 +305,14 @@ void CssAttributeSelectorEditor::writeBack(statements::EditedObject& object)
 
 void CssAttributeSelectorEditor::setUpControls()
 {
-    CssSelectorEditor::setUpControls();
     findWindowItem("Attribute Value").setActive(text("Attribute Kind") != "is set");
+    CssSelectorEditor::setUpControls();
 }
 
 void CssAttributeSelectorEditor::enableOk()
 {
-    findWindowItem("Create").setActive(!text("Current Selector").empty() && !text("Attribute Name").empty());
+    // Without an element the attribute test applies to any element ('[type="search"]').
+    findWindowItem("Create").setActive(!text("Attribute Name").empty());
 }
 
 std::string CssAttributeSelectorEditor::makeSelectorExplanation() const

@@ -42,12 +42,17 @@ protected:
     void fillIn(statements::EditedObject& object) override;
     void writeBack(statements::EditedObject& object) override;
     void setUpControls() override;
+    // Every state of the controls makes a link selector: OK is off only while a shown field holds
+    // what it is not for.
+    void enableOk() override { findWindowItem("Create").setActive(true); }
     std::string getSelectorType() const override { return "Pseudo Class Selector"; }
     std::string makeSelectorExplanation() const override;
 
 private:
     // The element part that the controls describe: "A", "A.nav", "A#top", "A[href]".
     std::string getLinkType() const;
+
+    std::string anchor_ = "A";
 };
 
 class CssAttributeSelectorEditor : public CssSelectorEditor {
@@ -70,6 +75,11 @@ private:
 const std::vector<std::string>& linkPseudoClasses();
 const std::vector<std::string>& dynamicPseudoClasses();
 const std::vector<std::string>& pseudoElements();
+// An attribute value as its field shows it: what the quoted string says, its escapes read; and the
+// value a field's text makes, to stand between double quotes. A value that does not come back as
+// itself through both is not one a field can show.
+std::string attributeValueShown(std::string_view value);
+std::string attributeValueWritten(std::string_view shown);
 // Whether an element part is one the link editor shows: "A", or "A" with a class, an ID or an
 // attribute test.
 bool isLinkElement(std::string_view element);

@@ -65,16 +65,18 @@ std::string whatItCannotShow(const statements::CssSelector& selector)
                    : unshownPart("pseudo-element", part);
     }
     if (const auto* rows = dynamic_cast<const CssRowAndColumnSelector*>(&selector)) {
-        for (const auto& count : {rows->getStartingAt(), rows->getEveryNth()})
-            if (count && getFieldFault(FieldHolds::WholeNumber, *count))
-                return unshownPart("count", *count);
+        if (const auto& start = rows->getStartingAt(); start && getFieldFault(FieldHolds::WholeNumber, *start))
+            return unshownPart("count", *start);
+        // Every 0th one is no count the editor offers.
+        if (const auto& every = rows->getEveryNth(); every && getFieldFault(FieldHolds::Counter, *every))
+            return unshownPart("count", *every + "%");
         return "";
     }
     if (const auto* attribute = dynamic_cast<const CssAttributeSelector*>(&selector)) {
         if (!attribute->getAttribute().empty() && !isCssIdentifier(attribute->getAttribute()))
             return unshownPart("attribute", attribute->getAttribute());
         const std::string value = attribute->getAttributeValue().value_or("");
-        return value.empty() || isCssIdentifier(value) ? "" : unshownPart("attribute value", value);
+        return attributeValueWritten(attributeValueShown(value)) == value ? "" : unshownPart("attribute value", value);
     }
     return "";
 }
@@ -102,6 +104,13 @@ openPseudoClassEditor(statements::EditedObject object, const statements::Editing
         return std::find(classes.begin(), classes.end(), pseudoClass) != classes.end();
     };
     if (selector && !pseudoClass.empty()) {
+        // ':hover' is about any element: no form but the text shows that without naming one.
+        if (object.existing && selector->getElement().empty()) {
+            CssAnySelectorEditor editor(
+                foundation::substitute(foundation::getMessage("Free Text Because"),
+                                       {foundation::getMessage("a pseudo-class that names no element")}));
+            return editor.editSelector(std::move(object), context);
+        }
         const std::string element = selector->getBasicSelector().value_or("A");
         if (!dynamicFirst && has(linkPseudoClasses()) && linkEditorShows(element)) {
             CssPseudoClassSelectorEditor editor;
@@ -169,6 +178,8 @@ void registerSelectorEditors()
         platform::registerItemClass("CSS Selector Edit Text", withParent<CssSelectorEditText>());
         platform::registerItemClass("CSS Simple Integer Edit Text", withParent<CssSimpleIntegerEditText>());
         platform::registerItemClass("CSS Selector Scroll List", withParent<CssSelectorScrollList>());
+        platform::registerItemAttribute(
+            "shownName", [](QWidget* item, const QJsonValue& value) { item->setAccessibleName(value.toString()); });
 
         statements::setEditorOpener("CSS Basic Selector Editor", showingAll<CssBasicSelectorEditor>());
         statements::setEditorOpener("CSS Class Selector Editor", showingAll<CssClassOrIdSelectorEditor>(false));

@@ -252,10 +252,13 @@ statements::EditorOpener atRuleOpener()
         statements::EditedObject typed;
         typed.selector = std::make_unique<statements::CssGenericSelector>();
         typed.selector->setValue(written);
+        typed.existing = object.existing;
         CssAnySelectorEditor editor(foundation::getMessage("Free Text @rule"));
         auto result = editor.editSelector(std::move(typed), asText);
         if (!result || !result->selector)
             return std::nullopt;
+        if (object.existing && result->selector->getTextualRepresentation() == written)
+            return object;
         statements::EditedObject read;
         read.statement = statements::parseOneStatementText(result->selector->getTextualRepresentation());
         if (!read.statement) {

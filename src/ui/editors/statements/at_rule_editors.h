@@ -78,6 +78,8 @@ protected:
     void writeBack(statements::EditedObject& object) override;
     std::string getSelectorType() const override { return "@page Rule"; }
     std::string makeSelectorExplanation() const override;
+    // Any side and name make an @page rule: OK is off only while the name is no name.
+    void enableOk() override { findWindowItem("OK").setActive(true); }
 
 private:
     // The side and name of the controls written into the selector; a side read from the sheet

@@ -200,11 +200,19 @@ void CssAtFontFaceRuleEditor::fillIn(statements::EditedObject& object)
     if (auto* source = dynamic_cast<views::CssUrlEditingView*>(findWindowItem("Source URL View").widget()))
         source->setStyleSheetPath(getContext().styleSheetPath);
     findWindowItem("Source URL View").setValue(" ");
-    setUpDescriptorEditors(lines);
+    // The source row shows the first src; every other line, a later src included (a rule may give
+    // one for old browsers and then one for the others), is a line of the list, kept in its order.
     std::vector<std::string> shown;
-    for (const std::string& line : lines)
-        if (readLine(line).name != "src")
+    bool sourceSeen = false;
+    for (const std::string& line : lines) {
+        if (!sourceSeen && readLine(line).name == "src") {
+            setUpSource(readLine(line));
+            sourceSeen = true;
+        } else {
             shown.push_back(line);
+        }
+    }
+    setUpDescriptorEditors(shown);
     findWindowItem("Descriptor List").setItemList(shown);
     updateFontList();
 }
@@ -213,16 +221,10 @@ void CssAtFontFaceRuleEditor::setUpDescriptorEditors(const std::vector<std::stri
 {
     loading_ = true;
     keptLines_.clear();
-    bool sourceSeen = false;
     for (const std::string& text : lines) {
         const Line line = readLine(text);
-        if (line.name == "src" && !sourceSeen) {
-            setUpSource(line);
-            sourceSeen = true;
-            continue;
-        }
         platform::Item list = findWindowItem(line.name + " Descriptor List");
-        if (!list || line.name == "src") {
+        if (!list) {
             keptLines_.push_back(line.text);
             continue;
         }

@@ -45,7 +45,8 @@ private:
     void removeSelectedDescriptor();
     void changeFontChooser(const std::string& chooser);
 
-    // The lines no editor holds, in their order; they go only when the user removes them.
+    // The lines no editor holds (a src after the one the source row shows among them), in their
+    // order; they go only when the user removes them.
     std::vector<std::string> keptLines_;
     // A src the source row can't show exactly, written back while the row stays empty.
     std::string keptSource_;
