@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 
@@ -252,7 +253,15 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
         if (!field)
             return true;
         const std::string command = pageCommandForLine(field->textCursor().block().text().toStdString());
-        return command.empty() || perform(command);
+        if (command.empty())
+            return true;
+        // The click is still on its way through the field, which the page change takes away: the
+        // page changes once the click is over.
+        QTimer::singleShot(0, widget(), [window = weak_from_this(), command] {
+            if (const auto self = window.lock(); self && self->document_)
+                (void)self->perform(command);
+        });
+        return true;
     });
     addOperation("On Notify", [this](const foundation::OperationInputs&) {
         pageEntered();

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -501,10 +503,43 @@ TEST_F(StyleSheetWindowTest, ACtrlClickOnAValueLineShowsItsPropertysPage)
         EXPECT_EQ(item("Statement Values").getCurrentPage().getName(), "Value Page");
         platform::runItemBehaviour(item("Statement Value"), "click",
                                    platform::PointerEvent{{5, 5}, false, Qt::ControlModifier});
+        QCoreApplication::processEvents();
         EXPECT_EQ(item("Statement Values").getCurrentPage().getName(), c.page);
         document->makeClean();
         (void)document->dismiss();
     }
+}
+
+// A Ctrl-click on a line of the Value page, with the mouse, shows that line's page: the Value page
+// and its field go while the click that asked for it is still being delivered to the field.
+TEST_F(StyleSheetWindowTest, ACtrlClickWithTheMouseOnTheValuePageLeavesItSafely)
+{
+    open("html {line-height: 1.15}\r\n\r\nbody {margin: 0}\r\n\r\nh1 {font-size: 2em; margin-top: 0.67em}");
+    struct Case {
+        int row;
+        int line;
+        const char* page;
+    };
+    for (const Case& c :
+         {Case{2, 0, "Margin Properties"}, Case{3, 1, "Margin Properties"}, Case{3, 0, "Text Style Property"}}) {
+        SCOPED_TRACE(c.row);
+        clickLine(c.row);
+        auto* tabs = qobject_cast<QTabWidget*>(item("Statement Values").widget());
+        ASSERT_TRUE(tabs);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+        ASSERT_EQ(item("Statement Values").getCurrentPage().getName(), "Value Page");
+        auto* field = qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+        ASSERT_TRUE(field);
+        const QTextBlock line = field->document()->findBlockByNumber(c.line);
+        QTextCursor cursor(line);
+        const QPoint where = field->cursorRect(cursor).center() + QPoint(4, 0);
+        QTest::mouseClick(field->viewport(), Qt::LeftButton, Qt::ControlModifier, where);
+        EXPECT_TRUE(
+            test::spinUntil([&] { return item("Statement Values").getCurrentPage().getName() == c.page; }, 2000))
+            << item("Statement Values").getCurrentPage().getName();
+        test::snapshot(window().widget(), "page of the ctrl-clicked line");
+    }
+    EXPECT_EQ(document->getStatementName(2), "body");
 }
 
 // Whatever the user types in either field, the file saved reads back as the document holds it; a
