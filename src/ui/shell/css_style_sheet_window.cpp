@@ -1,6 +1,12 @@
 #include "ui/shell/css_style_sheet_window.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -188,6 +194,39 @@ QRect fitIntoArea(const QRect& place, const QRect& area)
     return fitted;
 }
 
+class CssStyleSheetWindow::Watch : public QObject {
+public:
+    Watch(CssStyleSheetWindow& window, QAbstractItemView* list) : window_(window), list_(list)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && platform::windowOf(now) == &window_)
+                window_.lastFocused_ = now;
+        });
+        if (!list)
+            return;
+        list->installEventFilter(this);
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            if (window_.settingList_ == 0)
+                window_.selectionChanged();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The list has the focus already when it hears of the click that gave it.
+        if (watched == list_ && event->type() == QEvent::FocusIn)
+            window_.focusBeforeList_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
+                                           ? window_.lastFocused_
+                                           : nullptr;
+        return false;
+    }
+
+private:
+    CssStyleSheetWindow& window_;
+    QAbstractItemView* list_;
+};
+
 CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSheet*)> closed)
     : KelWindowsContextualMenuWindow((registerStyleSheetWindowItems(), "CSS Style Sheet Window")),
       closed_(std::move(closed)), identifier_(nextIdentifier())
@@ -211,6 +250,11 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
             return perform(alt ? "Edit Generic Statement" : "Edit Statement");
         }
         selectionChanged();
+        // The field the user was typing in keeps the keyboard: the click only chose a statement.
+        const QPointer<QWidget> before = std::exchange(focusBeforeList_, nullptr);
+        if (before && before->isEnabled() &&
+            (qobject_cast<QLineEdit*>(before) || qobject_cast<QPlainTextEdit*>(before)))
+            setTarget(platform::Item(before));
         return true;
     });
     addOperation("Edit One Statement", [this](const foundation::OperationInputs&) {
@@ -223,26 +267,14 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
         return comment || perform("Edit Statement");
     });
     addOperation("Change Selected Selector", [this](const foundation::OperationInputs&) {
-        const platform::Item field = findWindowItem("Statement Name");
-        if (!document_ || !field.isModified())
-            return true;
-        if (!document_->changeSelectedSelector(field.getValue())) {
-            foundation::showError(foundation::getLastError());
-            return true;
-        }
-        updateSelectedSelector();
+        (void)commitField("Statement Name", true);
         return true;
     });
     // Sent after every change of the field and when it is left ("left"). A text the document
     // refuses is only reported when the user leaves the field: while typing, a comment or a
     // string is open until its end is typed.
     addOperation("Change Selected Properties", [this](const foundation::OperationInputs& inputs) {
-        const platform::Item field = findWindowItem("Statement Value");
-        if (!document_ || !field.isModified())
-            return true;
-        const bool left = !inputs.texts.empty();
-        if (!document_->changeSelectedProperties(field.getValue()) && left)
-            foundation::showError(foundation::getLastError());
+        (void)commitField("Statement Value", !inputs.texts.empty());
         return true;
     });
     addOperation("Click in Properties", [this](const foundation::OperationInputs& inputs) {
@@ -271,6 +303,7 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
     });
     setAcceptsDroppedFiles(true);
     nameItemsForAccessibility(*this);
+    watch_ = std::make_unique<Watch>(*this, qobject_cast<QAbstractItemView*>(findWindowItem("The Selectors").widget()));
 }
 
 void CssStyleSheetWindow::addCommands()
@@ -379,14 +412,103 @@ std::string CssStyleSheetWindow::pageCommandForLine(std::string_view line)
     return "";
 }
 
-void CssStyleSheetWindow::selectLine(int line) { findWindowItem("The Selectors").setSelectList({line}); }
+void CssStyleSheetWindow::selectLine(int line)
+{
+    // The commands that select a line set up the fields themselves next.
+    ++settingList_;
+    findWindowItem("The Selectors").setSelectList({line});
+    --settingList_;
+}
 
 void CssStyleSheetWindow::selectionChanged()
 {
-    if (!document_)
+    if (!document_ || showsSelection())
         return;
+    const int shown = shownStatementRow();
+    // The declaration first: taking a selector fills the list again.
+    if (!commitField("Statement Value", true) || !commitField("Statement Name", true)) {
+        // What the user typed stays with the statement it was typed for, to be mended there.
+        ++settingList_;
+        findWindowItem("The Selectors").setSelectList({shown});
+        --settingList_;
+        setTarget(findWindowItem(refused_ ? refused_->field : "Statement Name"));
+        return;
+    }
     document_->statementSelected();
     setUpWindow();
+}
+
+void CssStyleSheetWindow::followList()
+{
+    if (!document_ || showsSelection())
+        return;
+    setUpWindow();
+    document_->statementSelected();
+}
+
+statements::StatementPtr CssStyleSheetWindow::statementAt(int row) const
+{
+    if (!document_ || row < 1)
+        return nullptr;
+    const std::vector<statements::StatementPtr> listed = document_->getStatements();
+    return row <= static_cast<int>(listed.size()) ? listed[static_cast<std::size_t>(row - 1)] : nullptr;
+}
+
+int CssStyleSheetWindow::shownStatementRow() const
+{
+    const statements::StatementPtr shown = shown_.lock();
+    if (!shown || !document_)
+        return 0;
+    const std::vector<statements::StatementPtr> listed = document_->getStatements();
+    if (shownRow_ >= 1 && shownRow_ <= static_cast<int>(listed.size()) &&
+        listed[static_cast<std::size_t>(shownRow_ - 1)] == shown)
+        return shownRow_;
+    const auto found = std::ranges::find(listed, shown);
+    return found == listed.end() ? 0 : static_cast<int>(found - listed.begin()) + 1;
+}
+
+bool CssStyleSheetWindow::showsSelection() const
+{
+    const int n = getSelectedStatement();
+    return n == shownRow_ && statementAt(n) == shown_.lock();
+}
+
+bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
+{
+    platform::Item item = findWindowItem(field);
+    if (!document_ || !item.isModified())
+        return true;
+    const int row = shownStatementRow();
+    if (row == 0)
+        return true;
+    const std::string text = item.getValue();
+    const bool selector = field == "Statement Name";
+    if (selector ? document_->changeStatementSelector(row, text) : document_->changeStatementProperties(row, text)) {
+        if (selector) {
+            // The lines are filled again, so that a nested statement's line keeps its indentation.
+            ++settingList_;
+            document_->initialiseWindow();
+            if (row == getSelectedStatement())
+                findWindowItem("The Selectors").setSelectList({row});
+            --settingList_;
+            shownRow_ = row;
+            item.setValue(document_->getStatementName(row));
+        }
+        return true;
+    }
+    if (left && !(refused_ && refused_->field == field && refused_->text == text)) {
+        refused_ = Refusal{std::string(field), text};
+        foundation::showError(foundation::getLastError());
+    }
+    return false;
+}
+
+bool CssStyleSheetWindow::holdsRefusedEdit() const
+{
+    if (!refused_)
+        return false;
+    const platform::Item item = findWindowItem(refused_->field);
+    return item.isModified() && item.getValue() == refused_->text;
 }
 
 void CssStyleSheetWindow::reorderStatements(int to, const std::vector<int>& from)
@@ -412,6 +534,9 @@ void CssStyleSheetWindow::setStatementNameAndValue()
     foundation::getCommander().dropTasksAbout(value.widget());
     value.setValue(document_ ? document_->getStatementFieldValue(n) : "");
     name.setValue(document_ ? document_->getStatementName(n) : "");
+    shownRow_ = n;
+    shown_ = statementAt(n);
+    refused_.reset();
 }
 
 void CssStyleSheetWindow::setUpWindow()
@@ -420,17 +545,6 @@ void CssStyleSheetWindow::setUpWindow()
     const bool selected = getSelectedStatement() != 0;
     findWindowItem("Statement Name").setActive(selected);
     findWindowItem("Statement Value").setActive(selected);
-}
-
-void CssStyleSheetWindow::updateSelectedSelector()
-{
-    const int n = getSelectedStatement();
-    if (n == 0 || !document_)
-        return;
-    // The lines are filled again, so that a nested statement's line keeps its indentation.
-    document_->initialiseWindow();
-    selectLine(n);
-    findWindowItem("Statement Name").setValue(document_->getStatementName(n));
 }
 
 void CssStyleSheetWindow::commitPendingEdit()
@@ -550,11 +664,15 @@ void CssStyleSheetWindow::setStatementLines(const std::vector<std::string>& line
     platform::Item list = findWindowItem("The Selectors");
     std::vector<int> selection = list.getSelectList();
     std::erase_if(selection, [&](int line) { return line > static_cast<int>(lines.size()); });
+    ++settingList_;
     list.setItemList(lines);
     list.setSelectList(selection);
+    --settingList_;
+    if (settingList_ == 0)
+        followList();
 }
 
-void CssStyleSheetWindow::updateWindow() { setStatementNameAndValue(); }
+void CssStyleSheetWindow::updateWindow() { setUpWindow(); }
 
 bool CssStyleSheetWindow::open()
 {
@@ -572,7 +690,7 @@ bool CssStyleSheetWindow::open()
         return false;
     // The sub-window exists only now: the place is fitted to the area it shows in.
     fitIntoDocumentArea();
-    findWindowItem("The Selectors").setSelectList({1});
+    selectLine(1);
     setUpWindow();
     pageEntered();
     return true;
@@ -587,12 +705,21 @@ bool CssStyleSheetWindow::close()
     // The document lets go of its window while it closes; the window lives to the end of this.
     const std::shared_ptr<CssStyleSheetWindow> self = weak_from_this().lock();
     commitPendingEdit();
-    if (document_ && document_->isDirty()) {
+    // A text the document refused is a change the user made: it is dropped only on "No".
+    const bool refusedEdit = holdsRefusedEdit();
+    if (document_ && (document_->isDirty() || refusedEdit)) {
         const std::string answer = foundation::verify(foundation::getMessage("Save Changes"));
         if (answer == "Cancel")
             return false;
-        if (answer != "No" && !document_->save())
-            return false;
+        if (answer != "No") {
+            if (document_->isDirty() && !document_->save())
+                return false;
+            // No file can hold it: the text stays in its field to be mended.
+            if (refusedEdit) {
+                setTarget(findWindowItem(refused_->field));
+                return false;
+            }
+        }
     }
     if (!KelWindowsContextualMenuWindow::close())
         return false;
@@ -617,7 +744,11 @@ std::vector<int> CssStyleSheetWindow::getSelectedStatements() const
 
 void CssStyleSheetWindow::setSelectedStatements(const std::vector<int>& rows)
 {
+    ++settingList_;
     findWindowItem("The Selectors").setSelectList(rows);
+    --settingList_;
+    if (settingList_ == 0)
+        followList();
 }
 
 int CssStyleSheetWindow::getSelectedStatement() const
