@@ -330,10 +330,8 @@ void CssStyleSheetWindow::addCommands()
         if (getSelectedStatement() != 0)
             document_->statementSelected();
     };
-    const Refresh afterNew = [this, afterChange](int n) {
-        selectLine(n != 0 ? n + 1 : static_cast<int>(findWindowItem("The Selectors").getItemList().size()));
-        afterChange(n);
-    };
+    // The document has selected the new statement's row, wherever it put the statement.
+    const Refresh afterNew = afterChange;
     const Refresh afterEdit = [this](int n) {
         selectLine(n);
         setUpWindow();
