@@ -56,7 +56,8 @@ public:
     bool isEmbedded() const { return embedded_; }
     void setEmbedded(bool embedded) { embedded_ = embedded; }
     bool isDirty() const { return dirty_; }
-    void setDirty(bool dirty) { dirty_ = dirty; }
+    // The window, when there is one, shows the flag.
+    void setDirty(bool dirty);
     // Whether the file began with a UTF-8 byte order mark, which saving keeps.
     bool hasByteOrderMark() const { return byteOrderMark_; }
     CssFile& getFile() { return file_; }

@@ -11,6 +11,9 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
@@ -219,6 +222,11 @@ protected:
             window_.focusBeforeList_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
                                            ? window_.lastFocused_
                                            : nullptr;
+        const bool sub = watched == window_.widget()->parentWidget();
+        if (sub && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && !window_.placing_)
+            window_.place_.reset();
+        else if (!sub && watched != list_ && event->type() == QEvent::Resize)
+            window_.fitPlaceIntoArea();
         return false;
     }
 
@@ -304,6 +312,28 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
     setAcceptsDroppedFiles(true);
     nameItemsForAccessibility(*this);
     watch_ = std::make_unique<Watch>(*this, qobject_cast<QAbstractItemView*>(findWindowItem("The Selectors").widget()));
+    addPageKeys();
+}
+
+void CssStyleSheetWindow::addPageKeys()
+{
+    // The keys of a tab widget, wherever the focus is in the window.
+    const std::pair<QKeyCombination, int> keys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), widget());
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        // The page the key leaves may hold the item it came through: the page turns once the
+        // key is over.
+        QObject::connect(shortcut, &QShortcut::activated, watch_.get(), [this, step = step] {
+            QTimer::singleShot(0, watch_.get(), [this, step] { turnPage(step); });
+        });
+    }
 }
 
 void CssStyleSheetWindow::addCommands()
@@ -566,6 +596,16 @@ void CssStyleSheetWindow::pageEntered()
     page.setActive(dynamic_cast<document::PropertyPageView*>(page.widget()) != nullptr);
 }
 
+void CssStyleSheetWindow::turnPage(int step)
+{
+    auto* tabs = qobject_cast<QTabWidget*>(findWindowItem("Statement Values").widget());
+    if (!document_ || !tabs || tabs->count() == 0)
+        return;
+    commitPendingEdit();
+    // As a click on its tab: the page is entered and reported.
+    tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
+}
+
 void CssStyleSheetWindow::hilite(bool active)
 {
     if (active && document_)
@@ -636,7 +676,9 @@ void CssStyleSheetWindow::fitIntoDocumentArea()
     auto* sub = qobject_cast<QMdiSubWindow*>(widget()->parentWidget());
     QMdiArea* area = mainWindowArea();
     if (sub && area) {
-        sub->setGeometry(fitIntoArea(sub->geometry(), area->viewport()->rect()));
+        // The place asked for is kept while the area may still be settling to its size.
+        place_ = sub->geometry();
+        fitPlaceIntoArea();
     } else if (!sub && isOpen()) {
         // A window on its own is fitted to its screen.
         QWidget* shown = widget();
@@ -644,6 +686,17 @@ void CssStyleSheetWindow::fitIntoDocumentArea()
         if (screen)
             shown->setGeometry(fitIntoArea(shown->geometry(), screen->availableGeometry()));
     }
+}
+
+void CssStyleSheetWindow::fitPlaceIntoArea()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(widget()->parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || !place_)
+        return;
+    placing_ = true;
+    sub->setGeometry(fitIntoArea(*place_, area->viewport()->rect()));
+    placing_ = false;
 }
 
 document::Rectangle CssStyleSheetWindow::getLocationAndSize() const
@@ -656,6 +709,8 @@ document::Rectangle CssStyleSheetWindow::getLocationAndSize() const
 std::string CssStyleSheetWindow::getTitle() const { return Window::getTitle(); }
 
 void CssStyleSheetWindow::setTitle(std::string_view title) { Window::setTitle(title); }
+
+void CssStyleSheetWindow::setModified(bool modified) { Window::setModified(modified); }
 
 void CssStyleSheetWindow::setStatementLines(const std::vector<std::string>& lines)
 {
@@ -687,11 +742,45 @@ bool CssStyleSheetWindow::open()
     if (!KelWindowsContextualMenuWindow::open())
         return false;
     // The sub-window exists only now: the place is fitted to the area it shows in.
-    fitIntoDocumentArea();
+    placeInDocumentArea();
     selectLine(1);
     setUpWindow();
     pageEntered();
+    // The keyboard starts in the list, where no key changes the document.
+    setTarget(findWindowItem("The Selectors"));
     return true;
+}
+
+void CssStyleSheetWindow::placeInDocumentArea()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(widget()->parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) {
+        fitIntoDocumentArea();
+        return;
+    }
+    // A window that would open right over another steps down and right, by a title bar, as
+    // cascaded windows do.
+    const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    const QList<QMdiSubWindow*> others = area->subWindowList();
+    auto covered = [&](QPoint corner) {
+        return std::ranges::any_of(others, [&](const QMdiSubWindow* other) {
+            return other != sub && other->isVisible() && other->pos() == corner;
+        });
+    };
+    QRect place = sub->geometry();
+    for (qsizetype tries = 0; tries < others.size(); ++tries) {
+        const QPoint corner = fitIntoArea(place, area->viewport()->rect()).topLeft();
+        if (!covered(corner) || fitIntoArea(place.translated(step, step), area->viewport()->rect()).topLeft() == corner)
+            break;
+        place.translate(step, step);
+    }
+    place_ = place;
+    fitPlaceIntoArea();
+    // When the main window takes its size only after the window opened (maximised at start-up),
+    // the window takes its place again in the area as it is then, until the user moves or sizes it.
+    sub->installEventFilter(watch_.get());
+    area->viewport()->installEventFilter(watch_.get());
 }
 
 void CssStyleSheetWindow::bringToFront() { Window::bringToFront(); }

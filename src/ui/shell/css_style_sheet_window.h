@@ -51,6 +51,7 @@ public:
     document::Rectangle getLocationAndSize() const override;
     std::string getTitle() const override;
     void setTitle(std::string_view title) override;
+    void setModified(bool modified) override;
     void setStatementLines(const std::vector<std::string>& lines) override;
     std::vector<int> getSelectedStatements() const override;
     void setSelectedStatements(const std::vector<int>& rows) override;
@@ -83,6 +84,8 @@ protected:
 private:
     // Brings the open window wholly into the main window's document area, shrinking it to fit.
     void fitIntoDocumentArea();
+    // Fits the place kept for the window into the area as it is now.
+    void fitPlaceIntoArea();
     // Whether the document has a file to link to or embed: one with a path.
     bool documentHasFile() const;
     // Whether the document has the operation (the later ones: new and edited statements, the text
@@ -109,6 +112,13 @@ private:
     void commitPendingEdit();
     // A field still holds a text the document refused.
     bool holdsRefusedEdit() const;
+    // Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the one before.
+    void addPageKeys();
+    // Shows the page `step` pages on, round the ends.
+    void turnPage(int step);
+    // Places a window that opens in the main window's area, fitted to it and clear of the
+    // top-left corner of the windows open there.
+    void placeInDocumentArea();
     // The current page was entered: the Value page shows the current statement; a page without a
     // view that shows properties stays disabled.
     void pageEntered();
@@ -121,7 +131,10 @@ private:
     document::CssStyleSheet* document_ = nullptr;
     std::function<void(document::CssStyleSheet*)> closed_;
     std::string identifier_;
-    std::optional<QRect> place_; // where to open: set before the window is open
+    // Where the window opens; once open, where it was asked to stand in the main window's area
+    // until the user moves or sizes it.
+    std::optional<QRect> place_;
+    bool placing_ = false;
     // The statement the fields show and its row when they were filled.
     std::weak_ptr<statements::CssStatement> shown_;
     int shownRow_ = 0;
