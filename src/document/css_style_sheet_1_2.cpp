@@ -287,6 +287,13 @@ std::vector<std::string> CssStyleSheet12::getTargettedBrowsers() const
     return window_ ? window_->getTargettedBrowser() : targettedBrowsers_;
 }
 
+void CssStyleSheet12::setDirty(bool dirty)
+{
+    dirty_ = dirty;
+    if (window_)
+        window_->setModified(dirty);
+}
+
 void CssStyleSheet12::openWindow()
 {
     StyleSheetWindowFactory* factory = getStyleSheetWindowFactory();
@@ -300,6 +307,7 @@ void CssStyleSheet12::openWindow()
     setWindow(window);
     initialiseWindow();
     window->setTitle(getName());
+    window->setModified(dirty_);
     (void)window->open();
 }
 

@@ -56,7 +56,8 @@ public:
     bool isEmbedded() const { return embedded_; }
     void setEmbedded(bool embedded) { embedded_ = embedded; }
     bool isDirty() const { return dirty_; }
-    void setDirty(bool dirty) { dirty_ = dirty; }
+    // The window, when there is one, shows the flag.
+    void setDirty(bool dirty);
     // Whether the file began with a UTF-8 byte order mark, which saving keeps.
     bool hasByteOrderMark() const { return byteOrderMark_; }
     CssFile& getFile() { return file_; }
@@ -193,6 +194,10 @@ public:
     // the statement and the dirty flag stay as they were.
     bool changeSelectedProperties(std::string_view text);
     bool changeSelectedSelector(std::string_view text);
+    // The same for the statement at the row, whatever is selected now: the window hands an edit
+    // to the statement its fields show. A row without a statement takes nothing and answers true.
+    bool changeStatementProperties(int row, std::string_view text);
+    bool changeStatementSelector(int row, std::string_view text);
 
     // --- The window.
 
@@ -253,10 +258,10 @@ private:
     std::vector<statements::StatementPtr> takeOut(const std::vector<int>& rows);
     // After a statement operation: the list refilled, the current page loaded.
     void refillAfterChange();
-    // Gives the current statement the user's text through `change` when the statement then reads
-    // back from the file as it prints.
+    // Gives the statement at the row the user's text through `change` when the statement then
+    // reads back from the file as it prints.
     template <typename Change>
-    bool changeCurrentStatement(Change change);
+    bool changeStatementAt(int row, Change change);
     bool newStatementOfKind(std::string_view kind);
     bool editCurrentStatement(bool asText);
     // What an editor opened for this document is told of it.

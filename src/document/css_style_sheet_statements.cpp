@@ -313,11 +313,12 @@ void CssStyleSheet12::propertyHasChanged(const std::shared_ptr<values::CssProper
 }
 
 template <typename Change>
-bool CssStyleSheet12::changeCurrentStatement(Change change)
+bool CssStyleSheet12::changeStatementAt(int row, Change change)
 {
-    const StatementPtr statement = getCurrentStatement();
-    if (!statement)
+    const std::vector<StatementPtr> listed = getStatements();
+    if (!inRange(row, listed.size()))
         return true;
+    const StatementPtr statement = listed[static_cast<std::size_t>(row - 1)];
     // Tried on a copy first: what the file would hold must read back as this one statement, and
     // leave the statement after it whole (an open comment or string would take it in).
     const StatementPtr trial = deepCopy(statement);
@@ -336,12 +337,22 @@ bool CssStyleSheet12::changeCurrentStatement(Change change)
 
 bool CssStyleSheet12::changeSelectedProperties(std::string_view text)
 {
-    return changeCurrentStatement([text](statements::CssStatement& s) { s.changeProperties(text); });
+    return changeStatementProperties(getCurrentStatementNumber(), text);
 }
 
 bool CssStyleSheet12::changeSelectedSelector(std::string_view text)
 {
-    return changeCurrentStatement([text](statements::CssStatement& s) { s.changeSelector(text); });
+    return changeStatementSelector(getCurrentStatementNumber(), text);
+}
+
+bool CssStyleSheet12::changeStatementProperties(int row, std::string_view text)
+{
+    return changeStatementAt(row, [text](statements::CssStatement& s) { s.changeProperties(text); });
+}
+
+bool CssStyleSheet12::changeStatementSelector(int row, std::string_view text)
+{
+    return changeStatementAt(row, [text](statements::CssStatement& s) { s.changeSelector(text); });
 }
 
 std::vector<StatementPtr> CssStyleSheet12::extractStatements(std::string_view text)

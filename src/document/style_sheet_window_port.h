@@ -52,6 +52,8 @@ public:
 
     virtual std::string getTitle() const = 0;
     virtual void setTitle(std::string_view title) = 0;
+    // Whether the document has changes that are not saved, which the window's title shows.
+    virtual void setModified(bool modified) = 0;
 
     // The lines of the statement list "The Selectors", one per listed statement. The selected
     // row numbers stay selected, even when their rows now show other statements.

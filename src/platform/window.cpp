@@ -104,6 +104,16 @@ void leaveMenuKeysToTheMenuBar(QMdiSubWindow& sub)
     }
 }
 
+// Qt marks a changed window where its title holds "[*]"; a "[*]" of the title itself is doubled.
+QString titleWithMark(std::string_view title) { return toQString(title).replace("[*]", "[*][*]") + "[*]"; }
+
+std::string titleWithoutMark(QString shown)
+{
+    if (shown.endsWith("[*]"))
+        shown.chop(3);
+    return fromQString(shown.replace("[*][*]", "[*]"));
+}
+
 } // namespace
 
 Window::Window(std::string_view className) : Window(requirePrototype("window", className)) { }
@@ -119,7 +129,7 @@ Window::Window(const QJsonObject& prototype)
     auto frame = std::make_unique<WindowFrame>(this);
     frame_ = frame.get();
     frame_->setFont(itemFont("Application Font"));
-    frame_->setWindowTitle(prototype.value("title").toString());
+    frame_->setWindowTitle(titleWithMark(fromQString(prototype.value("title").toString())));
 
     Qt::WindowFlags flags = floating_ ? Qt::Tool : modal_ ? Qt::Dialog : Qt::Window;
     if (!prototype.value("closeBox").toBool(true))
@@ -183,13 +193,21 @@ Window::~Window()
     shown->deleteLater();
 }
 
-std::string Window::getTitle() const { return fromQString(frame_->windowTitle()); }
+std::string Window::getTitle() const { return titleWithoutMark(frame_->windowTitle()); }
 
 void Window::setTitle(std::string_view title)
 {
-    frame_->setWindowTitle(toQString(title));
+    frame_->setWindowTitle(titleWithMark(title));
     if (QWidget* shown = shownWidget(); shown != frame_)
-        shown->setWindowTitle(toQString(title));
+        shown->setWindowTitle(titleWithMark(title));
+}
+
+void Window::setModified(bool modified)
+{
+    modified_ = modified;
+    frame_->setWindowModified(modified);
+    if (QWidget* shown = shownWidget(); shown != frame_)
+        shown->setWindowModified(modified);
 }
 
 Item Window::findWindowItem(std::string_view name) const
@@ -238,6 +256,7 @@ bool Window::open()
         // No fitting squeezes the window below what its content needs: the area scrolls instead.
         sub->setMinimumSize(sub->minimumSizeHint());
         sub->setWindowTitle(frame_->windowTitle());
+        sub->setWindowModified(modified_);
         sub->resize(content + sub->sizeHint() - frame_->sizeHint());
         sub->move(location);
         // The frame forgets its window when the window goes, which may be before the sub-window.

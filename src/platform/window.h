@@ -43,6 +43,9 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
     std::string getTitle() const;
     void setTitle(std::string_view title);
+    // Whether what the window shows has changes not saved: its title bar marks it, the Qt way.
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
 
     // The first item of that name in the window's main view, depth first; a null item if none.
     Item findWindowItem(std::string_view name) const;
@@ -105,6 +108,7 @@ private:
     bool floating_ = false;
     bool modal_ = false;
     bool child_ = false;
+    bool modified_ = false;
 };
 
 // The window that holds the widget (the nearest enclosing one); null when there is none.

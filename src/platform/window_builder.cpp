@@ -52,6 +52,8 @@ QWidget* makeEditText(const QJsonObject& data, QWidget* parent)
     if (data.value("wrap").toBool()) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // A tab typed into a field is never what the user meant: Tab moves on, as in any field.
+        edit->setTabChangesFocus(true);
         return edit;
     }
     return new QLineEdit(parent);

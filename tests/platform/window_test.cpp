@@ -72,6 +72,20 @@ TEST_F(WindowTest, ItemsAreMadeFromTheDataAndFoundByName)
     EXPECT_EQ(views.findWindowItem("Class View").findWindowItem("Inner").getTitle(), "class");
 }
 
+// Qt's mark of a changed window stands where the title holds "[*]": a title's own "[*]" stays text.
+TEST_F(WindowTest, AChangedWindowIsMarkedInItsTitleAlone)
+{
+    for (const char* title : {"site.css", "odd[*].css", ""}) {
+        window.setTitle(title);
+        window.setModified(true);
+        EXPECT_EQ(window.getTitle(), title);
+        EXPECT_TRUE(window.widget()->isWindowModified());
+        window.setModified(false);
+        EXPECT_EQ(window.getTitle(), title);
+    }
+    EXPECT_FALSE(window.widget()->isWindowModified());
+}
+
 TEST_F(WindowTest, AMissingItemIgnoresEveryCall)
 {
     Item missing = window.findWindowItem("No Such Item");

@@ -160,10 +160,11 @@ void CssWindowsMenu::updateMenu(bool modal)
         return;
     clearMenu();
     for (CssStyleSheetWindow* window : styleSheetWindows()) {
+        // A changed document is marked as its window's title marks it.
         const std::string title = window->getTitle();
         if (title.empty())
             continue;
-        appendEntry(window->getIdentifier(), title,
+        appendEntry(window->getIdentifier(), window->isModified() ? title + "*" : title,
                     entryBehaviour("Bring Window to Front", platform::Receiver::Menu, window->getIdentifier()), true);
     }
     giveEntriesAccessCharacters();

@@ -1,11 +1,21 @@
 #include "ui/shell/css_style_sheet_window.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTextBlock>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 
@@ -187,6 +197,44 @@ QRect fitIntoArea(const QRect& place, const QRect& area)
     return fitted;
 }
 
+class CssStyleSheetWindow::Watch : public QObject {
+public:
+    Watch(CssStyleSheetWindow& window, QAbstractItemView* list) : window_(window), list_(list)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && platform::windowOf(now) == &window_)
+                window_.lastFocused_ = now;
+        });
+        if (!list)
+            return;
+        list->installEventFilter(this);
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            if (window_.settingList_ == 0)
+                window_.selectionChanged();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The list has the focus already when it hears of the click that gave it.
+        if (watched == list_ && event->type() == QEvent::FocusIn)
+            window_.focusBeforeList_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
+                                           ? window_.lastFocused_
+                                           : nullptr;
+        const bool sub = watched == window_.widget()->parentWidget();
+        if (sub && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && !window_.placing_)
+            window_.place_.reset();
+        else if (!sub && watched != list_ && event->type() == QEvent::Resize)
+            window_.fitPlaceIntoArea();
+        return false;
+    }
+
+private:
+    CssStyleSheetWindow& window_;
+    QAbstractItemView* list_;
+};
+
 CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSheet*)> closed)
     : KelWindowsContextualMenuWindow((registerStyleSheetWindowItems(), "CSS Style Sheet Window")),
       closed_(std::move(closed)), identifier_(nextIdentifier())
@@ -210,6 +258,11 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
             return perform(alt ? "Edit Generic Statement" : "Edit Statement");
         }
         selectionChanged();
+        // The field the user was typing in keeps the keyboard: the click only chose a statement.
+        const QPointer<QWidget> before = std::exchange(focusBeforeList_, nullptr);
+        if (before && before->isEnabled() &&
+            (qobject_cast<QLineEdit*>(before) || qobject_cast<QPlainTextEdit*>(before)))
+            setTarget(platform::Item(before));
         return true;
     });
     addOperation("Edit One Statement", [this](const foundation::OperationInputs&) {
@@ -222,26 +275,14 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
         return comment || perform("Edit Statement");
     });
     addOperation("Change Selected Selector", [this](const foundation::OperationInputs&) {
-        const platform::Item field = findWindowItem("Statement Name");
-        if (!document_ || !field.isModified())
-            return true;
-        if (!document_->changeSelectedSelector(field.getValue())) {
-            foundation::showError(foundation::getLastError());
-            return true;
-        }
-        updateSelectedSelector();
+        (void)commitField("Statement Name", true);
         return true;
     });
     // Sent after every change of the field and when it is left ("left"). A text the document
     // refuses is only reported when the user leaves the field: while typing, a comment or a
     // string is open until its end is typed.
     addOperation("Change Selected Properties", [this](const foundation::OperationInputs& inputs) {
-        const platform::Item field = findWindowItem("Statement Value");
-        if (!document_ || !field.isModified())
-            return true;
-        const bool left = !inputs.texts.empty();
-        if (!document_->changeSelectedProperties(field.getValue()) && left)
-            foundation::showError(foundation::getLastError());
+        (void)commitField("Statement Value", !inputs.texts.empty());
         return true;
     });
     addOperation("Click in Properties", [this](const foundation::OperationInputs& inputs) {
@@ -252,7 +293,15 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
         if (!field)
             return true;
         const std::string command = pageCommandForLine(field->textCursor().block().text().toStdString());
-        return command.empty() || perform(command);
+        if (command.empty())
+            return true;
+        // The click is still on its way through the field, which the page change takes away: the
+        // page changes once the click is over.
+        QTimer::singleShot(0, widget(), [window = weak_from_this(), command] {
+            if (const auto self = window.lock(); self && self->document_)
+                (void)self->perform(command);
+        });
+        return true;
     });
     addOperation("On Notify", [this](const foundation::OperationInputs&) {
         pageEntered();
@@ -262,6 +311,29 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
     });
     setAcceptsDroppedFiles(true);
     nameItemsForAccessibility(*this);
+    watch_ = std::make_unique<Watch>(*this, qobject_cast<QAbstractItemView*>(findWindowItem("The Selectors").widget()));
+    addPageKeys();
+}
+
+void CssStyleSheetWindow::addPageKeys()
+{
+    // The keys of a tab widget, wherever the focus is in the window.
+    const std::pair<QKeyCombination, int> keys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), widget());
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        // The page the key leaves may hold the item it came through: the page turns once the
+        // key is over.
+        QObject::connect(shortcut, &QShortcut::activated, watch_.get(), [this, step = step] {
+            QTimer::singleShot(0, watch_.get(), [this, step] { turnPage(step); });
+        });
+    }
 }
 
 void CssStyleSheetWindow::addCommands()
@@ -288,10 +360,8 @@ void CssStyleSheetWindow::addCommands()
         if (getSelectedStatement() != 0)
             document_->statementSelected();
     };
-    const Refresh afterNew = [this, afterChange](int n) {
-        selectLine(n != 0 ? n + 1 : static_cast<int>(findWindowItem("The Selectors").getItemList().size()));
-        afterChange(n);
-    };
+    // The document has selected the new statement's row, wherever it put the statement.
+    const Refresh afterNew = afterChange;
     const Refresh afterEdit = [this](int n) {
         selectLine(n);
         setUpWindow();
@@ -370,14 +440,103 @@ std::string CssStyleSheetWindow::pageCommandForLine(std::string_view line)
     return "";
 }
 
-void CssStyleSheetWindow::selectLine(int line) { findWindowItem("The Selectors").setSelectList({line}); }
+void CssStyleSheetWindow::selectLine(int line)
+{
+    // The commands that select a line set up the fields themselves next.
+    ++settingList_;
+    findWindowItem("The Selectors").setSelectList({line});
+    --settingList_;
+}
 
 void CssStyleSheetWindow::selectionChanged()
 {
-    if (!document_)
+    if (!document_ || showsSelection())
         return;
+    const int shown = shownStatementRow();
+    // The declaration first: taking a selector fills the list again.
+    if (!commitField("Statement Value", true) || !commitField("Statement Name", true)) {
+        // What the user typed stays with the statement it was typed for, to be mended there.
+        ++settingList_;
+        findWindowItem("The Selectors").setSelectList({shown});
+        --settingList_;
+        setTarget(findWindowItem(refused_ ? refused_->field : "Statement Name"));
+        return;
+    }
     document_->statementSelected();
     setUpWindow();
+}
+
+void CssStyleSheetWindow::followList()
+{
+    if (!document_ || showsSelection())
+        return;
+    setUpWindow();
+    document_->statementSelected();
+}
+
+statements::StatementPtr CssStyleSheetWindow::statementAt(int row) const
+{
+    if (!document_ || row < 1)
+        return nullptr;
+    const std::vector<statements::StatementPtr> listed = document_->getStatements();
+    return row <= static_cast<int>(listed.size()) ? listed[static_cast<std::size_t>(row - 1)] : nullptr;
+}
+
+int CssStyleSheetWindow::shownStatementRow() const
+{
+    const statements::StatementPtr shown = shown_.lock();
+    if (!shown || !document_)
+        return 0;
+    const std::vector<statements::StatementPtr> listed = document_->getStatements();
+    if (shownRow_ >= 1 && shownRow_ <= static_cast<int>(listed.size()) &&
+        listed[static_cast<std::size_t>(shownRow_ - 1)] == shown)
+        return shownRow_;
+    const auto found = std::ranges::find(listed, shown);
+    return found == listed.end() ? 0 : static_cast<int>(found - listed.begin()) + 1;
+}
+
+bool CssStyleSheetWindow::showsSelection() const
+{
+    const int n = getSelectedStatement();
+    return n == shownRow_ && statementAt(n) == shown_.lock();
+}
+
+bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
+{
+    platform::Item item = findWindowItem(field);
+    if (!document_ || !item.isModified())
+        return true;
+    const int row = shownStatementRow();
+    if (row == 0)
+        return true;
+    const std::string text = item.getValue();
+    const bool selector = field == "Statement Name";
+    if (selector ? document_->changeStatementSelector(row, text) : document_->changeStatementProperties(row, text)) {
+        if (selector) {
+            // The lines are filled again, so that a nested statement's line keeps its indentation.
+            ++settingList_;
+            document_->initialiseWindow();
+            if (row == getSelectedStatement())
+                findWindowItem("The Selectors").setSelectList({row});
+            --settingList_;
+            shownRow_ = row;
+            item.setValue(document_->getStatementName(row));
+        }
+        return true;
+    }
+    if (left && !(refused_ && refused_->field == field && refused_->text == text)) {
+        refused_ = Refusal{std::string(field), text};
+        foundation::showError(foundation::getLastError());
+    }
+    return false;
+}
+
+bool CssStyleSheetWindow::holdsRefusedEdit() const
+{
+    if (!refused_)
+        return false;
+    const platform::Item item = findWindowItem(refused_->field);
+    return item.isModified() && item.getValue() == refused_->text;
 }
 
 void CssStyleSheetWindow::reorderStatements(int to, const std::vector<int>& from)
@@ -403,6 +562,9 @@ void CssStyleSheetWindow::setStatementNameAndValue()
     foundation::getCommander().dropTasksAbout(value.widget());
     value.setValue(document_ ? document_->getStatementFieldValue(n) : "");
     name.setValue(document_ ? document_->getStatementName(n) : "");
+    shownRow_ = n;
+    shown_ = statementAt(n);
+    refused_.reset();
 }
 
 void CssStyleSheetWindow::setUpWindow()
@@ -411,17 +573,6 @@ void CssStyleSheetWindow::setUpWindow()
     const bool selected = getSelectedStatement() != 0;
     findWindowItem("Statement Name").setActive(selected);
     findWindowItem("Statement Value").setActive(selected);
-}
-
-void CssStyleSheetWindow::updateSelectedSelector()
-{
-    const int n = getSelectedStatement();
-    if (n == 0 || !document_)
-        return;
-    // The lines are filled again, so that a nested statement's line keeps its indentation.
-    document_->initialiseWindow();
-    selectLine(n);
-    findWindowItem("Statement Name").setValue(document_->getStatementName(n));
 }
 
 void CssStyleSheetWindow::commitPendingEdit()
@@ -443,6 +594,16 @@ void CssStyleSheetWindow::pageEntered()
     }
     // A page without the view that shows a rule's properties has nothing to edit.
     page.setActive(dynamic_cast<document::PropertyPageView*>(page.widget()) != nullptr);
+}
+
+void CssStyleSheetWindow::turnPage(int step)
+{
+    auto* tabs = qobject_cast<QTabWidget*>(findWindowItem("Statement Values").widget());
+    if (!document_ || !tabs || tabs->count() == 0)
+        return;
+    commitPendingEdit();
+    // As a click on its tab: the page is entered and reported.
+    tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
 }
 
 void CssStyleSheetWindow::hilite(bool active)
@@ -515,7 +676,9 @@ void CssStyleSheetWindow::fitIntoDocumentArea()
     auto* sub = qobject_cast<QMdiSubWindow*>(widget()->parentWidget());
     QMdiArea* area = mainWindowArea();
     if (sub && area) {
-        sub->setGeometry(fitIntoArea(sub->geometry(), area->viewport()->rect()));
+        // The place asked for is kept while the area may still be settling to its size.
+        place_ = sub->geometry();
+        fitPlaceIntoArea();
     } else if (!sub && isOpen()) {
         // A window on its own is fitted to its screen.
         QWidget* shown = widget();
@@ -523,6 +686,17 @@ void CssStyleSheetWindow::fitIntoDocumentArea()
         if (screen)
             shown->setGeometry(fitIntoArea(shown->geometry(), screen->availableGeometry()));
     }
+}
+
+void CssStyleSheetWindow::fitPlaceIntoArea()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(widget()->parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || !place_)
+        return;
+    placing_ = true;
+    sub->setGeometry(fitIntoArea(*place_, area->viewport()->rect()));
+    placing_ = false;
 }
 
 document::Rectangle CssStyleSheetWindow::getLocationAndSize() const
@@ -536,16 +710,22 @@ std::string CssStyleSheetWindow::getTitle() const { return Window::getTitle(); }
 
 void CssStyleSheetWindow::setTitle(std::string_view title) { Window::setTitle(title); }
 
+void CssStyleSheetWindow::setModified(bool modified) { Window::setModified(modified); }
+
 void CssStyleSheetWindow::setStatementLines(const std::vector<std::string>& lines)
 {
     platform::Item list = findWindowItem("The Selectors");
     std::vector<int> selection = list.getSelectList();
     std::erase_if(selection, [&](int line) { return line > static_cast<int>(lines.size()); });
+    ++settingList_;
     list.setItemList(lines);
     list.setSelectList(selection);
+    --settingList_;
+    if (settingList_ == 0)
+        followList();
 }
 
-void CssStyleSheetWindow::updateWindow() { setStatementNameAndValue(); }
+void CssStyleSheetWindow::updateWindow() { setUpWindow(); }
 
 bool CssStyleSheetWindow::open()
 {
@@ -562,11 +742,45 @@ bool CssStyleSheetWindow::open()
     if (!KelWindowsContextualMenuWindow::open())
         return false;
     // The sub-window exists only now: the place is fitted to the area it shows in.
-    fitIntoDocumentArea();
-    findWindowItem("The Selectors").setSelectList({1});
+    placeInDocumentArea();
+    selectLine(1);
     setUpWindow();
     pageEntered();
+    // The keyboard starts in the list, where no key changes the document.
+    setTarget(findWindowItem("The Selectors"));
     return true;
+}
+
+void CssStyleSheetWindow::placeInDocumentArea()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(widget()->parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) {
+        fitIntoDocumentArea();
+        return;
+    }
+    // A window that would open right over another steps down and right, by a title bar, as
+    // cascaded windows do.
+    const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    const QList<QMdiSubWindow*> others = area->subWindowList();
+    auto covered = [&](QPoint corner) {
+        return std::ranges::any_of(others, [&](const QMdiSubWindow* other) {
+            return other != sub && other->isVisible() && other->pos() == corner;
+        });
+    };
+    QRect place = sub->geometry();
+    for (qsizetype tries = 0; tries < others.size(); ++tries) {
+        const QPoint corner = fitIntoArea(place, area->viewport()->rect()).topLeft();
+        if (!covered(corner) || fitIntoArea(place.translated(step, step), area->viewport()->rect()).topLeft() == corner)
+            break;
+        place.translate(step, step);
+    }
+    place_ = place;
+    fitPlaceIntoArea();
+    // When the main window takes its size only after the window opened (maximised at start-up),
+    // the window takes its place again in the area as it is then, until the user moves or sizes it.
+    sub->installEventFilter(watch_.get());
+    area->viewport()->installEventFilter(watch_.get());
 }
 
 void CssStyleSheetWindow::bringToFront() { Window::bringToFront(); }
@@ -578,12 +792,21 @@ bool CssStyleSheetWindow::close()
     // The document lets go of its window while it closes; the window lives to the end of this.
     const std::shared_ptr<CssStyleSheetWindow> self = weak_from_this().lock();
     commitPendingEdit();
-    if (document_ && document_->isDirty()) {
+    // A text the document refused is a change the user made: it is dropped only on "No".
+    const bool refusedEdit = holdsRefusedEdit();
+    if (document_ && (document_->isDirty() || refusedEdit)) {
         const std::string answer = foundation::verify(foundation::getMessage("Save Changes"));
         if (answer == "Cancel")
             return false;
-        if (answer != "No" && !document_->save())
-            return false;
+        if (answer != "No") {
+            if (document_->isDirty() && !document_->save())
+                return false;
+            // No file can hold it: the text stays in its field to be mended.
+            if (refusedEdit) {
+                setTarget(findWindowItem(refused_->field));
+                return false;
+            }
+        }
     }
     if (!KelWindowsContextualMenuWindow::close())
         return false;
@@ -608,7 +831,11 @@ std::vector<int> CssStyleSheetWindow::getSelectedStatements() const
 
 void CssStyleSheetWindow::setSelectedStatements(const std::vector<int>& rows)
 {
+    ++settingList_;
     findWindowItem("The Selectors").setSelectList(rows);
+    --settingList_;
+    if (settingList_ == 0)
+        followList();
 }
 
 int CssStyleSheetWindow::getSelectedStatement() const

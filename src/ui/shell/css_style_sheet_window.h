@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "document/style_sheet_window_port.h"
+#include "model/statements/css_statement.h"
 #include "ui/widgets/kel_windows_contextual_menu_window.h"
 
 namespace vellicor::document {
@@ -49,6 +51,7 @@ public:
     document::Rectangle getLocationAndSize() const override;
     std::string getTitle() const override;
     void setTitle(std::string_view title) override;
+    void setModified(bool modified) override;
     void setStatementLines(const std::vector<std::string>& lines) override;
     std::vector<int> getSelectedStatements() const override;
     void setSelectedStatements(const std::vector<int>& rows) override;
@@ -66,7 +69,9 @@ public:
     void hilite(bool active) override;
     // The first selected line of the statement list, counted from 1; 0 when none is selected.
     int getSelectedStatement() const;
-    // The statement list's selection changed: the document hears of it, the fields follow.
+    // The statement list's selection changed, however it came about: the document hears of it
+    // and the fields follow, once an edit pending in them has reached the statement they showed.
+    // An edit the document refused keeps the selection on its statement.
     void selectionChanged();
     // The lines `from` of the statement list were dragged to stand from line `to` on.
     void reorderStatements(int to, const std::vector<int>& from);
@@ -79,6 +84,8 @@ protected:
 private:
     // Brings the open window wholly into the main window's document area, shrinking it to fit.
     void fitIntoDocumentArea();
+    // Fits the place kept for the window into the area as it is now.
+    void fitPlaceIntoArea();
     // Whether the document has a file to link to or embed: one with a path.
     bool documentHasFile() const;
     // Whether the document has the operation (the later ones: new and edited statements, the text
@@ -86,26 +93,64 @@ private:
     bool documentHandles(std::string_view operation) const;
     void addCommands();
     void addPageCommands();
-    // Fills the fields from the selected statement, and makes them active when one is selected.
+    // Fills the fields from the selected statement, which they show from then on.
     void setStatementNameAndValue();
+    // The same, and makes the fields active when a statement is selected.
     void setUpWindow();
-    // Rewrites the selected statement's line from the document.
-    void updateSelectedSelector();
+    // The listed statement at the row; none for 0 or a row past the end.
+    statements::StatementPtr statementAt(int row) const;
+    // The row of the statement the fields show; 0 when they show none or it is no longer listed.
+    int shownStatementRow() const;
+    // Whether the fields show the selected statement (or none, with none selected).
+    bool showsSelection() const;
+    // The list changed under the window's own hand: the fields and the page follow its selection.
+    void followList();
+    // Hands the field's edit to the statement the fields show; false when the document refused
+    // it. A refusal is told the user when the field is `left`, once for the same text.
+    bool commitField(std::string_view field, bool left);
     // A field that the user is editing hands its text to the document now.
     void commitPendingEdit();
+    // A field still holds a text the document refused.
+    bool holdsRefusedEdit() const;
+    // Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the one before.
+    void addPageKeys();
+    // Shows the page `step` pages on, round the ends.
+    void turnPage(int step);
+    // Places a window that opens in the main window's area, fitted to it and clear of the
+    // top-left corner of the windows open there.
+    void placeInDocumentArea();
     // The current page was entered: the Value page shows the current statement; a page without a
     // view that shows properties stays disabled.
     void pageEntered();
     // The page command for a declaration line of the Value page; empty when the line has none.
     static std::string pageCommandForLine(std::string_view line);
     void selectLine(int line);
-    // Runs a document operation, then the window's refresh.
-    bool forward(std::string_view operation, const foundation::OperationInputs& inputs);
+    // Watches the focus for the click in the statement list, and the list's selection.
+    class Watch;
 
     document::CssStyleSheet* document_ = nullptr;
     std::function<void(document::CssStyleSheet*)> closed_;
     std::string identifier_;
-    std::optional<QRect> place_; // where to open: set before the window is open
+    // Where the window opens; once open, where it was asked to stand in the main window's area
+    // until the user moves or sizes it.
+    std::optional<QRect> place_;
+    bool placing_ = false;
+    // The statement the fields show and its row when they were filled.
+    std::weak_ptr<statements::CssStatement> shown_;
+    int shownRow_ = 0;
+    // The field's text that the document refused last, which the user has been told of.
+    struct Refusal {
+        std::string field;
+        std::string text;
+    };
+    std::optional<Refusal> refused_;
+    // While the window itself sets the list's lines or selection.
+    int settingList_ = 0;
+    // The item with the focus before a click gave it to the statement list, and the last item of
+    // the window that had it.
+    QPointer<QWidget> focusBeforeList_;
+    QPointer<QWidget> lastFocused_;
+    std::unique_ptr<Watch> watch_;
 };
 
 // Fits a window's place into the area that shows it: a window larger than the area shrinks to it

@@ -21,6 +21,7 @@ public:
     document::Rectangle getLocationAndSize() const override { return place; }
     std::string getTitle() const override { return title; }
     void setTitle(std::string_view text) override { title = text; }
+    void setModified(bool changed) override { modified = changed; }
     // Keeps the selected rows that still have a line, as the list control does.
     void setStatementLines(const std::vector<std::string>& statementLines) override;
     std::vector<int> getSelectedStatements() const override { return selection; }
@@ -40,6 +41,7 @@ public:
     std::vector<std::string> targets;
     document::Rectangle place;
     std::string title = "untitled";
+    bool modified = false;
     std::vector<std::string> lines;
     std::vector<int> selection;
     document::PropertyPageView* currentView = nullptr;

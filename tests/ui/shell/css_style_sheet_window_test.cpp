@@ -5,11 +5,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -18,6 +21,7 @@
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
 #include "foundation/kel_clipboard.h"
+#include "model/statements/selector_editor_table.h"
 #include "platform/dispatch.h"
 #include "platform/kel_alert_window.h"
 #include "platform/menus.h"
@@ -501,10 +505,210 @@ TEST_F(StyleSheetWindowTest, ACtrlClickOnAValueLineShowsItsPropertysPage)
         EXPECT_EQ(item("Statement Values").getCurrentPage().getName(), "Value Page");
         platform::runItemBehaviour(item("Statement Value"), "click",
                                    platform::PointerEvent{{5, 5}, false, Qt::ControlModifier});
+        QCoreApplication::processEvents();
         EXPECT_EQ(item("Statement Values").getCurrentPage().getName(), c.page);
         document->makeClean();
         (void)document->dismiss();
     }
+}
+
+// A Ctrl-click on a line of the Value page, with the mouse, shows that line's page: the Value page
+// and its field go while the click that asked for it is still being delivered to the field.
+TEST_F(StyleSheetWindowTest, ACtrlClickWithTheMouseOnTheValuePageLeavesItSafely)
+{
+    open("html {line-height: 1.15}\r\n\r\nbody {margin: 0}\r\n\r\nh1 {font-size: 2em; margin-top: 0.67em}");
+    struct Case {
+        int row;
+        int line;
+        const char* page;
+    };
+    for (const Case& c :
+         {Case{2, 0, "Margin Properties"}, Case{3, 1, "Margin Properties"}, Case{3, 0, "Text Style Property"}}) {
+        SCOPED_TRACE(c.row);
+        clickLine(c.row);
+        auto* tabs = qobject_cast<QTabWidget*>(item("Statement Values").widget());
+        ASSERT_TRUE(tabs);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+        ASSERT_EQ(item("Statement Values").getCurrentPage().getName(), "Value Page");
+        auto* field = qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+        ASSERT_TRUE(field);
+        const QTextBlock line = field->document()->findBlockByNumber(c.line);
+        QTextCursor cursor(line);
+        const QPoint where = field->cursorRect(cursor).center() + QPoint(4, 0);
+        QTest::mouseClick(field->viewport(), Qt::LeftButton, Qt::ControlModifier, where);
+        EXPECT_TRUE(
+            test::spinUntil([&] { return item("Statement Values").getCurrentPage().getName() == c.page; }, 2000))
+            << item("Statement Values").getCurrentPage().getName();
+        test::snapshot(window().widget(), "page of the ctrl-clicked line");
+    }
+    EXPECT_EQ(document->getStatementName(2), "body");
+}
+
+// However the list's selection changes, the fields show its first statement, and what is typed
+// in them reaches the statement they show, also when it was typed before the change.
+TEST_F(StyleSheetWindowTest, TheFieldsEditTheStatementTheyShowHoweverTheSelectionChanges)
+{
+    const std::string four = "a {color: red}\r\n\r\nb {color: red}\r\n\r\nc {color: red}\r\n\r\nd {color: red}";
+    struct Case {
+        const char* how;
+        std::function<void()> change;
+        int shown;
+    };
+    const std::vector<Case> cases{
+        {"Select All in the list", [&] { edit("Select All"); }, 1},
+        {"a Ctrl-click above", [&] { clickLine(1, Qt::ControlModifier); }, 1},
+        {"a Shift-click above", [&] { clickLine(2, Qt::ShiftModifier); }, 2},
+        {"the list set by its owner",
+         [&] {
+             item("The Selectors").setSelectList({2, 4});
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        open(four);
+        clickLine(3);
+        c.change();
+        ASSERT_EQ(window().getSelectedStatement(), c.shown);
+        EXPECT_EQ(item("Statement Name").getValue(), document->getStatementName(c.shown));
+        type("Statement Name", "em");
+        leaveField();
+        EXPECT_EQ(document->getStatementName(c.shown), "em");
+        EXPECT_EQ(document->getStatementName(3), c.shown == 3 ? "em" : "c");
+        (void)document->dismiss();
+    }
+
+    // Typed, not yet left, when the selection moves: the text goes to the statement it was typed for.
+    open(four);
+    type("Statement Name", "em");
+    item("The Selectors").setSelectList({3});
+    EXPECT_EQ(lines(), (std::vector<std::string>{"em", "b", "c", "d"}));
+    EXPECT_EQ(item("Statement Name").getValue(), "c");
+    leaveField();
+    EXPECT_EQ(document->getStatementName(3), "c");
+}
+
+TEST_F(StyleSheetWindowTest, WithNoStatementSelectedTheFieldsAreEmptyAndInactive)
+{
+    open("a {color: red}\r\n\r\nb {color: red}");
+    clickLine(2);
+    const QRect last = list().getItemRect(2);
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 20));
+    EXPECT_EQ(window().getSelectedStatement(), 0);
+    EXPECT_EQ(item("Statement Name").getValue(), "");
+    EXPECT_FALSE(item("Statement Name").isActive());
+    EXPECT_FALSE(item("Statement Value").isActive());
+    test::snapshot(window().widget(), "nothing selected");
+
+    // Undoing a new statement leaves none selected.
+    statements::setEditorOpener("CSS Any Selector Editor",
+                                [](statements::EditedObject copy, const statements::EditingContext&) {
+                                    copy.statement = statements::parseOneStatementText("c {color: blue}");
+                                    return std::optional<statements::EditedObject>(std::move(copy));
+                                });
+    window().perform("New Selector", foundation::OperationInputs{{"Any Selector"}, {}});
+    statements::setEditorOpener("CSS Any Selector Editor", nullptr);
+    ASSERT_EQ(lines().size(), 3u);
+    EXPECT_EQ(window().getSelectedStatement(), 3);
+    EXPECT_EQ(item("Statement Name").getValue(), "c");
+    commander.undo();
+    EXPECT_EQ(lines().size(), 2u);
+    EXPECT_EQ(window().getSelectedStatement(), 0);
+    EXPECT_EQ(item("Statement Name").getValue(), "");
+    EXPECT_FALSE(item("Statement Name").isActive());
+    EXPECT_FALSE(item("Statement Value").isActive());
+}
+
+// A selector the document refuses is told once; the text stays in its field, with its statement,
+// until the user mends it or chooses to drop it.
+TEST_F(StyleSheetWindowTest, ARefusedEditIsToldOnceAndKeptUntilTheUserLetsItGo)
+{
+    std::vector<std::string> alerts;
+    auto answerAlert = [&] {
+        platform::modal_answers::expect([&](QWidget& shown) {
+            platform::Window* alert = platform::windowOf(&shown);
+            ASSERT_TRUE(alert);
+            alerts.push_back("alert: " + alert->findWindowItem("Verify Text").getValue());
+            alert->findWindowItem("Yes").click();
+        });
+    };
+    auto answerSave = [&](const std::string& button) {
+        platform::modal_answers::expect([&alerts, button](QWidget& shown) {
+            platform::Window* question = platform::windowOf(&shown);
+            ASSERT_TRUE(question);
+            alerts.push_back(question->getTitle());
+            question->findWindowItem(button).click();
+        });
+    };
+    struct Case {
+        bool leftFirst;
+        std::string answer;
+        bool closes;
+    };
+    for (const Case& c : {Case{true, "Cancel", false}, Case{false, "No", true}, Case{true, "Yes", false},
+                          Case{false, "Cancel", false}}) {
+        SCOPED_TRACE(c.answer + (c.leftFirst ? ", field left first" : ""));
+        alerts.clear();
+        (void)platform::modal_answers::takeUnanswered();
+        open("p {color: red}\r\n\r\nh1 {margin: 0}");
+        answerAlert();
+        type("Statement Name", "a { b");
+        if (c.leftFirst)
+            leaveField();
+        answerSave(c.answer);
+        EXPECT_EQ(window().perform("Close Window"), c.closes);
+        ASSERT_EQ(alerts.size(), 2u);
+        EXPECT_NE(alerts[0].find("can't take this text for the statement"), std::string::npos) << alerts[0];
+        EXPECT_EQ(alerts[1], "Save?");
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0) << "nothing more was shown";
+        EXPECT_EQ(document->getWindow() == nullptr, c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(item("Statement Name").getValue(), "a { b");
+            EXPECT_EQ(document->getStatementName(1), "p");
+            answerSave("No");
+            EXPECT_TRUE(document->dismiss());
+        }
+    }
+
+    // A click on another statement stays on the one the text was typed for, until it is mended.
+    alerts.clear();
+    (void)platform::modal_answers::takeUnanswered();
+    open("p {color: red}\r\n\r\nh1 {margin: 0}");
+    answerAlert();
+    type("Statement Name", "a { b");
+    clickLine(2);
+    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(window().getSelectedStatement(), 1);
+    EXPECT_EQ(item("Statement Name").getValue(), "a { b");
+    EXPECT_EQ(window().getTarget().getName(), "Statement Name");
+    clickLine(2);
+    EXPECT_EQ(alerts.size(), 1u) << "told once";
+    EXPECT_EQ(window().getSelectedStatement(), 1);
+    type("Statement Name", "a b");
+    clickLine(2);
+    EXPECT_EQ(window().getSelectedStatement(), 2);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a b", "h1"}));
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+}
+
+TEST_F(StyleSheetWindowTest, AClickInTheListGivesTheFocusBackToTheFieldThatHadIt)
+{
+    open("a {color: red}\r\n\r\nb {color: red}\r\n\r\nc {color: red}");
+    type("Statement Name", "em");
+    clickLine(2);
+    EXPECT_EQ(item("Statement Name").getValue(), "b");
+    EXPECT_EQ(QApplication::focusWidget(), item("Statement Name").widget());
+    EXPECT_EQ(document->getStatementName(1), "em");
+    // Typing goes on into the field, for the statement now shown.
+    QTest::keyClick(item("Statement Name").widget(), Qt::Key_End);
+    QTest::keyClicks(item("Statement Name").widget(), "x");
+    clickLine(3);
+    EXPECT_EQ(document->getStatementName(2), "bx");
+
+    // With the list chosen by the keyboard, a click leaves the focus there.
+    list().setFocus(Qt::TabFocusReason);
+    clickLine(1);
+    EXPECT_EQ(QApplication::focusWidget(), &list());
 }
 
 // Whatever the user types in either field, the file saved reads back as the document holds it; a

@@ -1,0 +1,228 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <set>
+#include <stdexcept>
+
+#include "document/css_style_sheet.h"
+#include "platform/desktop.h"
+#include "platform/window.h"
+#include "support/ui/ui_support.h"
+#include "ui/shell/css_main_window.h"
+#include "ui/shell/css_style_sheet_window.h"
+#include "ui/shell/shell_fixture.h"
+
+// The style-sheet window as the user meets it in the running application: its
+// first place and focus, its keys, its title, and the statements it makes.
+namespace vellicor::test {
+namespace {
+
+using shell::CssStyleSheetWindow;
+
+CssStyleSheetWindow& frontWindow()
+{
+    auto* window = dynamic_cast<CssStyleSheetWindow*>(platform::getDesktop().getFrontWindow());
+    if (!window)
+        throw std::runtime_error("no style-sheet window in front");
+    return *window;
+}
+
+QMdiSubWindow* subWindowOf(const CssStyleSheetWindow& window)
+{
+    return qobject_cast<QMdiSubWindow*>(window.widget()->parentWidget());
+}
+
+// Answers the next modal window with the steps.
+void expectWindow(std::function<void(platform::Window&)> step)
+{
+    platform::modal_answers::expect([step](QWidget& shown) {
+        platform::Window* window = platform::windowOf(&shown);
+        ASSERT_TRUE(window);
+        step(*window);
+    });
+}
+
+TEST_F(ShellTest, TheFirstWindowOpensWholeWithTheKeyboardInItsList)
+{
+    const std::string path = writeFile("placed.css", "/* Created using Vellicor from Tindermoor CSS1 "
+                                                     "{ 10 20 500 640 } */\r\n\r\n"
+                                                     "p {color: red}\r\n\r\nh1 {color: red}");
+    start(path);
+    spinUntil([] { return false; }, 200);
+    CssStyleSheetWindow& window = frontWindow();
+    EXPECT_EQ(window.getSize(), QSize(640, 500));
+    snapshot(application->getMainWindow()->widget(), "first window");
+
+    EXPECT_EQ(window.getTarget().getName(), "The Selectors");
+    QTest::keyClick(window.getTarget().widget(), Qt::Key_Down);
+    EXPECT_EQ(window.getSelectedStatement(), 2);
+    EXPECT_FALSE(window.getStyleSheet()->isDirty());
+
+    // Saving keeps the size the file gave.
+    ASSERT_TRUE(window.perform("Save"));
+    QFile saved(QString::fromStdString(path));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readLine().contains(" 500 640 } */")) << "the header keeps the size";
+}
+
+TEST_F(ShellTest, NewWindowsCascade)
+{
+    start();
+    choose("New");
+    choose("New");
+    QMdiArea* area = application->getMainWindow()->getDocumentArea();
+    const auto subs = area->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(subs.size(), 3);
+    EXPECT_LT(subs[0]->pos().x(), subs[1]->pos().x());
+    EXPECT_LT(subs[0]->pos().y(), subs[1]->pos().y());
+    EXPECT_LT(subs[1]->pos().y(), subs[2]->pos().y());
+    EXPECT_TRUE(area->viewport()->rect().contains(subs[2]->geometry()));
+    snapshot(application->getMainWindow()->widget(), "three new windows");
+}
+
+TEST_F(ShellTest, AChangedStyleSheetIsMarkedInItsTitleAndTheWindowsMenu)
+{
+    const std::string path = writeFile("marked.css", "p {color: red}");
+    start(path);
+    CssStyleSheetWindow& window = frontWindow();
+    QMdiSubWindow* sub = subWindowOf(window);
+    ASSERT_TRUE(sub);
+    auto entry = [&] {
+        application->getMenuBar()->updateMenus();
+        platform::Menu* windows = application->getMenuBar()->findMenu("Windows");
+        return windows->itemAt(windows->countItems())->getTitle();
+    };
+    EXPECT_FALSE(sub->isWindowModified());
+    EXPECT_EQ(entry(), "marked.css");
+
+    auto* combo = qobject_cast<QComboBox*>(window.findWindowItem("Targetted Browsers").widget());
+    ASSERT_TRUE(combo);
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_TRUE(sub->isWindowModified());
+    EXPECT_TRUE(sub->windowTitle().startsWith("marked.css")) << sub->windowTitle().toStdString();
+    EXPECT_EQ(window.getTitle(), "marked.css");
+    EXPECT_EQ(entry(), "marked.css*");
+    snapshot(application->getMainWindow()->widget(), "changed window");
+
+    choose("Save");
+    EXPECT_FALSE(sub->isWindowModified());
+    EXPECT_EQ(entry(), "marked.css");
+}
+
+TEST_F(ShellTest, TheKeyboardMovesBetweenFieldsAndPages)
+{
+    start(writeFile("keys.css", "p {color: red}\r\n\r\nh1 {margin: 0}"));
+    QApplication::setActiveWindow(application->getMainWindow()->widget());
+    CssStyleSheetWindow& window = frontWindow();
+    QWidget* name = window.findWindowItem("Statement Name").widget();
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_EQ(window.findWindowItem("Statement Name").getValue(), "p");
+    EXPECT_NE(window.getTarget().widget(), name);
+    QTest::keyClick(window.getTarget().widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.getTarget().widget(), name);
+
+    auto* tabs = qobject_cast<QTabWidget*>(window.findWindowItem("Statement Values").widget());
+    ASSERT_TRUE(tabs);
+    auto page = [&] { return window.findWindowItem("Statement Values").getCurrentPage().getName(); };
+    // The page turns once the key is over.
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        const int before = tabs->currentIndex();
+        QTest::keyClick(window.getTarget().widget(), key, modifiers);
+        spinUntil([&] { return tabs->currentIndex() != before; }, 1000);
+    };
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+        {Qt::Key_PageUp, Qt::ControlModifier, -1},
+    };
+    window.findWindowItem("The Selectors").widget()->setFocus();
+    for (const Case& c : cases) {
+        const int before = tabs->currentIndex();
+        press(c.key, c.modifiers);
+        EXPECT_EQ(tabs->currentIndex(), (before + c.step + tabs->count()) % tabs->count()) << c.key;
+    }
+    // Every page is reached, the Value page too, and left from its own field.
+    std::set<std::string> seen;
+    for (int i = 0; i < tabs->count(); ++i) {
+        seen.insert(page());
+        press(Qt::Key_PageDown, Qt::ControlModifier);
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(tabs->count()));
+    window.findWindowItem("Statement Values").tabToNamedPage("Value Page");
+    window.perform("On Notify");
+    window.findWindowItem("Statement Value").widget()->setFocus();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(page(), "Preview View");
+    EXPECT_EQ(subWindowOf(window), application->getMainWindow()->getDocumentArea()->activeSubWindow());
+}
+
+TEST_F(ShellTest, ANewStatementIsSelectedOnItsOwnRow)
+{
+    struct Case {
+        std::string sheet;
+        int selected;
+        std::string kind;
+        std::function<void(platform::Window&)> fill;
+        int row;
+        std::string name;
+    };
+    auto typeInto = [](std::string field, std::string text) {
+        return [field, text](platform::Window& editor) {
+            QWidget* widget = editor.findWindowItem(field).widget();
+            ASSERT_TRUE(widget) << field;
+            widget->setFocus();
+            QTest::keyClicks(widget, QString::fromStdString(text));
+        };
+    };
+    const std::vector<Case> cases{
+        // An @import goes first, whatever row was selected.
+        {"p {color: red}\r\n\r\nh1 {color: red}\r\n\r\nh2 {color: red}", 3, "@import Rule",
+         typeInto("@rule Instruction", "a.css"), 1, "@import"},
+        // A statement after a nested row follows its @media rule.
+        {"@media print { a {color: red} b {color: red} }\r\n\r\nd {color: red}", 2, "Comment", typeInto("Comment", "x"),
+         4, "/*Comment*/"},
+        // Nothing but an @import goes above the @imports.
+        {"@charset \"utf-8\";\r\n\r\n@import url(a.css);\r\n\r\np {color: red}", 1, "Comment", typeInto("Comment", "x"),
+         3, "/*Comment*/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        start(writeFile("new.css", c.sheet));
+        CssStyleSheetWindow& window = frontWindow();
+        window.findWindowItem("The Selectors").setSelectList({c.selected});
+        expectWindow([&](platform::Window& chooser) {
+            chooser.findWindowItem("Selector Type").setValue(c.kind);
+            platform::runItemBehaviour(chooser.findWindowItem("Selector Type"), "click");
+            chooser.findWindowItem("Create").click();
+        });
+        expectWindow([&](platform::Window& editor) {
+            c.fill(editor);
+            editor.findWindowItem("OK").click();
+        });
+        choose("New Statement…");
+        EXPECT_EQ(window.getSelectedStatement(), c.row);
+        EXPECT_TRUE(
+            window.findWindowItem("The Selectors").getItemList()[static_cast<std::size_t>(c.row - 1)].find(c.name) !=
+            std::string::npos);
+        EXPECT_EQ(window.findWindowItem("Statement Name").getValue(), window.getStyleSheet()->getStatementName(c.row));
+        snapshot(window.widget(), "new statement");
+    }
+}
+
+} // namespace
+} // namespace vellicor::test
