@@ -536,12 +536,13 @@ std::string CssStyleSheetWindow::getTitle() const { return Window::getTitle(); }
 
 void CssStyleSheetWindow::setTitle(std::string_view title) { Window::setTitle(title); }
 
-void CssStyleSheetWindow::setStatementLines(const std::vector<std::string>& lines)
+void CssStyleSheetWindow::setStatementLines(document::StatementLines lines)
 {
     platform::Item list = findWindowItem("The Selectors");
     std::vector<int> selection = list.getSelectList();
-    std::erase_if(selection, [&](int line) { return line > static_cast<int>(lines.size()); });
-    list.setItemList(lines);
+    std::erase_if(selection, [&](int line) { return line > lines.count(); });
+    if (auto* statements = dynamic_cast<CssDragScrollList*>(list.widget()))
+        statements->setStatementLines(std::move(lines));
     list.setSelectList(selection);
 }
 

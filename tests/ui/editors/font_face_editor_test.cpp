@@ -1,4 +1,4 @@
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 
 #include "foundation/file_dialogs.h"
@@ -43,10 +43,10 @@ bool offers(platform::Window& w, std::string_view list, const std::string& font)
 // Drags a line of the list onto another, as the mouse would.
 void drag(platform::Window& w, std::string_view list, int from, int to)
 {
-    auto* widget = qobject_cast<QListWidget*>(w.findWindowItem(list).widget());
+    auto* widget = qobject_cast<QListView*>(w.findWindowItem(list).widget());
     ASSERT_NE(widget, nullptr);
     QWidget* viewport = widget->viewport();
-    const auto at = [&](int line) { return widget->visualItemRect(widget->item(line - 1)).center(); };
+    const auto at = [&](int line) { return widget->visualRect(widget->model()->index(line - 1, 0)).center(); };
     const auto send = [&](QEvent::Type type, QPoint where) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
                                                                          : Qt::MouseButtons(Qt::LeftButton);
