@@ -1,4 +1,8 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 
 #include "document/css_style_sheet.h"
 #include "platform/desktop.h"
@@ -37,7 +41,70 @@ protected:
         return *static_cast<widgets::KelDragScrollList*>(window().findWindowItem("The Selectors").widget());
     }
     std::vector<std::string> lines() { return window().findWindowItem("The Selectors").getItemList(); }
+    std::vector<int> selection() { return window().findWindowItem("The Selectors").getSelectList(); }
+    QMenu* editMenu() { return application->getMenuBar()->findMenu("Edit")->widget(); }
+    // The items of the Edit menu that are enabled while it is open.
+    std::vector<std::string> enabledEditItems()
+    {
+        std::vector<std::string> enabled;
+        for (platform::MenuItem* item : application->getMenuBar()->findMenu("Edit")->getBehaviors())
+            if (item->isEnabled())
+                enabled.push_back(item->getName());
+        return enabled;
+    }
+    // Closes the open menus with Esc, as the user does, and waits for the focus to come back.
+    void closeMenus()
+    {
+        while (QWidget* open = QApplication::activePopupWidget())
+            QTest::keyClick(open, Qt::Key_Escape);
+        QTest::keyClick(application->getMenuBar()->widget(), Qt::Key_Escape);
+        ASSERT_TRUE(test::spinUntil([&] { return list().hasFocus(); }, 2000));
+    }
 };
+
+TEST_F(StatementListTest, AMenuOpenedFromTheKeyboardOffersWhatOneOpenedWithTheMouseDoes)
+{
+    openSheet("a {color: blue}\r\n\r\nb {color: red}");
+    QApplication::clipboard()->setText("p {margin: 0}");
+
+    QMenuBar* bar = application->getMenuBar()->widget();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(editMenu()->menuAction()).center());
+    ASSERT_TRUE(test::spinUntil([&] { return editMenu()->isVisible(); }, 2000));
+    const std::vector<std::string> byMouse = enabledEditItems();
+    EXPECT_EQ(byMouse, (std::vector<std::string>{"Cut", "Copy", "Paste", "Clear", "Duplicate", "Select All"}));
+    closeMenus();
+
+    // The keys a user opens the Edit menu with: Alt and E together, Alt and then E, or going to
+    // another menu and back, each menu opened while the menu bar has the focus.
+    struct Way {
+        const char* what;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    };
+    const Way ways[] = {
+        {"Alt+E", {{Qt::Key_E, Qt::AltModifier}}},
+        {"Alt, then E", {{Qt::Key_Alt, Qt::NoModifier}, {Qt::Key_E, Qt::NoModifier}}},
+        {"Alt+E, Left, Right",
+         {{Qt::Key_E, Qt::AltModifier}, {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        for (const auto& [key, modifiers] : way.keys) {
+            QWidget* open = QApplication::activePopupWidget();
+            QTest::keyClick(open ? open : QApplication::focusWidget(), key, modifiers);
+        }
+        ASSERT_TRUE(test::spinUntil([&] { return editMenu()->isVisible(); }, 2000));
+        EXPECT_EQ(enabledEditItems(), byMouse);
+        test::snapshot(editMenu(), std::string("Edit menu opened with ") + way.what);
+        closeMenus();
+    }
+
+    // An item chosen from a menu the keyboard opened acts on the list.
+    QTest::keyClick(&list(), Qt::Key_Alt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+    ASSERT_TRUE(test::spinUntil([&] { return editMenu()->isVisible(); }, 2000));
+    QTest::keyClick(editMenu(), Qt::Key_L);
+    EXPECT_TRUE(test::spinUntil([&] { return selection() == std::vector<int>{1, 2}; }, 2000));
+}
 
 // The list keeps no copy of the statements' names: it asks the document for a line as it draws it,
 // so a sheet of a million statements costs only the lines on the screen.
