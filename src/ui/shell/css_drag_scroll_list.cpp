@@ -84,6 +84,10 @@ void CssDragScrollList::keyPressEvent(QKeyEvent* event)
             window->selectionChanged();
         return;
     }
+    // Delete clears as the Edit menu's Clear does, which a statement must be selected for.
+    if (event->key() == Qt::Key_Delete && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        selectionModel()->hasSelection())
+        (void)perform("Clear");
     event->accept(); // the list has no type-ahead and no other keys
 }
 

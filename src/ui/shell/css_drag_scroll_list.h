@@ -28,9 +28,9 @@ private:
 };
 
 // The statement list of the style-sheet window: its lines are the document's statements. While it
-// has the focus, the Edit menu's Cut, Copy, Paste, Clear and Duplicate act on the selected
-// statements through its window; a drag of lines reorders the statements; of the keys only Up and
-// Down reach it (Enter is the window's).
+// has the focus, the Edit menu's Cut, Copy, Paste, Clear, Duplicate and Select All act on the
+// selected statements through its window; a drag of lines reorders the statements. Of the keys
+// only Up and Down reach it, Delete clears as the Edit menu does, and Enter is the window's.
 class CssDragScrollList : public widgets::KelDragScrollList,
                           public foundation::OperationTarget,
                           public platform::MenuUpdating {

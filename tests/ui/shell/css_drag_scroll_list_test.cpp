@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "document/css_style_sheet.h"
+#include "foundation/commander.h"
 #include "platform/desktop.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
@@ -42,6 +43,12 @@ protected:
     }
     std::vector<std::string> lines() { return window().findWindowItem("The Selectors").getItemList(); }
     std::vector<int> selection() { return window().findWindowItem("The Selectors").getSelectList(); }
+    void select(const std::vector<int>& rows)
+    {
+        window().findWindowItem("The Selectors").setSelectList(rows);
+        window().selectionChanged();
+    }
+
     QMenu* editMenu() { return application->getMenuBar()->findMenu("Edit")->widget(); }
     // The items of the Edit menu that are enabled while it is open.
     std::vector<std::string> enabledEditItems()
@@ -104,6 +111,55 @@ TEST_F(StatementListTest, AMenuOpenedFromTheKeyboardOffersWhatOneOpenedWithTheMo
     ASSERT_TRUE(test::spinUntil([&] { return editMenu()->isVisible(); }, 2000));
     QTest::keyClick(editMenu(), Qt::Key_L);
     EXPECT_TRUE(test::spinUntil([&] { return selection() == std::vector<int>{1, 2}; }, 2000));
+}
+
+// Select All is the list's whenever it has the focus, in an empty document too; Ctrl+A is its key.
+TEST_F(StatementListTest, CtrlASelectsEveryStatement)
+{
+    struct Case {
+        std::optional<std::string> sheet;
+        std::vector<int> all;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, {}}, Case{"a {color: blue}\r\n\r\nb {color: red}\r\n\r\n/* c */", {1, 2, 3}}}) {
+        SCOPED_TRACE(c.sheet.value_or("a new document"));
+        openSheet(c.sheet);
+        EXPECT_TRUE(isEnabled("Select All"));
+        EXPECT_EQ(item("Select All").getKey(), "Ctrl+A");
+        QTest::keyClick(&list(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(selection(), c.all);
+    }
+}
+
+TEST_F(StatementListTest, DeleteRemovesTheSelectedStatementsAsClearDoes)
+{
+    const std::string sheet = "a {color: blue}\r\n\r\nb {color: red}\r\n\r\nc {margin: 0}\r\n\r\nd {margin: 0}";
+    struct Result {
+        std::vector<std::string> lines;
+        std::vector<int> selection;
+        std::string statementName;
+        std::string undo;
+    };
+    const auto removeSecondAndThird = [&](const std::function<void()>& remove) {
+        openSheet(sheet);
+        select({2, 3});
+        remove();
+        return Result{lines(), selection(), window().findWindowItem("Statement Name").getValue(),
+                      foundation::getCommander().undoItemTitle()};
+    };
+    const Result cleared = removeSecondAndThird([&] { choose("Clear"); });
+    EXPECT_EQ(cleared.lines, (std::vector<std::string>{"a", "d"}));
+    const Result deleted = removeSecondAndThird([&] { QTest::keyClick(&list(), Qt::Key_Delete); });
+    EXPECT_EQ(deleted.lines, cleared.lines);
+    EXPECT_EQ(deleted.selection, cleared.selection);
+    EXPECT_EQ(deleted.statementName, cleared.statementName);
+    EXPECT_EQ(deleted.undo, cleared.undo);
+    test::snapshot(window().widget(), "after Delete");
+
+    // With no statement selected there is nothing to clear.
+    select({});
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    EXPECT_EQ(lines(), cleared.lines);
 }
 
 // The list keeps no copy of the statements' names: it asks the document for a line as it draws it,
