@@ -23,9 +23,9 @@
 #include <memory>
 #include <new>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "../bench_support.h"
 #include "../generated_style_sheet.h"
 #include "document/css_style_sheet.h"
 #include "foundation/alerts.h"
@@ -92,19 +92,6 @@ HeapUse countHeap(Run run)
     heap.on = false;
     return {heap.allocations, static_cast<std::ptrdiff_t>(heap.allocated - heap.freed)};
 }
-
-// Answers the HTML question "Yes" and prints every error.
-class ConsoleAlerts : public foundation::AlertsPort {
-public:
-    std::string showAnAlert(std::string_view message, std::string_view, int kind) override
-    {
-        if (kind == 2)
-            return "Yes";
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-        return "OK";
-    }
-    std::string verify(std::string_view) override { return "No"; }
-};
 
 // How long a run takes: the median and the best of runs repeated for at least a second (and at
 // least five times); `tidy` runs outside the clock after each run.
@@ -176,7 +163,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [style-sheet [saved-copy]]\n", argv[0]);
         return 2;
     }
-    ConsoleAlerts alerts;
+    bench::ConsoleAlerts alerts;
     foundation::setAlertsPort(&alerts);
 
     std::string path;
@@ -184,20 +171,11 @@ int main(int argc, char** argv)
     if (argc > 1) {
         path = argv[1];
     } else {
-        generated = (std::filesystem::temp_directory_path() / "vellicor-round-trip-XXXXXX").string();
-        const int fd = ::mkstemp(generated.data());
-        if (fd < 0) {
-            std::perror("vellicor_round_trip");
+        const std::optional<std::string> written = bench::writeTemporaryFile("vellicor-round-trip",
+                                                                             bench::generatedStyleSheet());
+        if (!written)
             return 1;
-        }
-        ::close(fd);
-        foundation::KelTextFile file(generated);
-        if (!file.writeAll(bench::generatedStyleSheet())) {
-            std::fprintf(stderr, "cannot write the generated style sheet to %s\n", generated.c_str());
-            std::filesystem::remove(generated);
-            return 1;
-        }
-        path = generated;
+        generated = path = *written;
     }
     document::CssStyleSheet sheet;
     sheet.setFile(path);

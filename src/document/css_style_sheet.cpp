@@ -90,12 +90,7 @@ void CssStyleSheet::initialiseWindow()
     if (!window)
         return;
     window->setStyleSheet(this);
-    std::vector<std::string> lines;
-    lines.reserve(statements_.size());
-    for (const auto& statement : statements_)
-        for (std::string& line : statement->getNameLines())
-            lines.push_back(std::move(line));
-    window->setStatementLines(lines);
+    window->setStatementLines(StatementLines(statements_));
 }
 
 } // namespace vellicor::document

@@ -8,6 +8,7 @@
 #include "document/css_clipboard.h"
 #include "document/css_statement_task.h"
 #include "document/css_style_sheet_1_2.h"
+#include "document/statement_lines.h"
 #include "foundation/commander.h"
 #include "foundation/kel_error_handler.h"
 #include "model/statements/css_at_media_rule.h"
@@ -252,25 +253,20 @@ void CssStyleSheet12::reorderStatements(int to, const std::vector<int>& from)
 
 std::string CssStyleSheet12::getStatementName(int row) const
 {
-    const std::vector<StatementPtr> listed = getStatements();
-    return inRange(row, listed.size()) ? listed[static_cast<std::size_t>(row - 1)]->getName() : "";
+    const StatementPtr statement = findListedStatement(getMainStatements(), row);
+    return statement ? statement->getName() : "";
 }
 
 std::string CssStyleSheet12::getStatementValue(int row) const
 {
-    const std::vector<StatementPtr> listed = getStatements();
-    if (!inRange(row, listed.size()))
-        return "";
-    const StatementPtr& statement = listed[static_cast<std::size_t>(row - 1)];
-    return asMedia(statement) ? "" : statement->getValue();
+    const StatementPtr statement = findListedStatement(getMainStatements(), row);
+    return !statement || asMedia(statement) ? "" : statement->getValue();
 }
 
 std::string CssStyleSheet12::getStatementFieldValue(int row) const
 {
     const std::string value = getStatementValue(row);
-    const std::vector<StatementPtr> listed = getStatements();
-    if (!inRange(row, listed.size()) ||
-        !dynamic_cast<const statements::CssRuleSet*>(listed[static_cast<std::size_t>(row - 1)].get()))
+    if (!dynamic_cast<const statements::CssRuleSet*>(findListedStatement(getMainStatements(), row).get()))
         return value;
     // The block begins at the first brace that no comment or string of the selector holds.
     const std::size_t brace = syntax::findOutsideOpaque(value, 0, "{");

@@ -8,6 +8,7 @@
 
 #include "document/css_statement_task.h"
 #include "document/css_style_sheet_1_2.h"
+#include "document/statement_lines.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
 #include "foundation/message_catalogue.h"
@@ -169,16 +170,7 @@ void CssStyleSheet12::dropStatementTasks() const
     });
 }
 
-std::vector<StatementPtr> CssStyleSheet12::getStatements() const
-{
-    std::vector<StatementPtr> listed;
-    for (const StatementPtr& statement : getMainStatements()) {
-        listed.push_back(statement);
-        if (const auto* media = dynamic_cast<const statements::CssAtMediaRule*>(statement.get()))
-            listed.insert(listed.end(), media->getStatements().begin(), media->getStatements().end());
-    }
-    return listed;
-}
+std::vector<StatementPtr> CssStyleSheet12::getStatements() const { return listStatements(getMainStatements()); }
 
 int CssStyleSheet12::getCurrentStatementNumber() const
 {
@@ -190,11 +182,7 @@ int CssStyleSheet12::getCurrentStatementNumber() const
 
 StatementPtr CssStyleSheet12::getCurrentStatement() const
 {
-    const int row = getCurrentStatementNumber();
-    const auto listed = getStatements();
-    if (row < 1 || static_cast<std::size_t>(row) > listed.size())
-        return nullptr;
-    return listed[static_cast<std::size_t>(row) - 1];
+    return findListedStatement(getMainStatements(), getCurrentStatementNumber());
 }
 
 int CssStyleSheet12::addOneStatement(StatementPtr statement)

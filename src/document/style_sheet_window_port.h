@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/statement_lines.h"
 #include "document/style_sheet_header.h"
 #include "model/statements/css_declaration.h"
 
@@ -55,9 +56,10 @@ public:
     // Whether the document has changes that are not saved, which the window's title shows.
     virtual void setModified(bool modified) = 0;
 
-    // The lines of the statement list "The Selectors", one per listed statement. The selected
-    // row numbers stay selected, even when their rows now show other statements.
-    virtual void setStatementLines(const std::vector<std::string>& lines) = 0;
+    // The lines of the statement list "The Selectors", one per listed statement, which the list
+    // asks for as it shows them. The selected row numbers stay selected, even when their rows now
+    // show other statements.
+    virtual void setStatementLines(StatementLines lines) = 0;
 
     // The selected rows of "The Selectors" in ascending order (1 is the first row), and selecting
     // exactly those rows.

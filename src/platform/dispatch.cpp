@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <stdexcept>
 #include <type_traits>
@@ -294,6 +295,12 @@ bool runItemBehaviour(const Item& item, std::string_view kind, const std::option
 Item getTarget()
 {
     QWidget* focus = QApplication::focusWidget();
+    // While the keyboard works the menus (after Alt, or going from menu to menu), the menu bar
+    // holds the focus; the menus still act on the item of the front window that had it.
+    if (qobject_cast<QMenuBar*>(focus)) {
+        Window* front = getDesktop().getFrontWindow();
+        return front ? front->getTarget() : Item();
+    }
     // The focus may sit inside an item (a combo box's field); the target is the item.
     while (focus && !focus->property("vellicorItem").toBool())
         focus = focus->parentWidget();

@@ -104,7 +104,8 @@ foundation::OperationTarget* findReceiver(const Behaviour& behaviour, const Send
 // The sender that the dispatcher put into an operation's inputs; null when it was sent otherwise.
 const Sender* senderOf(const foundation::OperationInputs& inputs);
 
-// The item that has the keyboard focus in the active window (the application's target).
+// The item that has the keyboard focus in the active window (the application's target); while the
+// menu bar has the focus for the keyboard, the item that has it in the front window.
 Item getTarget();
 // Sends an operation to the target: an item of the program's own class that handles operations
 // gets it by name; an edit text does the Edit menu's work itself ("Cut", "Copy", "Paste", "Clear",

@@ -3,9 +3,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <algorithm>
@@ -36,7 +37,9 @@ std::string fromEditLines(QString text)
     return fromQString(text);
 }
 
-QListWidget* listOf(QWidget* widget) { return qobject_cast<QListWidget*>(widget); }
+// A scroll list: a list view of any model, the framework's own list widget among them. Its lines
+// are the model's rows.
+QListView* listOf(QWidget* widget) { return qobject_cast<QListView*>(widget); }
 QComboBox* comboOf(QWidget* widget) { return qobject_cast<QComboBox*>(widget); }
 
 bool inRange(int position, int count) { return position >= 1 && position <= count; }
@@ -47,6 +50,13 @@ QString comboEntry(const QComboBox* combo, int index)
     if (combo->itemData(index, Qt::AccessibleDescriptionRole).toString() == "separator")
         return "-";
     return combo->itemText(index);
+}
+
+void insertListEntry(QListView* list, int row, std::string_view entry)
+{
+    QAbstractItemModel* lines = list->model();
+    if (lines->insertRows(row, 1))
+        lines->setData(lines->index(row, 0), toQString(entry));
 }
 
 void insertComboEntry(QComboBox* combo, int index, std::string_view entry)
@@ -199,8 +209,9 @@ std::vector<std::string> Item::getItemList() const
 {
     std::vector<std::string> entries;
     if (auto* list = listOf(widget_)) {
-        for (int i = 0; i < list->count(); ++i)
-            entries.push_back(fromQString(list->item(i)->text()));
+        const QAbstractItemModel* lines = list->model();
+        for (int i = 0; i < lines->rowCount(); ++i)
+            entries.push_back(fromQString(lines->index(i, 0).data().toString()));
     } else if (auto* combo = comboOf(widget_)) {
         for (int i = 0; i < combo->count(); ++i)
             entries.push_back(fromQString(comboEntry(combo, i)));
@@ -211,9 +222,11 @@ std::vector<std::string> Item::getItemList() const
 void Item::setItemList(const std::vector<std::string>& entries)
 {
     if (auto* list = listOf(widget_)) {
-        list->clear();
-        for (const auto& entry : entries)
-            list->addItem(toQString(entry));
+        QAbstractItemModel* lines = list->model();
+        lines->removeRows(0, lines->rowCount());
+        lines->insertRows(0, static_cast<int>(entries.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            lines->setData(lines->index(static_cast<int>(i), 0), toQString(entries[i]));
     } else if (auto* combo = comboOf(widget_)) {
         const QSignalBlocker quiet(combo);
         combo->clear();
@@ -226,9 +239,10 @@ std::vector<int> Item::getSelectList() const
 {
     std::vector<int> positions;
     if (auto* list = listOf(widget_)) {
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->isSelected())
-                positions.push_back(i + 1);
+        // Asked of the selection's ranges, not of every line: a list may hold a million.
+        for (const QModelIndex& selected : list->selectionModel()->selectedRows())
+            positions.push_back(selected.row() + 1);
+        std::sort(positions.begin(), positions.end());
     } else if (auto* combo = comboOf(widget_)) {
         if (combo->currentIndex() >= 0)
             positions.push_back(combo->currentIndex() + 1);
@@ -239,16 +253,32 @@ std::vector<int> Item::getSelectList() const
 void Item::setSelectList(const std::vector<int>& positions)
 {
     if (auto* list = listOf(widget_)) {
-        list->clearSelection();
-        bool first = true;
+        const QAbstractItemModel* lines = list->model();
+        QItemSelectionModel* chosen = list->selectionModel();
+        chosen->clearSelection();
+        // One range for each run of neighbouring positions, so that selecting every line of a long
+        // list is one range.
+        QItemSelection selection;
+        int runStart = 0;
+        int runEnd = 0;
+        const auto closeRun = [&] {
+            if (runStart > 0)
+                selection.select(lines->index(runStart - 1, 0), lines->index(runEnd - 1, 0));
+        };
         for (int position : positions) {
-            if (!inRange(position, list->count()))
+            if (!inRange(position, lines->rowCount()))
                 continue;
-            if (first)
-                list->setCurrentRow(position - 1, QItemSelectionModel::Current);
-            list->item(position - 1)->setSelected(true);
-            first = false;
+            if (runStart == 0)
+                chosen->setCurrentIndex(lines->index(position - 1, 0), QItemSelectionModel::Current);
+            if (runStart > 0 && position == runEnd + 1) {
+                runEnd = position;
+                continue;
+            }
+            closeRun();
+            runStart = runEnd = position;
         }
+        closeRun();
+        chosen->select(selection, QItemSelectionModel::Select);
     } else if (auto* combo = comboOf(widget_)) {
         if (!positions.empty() && inRange(positions.front(), combo->count()))
             combo->setCurrentIndex(positions.front() - 1);
@@ -258,16 +288,20 @@ void Item::setSelectList(const std::vector<int>& positions)
 std::vector<std::string> Item::getSelectedEntries() const
 {
     std::vector<std::string> entries;
-    const auto entriesNow = getItemList();
-    for (int position : getSelectList())
-        entries.push_back(entriesNow[static_cast<std::size_t>(position - 1)]);
+    if (auto* list = listOf(widget_)) {
+        for (int position : getSelectList())
+            entries.push_back(fromQString(list->model()->index(position - 1, 0).data().toString()));
+    } else if (auto* combo = comboOf(widget_)) {
+        for (int position : getSelectList())
+            entries.push_back(fromQString(comboEntry(combo, position - 1)));
+    }
     return entries;
 }
 
 void Item::attachR(std::string_view entry)
 {
     if (auto* list = listOf(widget_))
-        list->addItem(toQString(entry));
+        insertListEntry(list, list->model()->rowCount(), entry);
     else if (auto* combo = comboOf(widget_))
         insertComboEntry(combo, combo->count(), entry);
 }
@@ -275,8 +309,8 @@ void Item::attachR(std::string_view entry)
 void Item::attachNth(int position, std::string_view entry)
 {
     if (auto* list = listOf(widget_)) {
-        if (inRange(position, list->count() + 1))
-            list->insertItem(position - 1, toQString(entry));
+        if (inRange(position, list->model()->rowCount() + 1))
+            insertListEntry(list, position - 1, entry);
     } else if (auto* combo = comboOf(widget_)) {
         if (inRange(position, combo->count() + 1))
             insertComboEntry(combo, position - 1, entry);
@@ -286,8 +320,9 @@ void Item::attachNth(int position, std::string_view entry)
 void Item::setNth(int position, std::string_view entry)
 {
     if (auto* list = listOf(widget_)) {
-        if (inRange(position, list->count()))
-            list->item(position - 1)->setText(toQString(entry));
+        QAbstractItemModel* lines = list->model();
+        if (inRange(position, lines->rowCount()))
+            lines->setData(lines->index(position - 1, 0), toQString(entry));
     } else if (auto* combo = comboOf(widget_)) {
         if (inRange(position, combo->count()))
             combo->setItemText(position - 1, toQString(entry));
@@ -297,8 +332,8 @@ void Item::setNth(int position, std::string_view entry)
 void Item::detachNth(int position)
 {
     if (auto* list = listOf(widget_)) {
-        if (inRange(position, list->count()))
-            delete list->takeItem(position - 1);
+        if (inRange(position, list->model()->rowCount()))
+            list->model()->removeRows(position - 1, 1);
     } else if (auto* combo = comboOf(widget_)) {
         if (inRange(position, combo->count()))
             combo->removeItem(position - 1);

@@ -204,7 +204,7 @@ void connectBehaviours(QWidget* widget, ItemBehaviours behaviours)
         QObject::connect(button, &QAbstractButton::clicked, button, run("click"));
     else if (auto* combo = qobject_cast<QComboBox*>(widget))
         QObject::connect(combo, &QComboBox::activated, combo, run("click"));
-    else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    else if (auto* list = qobject_cast<QListView*>(widget)) {
         // The list has applied the click to its selection before it reports it.
         auto clicked = [item](bool doubleClick) {
             PointerEvent event = ItemEvents::instance().lastPointer;
@@ -212,8 +212,8 @@ void connectBehaviours(QWidget* widget, ItemBehaviours behaviours)
             if (item)
                 runItemBehaviour(Item(item), "click", event);
         };
-        QObject::connect(list, &QListWidget::pressed, list, [clicked] { clicked(false); });
-        QObject::connect(list, &QListWidget::doubleClicked, list, [clicked] { clicked(true); });
+        QObject::connect(list, &QListView::pressed, list, [clicked] { clicked(false); });
+        QObject::connect(list, &QListView::doubleClicked, list, [clicked] { clicked(true); });
         list->viewport()->installEventFilter(&ItemEvents::instance());
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         QObject::connect(edit, &QLineEdit::textEdited, edit, run("change"));
@@ -250,7 +250,7 @@ void applyData(QWidget* widget, const QJsonObject& data, ItemBehaviours behaviou
     if (data.contains("icon"))
         item.setGraphic(fromQString(data.value("icon").toString()));
 
-    if (auto* list = qobject_cast<QListWidget*>(widget))
+    if (auto* list = qobject_cast<QListView*>(widget))
         list->setSelectionMode(data.value("multiple").toBool() ? QAbstractItemView::ExtendedSelection
                                                                : QAbstractItemView::SingleSelection);
     if (auto* combo = qobject_cast<QComboBox*>(widget))

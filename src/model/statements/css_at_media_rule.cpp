@@ -88,9 +88,11 @@ std::vector<std::string> CssAtMediaRule::getNameLines() const
 {
     std::vector<std::string> lines{getName()};
     for (const auto& statement : statements_)
-        lines.push_back("     " + statement->getName());
+        lines.push_back(getNestedLine(*statement));
     return lines;
 }
+
+std::string CssAtMediaRule::getNestedLine(const CssStatement& statement) { return "     " + statement.getName(); }
 
 std::string CssAtMediaRule::getMedia() const { return printMediaList(media_); }
 

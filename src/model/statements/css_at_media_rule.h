@@ -30,8 +30,10 @@ public:
     void appendValue(std::string& out) const override;
     // The rule's own line, "@media " and the media.
     std::string getName() const override;
-    // The rule's own line, then each nested statement's name after five blanks.
+    // The rule's own line, then each nested statement's line.
     std::vector<std::string> getNameLines() const override;
+    // The line of a statement that the rule holds: its name after five blanks.
+    static std::string getNestedLine(const CssStatement& statement);
 
     // The media joined with ", ".
     std::string getMedia() const;

@@ -2,13 +2,36 @@
 
 #include <QKeyEvent>
 
+#include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "platform/window_builder.h"
 #include "ui/shell/css_style_sheet_window.h"
 
 namespace vellicor::shell {
 
-CssDragScrollList::CssDragScrollList(QWidget* parent) : KelDragScrollList(parent)
+void StatementListLines::setLines(document::StatementLines lines)
+{
+    beginResetModel();
+    lines_ = std::move(lines);
+    order_.clear();
+    endResetModel();
+}
+
+QString StatementListLines::getLine(int row) const
+{
+    return platform::toQString(lines_.getLine(order_.empty() ? row + 1 : order_[static_cast<std::size_t>(row)]));
+}
+
+void StatementListLines::applyOrder(const std::vector<int>& order)
+{
+    std::vector<int> ordered;
+    ordered.reserve(order.size());
+    for (int position : order)
+        ordered.push_back(order_.empty() ? position : order_[static_cast<std::size_t>(position - 1)]);
+    order_ = std::move(ordered);
+}
+
+CssDragScrollList::CssDragScrollList(QWidget* parent) : KelDragScrollList(parent, new StatementListLines)
 {
     static constexpr std::pair<const char*, const char*> statementCommands[] = {
         {"Cut", "Cut Statement"},      {"Copy", "Copy Statement"},           {"Paste", "Paste Statement"},
@@ -28,6 +51,11 @@ CssDragScrollList::CssDragScrollList(QWidget* parent) : KelDragScrollList(parent
         platform::Item(this).setSelectList(all);
         return true;
     });
+}
+
+void CssDragScrollList::setStatementLines(document::StatementLines lines)
+{
+    static_cast<StatementListLines*>(model())->setLines(std::move(lines));
 }
 
 void CssDragScrollList::updateMenus(platform::MenuBar& menubar, bool /*modal*/)
@@ -56,6 +84,10 @@ void CssDragScrollList::keyPressEvent(QKeyEvent* event)
             window->selectionChanged();
         return;
     }
+    // Delete clears as the Edit menu's Clear does, which a statement must be selected for.
+    if (event->key() == Qt::Key_Delete && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        selectionModel()->hasSelection())
+        (void)perform("Clear");
     event->accept(); // the list has no type-ahead and no other keys
 }
 

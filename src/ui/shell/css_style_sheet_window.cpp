@@ -1,12 +1,12 @@
 #include "ui/shell/css_style_sheet_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -712,13 +712,14 @@ void CssStyleSheetWindow::setTitle(std::string_view title) { Window::setTitle(ti
 
 void CssStyleSheetWindow::setModified(bool modified) { Window::setModified(modified); }
 
-void CssStyleSheetWindow::setStatementLines(const std::vector<std::string>& lines)
+void CssStyleSheetWindow::setStatementLines(document::StatementLines lines)
 {
     platform::Item list = findWindowItem("The Selectors");
     std::vector<int> selection = list.getSelectList();
-    std::erase_if(selection, [&](int line) { return line > static_cast<int>(lines.size()); });
+    std::erase_if(selection, [&](int line) { return line > lines.count(); });
     ++settingList_;
-    list.setItemList(lines);
+    if (auto* statements = dynamic_cast<CssDragScrollList*>(list.widget()))
+        statements->setStatementLines(std::move(lines));
     list.setSelectList(selection);
     --settingList_;
     if (settingList_ == 0)

@@ -52,7 +52,7 @@ public:
     std::string getTitle() const override;
     void setTitle(std::string_view title) override;
     void setModified(bool modified) override;
-    void setStatementLines(const std::vector<std::string>& lines) override;
+    void setStatementLines(document::StatementLines lines) override;
     std::vector<int> getSelectedStatements() const override;
     void setSelectedStatements(const std::vector<int>& rows) override;
     document::PropertyPageView* getCurrentEditingView() override;

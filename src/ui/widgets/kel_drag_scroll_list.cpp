@@ -50,7 +50,76 @@ QRegion ScrollListDraggor::getOutline() const
     return moved - inside;
 }
 
-KelDragScrollList::KelDragScrollList(QWidget* parent) : QListWidget(parent) { }
+QVariant DragListLines::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= countLines() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return getLine(index.row());
+}
+
+void DragListLines::reorder(const std::vector<int>& order)
+{
+    emit layoutAboutToBeChanged();
+    std::vector<int> rowNow(order.size());
+    for (std::size_t position = 0; position < order.size(); ++position)
+        rowNow[static_cast<std::size_t>(order[position] - 1)] = static_cast<int>(position);
+    applyOrder(order);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex& held : before)
+        after.append(static_cast<std::size_t>(held.row()) < rowNow.size()
+                         ? index(rowNow[static_cast<std::size_t>(held.row())])
+                         : QModelIndex());
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+bool EntryLines::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() >= countLines() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    lines_[static_cast<std::size_t>(index.row())] = value.toString();
+    emit dataChanged(index, index);
+    return true;
+}
+
+bool EntryLines::insertRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || count < 1 || row < 0 || row > countLines())
+        return false;
+    beginInsertRows(parent, row, row + count - 1);
+    lines_.insert(lines_.begin() + row, static_cast<std::size_t>(count), QString());
+    endInsertRows();
+    return true;
+}
+
+bool EntryLines::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || count < 1 || row < 0 || row + count > countLines())
+        return false;
+    beginRemoveRows(parent, row, row + count - 1);
+    lines_.erase(lines_.begin() + row, lines_.begin() + row + count);
+    endRemoveRows();
+    return true;
+}
+
+void EntryLines::applyOrder(const std::vector<int>& order)
+{
+    std::vector<QString> ordered;
+    ordered.reserve(order.size());
+    for (int position : order)
+        ordered.push_back(std::move(lines_[static_cast<std::size_t>(position - 1)]));
+    lines_ = std::move(ordered);
+}
+
+KelDragScrollList::KelDragScrollList(QWidget* parent, DragListLines* lines)
+    : QListView(parent), lines_(lines ? lines : new EntryLines)
+{
+    lines_->setParent(this);
+    setModel(lines_);
+    // Every line is as high as the first: the list lays out a million lines without asking each.
+    setUniformItemSizes(true);
+}
 
 void KelDragScrollList::finishItem(const QJsonObject& data)
 {
@@ -64,7 +133,7 @@ QRect KelDragScrollList::getItemRect(int position) const
 {
     if (position < 1 || position > count())
         return {};
-    return visualItemRect(item(position - 1));
+    return visualRect(model()->index(position - 1, 0));
 }
 
 int KelDragScrollList::whichItem(int v) const
@@ -85,7 +154,7 @@ int KelDragScrollList::whichItem(int v) const
 void KelDragScrollList::mousePressEvent(QMouseEvent* event)
 {
     // The list selects as usual, and the click behaviour runs, before a drag may start.
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     processClick(*event);
 }
 
@@ -116,7 +185,7 @@ void KelDragScrollList::processClick(const QMouseEvent& event)
 void KelDragScrollList::mouseMoveEvent(QMouseEvent* event)
 {
     if (!dragging_)
-        return QListWidget::mouseMoveEvent(event);
+        return QListView::mouseMoveEvent(event);
     draggor_.track(inList(event->position().toPoint()));
     viewport()->update();
     event->accept();
@@ -126,7 +195,7 @@ void KelDragScrollList::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!dragging_ || event->button() != Qt::LeftButton) {
         dragPermutation_.clear();
-        return QListWidget::mouseReleaseEvent(event);
+        return QListView::mouseReleaseEvent(event);
     }
     dragging_ = false;
     const QPoint where = event->position().toPoint();
@@ -142,22 +211,28 @@ void KelDragScrollList::mouseReleaseEvent(QMouseEvent* event)
     dragPermutation_.clear();
     QMouseEvent release(event->type(), pressPoint_, viewport()->mapToGlobal(pressPoint_), event->button(),
                         event->buttons(), event->modifiers());
-    QListWidget::mouseReleaseEvent(&release);
+    QListView::mouseReleaseEvent(&release);
 }
 
 bool KelDragScrollList::moveItems(int pressed, int target, const std::vector<int>& dragged)
 {
     const int lines = count();
     const int moving = static_cast<int>(dragged.size());
-    if (target <= 0 || dragged.empty() || moving > lines)
+    if (target <= 0 || dragged.empty() || moving > lines ||
+        std::ranges::any_of(dragged, [lines](int p) { return p < 1 || p > lines; }))
         return false;
     const int before = static_cast<int>(
         std::count_if(dragged.begin(), dragged.end(), [pressed](int p) { return p < pressed; }));
     const int first = std::clamp(target - before, 1, lines - moving + 1);
 
+    // Marked rather than searched for: every line of a long list may be dragged.
+    std::vector<bool> isDragged(static_cast<std::size_t>(lines) + 1);
+    for (int position : dragged)
+        isDragged[static_cast<std::size_t>(position)] = true;
     std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(lines));
     for (int position = 1; position <= lines; ++position)
-        if (std::find(dragged.begin(), dragged.end(), position) == dragged.end())
+        if (!isDragged[static_cast<std::size_t>(position)])
             order.push_back(position);
     order.insert(order.begin() + (first - 1), dragged.begin(), dragged.end());
     std::vector<int> unchanged(static_cast<std::size_t>(lines));
@@ -165,11 +240,7 @@ bool KelDragScrollList::moveItems(int pressed, int target, const std::vector<int
     if (order == unchanged)
         return false;
 
-    std::vector<QListWidgetItem*> taken;
-    for (auto position = dragged.rbegin(); position != dragged.rend(); ++position)
-        taken.insert(taken.begin(), takeItem(*position - 1));
-    for (int i = 0; i < moving; ++i)
-        insertItem(first - 1 + i, taken[static_cast<std::size_t>(i)]);
+    lines_->reorder(order);
     std::vector<int> moved;
     for (int i = 0; i < moving; ++i)
         moved.push_back(first + i);
@@ -180,7 +251,7 @@ bool KelDragScrollList::moveItems(int pressed, int target, const std::vector<int
 
 void KelDragScrollList::paintEvent(QPaintEvent* event)
 {
-    QListWidget::paintEvent(event);
+    QListView::paintEvent(event);
     if (!dragging_)
         return;
     QPainter painter(viewport());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QJsonObject>
-#include <QListWidget>
+#include <QListView>
 #include <QRect>
 #include <QRegion>
+#include <QString>
 #include <vector>
 
 #include "platform/window_builder.h"
@@ -37,6 +39,42 @@ private:
     bool valid_ = true;
 };
 
+// The lines of a drag-and-scroll list: the list asks for a line only when it draws it.
+class DragListLines : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : countLines(); }
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // Puts the lines in a new order: the line now at position p (from 1) is the one that stood at
+    // order[p - 1]. The selection and the current line stay on the lines they were on.
+    void reorder(const std::vector<int>& order);
+
+protected:
+    virtual int countLines() const = 0;
+    // The line at the row, counted from 0, in the order the lines are shown.
+    virtual QString getLine(int row) const = 0;
+    // Takes the new order into the lines' own store.
+    virtual void applyOrder(const std::vector<int>& order) = 0;
+};
+
+// Lines held as texts, which the list's item operations set, add, change and remove.
+class EntryLines final : public DragListLines {
+public:
+    using DragListLines::DragListLines;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+
+protected:
+    int countLines() const override { return static_cast<int>(lines_.size()); }
+    QString getLine(int row) const override { return lines_[static_cast<std::size_t>(row)]; }
+    void applyOrder(const std::vector<int>& order) override;
+
+private:
+    std::vector<QString> lines_;
+};
+
 // A scroll list whose lines the user puts in order by dragging them up or down. A press on a
 // line starts a drag unless it is a plain list click (in the list's rightmost 16 pixel columns,
 // with Shift, or with another button); the selected lines are dragged when the press is on one of
@@ -46,9 +84,13 @@ private:
 // beside it, or where it was pressed is a plain click and moves nothing. The list's click
 // behaviour has run at the press, as for any list. Several lines may be selected unless the data
 // says "multiple": false.
-class KelDragScrollList : public QListWidget, public platform::FinishingItem {
+class KelDragScrollList : public QListView, public platform::FinishingItem {
 public:
-    explicit KelDragScrollList(QWidget* parent);
+    // The list's lines are `lines` (the list takes them) or, without, texts that its item
+    // operations set.
+    explicit KelDragScrollList(QWidget* parent, DragListLines* lines = nullptr);
+
+    int count() const { return model()->rowCount(); }
 
     // The 1-based position of the line at that height of the list's viewport, or -1 below the
     // last line or for a list without lines. Every line counts as high as the first.
@@ -75,6 +117,7 @@ private:
     void processClick(const QMouseEvent& event);
     QPoint inList(QPoint viewportPoint) const;
 
+    DragListLines* lines_;
     std::vector<int> dragPermutation_;
     bool dragging_ = false;
     int pressed_ = 0;

@@ -16,9 +16,9 @@ void FakeStyleSheetWindow::setSize(std::int32_t height, std::int32_t width)
     place.right = width;
 }
 
-void FakeStyleSheetWindow::setStatementLines(const std::vector<std::string>& statementLines)
+void FakeStyleSheetWindow::setStatementLines(document::StatementLines statementLines)
 {
-    lines = statementLines;
+    lines = statementLines.getLines();
     std::erase_if(selection, [&](int row) { return row > static_cast<int>(lines.size()); });
 }
 

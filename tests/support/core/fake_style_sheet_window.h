@@ -22,8 +22,9 @@ public:
     std::string getTitle() const override { return title; }
     void setTitle(std::string_view text) override { title = text; }
     void setModified(bool changed) override { modified = changed; }
-    // Keeps the selected rows that still have a line, as the list control does.
-    void setStatementLines(const std::vector<std::string>& statementLines) override;
+    // Keeps every line as text, and the selected rows that still have a line, as the list control
+    // does.
+    void setStatementLines(document::StatementLines statementLines) override;
     std::vector<int> getSelectedStatements() const override { return selection; }
     void setSelectedStatements(const std::vector<int>& rows) override { selection = rows; }
     document::PropertyPageView* getCurrentEditingView() override { return currentView; }

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QTest>
 #include <functional>
@@ -73,10 +73,10 @@ inline void choose(platform::Window& window, std::string_view popup, std::string
 // Drags a line of the list onto another, as the mouse would.
 inline void drag(platform::Window& window, std::string_view list, int from, int to)
 {
-    auto* widget = qobject_cast<QListWidget*>(window.findWindowItem(list).widget());
+    auto* widget = qobject_cast<QListView*>(window.findWindowItem(list).widget());
     ASSERT_NE(widget, nullptr) << list;
     QWidget* viewport = widget->viewport();
-    const auto at = [&](int line) { return widget->visualItemRect(widget->item(line - 1)).center(); };
+    const auto at = [&](int line) { return widget->visualRect(widget->model()->index(line - 1, 0)).center(); };
     const auto send = [&](QEvent::Type type, QPoint where) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
                                                                          : Qt::MouseButtons(Qt::LeftButton);

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTest>
@@ -30,11 +30,11 @@ CssStyleSheetWindow* frontStyleSheetWindow()
 
 // The statement list of the front window, with the keyboard focus in the active main window, as the
 // user has it after a click in the list.
-QListWidget& focusedList(CssApplication& application)
+QListView& focusedList(CssApplication& application)
 {
     CssStyleSheetWindow* window = frontStyleSheetWindow();
     EXPECT_TRUE(window);
-    auto* list = qobject_cast<QListWidget*>(window->findWindowItem("The Selectors").widget());
+    auto* list = qobject_cast<QListView*>(window->findWindowItem("The Selectors").widget());
     QWidget* main = application.getMainWindow()->widget();
     main->activateWindow();
     EXPECT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 

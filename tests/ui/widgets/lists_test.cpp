@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -114,10 +114,10 @@ TEST_F(TypeAheadTest, TheBufferEmptiesAtTheNextIdleTick)
 class Mouse {
 public:
     Mouse() = default;
-    explicit Mouse(QListWidget* list) : list_(list) { }
+    explicit Mouse(QListView* list) : list_(list) { }
 
     // The centre of a line, and points given in the list's own coordinates, in the viewport.
-    QPoint line(int position) const { return list_->visualItemRect(list_->item(position - 1)).center(); }
+    QPoint line(int position) const { return list_->visualRect(list_->model()->index(position - 1, 0)).center(); }
     QPoint inList(int h, int v) const { return list_->viewport()->mapFrom(list_, QPoint(h, v)); }
 
     void press(QPoint where, Qt::KeyboardModifiers modifiers = {})
@@ -144,7 +144,7 @@ private:
         QApplication::sendEvent(viewport, &event);
     }
 
-    QListWidget* list_ = nullptr;
+    QListView* list_ = nullptr;
 };
 
 class DragListTest : public ::testing::Test {
@@ -236,11 +236,11 @@ TEST_F(DragListTest, LinesAreFoundByHeightInAScrolledOrEmptyList)
     for (int i = 1; i <= 40; ++i)
         many.push_back("Line " + std::to_string(i));
     window->list().setItemList(many);
-    list->scrollToItem(list->item(24), QAbstractItemView::PositionAtTop);
+    list->scrollTo(list->model()->index(24, 0), QAbstractItemView::PositionAtTop);
     QApplication::processEvents();
     const int firstVisible = list->indexAt(QPoint(2, 2)).row() + 1;
     ASSERT_GT(firstVisible, 1);
-    EXPECT_EQ(list->whichItem(list->visualItemRect(list->item(firstVisible - 1)).center().y()), firstVisible);
+    EXPECT_EQ(list->whichItem(list->getItemRect(firstVisible).center().y()), firstVisible);
 
     window->list().setItemList({});
     EXPECT_EQ(list->whichItem(5), -1);

@@ -96,6 +96,7 @@ CssGroupSelectorEditor::CssGroupSelectorEditor(std::string_view editorClass)
         QObject::connect(members->model(), &QAbstractItemModel::rowsInserted, members, follow);
         QObject::connect(members->model(), &QAbstractItemModel::rowsRemoved, members, follow);
         QObject::connect(members->model(), &QAbstractItemModel::rowsMoved, members, follow);
+        QObject::connect(members->model(), &QAbstractItemModel::layoutChanged, members, follow);
         QObject::connect(members->selectionModel(), &QItemSelectionModel::selectionChanged, members, follow);
     }
 }

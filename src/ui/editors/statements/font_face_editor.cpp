@@ -1,7 +1,7 @@
 #include "ui/editors/statements/font_face_editor.h"
 
 #include <QAbstractItemModel>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -163,8 +163,8 @@ CssAtFontFaceRuleEditor::CssAtFontFaceRuleEditor() : CssSelectorEditor("CSS At F
     addOperation("Change Descriptor Chooser",
                  run([this] { findWindowItem("Multiple View").setCurrentView(text("Descriptor Chooser")); }));
     // A font dragged to another place in the list changes the order of preference.
-    if (auto* family = qobject_cast<QListWidget*>(findWindowItem("font-family Descriptor List").widget()))
-        QObject::connect(family->model(), &QAbstractItemModel::rowsInserted, family, [this] {
+    if (auto* family = qobject_cast<QAbstractItemView*>(findWindowItem("font-family Descriptor List").widget()))
+        QObject::connect(family->model(), &QAbstractItemModel::layoutChanged, family, [this] {
             if (!loading_)
                 updateDescriptors();
         });

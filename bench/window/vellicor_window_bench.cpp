@@ -1,0 +1,240 @@
+// Opens a large style sheet in the style-sheet window, as the program opens a document, beside
+// opening it in the core alone, and selects rows of its statement list:
+//
+//   vellicor_window_bench [benchmark options] [style-sheet | megabytes]
+//
+// Without a style sheet it works on a generated one of many short statements, 60 MB unless the
+// number says otherwise. It runs on Qt's offscreen platform unless QT_QPA_PLATFORM names another.
+// An opening is timed in two parts: reading and parsing the file, all that opening in the core does,
+// then making, filling and drawing the window. At the end it says how many times as long opening in
+// the window takes as its reading and parsing, and how many heap bytes the window adds for each
+// listed statement (the heap in use, as the C library counts it, after opening in the window less
+// that after opening in the core).
+
+#include <QApplication>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <malloc.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../bench_support.h"
+#include "../generated_style_sheet.h"
+#include "document/css_style_sheet.h"
+#include "foundation/commander.h"
+#include "ui/shell/css_style_sheet_window.h"
+#include "ui/widgets/widgets.h"
+
+using namespace vellicor;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr const char* openInCore = "open in the core";
+constexpr const char* openInWindow = "open in the window";
+
+class Windows : public document::StyleSheetWindowFactory {
+public:
+    std::shared_ptr<document::StyleSheetWindowPort> makeStyleSheetWindow() override
+    {
+        return std::make_shared<shell::CssStyleSheetWindow>();
+    }
+};
+
+Windows windows;
+
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+std::string sheetPath;
+std::size_t sheetSize = 0;
+
+// One opening of the style sheet, as the document's open() goes, in its two parts: reading the file
+// and parsing it, all that opening in the core does, then making, filling and drawing the window.
+struct Opening {
+    std::unique_ptr<document::CssStyleSheet> sheet;
+    double reading = 0;
+    double showing = 0;
+};
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+Opening openSheet(bool inWindow)
+{
+    document::setStyleSheetWindowFactory(inWindow ? &windows : nullptr);
+    Opening opening;
+    opening.sheet = std::make_unique<document::CssStyleSheet>();
+    document::CssStyleSheet& sheet = *opening.sheet;
+    sheet.setFile(sheetPath);
+    const auto start = Clock::now();
+    if (!sheet.readData() || !sheet.parse()) {
+        std::fprintf(stderr, "cannot open %s\n", sheetPath.c_str());
+        std::exit(1);
+    }
+    opening.reading = secondsSince(start);
+    const auto read = Clock::now();
+    sheet.openWindow();
+    sheet.statementSelected();
+    if (auto* window = dynamic_cast<shell::CssStyleSheetWindow*>(sheet.getWindow().get())) {
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window->widget()->grab());
+    }
+    opening.showing = secondsSince(read);
+    return opening;
+}
+
+void closeSheet(std::unique_ptr<document::CssStyleSheet>& sheet)
+{
+    if (sheet && sheet->getWindow())
+        (void)sheet->dismiss();
+    sheet.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// The time of an opening is both its parts. How long the whole takes against its reading part is
+// told run by run: the heap that the openings before left behind makes runs of one sheet differ by
+// more than the window takes.
+void openOneSheet(benchmark::State& state, bool inWindow)
+{
+    // The heap that one opened document holds, counted outside the timed runs.
+    const std::size_t before = heapInUse();
+    Opening counted = openSheet(inWindow);
+    const double held = static_cast<double>(heapInUse()) - static_cast<double>(before);
+    const double listed = static_cast<double>(std::max<std::size_t>(counted.sheet->getStatements().size(), 1));
+    closeSheet(counted.sheet);
+
+    double reading = 0;
+    double showing = 0;
+    double asLongAs = 0;
+    for (auto _ : state) {
+        Opening opening = openSheet(inWindow);
+        state.SetIterationTime(opening.reading + opening.showing);
+        reading += opening.reading;
+        showing += opening.showing;
+        asLongAs += (opening.reading + opening.showing) / opening.reading;
+        closeSheet(opening.sheet);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sheetSize));
+    state.counters["statements"] = listed;
+    state.counters["heap B/statement"] = held / listed;
+    state.counters["reading ms"] = benchmark::Counter(reading * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["showing ms"] = benchmark::Counter(showing * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["x reading"] = benchmark::Counter(asLongAs, benchmark::Counter::kAvgIterations);
+}
+
+// A click on a row: the selection changes, the document hears of it and the fields show the row's
+// statement. Each run selects another row, spread over the whole list.
+void selectARow(benchmark::State& state)
+{
+    std::unique_ptr<document::CssStyleSheet> sheet = openSheet(true).sheet;
+    auto& window = dynamic_cast<shell::CssStyleSheetWindow&>(*sheet->getWindow());
+    const int rows = static_cast<int>(sheet->getStatements().size());
+    int row = 1;
+    for (auto _ : state) {
+        row = (row + 7919) % rows + 1;
+        window.setSelectedStatements({row});
+        window.selectionChanged();
+        QApplication::processEvents();
+    }
+    state.counters["statements"] = rows;
+    closeSheet(sheet);
+}
+
+// The console's report, and each run's counters kept for the closing lines.
+class Reporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                for (const auto& [name, counter] : run.counters)
+                    counters[run.run_name.function_name][name].push_back(counter.value);
+    }
+
+    // The median over the runs of the benchmark; 0 when it did not run.
+    double median(const std::string& benchmark, const std::string& counter)
+    {
+        std::vector<double>& values = counters[benchmark][counter];
+        if (values.empty())
+            return 0;
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+
+    std::map<std::string, std::map<std::string, std::vector<double>>> counters;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: %s [benchmark options] [style-sheet | megabytes]\n", argv[0]);
+        return 2;
+    }
+    bench::ConsoleAlerts alerts;
+    foundation::setAlertsPort(&alerts);
+    foundation::Commander commander;
+    foundation::setCommander(&commander);
+    widgets::registerWidgets();
+
+    std::string generated;
+    const std::string argument = argc > 1 ? argv[1] : "";
+    if (!argument.empty() &&
+        !std::all_of(argument.begin(), argument.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        sheetPath = argument;
+    } else {
+        const std::size_t megabytes = argument.empty() ? 60 : std::stoul(argument);
+        const std::optional<std::string> written = bench::writeTemporaryFile(
+            "vellicor-window-bench", bench::shortStatementsStyleSheet(megabytes * 1000 * 1000));
+        if (!written)
+            return 1;
+        generated = sheetPath = *written;
+    }
+    sheetSize = std::filesystem::file_size(sheetPath);
+
+    for (const bool inWindow : {false, true})
+        benchmark::RegisterBenchmark(inWindow ? openInWindow : openInCore,
+                                     [inWindow](benchmark::State& state) { openOneSheet(state, inWindow); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+    benchmark::RegisterBenchmark("select a row", selectARow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (!generated.empty())
+        std::filesystem::remove(generated);
+
+    const double asLongAs = reporter.median(openInWindow, "x reading");
+    if (asLongAs > 0) {
+        std::printf("\n%s: %zu bytes, %.0f listed statements\n",
+                    generated.empty() ? sheetPath.c_str() : "generated style sheet", sheetSize,
+                    reporter.median(openInWindow, "statements"));
+        std::printf("opening in the window takes %.2f times as long as reading and parsing the sheet, all that "
+                    "opening in the core does (the window %.0f ms, reading and parsing %.0f ms)\n",
+                    asLongAs, reporter.median(openInWindow, "showing ms"), reporter.median(openInWindow, "reading ms"));
+    }
+    if (asLongAs > 0 && reporter.median(openInCore, "statements") > 0)
+        std::printf("the window adds %.1f heap bytes per statement (%.1f against %.1f in the core)\n",
+                    reporter.median(openInWindow, "heap B/statement") - reporter.median(openInCore, "heap B/statement"),
+                    reporter.median(openInWindow, "heap B/statement"), reporter.median(openInCore, "heap B/statement"));
+    foundation::setCommander(nullptr);
+    foundation::setAlertsPort(nullptr);
+    return 0;
+}

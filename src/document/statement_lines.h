@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/statements/css_statement.h"
+
+namespace vellicor::document {
+
+// Every listed statement: row n of the window's statement list stands for element n - 1.
+std::vector<statements::StatementPtr> listStatements(const std::vector<statements::StatementPtr>& mainStatements);
+// The listed statement of the row (from 1), found without listing the others; null off the list.
+statements::StatementPtr findListedStatement(const std::vector<statements::StatementPtr>& mainStatements, int row);
+
+// The lines of the window's statement list "The Selectors", one per listed statement: a
+// statement's name, or for one that an @media rule holds its name indented under the rule's line.
+// They hold the statements that were listed when they were made, and make the text of a line only
+// when it is asked for, so that a list shows a sheet of a million statements at the cost of the
+// lines it draws.
+class StatementLines {
+public:
+    StatementLines() = default;
+    explicit StatementLines(const std::vector<statements::StatementPtr>& mainStatements);
+
+    int count() const { return static_cast<int>(listed_.size()); }
+    // The line of the row, from 1; "" off the list.
+    std::string getLine(int row) const;
+    std::vector<std::string> getLines() const;
+
+private:
+    std::vector<statements::StatementPtr> listed_;
+    std::vector<bool> nested_;
+};
+
+} // namespace vellicor::document
