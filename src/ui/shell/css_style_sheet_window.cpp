@@ -21,6 +21,7 @@
 
 #include "document/css_clipboard.h"
 #include "document/css_style_sheet.h"
+#include "document/statement_lines.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
 #include "foundation/kel_error_handler.h"
@@ -269,9 +270,7 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
         const int n = getSelectedStatement();
         if (!document_ || n == 0)
             return true;
-        const auto listed = document_->getStatements();
-        const bool comment = n <= static_cast<int>(listed.size()) &&
-                             dynamic_cast<const statements::CssComment*>(listed[static_cast<std::size_t>(n - 1)].get());
+        const bool comment = dynamic_cast<const statements::CssComment*>(statementAt(n).get());
         return comment || perform("Edit Statement");
     });
     addOperation("Change Selected Selector", [this](const foundation::OperationInputs&) {
@@ -476,10 +475,7 @@ void CssStyleSheetWindow::followList()
 
 statements::StatementPtr CssStyleSheetWindow::statementAt(int row) const
 {
-    if (!document_ || row < 1)
-        return nullptr;
-    const std::vector<statements::StatementPtr> listed = document_->getStatements();
-    return row <= static_cast<int>(listed.size()) ? listed[static_cast<std::size_t>(row - 1)] : nullptr;
+    return document_ ? document::findListedStatement(document_->getMainStatements(), row) : nullptr;
 }
 
 int CssStyleSheetWindow::shownStatementRow() const
@@ -487,10 +483,11 @@ int CssStyleSheetWindow::shownStatementRow() const
     const statements::StatementPtr shown = shown_.lock();
     if (!shown || !document_)
         return 0;
-    const std::vector<statements::StatementPtr> listed = document_->getStatements();
-    if (shownRow_ >= 1 && shownRow_ <= static_cast<int>(listed.size()) &&
-        listed[static_cast<std::size_t>(shownRow_ - 1)] == shown)
+    // Mostly the statement still stands where it was shown; a sheet's whole list is made only when
+    // statements moved.
+    if (statementAt(shownRow_) == shown)
         return shownRow_;
+    const std::vector<statements::StatementPtr> listed = document_->getStatements();
     const auto found = std::ranges::find(listed, shown);
     return found == listed.end() ? 0 : static_cast<int>(found - listed.begin()) + 1;
 }
