@@ -24,12 +24,8 @@ using namespace vellicor::shell;
 
 namespace {
 
+using test::frontStyleSheetWindow;
 using test::ShellTest;
-
-CssStyleSheetWindow* frontStyleSheetWindow()
-{
-    return dynamic_cast<CssStyleSheetWindow*>(platform::getDesktop().getFrontWindow());
-}
 
 // Picks an entry of the window's target combo box as the user does, which makes the document dirty.
 void pickTarget(CssStyleSheetWindow& window, int index)

@@ -21,12 +21,8 @@ using namespace vellicor::shell;
 
 namespace {
 
+using test::frontStyleSheetWindow;
 using test::ShellTest;
-
-CssStyleSheetWindow* frontStyleSheetWindow()
-{
-    return dynamic_cast<CssStyleSheetWindow*>(platform::getDesktop().getFrontWindow());
-}
 
 // The statement list of the front window, with the keyboard focus in the active main window, as the
 // user has it after a click in the list.

@@ -8,11 +8,17 @@
 
 #include "document/css_style_sheet.h"
 #include "foundation/kel_preferences.h"
+#include "platform/desktop.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_style_sheet_window.h"
 
 namespace vellicor::test {
+
+shell::CssStyleSheetWindow* frontStyleSheetWindow()
+{
+    return dynamic_cast<shell::CssStyleSheetWindow*>(platform::getDesktop().getFrontWindow());
+}
 
 void ShellTest::SetUp()
 {

@@ -12,7 +12,14 @@
 #include "platform/modal_answers.h"
 #include "ui/shell/css_application.h"
 
+namespace vellicor::shell {
+class CssStyleSheetWindow;
+}
+
 namespace vellicor::test {
+
+// The style-sheet window in front, if the front window is one.
+shell::CssStyleSheetWindow* frontStyleSheetWindow();
 
 // The real application, opened as the program opens it, with its settings in a folder of the
 // test's own and a splash that stands only a moment.
