@@ -1,7 +1,10 @@
 #include "document/css_style_sheet_1_2.h"
 
+#include <algorithm>
+
 #include "document/css_statement_task.h"
 #include "document/html_routines.h"
+#include "document/palette_port.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
 #include "foundation/file_name_routines.h"
@@ -89,6 +92,15 @@ CssStyleSheet12::CssStyleSheet12()
     addOperation("Edit Statement", [this](const foundation::OperationInputs&) { return editStatement(); });
     addOperation("Edit Generic Statement",
                  [this](const foundation::OperationInputs&) { return editGenericStatement(); });
+    addOperation("Show Text Palette", [this](const foundation::OperationInputs&) {
+        showTextPalette();
+        return true;
+    });
+    addOperation("Issue Compatability Warning", [this](const foundation::OperationInputs& inputs) {
+        if (!inputs.texts.empty())
+            issueCompatabilityWarning(inputs.texts.front());
+        return true;
+    });
 }
 
 CssStyleSheet12::~CssStyleSheet12()
@@ -309,6 +321,54 @@ void CssStyleSheet12::openWindow()
     window->setTitle(getName());
     window->setModified(dirty_);
     (void)window->open();
+}
+
+} // namespace vellicor::document
+
+namespace vellicor::document {
+
+void CssStyleSheet12::statementSelected()
+{
+    updateTextVersion();
+    updateEditors();
+}
+
+void CssStyleSheet12::showTextPalette()
+{
+    Palettes* palettes = getPalettes();
+    if (!palettes)
+        return;
+    if (palettes->isPaletteOpen(textPaletteName))
+        palettes->closePalette(textPaletteName);
+    else
+        palettes->openTextPalette(getName(), getValue());
+}
+
+void CssStyleSheet12::updateTextVersion() const
+{
+    // Runs on every change of selection: a sheet's text is made only while a palette shows it.
+    if (Palettes* palettes = getPalettes(); palettes && palettes->isPaletteOpen(textPaletteName))
+        palettes->setTextPaletteText(getName(), getValue());
+}
+
+bool CssStyleSheet12::isBrowserCompatabilityProblem(std::string_view key) const
+{
+    // A browser's problem list is the keys of its warning table.
+    const std::vector<std::string> browsers = getTargettedBrowsers();
+    return std::any_of(browsers.begin(), browsers.end(), [key](const std::string& browser) {
+        return values::getCompatabilityWarning(browser, key).has_value();
+    });
+}
+
+void CssStyleSheet12::issueCompatabilityWarning(std::string_view key) const
+{
+    Palettes* palettes = getPalettes();
+    if (!palettes)
+        return;
+    std::vector<std::optional<values::CompatabilityWarning>> warnings;
+    for (const std::string& browser : getTargettedBrowsers())
+        warnings.push_back(values::getCompatabilityWarning(browser, key));
+    palettes->issueCompatabilityWarning(warnings);
 }
 
 } // namespace vellicor::document

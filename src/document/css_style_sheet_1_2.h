@@ -241,9 +241,21 @@ public:
     void dropStatementTasks() const;
 
     // Sent after the document opens and whenever the current statement may have changed: the
-    // current property page is loaded with the current rule. The text palette and the live
-    // preview join here once they exist.
-    virtual void statementSelected() { updateEditors(); }
+    // text palette shows this document and the current property page is loaded with the current
+    // rule. The live preview joins here once it exists.
+    virtual void statementSelected();
+
+    // --- The palettes.
+
+    // Closes the open text palette, or opens one showing this document.
+    void showTextPalette();
+    // The open text palette, whichever document it showed, now shows this one's name and text.
+    void updateTextVersion() const;
+    // Whether one of the targeted browsers has a problem with the key (a property name, a selector
+    // or statement kind): whether it stands in that browser's problem list.
+    bool isBrowserCompatabilityProblem(std::string_view key) const;
+    // Shows each targeted browser's warning for the key in the compatibility palette.
+    void issueCompatabilityWarning(std::string_view key) const;
 
 protected:
     void setByteOrderMark(bool byteOrderMark) { byteOrderMark_ = byteOrderMark; }

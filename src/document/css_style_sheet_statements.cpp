@@ -279,6 +279,7 @@ void CssStyleSheet12::updateWindow()
         return;
     initialiseWindow();
     window_->updateWindow();
+    updateTextVersion();
 }
 
 statements::CssDeclaration::PropertyList* CssStyleSheet12::getSelectedProperties() const
@@ -303,6 +304,8 @@ void CssStyleSheet12::propertyHasChanged(const std::shared_ptr<values::CssProper
     if (!rule)
         return;
     rule->propertyHasChanged(property);
+    // After the rule took the property, so that the palette shows the text as it now stands.
+    updateTextVersion();
     if (window_)
         window_->updateWindow();
     makeDirty();

@@ -21,6 +21,14 @@ std::vector<Window*> Desktop::getAllFloating() const
     return floating;
 }
 
+std::vector<Window*> Desktop::findFloaters(std::string_view name) const
+{
+    std::vector<Window*> floating;
+    std::copy_if(windows_.begin(), windows_.end(), std::back_inserter(floating),
+                 [name](const Window* window) { return window->isFloating() && window->getName() == name; });
+    return floating;
+}
+
 Window* Desktop::getFrontWindow() const
 {
     for (Window* window : activation_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace vellicor::platform {
@@ -20,6 +21,8 @@ public:
     const std::vector<Window*>& getAllWindows() const { return windows_; }
     // The open floating windows (the palettes), in the order they were opened.
     std::vector<Window*> getAllFloating() const;
+    // The open floating windows of that name, in the order they were opened.
+    std::vector<Window*> findFloaters(std::string_view name) const;
     // The window most recently opened or activated that is neither floating nor the main window;
     // null when there is none.
     Window* getFrontWindow() const;

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <memory>
 
@@ -50,6 +51,13 @@ protected:
         if (isActiveWindow() && window_->desktop_)
             window_->desktop_->windowActivated(window_);
         window_->hilite(isActiveWindow());
+    }
+
+    void moveEvent(QMoveEvent* event) override
+    {
+        QMainWindow::moveEvent(event);
+        if (window_ && window_->open_ && !window_->closing_)
+            window_->moved();
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -305,6 +313,8 @@ bool Window::close()
 }
 
 void Window::hilite(bool) { }
+
+void Window::moved() { }
 
 void Window::updateMenus(MenuBar& menubar, bool modal)
 {

@@ -91,6 +91,10 @@ public:
     // The Qt window (for an MDI child, the widget inside its sub-window).
     QMainWindow* widget() const;
 
+protected:
+    // The open window was moved, by the user dragging it or by the program.
+    virtual void moved();
+
 private:
     friend class Desktop;
     friend class WindowFrame;

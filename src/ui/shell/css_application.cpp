@@ -27,6 +27,7 @@
 #include "platform/window_builder.h"
 #include "ui/editors/selectors/selector_editors.h"
 #include "ui/editors/statements/statement_editors.h"
+#include "ui/palettes/palettes.h"
 #include "ui/preview/css_list_editor.h"
 #include "ui/shell/css_about_window.h"
 #include "ui/shell/css_main_window.h"
@@ -228,6 +229,7 @@ void CssApplication::open()
     editors::registerSelectorEditors();
     editors::registerStatementEditors();
     preview::registerPreviewWindows();
+    palettes::registerPalettes();
     registerShellMenus();
     document::setStyleSheetWindowFactory(windowFactory_.get());
     events_ = std::make_unique<EventWatch>(*this);
@@ -280,6 +282,7 @@ void CssApplication::close()
     if (pendingTimer_)
         pendingTimer_->stop();
     pending_.clear();
+    palettes::closeAllPalettes();
     // Each document takes its window along.
     documents_.clear();
     mainWindow_.reset();

@@ -411,10 +411,11 @@ TEST_F(StyleSheetWindowTest, MenuItemsFollowTheSelectionAndWhatTheDocumentHas)
     list().setFocus();
     update();
     for (const char* name : {"Cut", "Copy", "Clear", "Duplicate", "Remove Statement", "Edit Font Properties",
-                             "Preview Style", "Select All", "New Statement…", "Edit Statement…", "Change Statement…"})
+                             "Preview Style", "Select All", "New Statement…", "Edit Statement…", "Change Statement…",
+                             "Show Text Palette"})
         EXPECT_TRUE(enabled(name)) << name;
     // Items whose document side is not there yet stay disabled.
-    for (const char* name : {"Save", "Preview Now", "Show Text Palette"})
+    for (const char* name : {"Save", "Preview Now"})
         EXPECT_FALSE(enabled(name)) << name;
 
     struct PasteCase {

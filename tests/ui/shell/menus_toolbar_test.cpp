@@ -69,10 +69,10 @@ TEST_F(ShellTest, ItemsOfLaterFeaturesStayDisabledWithADocumentInFront)
     for (const char* enabled :
          {"New", "Open", "Close", "Save As", "Link to", "Embed in", "Quit", "About", "Cascade", "Tile Horizontal",
           "Tile Vertical", "Close All", "Remove Statement", "Duplicate", "New Statement…", "Edit Statement…",
-          "Edit Font Properties", "Edit Counter Properties", "Preview Style"})
+          "Edit Font Properties", "Edit Counter Properties", "Preview Style", "Show Text Palette"})
         EXPECT_TRUE(isEnabled(enabled)) << enabled;
     for (const char* disabled : {"Save", "Revert", "Page Setup", "Print", "Current Properties", "Preview Now",
-                                 "Show Text Palette", "Open Assistant", "Contents", "Tutorial Contents", "Font"})
+                                 "Open Assistant", "Contents", "Tutorial Contents", "Font"})
         EXPECT_FALSE(isEnabled(disabled)) << disabled;
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/values/compatibility_tables.h"
+
+// The palettes are floating windows of the shell that every document shares: the text palette,
+// the property explanation and the compatibility warnings. A document keeps no reference to one:
+// it asks for them by name each time, through this interface, so that it runs without a display.
+namespace vellicor::document {
+
+// The window names by which the palettes are found.
+inline constexpr std::string_view textPaletteName = "Text Palette";
+inline constexpr std::string_view explanationPaletteName = "Property Explanation";
+inline constexpr std::string_view compatabilityPaletteName = "Browser Compatability";
+
+class Palettes {
+public:
+    virtual ~Palettes() = default;
+
+    // Whether a palette of that name is open.
+    virtual bool isPaletteOpen(std::string_view name) const = 0;
+    // Closes the palette of that name when one is open, as its close box does.
+    virtual void closePalette(std::string_view name) = 0;
+
+    // Opens a new text palette with the document's name and text; the Windows menu's "Style Sheet
+    // Text" is checked while it is open.
+    virtual void openTextPalette(std::string_view title, std::string_view text) = 0;
+    // Gives the open text palette another document's name and text; nothing when none is open.
+    virtual void setTextPaletteText(std::string_view title, std::string_view text) = 0;
+
+    // Opens the explanation palette, or brings the open one to the front, showing the pair: the
+    // property's key and its explanation (two empty texts for a key without one).
+    virtual void explainProperty(const std::pair<std::string, std::string>& explanation) = 0;
+    // Opens the warning palette, or brings the open one to the front, showing the warnings: one
+    // entry per targeted browser, in their order, empty for a browser without a warning.
+    virtual void issueCompatabilityWarning(const std::vector<std::optional<values::CompatabilityWarning>>& warnings) = 0;
+};
+
+// Installs the palettes; nullptr takes them away again (the core on its own has none).
+void setPalettes(Palettes* palettes);
+Palettes* getPalettes();
+
+} // namespace vellicor::document

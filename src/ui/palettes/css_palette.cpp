@@ -1,0 +1,92 @@
+#include "ui/palettes/css_palette.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "foundation/css_preferences.h"
+#include "foundation/kel_preferences.h"
+#include "platform/desktop.h"
+#include "ui/widgets/kel_help_window.h"
+
+namespace vellicor::palettes {
+
+namespace {
+
+std::shared_ptr<foundation::CssPreferences> preferences()
+{
+    return std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+}
+
+// How much of a palette must lie on a screen for the user to reach it: its caption's start.
+constexpr QSize reachable{60, 24};
+
+// The place on a screen nearest to `place` where a window of that size lies whole on the screen
+// (or begins at its top left, when the window is larger); nothing when `place` lies on no screen.
+std::optional<QPoint> fittedToScreen(QPoint place, QSize size)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        if (!area.intersects(QRect(place, reachable)))
+            continue;
+        const int left = std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width()));
+        const int top = std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height()));
+        return QPoint(left, top);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CssPalette::CssPalette(std::string_view className) : KelWindowsContextualMenuWindow(className)
+{
+    // Nothing to resume while a modal window keeps the front; otherwise contextual help ends.
+    addOperation("Resume", [](const foundation::OperationInputs&) {
+        if (!platform::getDesktop().isModal())
+            widgets::setShowingContextualHelp(false);
+        return true;
+    });
+}
+
+bool CssPalette::open()
+{
+    if (!placed_) {
+        placed_ = true;
+        const auto settings = preferences();
+        if (const auto stored = settings ? settings->getEditorLocation(getName()) : std::nullopt) {
+            if (const auto place = fittedToScreen(QPoint(stored->h, stored->v), widget()->frameGeometry().size()))
+                setLocation(*place);
+        }
+    }
+    return KelWindowsContextualMenuWindow::open();
+}
+
+bool CssPalette::close()
+{
+    const bool wasOpen = isOpen();
+    if (!KelWindowsContextualMenuWindow::close())
+        return false;
+    if (wasOpen)
+        storeLocation();
+    return true;
+}
+
+void CssPalette::moved()
+{
+    // Shown but not yet placed by the window system: the place is not the user's yet.
+    if (isVisible())
+        storeLocation();
+}
+
+void CssPalette::storeLocation() const
+{
+    if (const auto settings = preferences()) {
+        const QPoint place = getLocation();
+        settings->setEditorLocation(getName(), {place.y(), place.x()});
+    }
+}
+
+} // namespace vellicor::palettes

@@ -1,0 +1,50 @@
+#include "ui/palettes/css_text_palette.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include "platform/application.h"
+#include "platform/menus.h"
+
+namespace vellicor::palettes {
+
+CssTextPalette::CssTextPalette() : CssPalette("CSS Text Palette") { }
+
+bool CssTextPalette::close()
+{
+    if (platform::Application* application = platform::Application::current())
+        if (platform::MenuBar* menubar = application->getMenubar())
+            menubar->setItemChecked("Show Text Palette", false);
+    return CssPalette::close();
+}
+
+void CssTextPalette::setText(std::string_view text)
+{
+    // Refreshed after every change of selection, which leaves the text as it was: only a new text
+    // is worth laying out again.
+    if (shown_ && text == text_)
+        return;
+    text_ = text;
+    shown_ = true;
+    platform::Item item = findWindowItem("Text");
+    auto* edit = qobject_cast<QPlainTextEdit*>(item.widget());
+    if (!edit) {
+        item.setValue(text);
+        return;
+    }
+    const int vertical = edit->verticalScrollBar()->value();
+    const QTextCursor kept = edit->textCursor();
+    const int anchor = kept.anchor();
+    const int position = kept.position();
+    item.setValue(text);
+    QTextCursor cursor(edit->document());
+    const int end = edit->document()->characterCount() - 1;
+    cursor.setPosition(std::min(anchor, end));
+    cursor.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+    edit->verticalScrollBar()->setValue(vertical);
+    edit->horizontalScrollBar()->setValue(0);
+}
+
+} // namespace vellicor::palettes

@@ -1,0 +1,93 @@
+#include "ui/palettes/palettes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "document/palette_port.h"
+#include "platform/application.h"
+#include "platform/desktop.h"
+#include "platform/menus.h"
+#include "ui/palettes/css_text_palette.h"
+
+namespace vellicor::palettes {
+
+namespace {
+
+std::vector<std::unique_ptr<CssPalette>>& keptPalettes()
+{
+    static std::vector<std::unique_ptr<CssPalette>> kept;
+    return kept;
+}
+
+void checkTextPaletteItem(bool checked)
+{
+    if (platform::Application* application = platform::Application::current())
+        if (platform::MenuBar* menubar = application->getMenubar())
+            menubar->setItemChecked("Show Text Palette", checked);
+}
+
+class ShellPalettes final : public document::Palettes {
+public:
+    bool isPaletteOpen(std::string_view name) const override { return findPalette(name) != nullptr; }
+
+    void closePalette(std::string_view name) override
+    {
+        if (platform::Window* palette = findPalette(name))
+            (void)palette->close();
+    }
+
+    void openTextPalette(std::string_view title, std::string_view text) override
+    {
+        auto palette = std::make_unique<CssTextPalette>();
+        palette->setTitle(title);
+        checkTextPaletteItem(true);
+        palette->setText(text);
+        keepPalette(std::move(palette)).open();
+    }
+
+    void setTextPaletteText(std::string_view title, std::string_view text) override
+    {
+        if (auto* palette = dynamic_cast<CssTextPalette*>(findPalette(document::textPaletteName))) {
+            if (palette->getTitle() != title)
+                palette->setTitle(title);
+            palette->setText(text);
+        }
+    }
+
+    void explainProperty(const std::pair<std::string, std::string>&) override { }
+
+    void issueCompatabilityWarning(const std::vector<std::optional<values::CompatabilityWarning>>&) override { }
+};
+
+ShellPalettes& shellPalettes()
+{
+    static ShellPalettes palettes;
+    return palettes;
+}
+
+} // namespace
+
+void registerPalettes() { document::setPalettes(&shellPalettes()); }
+
+void closeAllPalettes()
+{
+    // The preferences were saved as the program quit: the places stay as the user left them.
+    for (const std::unique_ptr<CssPalette>& palette : keptPalettes())
+        (void)palette->KelWindowsContextualMenuWindow::close();
+    keptPalettes().clear();
+}
+
+platform::Window* findPalette(std::string_view name)
+{
+    const std::vector<platform::Window*> found = platform::getDesktop().findFloaters(name);
+    return found.empty() ? nullptr : found.front();
+}
+
+CssPalette& keepPalette(std::unique_ptr<CssPalette> palette)
+{
+    // The palettes closed since the last one opened go now: nothing of theirs runs any more.
+    std::erase_if(keptPalettes(), [](const std::unique_ptr<CssPalette>& kept) { return !kept->isOpen(); });
+    return *keptPalettes().emplace_back(std::move(palette));
+}
+
+} // namespace vellicor::palettes

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/window.h"
+
+// The palettes around the style-sheet windows, as the documents reach them (document::Palettes).
+namespace vellicor::palettes {
+
+class CssPalette;
+
+// Installs the palettes for the documents; the application calls it as it opens.
+void registerPalettes();
+// Closes every palette and lets it go: the application calls it as it closes, before its windows.
+void closeAllPalettes();
+
+// The first open palette of that name, or null.
+platform::Window* findPalette(std::string_view name);
+// Keeps a palette the program made until it is closed, then lets it go.
+CssPalette& keepPalette(std::unique_ptr<CssPalette> palette);
+
+} // namespace vellicor::palettes
