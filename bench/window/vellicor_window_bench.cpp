@@ -1,5 +1,6 @@
 // Opens a large style sheet in the style-sheet window, as the program opens a document, beside
-// opening it in the core alone, and selects rows of its statement list:
+// opening it in the core alone, and selects rows of its statement list, also with the text palette
+// open beside a sheet of some 3,000 statements:
 //
 //   vellicor_window_bench [benchmark options] [style-sheet | megabytes]
 //
@@ -21,6 +22,7 @@
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "../generated_style_sheet.h"
 #include "document/css_style_sheet.h"
 #include "foundation/commander.h"
+#include "ui/palettes/palettes.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/widgets/widgets.h"
 
@@ -150,6 +153,43 @@ void selectARow(benchmark::State& state)
     closeSheet(sheet);
 }
 
+// The text palette open beside a sheet of some 3,000 statements, as large as a framework's: each
+// run selects another row, which refreshes the palette. What the refresh alone takes is counted
+// apart from the rest of the selection.
+void refreshTheTextPalette(benchmark::State& state)
+{
+    const std::string saved = sheetPath;
+    const std::optional<std::string> written = bench::writeTemporaryFile("vellicor-text-palette-bench",
+                                                                         bench::shortStatementsStyleSheet(195 * 1000));
+    if (!written) {
+        state.SkipWithError("cannot write the style sheet");
+        return;
+    }
+    sheetPath = *written;
+    std::unique_ptr<document::CssStyleSheet> sheet = openSheet(true).sheet;
+    sheetPath = saved;
+    std::filesystem::remove(*written);
+    auto& window = dynamic_cast<shell::CssStyleSheetWindow&>(*sheet->getWindow());
+    sheet->showTextPalette();
+    QApplication::processEvents();
+    const int rows = static_cast<int>(sheet->getStatements().size());
+    int row = 1;
+    double refreshing = 0;
+    for (auto _ : state) {
+        row = (row + 7919) % rows + 1;
+        window.setSelectedStatements({row});
+        const auto start = Clock::now();
+        sheet->updateTextVersion();
+        refreshing += secondsSince(start);
+        window.selectionChanged();
+        QApplication::processEvents();
+    }
+    state.counters["statements"] = rows;
+    state.counters["refresh ms"] = benchmark::Counter(refreshing * 1e3, benchmark::Counter::kAvgIterations);
+    sheet->showTextPalette();
+    closeSheet(sheet);
+}
+
 // The console's report, and each run's counters kept for the closing lines.
 class Reporter : public benchmark::ConsoleReporter {
 public:
@@ -192,6 +232,7 @@ int main(int argc, char** argv)
     foundation::Commander commander;
     foundation::setCommander(&commander);
     widgets::registerWidgets();
+    palettes::registerPalettes();
 
     std::string generated;
     const std::string argument = argc > 1 ? argv[1] : "";
@@ -214,6 +255,9 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
     benchmark::RegisterBenchmark("select a row", selectARow)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("text palette: select a row", refreshTheTextPalette)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -234,6 +278,10 @@ int main(int argc, char** argv)
         std::printf("the window adds %.1f heap bytes per statement (%.1f against %.1f in the core)\n",
                     reporter.median(openInWindow, "heap B/statement") - reporter.median(openInCore, "heap B/statement"),
                     reporter.median(openInWindow, "heap B/statement"), reporter.median(openInCore, "heap B/statement"));
+    if (const double refresh = reporter.median("text palette: select a row", "refresh ms"); refresh > 0)
+        std::printf("refreshing the text palette for one change of selection takes %.2f ms on %.0f statements\n",
+                    refresh, reporter.median("text palette: select a row", "statements"));
+    palettes::closeAllPalettes();
     foundation::setCommander(nullptr);
     foundation::setAlertsPort(nullptr);
     return 0;

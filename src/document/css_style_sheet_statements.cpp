@@ -86,6 +86,7 @@ std::vector<int> CssStyleSheet12::getCurrentStatementNumbers() const
 void CssStyleSheet12::refillAfterChange()
 {
     initialiseWindow();
+    updateTextVersion();
     updateEditors();
 }
 
@@ -116,6 +117,7 @@ void CssStyleSheet12::duplicateStatements()
 {
     duplicateStatements(getCurrentStatementNumbers());
     initialiseWindow();
+    updateTextVersion();
     makeDirty();
 }
 

@@ -38,7 +38,8 @@ public:
     virtual void explainProperty(const std::pair<std::string, std::string>& explanation) = 0;
     // Opens the warning palette, or brings the open one to the front, showing the warnings: one
     // entry per targeted browser, in their order, empty for a browser without a warning.
-    virtual void issueCompatabilityWarning(const std::vector<std::optional<values::CompatabilityWarning>>& warnings) = 0;
+    virtual void
+    issueCompatabilityWarning(const std::vector<std::optional<values::CompatabilityWarning>>& warnings) = 0;
 };
 
 // Installs the palettes; nullptr takes them away again (the core on its own has none).

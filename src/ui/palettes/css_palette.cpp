@@ -53,15 +53,20 @@ CssPalette::CssPalette(std::string_view className) : KelWindowsContextualMenuWin
 
 bool CssPalette::open()
 {
-    if (!placed_) {
-        placed_ = true;
-        const auto settings = preferences();
-        if (const auto stored = settings ? settings->getEditorLocation(getName()) : std::nullopt) {
-            if (const auto place = fittedToScreen(QPoint(stored->h, stored->v), widget()->frameGeometry().size()))
-                setLocation(*place);
-        }
-    }
-    return KelWindowsContextualMenuWindow::open();
+    if (placed_)
+        return KelWindowsContextualMenuWindow::open();
+    placed_ = true;
+    const auto settings = preferences();
+    const auto stored = settings ? settings->getEditorLocation(getName()) : std::nullopt;
+    if (stored && fittedToScreen(QPoint(stored->h, stored->v), QSize()))
+        setLocation(QPoint(stored->h, stored->v));
+    if (!KelWindowsContextualMenuWindow::open())
+        return false;
+    // Only a shown window knows the size of its frame.
+    if (const auto fitted = fittedToScreen(getLocation(), widget()->frameGeometry().size());
+        fitted && *fitted != getLocation())
+        setLocation(*fitted);
+    return true;
 }
 
 bool CssPalette::close()

@@ -410,9 +410,9 @@ TEST_F(StyleSheetWindowTest, MenuItemsFollowTheSelectionAndWhatTheDocumentHas)
     };
     list().setFocus();
     update();
-    for (const char* name : {"Cut", "Copy", "Clear", "Duplicate", "Remove Statement", "Edit Font Properties",
-                             "Preview Style", "Select All", "New Statement…", "Edit Statement…", "Change Statement…",
-                             "Show Text Palette"})
+    for (const char* name :
+         {"Cut", "Copy", "Clear", "Duplicate", "Remove Statement", "Edit Font Properties", "Preview Style",
+          "Select All", "New Statement…", "Edit Statement…", "Change Statement…", "Show Text Palette"})
         EXPECT_TRUE(enabled(name)) << name;
     // Items whose document side is not there yet stay disabled.
     for (const char* name : {"Save", "Preview Now"})

@@ -1,0 +1,202 @@
+#include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
+#include <string>
+
+#include "document/css_style_sheet.h"
+#include "foundation/css_preferences.h"
+#include "foundation/kel_preferences.h"
+#include "platform/desktop.h"
+#include "platform/window.h"
+#include "support/ui/ui_support.h"
+#include "ui/palettes/css_text_palette.h"
+#include "ui/palettes/palettes.h"
+#include "ui/shell/css_style_sheet_window.h"
+#include "ui/shell/shell_fixture.h"
+
+// The text palette as the user meets it: opened from the Windows menu, following the style sheet
+// whose statements were chosen last, and reopening where it was left.
+namespace vellicor::test {
+namespace {
+
+using palettes::CssTextPalette;
+
+CssTextPalette* textPalette() { return dynamic_cast<CssTextPalette*>(palettes::findPalette("Text Palette")); }
+
+QPlainTextEdit& textOf(CssTextPalette& palette)
+{
+    return *qobject_cast<QPlainTextEdit*>(palette.findWindowItem("Text").widget());
+}
+
+// Clicks the row (1 is the first) of the front style-sheet window's statement list.
+void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
+{
+    auto* list = qobject_cast<QAbstractItemView*>(frontStyleSheetWindow()->findWindowItem("The Selectors").widget());
+    ASSERT_TRUE(list);
+    const QRect place = list->visualRect(list->model()->index(row - 1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, place.center());
+}
+
+class TextPaletteTest : public ShellTest {
+protected:
+    std::string sheet(const std::string& name, const std::string& body)
+    {
+        return writeFile(name, "/* Created using Vellicor from Tindermoor CSS2 { 10 20 400 500 } */\r\n\r\n" + body);
+    }
+};
+
+TEST_F(TextPaletteTest, TheWindowsMenuShowsTheSheetAsTextAndItFollowsTheSheetChosenLast)
+{
+    start(sheet("first.css", "p {color: red}\r\n\r\nh1 {color: blue}"));
+    choose("Show Text Palette");
+    CssTextPalette* palette = textPalette();
+    ASSERT_TRUE(palette);
+    EXPECT_TRUE(item("Show Text Palette").isChecked());
+    EXPECT_EQ(palette->getTitle(), "first.css");
+    const auto shown = [&] { return textOf(*palette).toPlainText().toStdString(); };
+    EXPECT_EQ(shown(), "p\n{color: red}\n\nh1\n{color: blue}");
+    EXPECT_TRUE(textOf(*palette).isReadOnly());
+    snapshot(palette->widget(), "text palette");
+
+    // Another sheet opened and a statement chosen there: the palette shows that sheet.
+    application->openOneDocument(sheet("second.css", "em {color: green}"));
+    clickRow(1);
+    EXPECT_EQ(textPalette(), palette) << "one palette, shared by the documents";
+    EXPECT_EQ(palette->getTitle(), "second.css");
+    EXPECT_EQ(shown(), "em\n{color: green}");
+
+    // A change to the statements shows at once.
+    document::CssStyleSheet& second = *frontStyleSheetWindow()->getStyleSheet();
+    ASSERT_TRUE(second.perform("Duplicate Statement"));
+    spinUntil([&] { return textOf(*palette).toPlainText().count("em") == 2; }, 2000);
+    EXPECT_EQ(shown(), "em\n{color: green}\n\nem\n{color: green}");
+
+    // The menu item closes it again; so does its close box.
+    choose("Show Text Palette");
+    EXPECT_FALSE(textPalette());
+    EXPECT_FALSE(item("Show Text Palette").isChecked());
+    choose("Show Text Palette");
+    ASSERT_TRUE(textPalette());
+    EXPECT_TRUE(item("Show Text Palette").isChecked());
+    textPalette()->widget()->close();
+    EXPECT_FALSE(textPalette());
+    EXPECT_FALSE(item("Show Text Palette").isChecked());
+}
+
+TEST_F(TextPaletteTest, ClosingThePaletteLeavesEveryDocumentAsItWas)
+{
+    start(sheet("clean.css", "p {color: red}"));
+    document::CssStyleSheet& document = *frontStyleSheetWindow()->getStyleSheet();
+    const std::string before = document.getValue();
+    choose("Show Text Palette");
+    ASSERT_TRUE(textPalette());
+    textPalette()->widget()->close();
+    ASSERT_FALSE(textPalette());
+    EXPECT_FALSE(document.isDirty());
+    EXPECT_EQ(document.getValue(), before);
+    EXPECT_TRUE(frontStyleSheetWindow()) << "the style-sheet window stays open";
+}
+
+TEST_F(TextPaletteTest, ANewTextKeepsTheReadersSelectionAndVerticalPlace)
+{
+    std::string body;
+    for (int n = 0; n < 200; ++n)
+        body += ".c" + std::to_string(n) + " {color: red}\r\n\r\n";
+    start(sheet("long.css", body));
+    choose("Show Text Palette");
+    CssTextPalette& palette = *textPalette();
+    QPlainTextEdit& text = textOf(palette);
+    QTextCursor cursor(text.document());
+    cursor.setPosition(1000);
+    cursor.setPosition(1010, QTextCursor::KeepAnchor);
+    text.setTextCursor(cursor);
+    // The reader scrolled away from the selection.
+    text.verticalScrollBar()->setValue(text.verticalScrollBar()->maximum() * 3 / 4);
+    const int vertical = text.verticalScrollBar()->value();
+    ASSERT_GT(vertical, 0);
+
+    palette.setText(text.toPlainText().toStdString() + "\n\n.added {color: blue}");
+    EXPECT_EQ(text.textCursor().anchor(), 1000);
+    EXPECT_EQ(text.textCursor().position(), 1010);
+    EXPECT_EQ(text.verticalScrollBar()->value(), vertical);
+    EXPECT_EQ(text.horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(text.toPlainText().endsWith(".added {color: blue}"));
+
+    // A text shorter than the selection's place keeps what it can.
+    palette.setText("p {}");
+    EXPECT_EQ(text.toPlainText(), "p {}");
+}
+
+TEST_F(TextPaletteTest, ThePaletteReopensWhereItWasLeftAlsoAfterARestart)
+{
+    const std::string path = sheet("placed.css", "p {color: red}");
+    start(path);
+    choose("Show Text Palette");
+    EXPECT_EQ(textPalette()->getLocation(), QPoint(40, 40)) << "the first time, its own place";
+
+    // Dragged, closed and opened again: where it was dragged to.
+    textPalette()->widget()->move(150, 120);
+    choose("Show Text Palette");
+    choose("Show Text Palette");
+    EXPECT_EQ(textPalette()->getLocation(), QPoint(150, 120));
+
+    // Dragged again and the program quit with the palette open: the next start remembers.
+    textPalette()->widget()->move(170, 90);
+    choose("Quit");
+    foundation::kelSetPreferences(nullptr);
+    start(path);
+    choose("Show Text Palette");
+    EXPECT_EQ(textPalette()->getLocation(), QPoint(170, 90));
+}
+
+TEST_F(TextPaletteTest, AStoredPlaceOffEveryScreenGivesWayToTheDefaultPlace)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        foundation::StoredPoint stored; // top, left
+        QPoint expected;
+    };
+    const std::vector<Case> cases{
+        {{5000, 9000}, QPoint(40, 40)},
+        {{-3000, -3000}, QPoint(40, 40)},
+        // Partly off its screen: brought in whole.
+        {{screen.bottom() - 30, screen.right() - 30}, QPoint(-1, -1)},
+    };
+    for (const Case& c : cases) {
+        start(sheet("any.css", "p {color: red}"));
+        auto preferences = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+        ASSERT_TRUE(preferences);
+        preferences->setEditorLocation("Text Palette", c.stored);
+        choose("Show Text Palette");
+        CssTextPalette& palette = *textPalette();
+        if (c.expected != QPoint(-1, -1)) {
+            EXPECT_EQ(palette.getLocation(), c.expected);
+        } else {
+            const QRect frame = palette.widget()->frameGeometry();
+            EXPECT_TRUE(screen.contains(frame)) << "at " << frame.x() << "," << frame.y() ;
+        }
+        closeApplication();
+        foundation::kelSetPreferences(nullptr);
+    }
+}
+
+TEST_F(TextPaletteTest, PalettesStepAsideWhileAModalWindowIsUp)
+{
+    start(sheet("modal.css", "p {color: red}"));
+    choose("Show Text Palette");
+    bool hiddenWhileUp = false;
+    platform::modal_answers::expect([&](QWidget& window) {
+        hiddenWhileUp = !textPalette()->isVisible();
+        window.close();
+    });
+    choose("About");
+    EXPECT_TRUE(hiddenWhileUp);
+    EXPECT_TRUE(textPalette()->isVisible());
+}
+
+} // namespace
+} // namespace vellicor::test
