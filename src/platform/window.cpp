@@ -142,6 +142,8 @@ Window::Window(const QJsonObject& prototype)
     Qt::WindowFlags flags = floating_ ? Qt::Tool : modal_ ? Qt::Dialog : Qt::Window;
     if (!prototype.value("closeBox").toBool(true))
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    else if (floating_) // a palette has a caption and a close box, nothing to minimise or maximise it
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     frame_->setWindowFlags(flags);
 
     const QSize size = sizeOf(prototype.value("size"));
