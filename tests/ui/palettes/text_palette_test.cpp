@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -61,6 +62,12 @@ TEST_F(TextPaletteTest, TheWindowsMenuShowsTheSheetAsTextAndItFollowsTheSheetCho
     EXPECT_EQ(shown(), "p\n{color: red}\n\nh1\n{color: blue}");
     EXPECT_TRUE(textOf(*palette).isReadOnly());
     snapshot(palette->widget(), "text palette");
+
+    // Its text is the reader's to copy.
+    textOf(*palette).setFocus();
+    QTest::keyClick(&textOf(*palette), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&textOf(*palette), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), shown());
 
     // Another sheet opened and a statement chosen there: the palette shows that sheet.
     application->openOneDocument(sheet("second.css", "em {color: green}"));
@@ -177,7 +184,7 @@ TEST_F(TextPaletteTest, AStoredPlaceOffEveryScreenGivesWayToTheDefaultPlace)
             EXPECT_EQ(palette.getLocation(), c.expected);
         } else {
             const QRect frame = palette.widget()->frameGeometry();
-            EXPECT_TRUE(screen.contains(frame)) << "at " << frame.x() << "," << frame.y() ;
+            EXPECT_TRUE(screen.contains(frame)) << "at " << frame.x() << "," << frame.y();
         }
         closeApplication();
         foundation::kelSetPreferences(nullptr);
