@@ -38,8 +38,15 @@ public:
     virtual void explainProperty(const std::pair<std::string, std::string>& explanation) = 0;
     // Opens the warning palette, or brings the open one to the front, showing the warnings: one
     // entry per targeted browser, in their order, empty for a browser without a warning.
-    virtual void issueCompatabilityWarning(const std::vector<std::optional<values::CompatabilityWarning>>& warnings) = 0;
+    virtual void
+    issueCompatabilityWarning(const std::vector<std::optional<values::CompatabilityWarning>>& warnings) = 0;
 };
+
+// What the warning palette shows for the warnings of the targeted browsers: the key of the last
+// browser with a warning (each carries the key whose button was pressed) and the notes of all of
+// them in order, a blank line between each two; two empty texts when no browser has a warning.
+std::pair<std::string, std::string>
+compatabilityNote(const std::vector<std::optional<values::CompatabilityWarning>>& warnings);
 
 // Installs the palettes; nullptr takes them away again (the core on its own has none).
 void setPalettes(Palettes* palettes);
