@@ -11,6 +11,7 @@
 #include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
 #include "model/syntax/css_text_scanner.h"
+#include "model/values/property_explanations.h"
 
 namespace vellicor::document {
 
@@ -94,6 +95,11 @@ CssStyleSheet12::CssStyleSheet12()
                  [this](const foundation::OperationInputs&) { return editGenericStatement(); });
     addOperation("Show Text Palette", [this](const foundation::OperationInputs&) {
         showTextPalette();
+        return true;
+    });
+    addOperation("Explain Property", [this](const foundation::OperationInputs& inputs) {
+        if (!inputs.texts.empty())
+            explainProperty(inputs.texts.front());
         return true;
     });
     addOperation("Issue Compatability Warning", [this](const foundation::OperationInputs& inputs) {
@@ -349,6 +355,12 @@ void CssStyleSheet12::updateTextVersion() const
     // Runs on every change of selection: a sheet's text is made only while a palette shows it.
     if (Palettes* palettes = getPalettes(); palettes && palettes->isPaletteOpen(textPaletteName))
         palettes->setTextPaletteText(getName(), getValue());
+}
+
+void CssStyleSheet12::explainProperty(std::string_view key) const
+{
+    if (Palettes* palettes = getPalettes())
+        palettes->explainProperty(values::getPropertyExplanation(key));
 }
 
 bool CssStyleSheet12::isBrowserCompatabilityProblem(std::string_view key) const

@@ -251,6 +251,8 @@ public:
     void showTextPalette();
     // The open text palette, whichever document it showed, now shows this one's name and text.
     void updateTextVersion() const;
+    // Shows the key's explanation in the explanation palette (two empty texts for a key without one).
+    void explainProperty(std::string_view key) const;
     // Whether one of the targeted browsers has a problem with the key (a property name, a selector
     // or statement kind): whether it stands in that browser's problem list.
     bool isBrowserCompatabilityProblem(std::string_view key) const;

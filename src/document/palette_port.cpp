@@ -1,9 +1,30 @@
 #include "document/palette_port.h"
 
+#include "foundation/message_catalogue.h"
+
 namespace vellicor::document {
 
 namespace {
 Palettes* currentPalettes = nullptr;
+}
+
+std::pair<std::string, std::string>
+compatabilityNote(const std::vector<std::optional<values::CompatabilityWarning>>& warnings)
+{
+    const std::string& lineEnd = foundation::getReturnCharacter();
+    std::string key;
+    std::string notes;
+    bool first = true;
+    for (const auto& warning : warnings) {
+        if (!warning)
+            continue;
+        if (!first)
+            notes += lineEnd + lineEnd;
+        first = false;
+        key = warning->key;
+        notes += warning->text;
+    }
+    return {key, notes};
 }
 
 void setPalettes(Palettes* palettes) { currentPalettes = palettes; }

@@ -42,6 +42,12 @@ public:
     issueCompatabilityWarning(const std::vector<std::optional<values::CompatabilityWarning>>& warnings) = 0;
 };
 
+// What the warning palette shows for the warnings of the targeted browsers: the key of the last
+// browser with a warning (each carries the key whose button was pressed) and the notes of all of
+// them in order, a blank line between each two; two empty texts when no browser has a warning.
+std::pair<std::string, std::string>
+compatabilityNote(const std::vector<std::optional<values::CompatabilityWarning>>& warnings);
+
 // Installs the palettes; nullptr takes them away again (the core on its own has none).
 void setPalettes(Palettes* palettes);
 Palettes* getPalettes();

@@ -1,5 +1,6 @@
 #include "ui/palettes/css_palette.h"
 
+#include <QBoxLayout>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include "foundation/css_preferences.h"
 #include "foundation/kel_preferences.h"
 #include "platform/desktop.h"
+#include "ui/shell/shell_accessibility.h"
 #include "ui/widgets/kel_help_window.h"
 
 namespace vellicor::palettes {
@@ -43,6 +45,12 @@ std::optional<QPoint> fittedToScreen(QPoint place, QSize size)
 
 CssPalette::CssPalette(std::string_view className) : KelWindowsContextualMenuWindow(className)
 {
+    shell::nameItemsForAccessibility(*this);
+    // A row inside the palette's view (an icon beside its name line) adds no margins of its own.
+    const QWidget* mainView = getView().widget();
+    for (QBoxLayout* box : widget()->findChildren<QBoxLayout*>())
+        if (box->parentWidget() != mainView)
+            box->setContentsMargins(0, 0, 0, 0);
     // Nothing to resume while a modal window keeps the front; otherwise contextual help ends.
     addOperation("Resume", [](const foundation::OperationInputs&) {
         if (!platform::getDesktop().isModal())

@@ -7,6 +7,8 @@
 #include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/menus.h"
+#include "ui/palettes/css_compatability_warning_palette.h"
+#include "ui/palettes/css_property_explanation_palette.h"
 #include "ui/palettes/css_text_palette.h"
 
 namespace vellicor::palettes {
@@ -54,9 +56,31 @@ public:
         }
     }
 
-    void explainProperty(const std::pair<std::string, std::string>&) override { }
+    void explainProperty(const std::pair<std::string, std::string>& explanation) override
+    {
+        shownPalette<CssPropertyExplanationPalette>(document::explanationPaletteName).explainProperty(explanation);
+    }
 
-    void issueCompatabilityWarning(const std::vector<std::optional<values::CompatabilityWarning>>&) override { }
+    void issueCompatabilityWarning(const std::vector<std::optional<values::CompatabilityWarning>>& warnings) override
+    {
+        shownPalette<CssCompatabilityWarningPalette>(document::compatabilityPaletteName)
+            .issueCompatabilityWarning(warnings);
+    }
+
+private:
+    // The open palette of that name brought to the front, else a new one opened.
+    template <typename Palette>
+    static Palette& shownPalette(std::string_view name)
+    {
+        if (auto* open = dynamic_cast<Palette*>(findPalette(name))) {
+            open->bringToFront();
+            return *open;
+        }
+        auto made = std::make_unique<Palette>();
+        Palette& palette = *made;
+        keepPalette(std::move(made)).open();
+        return palette;
+    }
 };
 
 ShellPalettes& shellPalettes()

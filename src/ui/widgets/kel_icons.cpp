@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/item.h"
 #include "platform/window_builder.h"
 
 namespace vellicor::widgets {
@@ -137,6 +138,14 @@ void drawIcon(QPainter& painter, std::string_view name, const QRect& rect, bool 
     const QPoint at(rect.left() + (rect.width() - image.width()) / 2,
                     rect.top() + (rect.height() - image.height()) / 2);
     painter.drawImage(at, image);
+}
+
+SmallIcon::SmallIcon(QWidget* parent) : QWidget(parent) { setFixedSize(smallIconSize, smallIconSize); }
+
+void SmallIcon::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawIcon(painter, platform::Item(this).getGraphic(), rect(), false);
 }
 
 } // namespace vellicor::widgets

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QWidget>
 #include <string_view>
 
 class QPainter;
@@ -20,5 +21,15 @@ QImage ownIcon(std::string_view name);
 // Draws the icon of that name centred in the rectangle (the program's own, else the platform's),
 // its colours inverted when `inverted`, as a button shows it while pressed.
 void drawIcon(QPainter& painter, std::string_view name, const QRect& rect, bool inverted);
+
+// The picture item "Small Icon": one of these icons at their own size, the item's graphic
+// ("icon" in its data), as the palettes show the question or the alert beside a property's name.
+class SmallIcon : public QWidget {
+public:
+    explicit SmallIcon(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 } // namespace vellicor::widgets

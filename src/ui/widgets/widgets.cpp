@@ -12,6 +12,7 @@
 #include "ui/widgets/kel_gs_bevel_button.h"
 #include "ui/widgets/kel_gs_borders.h"
 #include "ui/widgets/kel_help_window.h"
+#include "ui/widgets/kel_icons.h"
 #include "ui/widgets/kel_notifying_edit_text.h"
 #include "ui/widgets/kel_self_loading_items.h"
 #include "ui/widgets/kel_type_ahead_scroll_list.h"
@@ -47,6 +48,7 @@ void registerWidgets()
         platform::registerItemClass("Kel GS Bevel Button", withData<KelGsBevelButton>());
         platform::registerItemClass("Kel GS Select Button", withData<KelGsSelectButton>());
         platform::registerItemClass("Kel Bevel Button Group", withData<KelBevelButtonGroup>());
+        platform::registerItemClass("Small Icon", withParent<SmallIcon>());
         platform::registerItemClass("Kel GS Scroll Bar", [](const QJsonObject& data, QWidget* parent) {
             const QRect frame = platform::frameOf(data);
             return new QScrollBar(frame.height() > frame.width() ? Qt::Vertical : Qt::Horizontal, parent);

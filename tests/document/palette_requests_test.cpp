@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/css_style_sheet.h"
+#include "document/palette_port.h"
+#include "model/values/compatibility_tables.h"
+
+namespace vellicor::document {
+namespace {
+
+using Warnings = std::vector<std::optional<values::CompatabilityWarning>>;
+
+// Records what the documents hand to the palettes.
+class RecordingPalettes : public Palettes {
+public:
+    bool isPaletteOpen(std::string_view) const override { return false; }
+    void closePalette(std::string_view) override { }
+    void openTextPalette(std::string_view, std::string_view) override { }
+    void setTextPaletteText(std::string_view, std::string_view) override { }
+    void explainProperty(const std::pair<std::string, std::string>& explanation) override
+    {
+        explanations.push_back(explanation);
+    }
+    void issueCompatabilityWarning(const Warnings& warnings) override { warned.push_back(warnings); }
+
+    std::vector<std::pair<std::string, std::string>> explanations;
+    std::vector<Warnings> warned;
+};
+
+class PaletteRequests : public ::testing::Test {
+protected:
+    void SetUp() override { setPalettes(&palettes); }
+    void TearDown() override { setPalettes(nullptr); }
+
+    RecordingPalettes palettes;
+    CssStyleSheet sheet;
+};
+
+TEST_F(PaletteRequests, AKeyIsAProblemWhenOneTargetedBrowserHasAWarningForIt)
+{
+    struct Case {
+        std::vector<std::string> targets;
+        std::string key;
+        bool problem;
+    };
+    const Case cases[] = {
+        {{"NS4.0", "IE4.0"}, "cursor", true}, // in the NS4.0 table only
+        {{"NS4.0", "IE4.0"}, "clip", true},   // in the IE4.0 table only
+        {{"NS4.0", "IE4.0"}, "Cursor", false},
+        {{"CSS2"}, "cursor", false},
+        {{"IE3.0", "CSS2"}, "clip", false},
+        {{}, "cursor", false},
+        {{"CSS1"}, "cursor", true},
+    };
+    for (const Case& c : cases) {
+        sheet.setTargettedBrowsers(c.targets);
+        EXPECT_EQ(sheet.isBrowserCompatabilityProblem(c.key), c.problem) << c.key << " " << c.targets.size();
+    }
+}
+
+TEST_F(PaletteRequests, TheButtonsHandTheirKeyToThePalettes)
+{
+    sheet.setTargettedBrowsers({"NS4.0", "IE4.0", "CSS2"});
+    ASSERT_TRUE(sheet.perform("Issue Compatability Warning", {{"cursor"}, {}}));
+    ASSERT_TRUE(sheet.perform("Explain Property", {{"color"}, {}}));
+    ASSERT_TRUE(sheet.perform("Explain Property", {{"no-such-property"}, {}}));
+    // A behaviour without its key asks nothing.
+    ASSERT_TRUE(sheet.perform("Explain Property"));
+    ASSERT_TRUE(sheet.perform("Issue Compatability Warning"));
+
+    ASSERT_EQ(palettes.warned.size(), 1u);
+    EXPECT_EQ(palettes.warned[0], (Warnings{values::getCompatabilityWarning("NS4.0", "cursor"), std::nullopt,
+                                            std::nullopt}));
+    ASSERT_TRUE(palettes.warned[0][0]);
+    EXPECT_EQ(palettes.warned[0][0]->key, "cursor");
+    ASSERT_EQ(palettes.explanations.size(), 2u);
+    EXPECT_EQ(palettes.explanations[0].first, "color");
+    EXPECT_TRUE(palettes.explanations[0].second.starts_with("What it does\r\n")) << palettes.explanations[0].second;
+    EXPECT_EQ(palettes.explanations[1], (std::pair<std::string, std::string>{"", ""}));
+}
+
+TEST_F(PaletteRequests, TheWarningPaletteShowsTheKeyAndTheNotesOfTheBrowsersThatHaveOne)
+{
+    const values::CompatabilityWarning first{"float", "first note"}, second{"float", "second note"};
+    struct Case {
+        Warnings warnings;
+        std::string key;
+        std::string notes;
+    };
+    const Case cases[] = {
+        {{first, second}, "float", "first note\r\n\r\nsecond note"},
+        {{std::nullopt, second}, "float", "second note"},
+        {{first, std::nullopt, second}, "float", "first note\r\n\r\nsecond note"},
+        {{first, std::nullopt}, "float", "first note"},
+        {{std::nullopt, std::nullopt}, "", ""},
+        {{}, "", ""},
+        // The key is the last browser's, and a note may be empty: its blank line stays.
+        {{values::CompatabilityWarning{"a", ""}, values::CompatabilityWarning{"b", "x"}}, "b", "\r\n\r\nx"},
+    };
+    for (const Case& c : cases) {
+        const auto [key, notes] = compatabilityNote(c.warnings);
+        EXPECT_EQ(key, c.key) << c.notes;
+        EXPECT_EQ(notes, c.notes) << c.notes;
+    }
+}
+
+} // namespace
+} // namespace vellicor::document
