@@ -49,7 +49,7 @@ TEST_F(PaletteRequests, AKeyIsAProblemWhenOneTargetedBrowserHasAWarningForIt)
     };
     const Case cases[] = {
         {{"NS4.0", "IE4.0"}, "cursor", true}, // in the NS4.0 table only
-        {{"NS4.0", "IE4.0"}, "clip", true},   // in the IE4.0 table only
+        {{"NS4.0", "IE4.0"}, "clip", true}, // in the IE4.0 table only
         {{"NS4.0", "IE4.0"}, "Cursor", false},
         {{"CSS2"}, "cursor", false},
         {{"IE3.0", "CSS2"}, "clip", false},
@@ -73,8 +73,8 @@ TEST_F(PaletteRequests, TheButtonsHandTheirKeyToThePalettes)
     ASSERT_TRUE(sheet.perform("Issue Compatability Warning"));
 
     ASSERT_EQ(palettes.warned.size(), 1u);
-    EXPECT_EQ(palettes.warned[0], (Warnings{values::getCompatabilityWarning("NS4.0", "cursor"), std::nullopt,
-                                            std::nullopt}));
+    EXPECT_EQ(palettes.warned[0],
+              (Warnings{values::getCompatabilityWarning("NS4.0", "cursor"), std::nullopt, std::nullopt}));
     ASSERT_TRUE(palettes.warned[0][0]);
     EXPECT_EQ(palettes.warned[0][0]->key, "cursor");
     ASSERT_EQ(palettes.explanations.size(), 2u);

@@ -3,11 +3,11 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <stdexcept>
-#include <tuple>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -91,8 +91,8 @@ TEST_F(ExplanationPalettes, TheWarningPaletteShowsTheNotesOfTheTargetedBrowsersF
     press("Issue Compatability Warning", "float");
     platform::Window& open = palette("Browser Compatability");
     EXPECT_EQ(open.getTitle(), "Browser Compatability");
-    EXPECT_EQ(warning(), (std::pair<std::string, std::string>{
-                             "float", note("NS4.0", "float") + "\r\n\r\n" + note("IE4.0", "float")}));
+    EXPECT_EQ(warning(), (std::pair<std::string, std::string>{"float", note("NS4.0", "float") + "\r\n\r\n" +
+                                                                           note("IE4.0", "float")}));
     snapshot(open.widget(), "both browsers");
 
     // Only the second browser has a note: it stands alone, with no blank line before it.

@@ -1,0 +1,28 @@
+#pragma once
+
+class QWidget;
+
+// How the editors nested in a property page (value, colour and URL editors, filtered fields,
+// pop-ups) tell the page that the user changed them: the page is the nearest enclosing widget that
+// receives these reports, found by walking up the owners, so an editor works in whatever page or
+// window holds it.
+namespace vellicor::views {
+
+class PropertyPageReceiver {
+public:
+    virtual ~PropertyPageReceiver() = default;
+    // The user changed `item` (a control named after its property class, or a nested editor): the
+    // page writes its value back into the rule.
+    virtual void updateProperty(QWidget* item) = 0;
+    // A field's text changed in a way that other controls of the page depend on.
+    virtual void valueHasChanged() = 0;
+};
+
+// The page that holds the item; null when no enclosing widget is one (an editor window's field).
+PropertyPageReceiver* pageOf(const QWidget* item);
+
+// Reports to the page holding the item, when there is one; answers whether there was.
+bool reportPropertyChange(QWidget* item);
+bool reportValueChanged(const QWidget* item);
+
+} // namespace vellicor::views
