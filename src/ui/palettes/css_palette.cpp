@@ -16,11 +16,6 @@ namespace vellicor::palettes {
 
 namespace {
 
-std::shared_ptr<foundation::CssPreferences> preferences()
-{
-    return std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
-}
-
 // How much of a palette must lie on a screen for the user to reach it: its caption's start.
 constexpr QSize reachable{60, 24};
 
@@ -41,6 +36,11 @@ std::optional<QPoint> fittedToScreen(QPoint place, QSize size)
 
 } // namespace
 
+std::shared_ptr<foundation::CssPreferences> getPreferences()
+{
+    return std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+}
+
 CssPalette::CssPalette(std::string_view className) : KelWindowsContextualMenuWindow(className)
 {
     // Nothing to resume while a modal window keeps the front; otherwise contextual help ends.
@@ -55,7 +55,7 @@ bool CssPalette::open()
 {
     if (!placed_) {
         placed_ = true;
-        const auto settings = preferences();
+        const auto settings = getPreferences();
         if (const auto stored = settings ? settings->getEditorLocation(getName()) : std::nullopt) {
             if (const auto place = fittedToScreen(QPoint(stored->h, stored->v), widget()->frameGeometry().size()))
                 setLocation(*place);
@@ -83,7 +83,7 @@ void CssPalette::moved()
 
 void CssPalette::storeLocation() const
 {
-    if (const auto settings = preferences()) {
+    if (const auto settings = getPreferences()) {
         const QPoint place = getLocation();
         settings->setEditorLocation(getName(), {place.y(), place.x()});
     }

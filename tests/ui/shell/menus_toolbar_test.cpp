@@ -66,13 +66,30 @@ TEST_F(ShellTest, TheMenuBarHoldsTheSevenMenusItemByItem)
 TEST_F(ShellTest, ItemsOfLaterFeaturesStayDisabledWithADocumentInFront)
 {
     start(writeFile("site.css", "a { color: blue }"));
-    for (const char* enabled :
-         {"New", "Open", "Close", "Save As", "Link to", "Embed in", "Quit", "About", "Cascade", "Tile Horizontal",
-          "Tile Vertical", "Close All", "Remove Statement", "Duplicate", "New Statement…", "Edit Statement…",
-          "Edit Font Properties", "Edit Counter Properties", "Preview Style", "Show Text Palette"})
+    for (const char* enabled : {"New",
+                                "Open",
+                                "Close",
+                                "Save As",
+                                "Link to",
+                                "Embed in",
+                                "Quit",
+                                "About",
+                                "Cascade",
+                                "Tile Horizontal",
+                                "Tile Vertical",
+                                "Close All",
+                                "Remove Statement",
+                                "Duplicate",
+                                "New Statement…",
+                                "Edit Statement…",
+                                "Edit Font Properties",
+                                "Edit Counter Properties",
+                                "Preview Style",
+                                "Show Text Palette",
+                                "Open Assistant"})
         EXPECT_TRUE(isEnabled(enabled)) << enabled;
     for (const char* disabled : {"Save", "Revert", "Page Setup", "Print", "Current Properties", "Preview Now",
-                                 "Open Assistant", "Contents", "Tutorial Contents", "Font"})
+                                 "Contents", "Tutorial Contents", "Font"})
         EXPECT_FALSE(isEnabled(disabled)) << disabled;
 }
 
