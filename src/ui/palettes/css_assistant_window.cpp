@@ -6,9 +6,9 @@
 #include <string>
 
 #include "document/style_sheet_window_port.h"
+#include "foundation/assistant_messages.h"
 #include "foundation/css_preferences.h"
 #include "foundation/kel_object.h"
-#include "foundation/message_catalogue.h"
 #include "platform/desktop.h"
 #include "platform/window.h"
 #include "ui/palettes/palettes.h"
@@ -108,11 +108,6 @@ constexpr std::array messageOrder{
     MessageRow{"CSS Basic Selector Editor", "Basic Selector Editor Assistant Message"},
 };
 
-std::string assistantText(std::string_view persistentName)
-{
-    return foundation::getNamedString(foundation::reduceMessageKey(persistentName));
-}
-
 // The texts part their paragraphs by CR CR or by CR LF CR LF, as they were written: each line end
 // of either kind is one line end of the text shown.
 std::string shownLines(std::string_view text)
@@ -168,7 +163,7 @@ void CssAssistantWindow::setAssistantMessage(const platform::Window* window)
 
 void CssAssistantWindow::setAssistant(std::string_view persistentName)
 {
-    findWindowItem("Assistant Message").setValue(shownLines(assistantText(persistentName)));
+    findWindowItem("Assistant Message").setValue(shownLines(foundation::getAssistantMessage(persistentName)));
 }
 
 std::string_view assistantMessageName(const platform::Window* window)
@@ -190,10 +185,9 @@ std::string_view assistantMessageName(const platform::Window* window)
 void openAssistant()
 {
     const std::vector<CssAssistantWindow*> open = openAssistants();
-    CssAssistantWindow& assistant = open.empty()
-                                        ? static_cast<CssAssistantWindow&>(
-                                              keepPalette(std::make_unique<CssAssistantWindow>()))
-                                        : *open.front();
+    CssAssistantWindow& assistant = open.empty() ? static_cast<CssAssistantWindow&>(
+                                                       keepPalette(std::make_unique<CssAssistantWindow>()))
+                                                 : *open.front();
     (void)assistant.open();
     // The assistant is read beside the window it explains: the keyboard stays with that window.
     if (platform::Window* main = platform::getDesktop().getMainWindow())

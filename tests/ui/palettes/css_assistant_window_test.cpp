@@ -3,14 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <string>
 
+#include "foundation/assistant_messages.h"
 #include "foundation/css_preferences.h"
 #include "foundation/kel_preferences.h"
-#include "foundation/message_catalogue.h"
 #include "platform/desktop.h"
 #include "platform/modal_answers.h"
 #include "platform/window.h"
@@ -42,7 +44,7 @@ std::string shownText()
 // The first paragraph of the text of that name, which begins the text the assistant shows.
 std::string firstParagraph(std::string_view persistent)
 {
-    const std::string text = foundation::getNamedString(foundation::reduceMessageKey(persistent));
+    const std::string text = foundation::getAssistantMessage(persistent);
     return text.substr(0, text.find('\r'));
 }
 
@@ -51,7 +53,9 @@ std::string firstParagraph(std::string_view persistent)
 {
     const std::string shown = shownText();
     const std::string first = firstParagraph(persistent);
-    if (shown.starts_with(first) && shown.find('\r') == std::string::npos)
+    if (first.empty())
+        return ::testing::AssertionFailure() << "there is no text " << persistent;
+    if (shown.starts_with(first + "\n\n") && shown.find('\r') == std::string::npos)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the assistant shows \"" << shown << "\", not " << persistent;
 }
@@ -91,8 +95,20 @@ TEST_F(AssistantTest, OpensAtStartWhereThePreferencesSayWithTheTextOfTheFrontWin
     EXPECT_EQ(front().getTitle(), "untitled");
     EXPECT_TRUE(isEnabled("Save As"));
     // It leaves the keyboard in the style sheet's statement list.
-    EXPECT_TRUE(spinUntil([] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "The Selectors"; }));
+    EXPECT_TRUE(spinUntil(
+        [] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "The Selectors"; }));
     snapshot(assistant->widget(), "assistant");
+
+    // A right click offers help on the item under it.
+    QWidget* box = assistant->findWindowItem("Radio Button").widget();
+    QTest::mouseClick(assistant->widget()->windowHandle(), Qt::RightButton, {},
+                      box->mapTo(assistant->widget(), QPoint(5, 5)));
+    QMenu* menu = assistant->getContextualMenu()->widget();
+    ASSERT_TRUE(spinUntil([&] { return menu->isVisible(); }));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text().toStdString(), "What's This?");
+    EXPECT_TRUE(menu->actions().front()->isEnabled());
+    menu->close();
 }
 
 TEST_F(AssistantTest, TheHelpMenuBringsUpTheOneAssistantAndUpdatesIt)
@@ -120,7 +136,9 @@ TEST_F(AssistantTest, TheHelpMenuBringsUpTheOneAssistantAndUpdatesIt)
     // Moved and left open, it opens there at the next start.
     openAssistant()->setLocation(QPoint(280, 220));
     auto preferences = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
-    ASSERT_TRUE(spinUntil([&] { return preferences->getEditorLocation("Assistant") == foundation::StoredPoint{220, 280}; }));
+    ASSERT_TRUE(spinUntil([&] {
+        return preferences->getEditorLocation("Assistant") == foundation::StoredPoint{220, 280};
+    }));
     restart();
     ASSERT_TRUE(openAssistant());
     EXPECT_EQ(openAssistant()->getLocation(), QPoint(280, 220));
@@ -156,8 +174,9 @@ TEST_F(AssistantTest, AStyleSheetWindowComingToTheFrontShowsTheTextForItsSelecti
         std::vector<int> selected;
         const char* persistent;
     };
-    for (const Case& c : {Case{{1, 2}, "Style Sheet Selected Assistant Message"},
-                          Case{{}, "Style Sheet Assistant Message"}, Case{{3}, "Style Sheet Selected Assistant Message"}}) {
+    for (const Case& c :
+         {Case{{1, 2}, "Style Sheet Selected Assistant Message"}, Case{{}, "Style Sheet Assistant Message"},
+          Case{{3}, "Style Sheet Selected Assistant Message"}}) {
         shell::CssStyleSheetWindow& other = front();
         first.findWindowItem("The Selectors").setSelectList(c.selected);
         first.bringToFront();
@@ -231,6 +250,10 @@ TEST_F(AssistantTest, EachWindowClassGetsTheTextOfItsNearestNamedClass)
     EXPECT_EQ(palettes::assistantMessageName(nullptr), "No Window Assistant Message");
 
     EXPECT_EQ(palettes::assistantMessageName(application->getMainWindow()), "No Window Assistant Message");
+    // A text whose paragraphs are apart by CR CR shows them as those apart by CR LF CR LF are.
+    const platform::Window firstChild("CSS First Child Selector Editor");
+    openAssistant()->setAssistantMessage(&firstChild);
+    EXPECT_TRUE(shows("First Child Element Selector Editor Assistant Message"));
 
     // Every other editor window has a text of its own kind: one left out of the tree would get the
     // text for no window without anyone noticing.
