@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/style_sheet_window_port.h"
 #include "foundation/assistant_messages.h"
@@ -163,6 +164,10 @@ void CssAssistantWindow::setAssistantMessage(const platform::Window* window)
 
 void CssAssistantWindow::setAssistant(std::string_view persistentName)
 {
+    // Each activation tells the assistant again: the same text keeps the reader's place in it.
+    if (persistentName == shown_)
+        return;
+    shown_ = persistentName;
     findWindowItem("Assistant Message").setValue(shownLines(foundation::getAssistantMessage(persistentName)));
 }
 

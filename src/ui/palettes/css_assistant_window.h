@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "ui/palettes/css_palette.h"
@@ -28,6 +29,8 @@ public:
 private:
     // Shows the text of that name.
     void setAssistant(std::string_view persistentName);
+
+    std::string shown_;
 };
 
 // The name of the text for the window: the first class in the assistant's order that the

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -168,6 +169,7 @@ TEST_F(AssistantTest, AStyleSheetWindowComingToTheFrontShowsTheTextForItsSelecti
     start(writeFile("site.css", "a { color: blue }\r\n\r\np { color: red }\r\n\r\nem { color: green }"));
     shell::CssStyleSheetWindow& first = front();
     choose("New");
+    shell::CssStyleSheetWindow& other = front();
     EXPECT_TRUE(shows("Style Sheet Assistant Message"));
 
     struct Case {
@@ -177,12 +179,22 @@ TEST_F(AssistantTest, AStyleSheetWindowComingToTheFrontShowsTheTextForItsSelecti
     for (const Case& c :
          {Case{{1, 2}, "Style Sheet Selected Assistant Message"}, Case{{}, "Style Sheet Assistant Message"},
           Case{{3}, "Style Sheet Selected Assistant Message"}}) {
-        shell::CssStyleSheetWindow& other = front();
         first.findWindowItem("The Selectors").setSelectList(c.selected);
         first.bringToFront();
         EXPECT_TRUE(shows(c.persistent)) << c.selected.size();
         other.bringToFront();
     }
+
+    // The same text again keeps the reader's place in it.
+    palettes::CssAssistantWindow& assistant = *openAssistant();
+    assistant.setSize(QSize(160, 120));
+    auto* text = qobject_cast<QPlainTextEdit*>(assistant.findWindowItem("Assistant Message").widget());
+    ASSERT_TRUE(spinUntil([&] { return text->verticalScrollBar()->maximum() > 0; }));
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    const int place = text->verticalScrollBar()->value();
+    first.findWindowItem("The Selectors").setSelectList({});
+    first.bringToFront();
+    EXPECT_EQ(text->verticalScrollBar()->value(), place);
 }
 
 TEST_F(AssistantTest, EditorsAndTheChooserShowTheTextOfTheirOwnKind)
