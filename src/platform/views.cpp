@@ -184,4 +184,11 @@ ButtonBox::ButtonBox(const QJsonObject& data, QWidget* parent) : QDialogButtonBo
     }
 }
 
+GroupBox::GroupBox(const QJsonObject& data, QWidget* parent) : QGroupBox(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    for (const QJsonValue& value : data.value("items").toArray())
+        column->addWidget(buildItem(value.toObject(), this));
+}
+
 } // namespace vellicor::platform

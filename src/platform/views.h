@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QJsonObject>
 #include <QSize>
 #include <QStackedWidget>
@@ -80,6 +81,15 @@ class ButtonBox : public QDialogButtonBox {
 
 public:
     ButtonBox(const QJsonObject& data, QWidget* parent);
+};
+
+// A group frame around its items, which it lays out in a column, one under the other; titled by
+// the data's "title" when it gives one.
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+
+public:
+    GroupBox(const QJsonObject& data, QWidget* parent);
 };
 
 } // namespace vellicor::platform

@@ -106,6 +106,8 @@ QWidget* makeBuiltIn(const QString& className, const QJsonObject& data, QWidget*
         return new MultipleView(data, parent);
     if (className == "Button Box")
         return new ButtonBox(data, parent);
+    if (className == "Group Box")
+        return new GroupBox(data, parent);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/palettes/css_palette.h"
 
 #include <QBoxLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -17,11 +18,6 @@
 namespace vellicor::palettes {
 
 namespace {
-
-std::shared_ptr<foundation::CssPreferences> preferences()
-{
-    return std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
-}
 
 // How much of a palette must lie on a screen for the user to reach it: its caption's start.
 constexpr QSize reachable{60, 24};
@@ -43,13 +39,18 @@ std::optional<QPoint> fittedToScreen(QPoint place, QSize size)
 
 } // namespace
 
+std::shared_ptr<foundation::CssPreferences> getPreferences()
+{
+    return std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+}
+
 CssPalette::CssPalette(std::string_view className) : KelWindowsContextualMenuWindow(className)
 {
     shell::nameItemsForAccessibility(*this);
     // A row inside the palette's view (an icon beside its name line) adds no margins of its own.
     const QWidget* mainView = getView().widget();
     for (QBoxLayout* box : widget()->findChildren<QBoxLayout*>())
-        if (box->parentWidget() != mainView)
+        if (box->parentWidget() != mainView && !qobject_cast<QGroupBox*>(box->parentWidget()))
             box->setContentsMargins(0, 0, 0, 0);
     // Nothing to resume while a modal window keeps the front; otherwise contextual help ends.
     addOperation("Resume", [](const foundation::OperationInputs&) {
@@ -64,7 +65,7 @@ bool CssPalette::open()
     if (placed_)
         return KelWindowsContextualMenuWindow::open();
     placed_ = true;
-    const auto settings = preferences();
+    const auto settings = getPreferences();
     const auto stored = settings ? settings->getEditorLocation(getName()) : std::nullopt;
     if (stored && fittedToScreen(QPoint(stored->h, stored->v), QSize()))
         setLocation(QPoint(stored->h, stored->v));
@@ -96,7 +97,7 @@ void CssPalette::moved()
 
 void CssPalette::storeLocation() const
 {
-    if (const auto settings = preferences()) {
+    if (const auto settings = getPreferences()) {
         const QPoint place = getLocation();
         settings->setEditorLocation(getName(), {place.y(), place.x()});
     }

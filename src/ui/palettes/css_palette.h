@@ -1,10 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "ui/widgets/kel_windows_contextual_menu_window.h"
 
+namespace vellicor::foundation {
+class CssPreferences;
+}
+
 namespace vellicor::palettes {
+
+// The program's preferences, which keep the palettes' places; none before the program has them.
+std::shared_ptr<foundation::CssPreferences> getPreferences();
 
 // A small floating window that stays above the style-sheet windows. It reopens where the user last
 // put it: its place is kept under its window name in the preferences (and with them in the

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "document/palette_port.h"
+#include "foundation/operations.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/menus.h"
+#include "ui/editors/selectors/css_selector_editor.h"
+#include "ui/palettes/css_assistant_window.h"
 #include "ui/palettes/css_compatability_warning_palette.h"
 #include "ui/palettes/css_property_explanation_palette.h"
 #include "ui/palettes/css_text_palette.h"
@@ -91,7 +94,15 @@ ShellPalettes& shellPalettes()
 
 } // namespace
 
-void registerPalettes() { document::setPalettes(&shellPalettes()); }
+void registerPalettes()
+{
+    document::setPalettes(&shellPalettes());
+    foundation::getUniversals().addOperation("Open Assistant", [](const foundation::OperationInputs&) {
+        openAssistant();
+        return true;
+    });
+    editors::setAssistantHook([](platform::Window& window) { showAssistantMessage(&window); });
+}
 
 void closeAllPalettes()
 {

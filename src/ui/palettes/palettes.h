@@ -10,7 +10,8 @@ namespace vellicor::palettes {
 
 class CssPalette;
 
-// Installs the palettes for the documents; the application calls it as it opens.
+// Installs the palettes for the documents, and the assistant for the Help menu and for the windows
+// that tell it when they come to the front; the application calls it as it opens.
 void registerPalettes();
 // Closes every palette and lets it go: the application calls it as it closes, before its windows.
 void closeAllPalettes();

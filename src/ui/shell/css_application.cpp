@@ -27,6 +27,7 @@
 #include "platform/window_builder.h"
 #include "ui/editors/selectors/selector_editors.h"
 #include "ui/editors/statements/statement_editors.h"
+#include "ui/palettes/css_assistant_window.h"
 #include "ui/palettes/palettes.h"
 #include "ui/preview/css_list_editor.h"
 #include "ui/shell/css_about_window.h"
@@ -176,7 +177,8 @@ private:
 };
 
 CssApplication::CssApplication(std::optional<std::string> documentToOpen)
-    : documentToOpen_(std::move(documentToOpen)), windowFactory_(std::make_unique<WindowFactory>(*this))
+    : documentToOpen_(std::move(documentToOpen)), windowFactory_(std::make_unique<WindowFactory>(*this)),
+      openAssistant_([] { palettes::openAssistant(); })
 {
     addOperation("New Document", [this](const foundation::OperationInputs&) {
         newDocument();
@@ -298,7 +300,7 @@ void CssApplication::updateMenus(platform::MenuBar& menubar, bool modal)
 {
     if (modal)
         return;
-    for (const char* item : {"New", "Open", "Quit", "About"})
+    for (const char* item : {"New", "Open", "Quit", "About", "Open Assistant"})
         menubar.setItemEnabled(item, true);
 }
 

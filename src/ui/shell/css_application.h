@@ -50,7 +50,7 @@ public:
     // Runs before the event loop: builds the Preview submenus and the recent items.
     void postInitial() override;
     void close() override;
-    // "New", "Open", "Quit" and "About" while no modal window is up.
+    // "New", "Open", "Quit", "About" and the assistant while no modal window is up.
     void updateMenus(platform::MenuBar& menubar, bool modal) override;
 
     // Opens the style sheet at the path, or the one the open dialog chooses; a file already open
@@ -85,7 +85,8 @@ public:
     static void setSplashDuration(std::chrono::milliseconds duration);
     // What quitting runs before the preferences are saved: the preview files' clean-up.
     void setQuitCleanUp(std::function<void()> cleanUp) { quitCleanUp_ = std::move(cleanUp); }
-    // What start-up runs after the splash: the assistant, when the preferences ask for it.
+    // What start-up runs after the splash when the preferences ask for the assistant: by default,
+    // opening it.
     void setOpenAssistant(std::function<void()> openAssistant) { openAssistant_ = std::move(openAssistant); }
 
 private:

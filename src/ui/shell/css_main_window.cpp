@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/menus.h"
 #include "platform/prototypes.h"
+#include "ui/palettes/css_assistant_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 
 namespace vellicor::shell {
@@ -81,6 +82,13 @@ void CssMainWindow::closeForGood()
 }
 
 void CssMainWindow::updateMenus(platform::MenuBar&, bool) { }
+
+void CssMainWindow::hilite(bool active)
+{
+    platform::Window::hilite(active);
+    if (active)
+        palettes::showAssistantMessage(platform::getDesktop().getFrontWindow());
+}
 
 bool CssMainWindow::isMaximized() const { return isOpen() && widget()->isMaximized(); }
 

@@ -42,6 +42,8 @@ public:
     bool close() override;
     // The frame takes no part in the enabling pass: its toolbar shares the items' actions.
     void updateMenus(platform::MenuBar& menubar, bool modal) override;
+    // Coming to the front, it tells the assistant which window is in front inside it, if any.
+    void hilite(bool active) override;
 
     bool isMaximized() const;
     // The program comes to the front; nothing before the window is open.

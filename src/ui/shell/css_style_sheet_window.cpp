@@ -32,6 +32,7 @@
 #include "platform/desktop.h"
 #include "platform/dispatch.h"
 #include "platform/menus.h"
+#include "ui/palettes/css_assistant_window.h"
 #include "ui/shell/css_drag_scroll_list.h"
 #include "ui/shell/shell_accessibility.h"
 
@@ -608,6 +609,8 @@ void CssStyleSheetWindow::hilite(bool active)
     if (active && document_)
         document_->statementSelected();
     KelWindowsContextualMenuWindow::hilite(active);
+    if (active)
+        palettes::showAssistantMessage(this);
 }
 
 CssStyleSheetWindow::~CssStyleSheetWindow() = default;

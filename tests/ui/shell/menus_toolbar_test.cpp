@@ -85,10 +85,11 @@ TEST_F(ShellTest, ItemsOfLaterFeaturesStayDisabledWithADocumentInFront)
                                 "Edit Font Properties",
                                 "Edit Counter Properties",
                                 "Preview Style",
-                                "Show Text Palette"})
+                                "Show Text Palette",
+                                "Open Assistant"})
         EXPECT_TRUE(isEnabled(enabled)) << enabled;
     for (const char* disabled : {"Save", "Revert", "Page Setup", "Print", "Current Properties", "Preview Now",
-                                 "Open Assistant", "Contents", "Tutorial Contents", "Font"})
+                                 "Contents", "Tutorial Contents", "Font"})
         EXPECT_FALSE(isEnabled(disabled)) << disabled;
 }
 

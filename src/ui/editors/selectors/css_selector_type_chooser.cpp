@@ -39,6 +39,14 @@ std::string CssSelectorTypeChooser::chooseSelector()
     return chooseAnotherSelector();
 }
 
+bool CssSelectorTypeChooser::open()
+{
+    if (!KelWindowsContextualMenuWindow::open())
+        return false;
+    showAssistantMessage(*this);
+    return true;
+}
+
 void CssSelectorTypeChooser::hilite(bool active)
 {
     KelWindowsContextualMenuWindow::hilite(active);

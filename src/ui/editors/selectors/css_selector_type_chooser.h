@@ -21,6 +21,8 @@ public:
     // Runs it with every statement kind; the chosen kind, or "".
     std::string chooseSelector();
 
+    // Opening and coming to the front, it tells the assistant.
+    bool open() override;
     void hilite(bool active) override;
     bool keyDown(QKeyEvent& event) override;
 

@@ -1,0 +1,286 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "foundation/assistant_messages.h"
+#include "foundation/css_preferences.h"
+#include "foundation/kel_preferences.h"
+#include "platform/desktop.h"
+#include "platform/modal_answers.h"
+#include "platform/window.h"
+#include "support/ui/ui_support.h"
+#include "ui/palettes/css_assistant_window.h"
+#include "ui/palettes/palettes.h"
+#include "ui/shell/css_main_window.h"
+#include "ui/shell/css_style_sheet_window.h"
+#include "ui/shell/shell_fixture.h"
+
+// The assistant in the running program: opened at start and from the Help menu, told by the
+// windows as they come to the front, and switched off for the next start by its check box.
+namespace vellicor::test {
+namespace {
+
+palettes::CssAssistantWindow* openAssistant()
+{
+    return dynamic_cast<palettes::CssAssistantWindow*>(palettes::findPalette("Assistant"));
+}
+
+std::string shownText()
+{
+    palettes::CssAssistantWindow* assistant = openAssistant();
+    auto* text = assistant ? qobject_cast<QPlainTextEdit*>(assistant->findWindowItem("Assistant Message").widget())
+                           : nullptr;
+    return text ? text->toPlainText().toStdString() : "(no assistant)";
+}
+
+// The first paragraph of the text of that name, which begins the text the assistant shows.
+std::string firstParagraph(std::string_view persistent)
+{
+    const std::string text = foundation::getAssistantMessage(persistent);
+    return text.substr(0, text.find('\r'));
+}
+
+// Whether the assistant shows the text of that name, its paragraphs apart on lines of their own.
+::testing::AssertionResult shows(std::string_view persistent)
+{
+    const std::string shown = shownText();
+    const std::string first = firstParagraph(persistent);
+    if (first.empty())
+        return ::testing::AssertionFailure() << "there is no text " << persistent;
+    if (shown.starts_with(first + "\n\n") && shown.find('\r') == std::string::npos)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the assistant shows \"" << shown << "\", not " << persistent;
+}
+
+class AssistantTest : public ShellTest {
+protected:
+    // Quits as the user does and starts again, with the preferences read anew from the settings.
+    void restart()
+    {
+        choose("Quit");
+        foundation::kelSetPreferences(nullptr);
+        start();
+    }
+
+    shell::CssStyleSheetWindow& front()
+    {
+        shell::CssStyleSheetWindow* window = frontStyleSheetWindow();
+        if (!window)
+            throw std::runtime_error("no style-sheet window in front");
+        return *window;
+    }
+};
+
+TEST_F(AssistantTest, OpensAtStartWhereThePreferencesSayWithTheTextOfTheFrontWindow)
+{
+    start();
+    palettes::CssAssistantWindow* assistant = openAssistant();
+    ASSERT_TRUE(assistant);
+    EXPECT_TRUE(assistant->isVisible());
+    EXPECT_EQ(assistant->getTitle(), "Style Sheets Assistant");
+    EXPECT_EQ(assistant->getLocation(), QPoint(237, 198));
+    EXPECT_TRUE(shows("Style Sheet Assistant Message"));
+    EXPECT_FALSE(assistant->findWindowItem("Radio Button").isChecked());
+    EXPECT_EQ(assistant->findWindowItem("Radio Button").widget()->accessibleName().toStdString(),
+              "Don't open the assistant on starting Vellicor");
+    // A palette is never the window in front: the commands still go to the style sheet.
+    EXPECT_EQ(front().getTitle(), "untitled");
+    EXPECT_TRUE(isEnabled("Save As"));
+    // It leaves the keyboard in the style sheet's statement list.
+    EXPECT_TRUE(spinUntil(
+        [] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "The Selectors"; }));
+    snapshot(assistant->widget(), "assistant");
+
+    // A right click offers help on the item under it.
+    QWidget* box = assistant->findWindowItem("Radio Button").widget();
+    QTest::mouseClick(assistant->widget()->windowHandle(), Qt::RightButton, {},
+                      box->mapTo(assistant->widget(), QPoint(5, 5)));
+    QMenu* menu = assistant->getContextualMenu()->widget();
+    ASSERT_TRUE(spinUntil([&] { return menu->isVisible(); }));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text().toStdString(), "What's This?");
+    EXPECT_TRUE(menu->actions().front()->isEnabled());
+    menu->close();
+}
+
+TEST_F(AssistantTest, TheHelpMenuBringsUpTheOneAssistantAndUpdatesIt)
+{
+    start(writeFile("site.css", "a { color: blue }\r\n\r\np { color: red }\r\n\r\nem { color: green }"));
+    ASSERT_TRUE(openAssistant());
+    // The window opens with its first statement selected. Selecting others, or none, changes the
+    // text only when the window comes to the front again, or when the assistant is brought up.
+    EXPECT_TRUE(shows("Style Sheet Selected Assistant Message"));
+    front().findWindowItem("The Selectors").setSelectList({});
+    EXPECT_TRUE(shows("Style Sheet Selected Assistant Message"));
+    choose("Open Assistant");
+    choose("Open Assistant");
+    EXPECT_EQ(platform::getDesktop().findFloaters("Assistant").size(), 1u);
+    EXPECT_TRUE(shows("Style Sheet Assistant Message"));
+
+    // Closed by its close box, it comes back where it was.
+    openAssistant()->setLocation(QPoint(260, 210));
+    openAssistant()->widget()->close();
+    EXPECT_FALSE(openAssistant());
+    choose("Open Assistant");
+    ASSERT_TRUE(openAssistant());
+    EXPECT_EQ(openAssistant()->getLocation(), QPoint(260, 210));
+
+    // Moved and left open, it opens there at the next start.
+    openAssistant()->setLocation(QPoint(280, 220));
+    auto preferences = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+    ASSERT_TRUE(spinUntil([&] {
+        return preferences->getEditorLocation("Assistant") == foundation::StoredPoint{220, 280};
+    }));
+    restart();
+    ASSERT_TRUE(openAssistant());
+    EXPECT_EQ(openAssistant()->getLocation(), QPoint(280, 220));
+}
+
+TEST_F(AssistantTest, TheCheckBoxKeepsItClosedAtTheNextStartAndTheHelpMenuStillOpensIt)
+{
+    start();
+    ASSERT_TRUE(openAssistant());
+    openAssistant()->findWindowItem("Radio Button").click();
+    auto preferences = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+    EXPECT_FALSE(preferences->getShowAssistant());
+
+    restart();
+    EXPECT_FALSE(openAssistant());
+    choose("Open Assistant");
+    ASSERT_TRUE(openAssistant());
+    EXPECT_TRUE(openAssistant()->findWindowItem("Radio Button").isChecked());
+    snapshot(openAssistant()->widget(), "box ticked");
+    openAssistant()->findWindowItem("Radio Button").click();
+    restart();
+    EXPECT_TRUE(openAssistant());
+}
+
+TEST_F(AssistantTest, AStyleSheetWindowComingToTheFrontShowsTheTextForItsSelection)
+{
+    start(writeFile("site.css", "a { color: blue }\r\n\r\np { color: red }\r\n\r\nem { color: green }"));
+    shell::CssStyleSheetWindow& first = front();
+    choose("New");
+    shell::CssStyleSheetWindow& other = front();
+    EXPECT_TRUE(shows("Style Sheet Assistant Message"));
+
+    struct Case {
+        std::vector<int> selected;
+        const char* persistent;
+    };
+    for (const Case& c :
+         {Case{{1, 2}, "Style Sheet Selected Assistant Message"}, Case{{}, "Style Sheet Assistant Message"},
+          Case{{3}, "Style Sheet Selected Assistant Message"}}) {
+        first.findWindowItem("The Selectors").setSelectList(c.selected);
+        first.bringToFront();
+        EXPECT_TRUE(shows(c.persistent)) << c.selected.size();
+        other.bringToFront();
+    }
+
+    // The same text again keeps the reader's place in it.
+    palettes::CssAssistantWindow& assistant = *openAssistant();
+    assistant.setSize(QSize(160, 120));
+    auto* text = qobject_cast<QPlainTextEdit*>(assistant.findWindowItem("Assistant Message").widget());
+    ASSERT_TRUE(spinUntil([&] { return text->verticalScrollBar()->maximum() > 0; }));
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    const int place = text->verticalScrollBar()->value();
+    first.findWindowItem("The Selectors").setSelectList({});
+    first.bringToFront();
+    EXPECT_EQ(text->verticalScrollBar()->value(), place);
+}
+
+TEST_F(AssistantTest, EditorsAndTheChooserShowTheTextOfTheirOwnKind)
+{
+    start();
+    platform::modal_answers::expect([&](QWidget& shown) {
+        platform::Window* chooser = platform::windowOf(&shown);
+        ASSERT_TRUE(chooser);
+        EXPECT_TRUE(shows("Selector Type Chooser Assistant Message"));
+        chooser->findWindowItem("Selector Type").setValue("Adjacent Selector");
+        platform::runItemBehaviour(chooser->findWindowItem("Selector Type"), "click");
+        chooser->findWindowItem("Create").click();
+    });
+    platform::modal_answers::expect([&](QWidget& shown) {
+        platform::Window* editor = platform::windowOf(&shown);
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->getClassName(), "CSS Adjacent Selector Editor");
+        EXPECT_TRUE(openAssistant()->isVisible());
+        EXPECT_TRUE(shows("Adjacent Element Selector Editor Assistant Message"));
+        EXPECT_FALSE(shows("Contextual Selector Editor Assistant Message"));
+        snapshot(openAssistant()->widget(), "adjacent text");
+        editor->findWindowItem("Cancel").click();
+    });
+    choose("New Statement…");
+}
+
+TEST_F(AssistantTest, TheMainWindowWithNoStyleSheetShowsTheTextForNoWindow)
+{
+    start();
+    choose("Close");
+    ASSERT_TRUE(windowTitles().empty());
+    QWidget* main = application->getMainWindow()->widget();
+    openAssistant()->widget()->activateWindow();
+    ASSERT_TRUE(spinUntil([] { return QApplication::activeWindow() == openAssistant()->widget(); }));
+    main->activateWindow();
+    EXPECT_TRUE(spinUntil([] { return shows("No Window Assistant Message"); }));
+}
+
+// Each window class, the editors' by the tree their class names stand in, gets the text of the
+// nearest class the assistant names; a class it names nowhere gets the text for no window.
+TEST_F(AssistantTest, EachWindowClassGetsTheTextOfItsNearestNamedClass)
+{
+    start();
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"CSS Adjacent Selector Editor", "Adjacent Element Selector Editor Assistant Message"},
+        {"CSS Child Selector Editor", "Child Element Selector Editor Assistant Message"},
+        {"CSS Contextual Selector Editor", "Contextual Selector Editor Assistant Message"},
+        {"CSS Dynamic Pseudo Class Selector Editor", "Dynamic Pseudo Class Selector Editor Assistant Message"},
+        {"CSS Row and Column Selector Editor", "Row and Column Assistant Message"},
+        {"CSS Pseudo Element Selector Editor", "Pseudo Element Selector Editor Assistant Message"},
+        {"CSS Class Selector Editor", "Class Selector Editor Assistant Message"},
+        {"CSS ID Selector Editor", "ID Selector Editor Assistant Message"},
+        {"CSS2 Pseudo Class Selector Editor", "Pseudo Class Selector Editor Assistant Message"},
+        {"CSS At Import Rule Editor", "@rule CSS2 Editor Assistant Message"},
+        {"CSS At Font Face Rule Editor", "No Window Assistant Message"},
+        {"CSS Current Selector Editor", "No Window Assistant Message"},
+        {"CSS First Element Counter Editor", "No Window Assistant Message"},
+        {"CSS Other Counter Editor", "No Window Assistant Message"},
+        {"CSS Assistant Window", "No Window Assistant Message"},
+    };
+    for (const auto& [windowClass, persistent] : cases) {
+        const platform::Window window(windowClass);
+        EXPECT_EQ(palettes::assistantMessageName(&window), persistent) << windowClass;
+    }
+    EXPECT_EQ(palettes::assistantMessageName(nullptr), "No Window Assistant Message");
+
+    EXPECT_EQ(palettes::assistantMessageName(application->getMainWindow()), "No Window Assistant Message");
+    // A text whose paragraphs are apart by CR CR shows them as those apart by CR LF CR LF are.
+    const platform::Window firstChild("CSS First Child Selector Editor");
+    openAssistant()->setAssistantMessage(&firstChild);
+    EXPECT_TRUE(shows("First Child Element Selector Editor Assistant Message"));
+
+    // Every other editor window has a text of its own kind: one left out of the tree would get the
+    // text for no window without anyone noticing.
+    const QDir editors(":/prototypes/editors");
+    for (const QString& file : editors.entryList({"*.json"})) {
+        QFile data(editors.filePath(file));
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        const std::string windowClass =
+            QJsonDocument::fromJson(data.readAll()).object().value("class").toString().toStdString();
+        if (std::none_of(cases.begin(), cases.end(), [&](const auto& c) { return c.first == windowClass; })) {
+            const platform::Window window(windowClass);
+            EXPECT_NE(palettes::assistantMessageName(&window), "No Window Assistant Message") << windowClass;
+        }
+    }
+}
+
+} // namespace
+} // namespace vellicor::test
