@@ -34,6 +34,7 @@
 #include "platform/menus.h"
 #include "ui/shell/css_drag_scroll_list.h"
 #include "ui/shell/shell_accessibility.h"
+#include "ui/views/base/css_property_editing_view.h"
 
 namespace vellicor::shell {
 
@@ -590,7 +591,7 @@ void CssStyleSheetWindow::pageEntered()
         return;
     }
     // A page without the view that shows a rule's properties has nothing to edit.
-    page.setActive(dynamic_cast<document::PropertyPageView*>(page.widget()) != nullptr);
+    page.setActive(getCurrentEditingView() != nullptr);
 }
 
 void CssStyleSheetWindow::turnPage(int step)
@@ -844,7 +845,11 @@ int CssStyleSheetWindow::getSelectedStatement() const
 
 document::PropertyPageView* CssStyleSheetWindow::getCurrentEditingView()
 {
-    return dynamic_cast<document::PropertyPageView*>(findWindowItem("Statement Values").getCurrentPage().widget());
+    QWidget* page = findWindowItem("Statement Values").getCurrentPage().widget();
+    // A page whose items are not made yet shows no properties.
+    if (const auto* view = dynamic_cast<views::CssPropertyEditingView*>(page); view && !view->hasLayout())
+        return nullptr;
+    return dynamic_cast<document::PropertyPageView*>(page);
 }
 
 bool CssStyleSheetWindow::documentHasFile() const
