@@ -1,8 +1,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QJsonArray>
 #include <QItemSelectionModel>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -112,7 +112,8 @@ protected:
         const int index = combo.findText(entry);
         ASSERT_GE(index, 0) << entry.toStdString();
         list->scrollTo(list->model()->index(index, 0));
-        const QPoint where(list->viewport()->width() / 2, list->visualRect(list->model()->index(index, 0)).center().y());
+        const QPoint where(list->viewport()->width() / 2,
+                           list->visualRect(list->model()->index(index, 0)).center().y());
         // The list takes a release only once it has stood longer than a double click.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
@@ -169,7 +170,8 @@ TEST_F(PropertyPages, AMarginChangedWithTheKeysAndTheMouseIsWhatTheDeclarationAn
     EXPECT_EQ(shown("Margin All Property"), " |10|px");
     EXPECT_EQ(shown("Margin Top Property"), " ||px") << "the page shows the new rule only";
     type("Margin All Property", "12");
-    EXPECT_EQ(saved(), "p\r\n{margin-left: 2%;\r\nmargin-right: auto;\r\nmargin-top: inherit}\r\n\r\nh1\r\n{margin: 12px}");
+    EXPECT_EQ(saved(),
+              "p\r\n{margin-left: 2%;\r\nmargin-right: auto;\r\nmargin-top: inherit}\r\n\r\nh1\r\n{margin: 12px}");
 }
 
 TEST_F(PropertyPages, EveryUnitPopupOffersInheritFirstAndKeepsItsChoice)

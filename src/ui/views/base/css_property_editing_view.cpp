@@ -58,8 +58,8 @@ PageTable::PageTable(const QJsonObject& data)
             throw std::runtime_error("the page \"" + platform::fromQString(data.value("class").toString()) +
                                      "\" edits \"" + className + "\", which is no property class of the program");
         const std::string itemName = className.substr(kClassPrefix.size());
-        rows_.push_back({className, itemName, cssNameOf(*propertyClass),
-                         initialValueOf(data, platform::toQString(itemName))});
+        rows_.push_back(
+            {className, itemName, cssNameOf(*propertyClass), initialValueOf(data, platform::toQString(itemName))});
     }
     for (const QJsonValue& key : data.value("warnings").toArray())
         warningKeys_.push_back(platform::fromQString(key.toString()));

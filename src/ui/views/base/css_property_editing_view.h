@@ -71,6 +71,9 @@ class CssPropertyEditingView : public platform::View,
 public:
     using PropertyPtr = std::shared_ptr<values::CssProperty>;
 
+    // Its operations, which behaviours name: "Update Property" (for the sending control), "Value
+    // has Changed", and from the Info and Warning buttons "Explain Property" and "Issue
+    // Compatability Warning" with their key, which go to the document.
     CssPropertyEditingView(const QJsonObject& data, QWidget* parent);
 
     // Takes the items of its class's data afresh, as on every entry of its tab.
@@ -86,14 +89,10 @@ public:
     // it shows is no longer the current one.
     void updateProperty(QWidget* item) override;
     void valueHasChanged() override;
-    // Its operations by name: "Update Property" (the sending control), "Value has Changed", and
-    // from the Info and Warning buttons "Explain Property" and "Issue Compatability Warning" with
-    // their key, which go to the document.
 
     // The properties the page edits, the very objects of the rule (and those the page made that
     // the rule does not hold while their value is empty).
     const std::vector<PropertyPtr>& getProperties() const { return properties_; }
-    bool isEditing() const { return editing_; }
 
 protected:
     const PageTable& table() const { return PageTable::of(className_); }
