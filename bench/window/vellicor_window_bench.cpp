@@ -1,6 +1,6 @@
 // Opens a large style sheet in the style-sheet window, as the program opens a document, beside
 // opening it in the core alone, and selects rows of its statement list, also with the text palette
-// open beside a sheet of some 3,000 statements:
+// or the Margin page open beside a sheet of some 3,000 statements:
 //
 //   vellicor_window_bench [benchmark options] [style-sheet | megabytes]
 //
@@ -19,11 +19,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <malloc.h>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../bench_support.h"
@@ -153,41 +155,70 @@ void selectARow(benchmark::State& state)
     closeSheet(sheet);
 }
 
-// The text palette open beside a sheet of some 3,000 statements, as large as a framework's: each
-// run selects another row, which refreshes the palette. What the refresh alone takes is counted
-// apart from the rest of the selection.
-void refreshTheTextPalette(benchmark::State& state)
+// A generated sheet of some 3,000 statements, as large as a framework's, opened in its window; none
+// (the run skipped) when it cannot be written.
+std::unique_ptr<document::CssStyleSheet> openFrameworkSizedSheet(benchmark::State& state)
 {
-    const std::string saved = sheetPath;
-    const std::optional<std::string> written = bench::writeTemporaryFile("vellicor-text-palette-bench",
+    const std::optional<std::string> written = bench::writeTemporaryFile("vellicor-framework-bench",
                                                                          bench::shortStatementsStyleSheet(195 * 1000));
     if (!written) {
         state.SkipWithError("cannot write the style sheet");
-        return;
+        return nullptr;
     }
-    sheetPath = *written;
+    const std::string saved = std::exchange(sheetPath, *written);
     std::unique_ptr<document::CssStyleSheet> sheet = openSheet(true).sheet;
     sheetPath = saved;
     std::filesystem::remove(*written);
+    return sheet;
+}
+
+// Beside a sheet of some 3,000 statements, as large as a framework's, with `setUp` done: each run
+// selects another row, and what `part` of that change of selection takes is counted apart, under
+// `counter`.
+void selectRowsCounting(benchmark::State& state, const std::function<void(document::CssStyleSheet&)>& setUp,
+                        const std::function<void(document::CssStyleSheet&)>& part, const char* counter)
+{
+    std::unique_ptr<document::CssStyleSheet> sheet = openFrameworkSizedSheet(state);
+    if (!sheet)
+        return;
     auto& window = dynamic_cast<shell::CssStyleSheetWindow&>(*sheet->getWindow());
-    sheet->showTextPalette();
+    setUp(*sheet);
     QApplication::processEvents();
     const int rows = static_cast<int>(sheet->getStatements().size());
     int row = 1;
-    double refreshing = 0;
+    double counted = 0;
     for (auto _ : state) {
         row = (row + 7919) % rows + 1;
         window.setSelectedStatements({row});
         const auto start = Clock::now();
-        sheet->updateTextVersion();
-        refreshing += secondsSince(start);
+        part(*sheet);
+        counted += secondsSince(start);
         window.selectionChanged();
         QApplication::processEvents();
     }
     state.counters["statements"] = rows;
-    state.counters["refresh ms"] = benchmark::Counter(refreshing * 1e3, benchmark::Counter::kAvgIterations);
-    sheet->showTextPalette();
+    state.counters[counter] = benchmark::Counter(counted * 1e3, benchmark::Counter::kAvgIterations);
     closeSheet(sheet);
+}
+
+// The text palette open: each change of selection refreshes it.
+void refreshTheTextPalette(benchmark::State& state)
+{
+    selectRowsCounting(
+        state, [](document::CssStyleSheet& sheet) { sheet.showTextPalette(); },
+        [](document::CssStyleSheet& sheet) { sheet.updateTextVersion(); }, "refresh ms");
+    palettes::closeAllPalettes();
+}
+
+// The Margin page open: each change of selection loads it with the row's rule (or clears it).
+void selectARowWithAPageOpen(benchmark::State& state)
+{
+    selectRowsCounting(
+        state,
+        [](document::CssStyleSheet& sheet) {
+            (void)dynamic_cast<shell::CssStyleSheetWindow&>(*sheet.getWindow()).perform("Edit Margin Properties");
+        },
+        [](document::CssStyleSheet& sheet) { sheet.updateEditors(); }, "page ms");
 }
 
 // The console's report, and each run's counters kept for the closing lines.
@@ -259,6 +290,10 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 
+    benchmark::RegisterBenchmark("margin page: select a row", selectARowWithAPageOpen)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -281,6 +316,10 @@ int main(int argc, char** argv)
     if (const double refresh = reporter.median("text palette: select a row", "refresh ms"); refresh > 0)
         std::printf("refreshing the text palette for one change of selection takes %.2f ms on %.0f statements\n",
                     refresh, reporter.median("text palette: select a row", "statements"));
+    if (const double loading = reporter.median("margin page: select a row", "page ms"); loading > 0)
+        std::printf("with the Margin page open, loading it for one change of selection takes %.3f ms on %.0f "
+                    "statements (the whole change: see \"margin page: select a row\")\n",
+                    loading, reporter.median("margin page: select a row", "statements"));
     palettes::closeAllPalettes();
     foundation::setCommander(nullptr);
     foundation::setAlertsPort(nullptr);

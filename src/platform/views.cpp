@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QJsonArray>
 #include <QResizeEvent>
 #include <map>
@@ -43,6 +44,20 @@ QDialogButtonBox::ButtonRole roleOf(const QJsonObject& button)
     return found->second;
 }
 
+// An item of a grid stands in the cell its data gives ("cell": [row, column], counted from 0) and
+// may span several ("span": [rows, columns]); items sharing a row are centred on it, so that a
+// label stands level with the field beside it.
+void placeInGrid(QGridLayout& grid, QWidget* widget, const QJsonObject& data)
+{
+    const QJsonArray cell = data.value("cell").toArray();
+    const QJsonArray span = data.value("span").toArray();
+    if (cell.size() != 2)
+        throw std::runtime_error("the item \"" + fromQString(data.value("name").toString()) +
+                                 "\" of a grid gives no cell [row, column]");
+    grid.addWidget(widget, cell[0].toInt(), cell[1].toInt(), span.size() == 2 ? span[0].toInt() : 1,
+                   span.size() == 2 ? span[1].toInt() : 1, Qt::AlignVCenter);
+}
+
 } // namespace
 
 View::View(const QJsonObject& data, QWidget* parent) : QWidget(parent), data_(data), designSize_(designSizeOf(data)) { }
@@ -59,21 +74,32 @@ void View::openView()
     }
     const QString layout = source.value("layout").toString();
     QBoxLayout* box = nullptr;
+    QGridLayout* grid = nullptr;
     if (layout == "column")
         box = new QVBoxLayout(this);
     else if (layout == "row")
         box = new QHBoxLayout(this);
+    else if (layout == "grid")
+        grid = new QGridLayout(this);
     // A row of buttons may stand at the right, as a dialog's OK and Cancel do.
     if (box && source.value("alignment").toString() == "right")
         box->addStretch();
     for (const QJsonValue& item : source.value("items").toArray()) {
-        QWidget* widget = buildItem(item.toObject(), this);
+        const QJsonObject itemData = item.toObject();
+        QWidget* widget = buildItem(itemData, this);
         if (box)
             box->addWidget(widget);
+        if (grid)
+            placeInGrid(*grid, widget, itemData);
         // A page entered while the tab control shows is already visible: its new items are shown
         // with it, unless their data hides them.
         if (!widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
             widget->show();
+    }
+    // The cells keep to the top left: the room a grid does not need goes below and right of them.
+    if (grid) {
+        grid->setRowStretch(grid->rowCount(), 1);
+        grid->setColumnStretch(grid->columnCount(), 1);
     }
     open_ = true;
     placeItems();

@@ -16,7 +16,7 @@ enum FollowingEdge { FollowsTop = 1, FollowsLeft = 2, FollowsBottom = 4, Follows
 // A view: a window item that holds items. Items placed by a frame keep it, and the edges that
 // their data says follow the view (top and bottom follow its bottom edge, left and right its
 // right edge) move with it when it is resized. A view whose data asks for a "column" or "row"
-// layout lays its items out in that order instead.
+// layout lays its items out in that order instead, and a "grid" in the cells its items name.
 class View : public QWidget {
     Q_OBJECT
 
@@ -24,8 +24,9 @@ public:
     View(const QJsonObject& data, QWidget* parent);
 
     // Fills the view with its items: those of its class's own prototype when the class has one,
-    // so that every opening starts again from the prototype, else those of its data.
-    void openView();
+    // so that every opening starts again from the prototype, else those of its data. A view class
+    // of the program that overrides it calls this one first.
+    virtual void openView();
     // Removes the items.
     void closeView();
     bool isOpen() const { return open_; }

@@ -194,6 +194,31 @@ TEST(WindowData, AnUnknownItemClassIsRefused)
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
 }
 
+TEST(WindowData, AGridLinesItsItemsUpInRowsAndColumns)
+{
+    const auto cell = [](const char* name, const char* className, int row, int column) {
+        return QJsonObject{{"name", name}, {"class", className}, {"title", name}, {"cell", QJsonArray{row, column}}};
+    };
+    QJsonObject view{
+        {"layout", "grid"},
+        {"items", QJsonArray{cell("Top", "Static Text", 0, 0), cell("Top Field", "Edit Text", 0, 1),
+                             cell("Bottom Line", "Static Text", 1, 0), cell("Bottom Field", "Edit Text", 1, 1)}}};
+    Window window(QJsonObject{
+        {"class", "Test Grid Window"}, {"size", QJsonObject{{"width", 300}, {"height", 200}}}, {"view", view}});
+    window.open();
+    const QRect top = window.findWindowItem("Top Field").widget()->geometry();
+    const QRect bottom = window.findWindowItem("Bottom Field").widget()->geometry();
+    const QRect label = window.findWindowItem("Bottom Line").widget()->geometry();
+    EXPECT_EQ(top.left(), bottom.left()) << "a column";
+    EXPECT_GT(top.left(), label.right());
+    EXPECT_GT(bottom.top(), top.bottom());
+    EXPECT_NEAR(label.center().y(), bottom.center().y(), 1) << "a label stands level with its field";
+    EXPECT_LT(bottom.bottom(), 100) << "the rows keep to the top";
+
+    view["items"] = QJsonArray{QJsonObject{{"name", "Lost"}, {"class", "Edit Text"}}};
+    EXPECT_THROW(Window(QJsonObject{{"class", "Test Broken Grid Window"}, {"view", view}}), std::runtime_error);
+}
+
 } // namespace
 
 namespace {

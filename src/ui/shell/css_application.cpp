@@ -34,6 +34,7 @@
 #include "ui/shell/css_main_window.h"
 #include "ui/shell/css_menus.h"
 #include "ui/shell/css_style_sheet_window.h"
+#include "ui/views/base/property_views.h"
 #include "ui/widgets/widgets.h"
 
 namespace vellicor::shell {
@@ -230,6 +231,7 @@ void CssApplication::open()
     widgets::registerWidgets();
     editors::registerSelectorEditors();
     editors::registerStatementEditors();
+    views::registerPropertyViews();
     preview::registerPreviewWindows();
     palettes::registerPalettes();
     registerShellMenus();

@@ -35,6 +35,7 @@
 #include "ui/palettes/css_assistant_window.h"
 #include "ui/shell/css_drag_scroll_list.h"
 #include "ui/shell/shell_accessibility.h"
+#include "ui/views/base/css_property_editing_view.h"
 
 namespace vellicor::shell {
 
@@ -591,7 +592,7 @@ void CssStyleSheetWindow::pageEntered()
         return;
     }
     // A page without the view that shows a rule's properties has nothing to edit.
-    page.setActive(dynamic_cast<document::PropertyPageView*>(page.widget()) != nullptr);
+    page.setActive(getCurrentEditingView() != nullptr);
 }
 
 void CssStyleSheetWindow::turnPage(int step)
@@ -847,7 +848,11 @@ int CssStyleSheetWindow::getSelectedStatement() const
 
 document::PropertyPageView* CssStyleSheetWindow::getCurrentEditingView()
 {
-    return dynamic_cast<document::PropertyPageView*>(findWindowItem("Statement Values").getCurrentPage().widget());
+    QWidget* page = findWindowItem("Statement Values").getCurrentPage().widget();
+    // A page whose items are not made yet shows no properties.
+    if (const auto* view = dynamic_cast<views::CssPropertyEditingView*>(page); view && !view->hasLayout())
+        return nullptr;
+    return dynamic_cast<document::PropertyPageView*>(page);
 }
 
 bool CssStyleSheetWindow::documentHasFile() const

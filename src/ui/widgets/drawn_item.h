@@ -26,10 +26,11 @@ private:
     QRect frame_;
 };
 
-// An item's frame in its view: a drawn item's own, else its widget's geometry.
+// An item's frame in its view: a drawn item's own, else (and for an item a layout placed) its
+// widget's geometry.
 inline QRect itemFrame(const QWidget* item)
 {
-    if (const auto* drawn = dynamic_cast<const DrawnFrame*>(item))
+    if (const auto* drawn = dynamic_cast<const DrawnFrame*>(item); drawn && drawn->getFrame().isValid())
         return drawn->getFrame();
     return item->geometry();
 }

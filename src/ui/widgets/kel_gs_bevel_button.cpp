@@ -32,9 +32,18 @@ KelGsBevelButton::KelGsBevelButton(const QJsonObject& data, QWidget* parent)
     if (border_)
         border_->setOwner(this);
     setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 KelGsBevelButton::~KelGsBevelButton() = default;
+
+QRect KelGsBevelButton::getFrame() const
+{
+    const QRect frame = DrawnFrame::getFrame();
+    return frame.isValid() ? frame : geometry();
+}
+
+QSize KelGsBevelButton::sizeHint() const { return {16, 16}; }
 
 std::string KelGsBevelButton::getGraphic() const { return platform::fromQString(property("vellicorIcon").toString()); }
 

@@ -22,6 +22,10 @@ public:
     ~KelGsBevelButton() override;
 
     const KelGsPrimaryBorder* getBorder() const { return border_.get(); }
+    // Its frame in the view; where the view's layout put it when its data gives it no frame.
+    QRect getFrame() const;
+    // A layout gives it the size of its small icons.
+    QSize sizeHint() const override;
     // The icon's name; empty for a button without a graphic.
     std::string getGraphic() const;
     // Shown pressed: from a press on the button until the mouse is released or leaves it.

@@ -6,6 +6,7 @@
 
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
+#include "ui/views/base/property_page_reports.h"
 
 namespace vellicor::views {
 
@@ -39,11 +40,22 @@ CssValueEditingView::CssValueEditingView(const QJsonObject& data, QWidget* paren
 {
     addOperation("Change Value Type", [this](const foundation::OperationInputs&) {
         changeValueType();
+        reportPropertyChange(this);
+        return true;
+    });
+    addOperation("Change Sign", [this](const foundation::OperationInputs&) {
+        reportPropertyChange(this);
         return true;
     });
 }
 
-void CssValueEditingView::finishItem(const QJsonObject&) { changeValueType(); }
+void CssValueEditingView::finishItem(const QJsonObject&)
+{
+    emptyUnit_ = item("Unit").getValue();
+    if (auto* number = qobject_cast<QLineEdit*>(item("Value").widget()))
+        connect(number, &QLineEdit::textEdited, this, [this] { reportPropertyChange(this); });
+    changeValueType();
+}
 
 platform::Item CssValueEditingView::item(std::string_view name) const
 {
@@ -56,15 +68,27 @@ platform::Item CssValueEditingView::item(std::string_view name) const
 
 void CssValueEditingView::showValue(bool shown)
 {
-    item("Value").setVisible(shown);
-    item("Value").setActive(shown);
+    for (const char* name : {"Sign", "Value"}) {
+        item(name).setVisible(shown);
+        item(name).setActive(shown);
+    }
 }
 
 void CssValueEditingView::setItemValue(std::string_view text)
 {
-    // A sign has no item here: it is dropped.
-    if (text.starts_with('+') || text.starts_with('-'))
+    if (text.empty()) {
+        item("Sign").setValue(" ");
+        item("Value").setValue("");
+        item("Unit").setValue(emptyUnit_);
+        showValue(true);
+        return;
+    }
+    // Without a "Sign" item the sign is dropped.
+    std::string sign = " ";
+    if (text.starts_with('+') || text.starts_with('-')) {
+        sign += text.front();
         text.remove_prefix(1);
+    }
     const std::vector<std::string> units = item("Unit").getItemList();
     const auto offered = [&](std::string_view unit) {
         return std::find(units.begin(), units.end(), unit) != units.end();
@@ -87,6 +111,7 @@ void CssValueEditingView::setItemValue(std::string_view text)
         }
         return;
     }
+    item("Sign").setValue(sign);
     item("Value").setValue(number);
     if (offered(unit))
         item("Unit").setValue(unit);
@@ -96,12 +121,13 @@ void CssValueEditingView::setItemValue(std::string_view text)
 std::string CssValueEditingView::getItemValue() const
 {
     const std::string unit = item("Unit").getValue();
-    if (unit == "%" || isLengthUnit(unit)) {
-        const std::string number = item("Value").getValue();
+    std::string number = item("Value").getValue();
+    if (const std::string sign = item("Sign").getValue(); !number.empty() && sign.size() == 2)
+        number.insert(0, 1, sign.back());
+    if (unit == "%" || isLengthUnit(unit))
         return number.empty() ? "" : number + unit;
-    }
     if (unit == "  ")
-        return item("Value").getValue();
+        return number;
     return unit;
 }
 

@@ -10,9 +10,11 @@
 #include "platform/views.h"
 #include "platform/window_builder.h"
 
-// The value editor nested in a page or an editor: a number field ("Value") and a pop-up of units
-// and keywords ("Unit"). Its value text is a number with its unit ("12px", "50%"), a bare number
-// (the unit entry "  "), a keyword standing alone ("inherit"), or " " for no value.
+// The value editor nested in a page or an editor: a number field ("Value"), a pop-up of units
+// and keywords ("Unit") and, where negative values are allowed, a "Sign" pop-up (" ", " +", " -").
+// Its value text is a number with its unit ("12px", "-5px", "50%"), a bare number (the unit entry
+// "  "), a keyword standing alone ("inherit"), or " " for no value. In a property page, each change
+// the user makes is reported to the page.
 namespace vellicor::views {
 
 // The number field of a value editor: digits and "." only, typed or pasted.
@@ -29,7 +31,8 @@ public:
     CssValueEditingView(const QJsonObject& data, QWidget* parent);
 
     void finishItem(const QJsonObject& data) override;
-    // A text that is no number, percentage, length or unit entry changes nothing.
+    // The empty text clears: no sign, no number, the unit the data chose. Any other text that is
+    // no number, percentage, length or unit entry changes nothing.
     void setItemValue(std::string_view text) override;
     std::string getItemValue() const override;
 
@@ -39,6 +42,8 @@ public:
 private:
     platform::Item item(std::string_view name) const;
     void showValue(bool shown);
+
+    std::string emptyUnit_;
 };
 
 } // namespace vellicor::views

@@ -1,0 +1,288 @@
+#include "ui/views/base/css_property_editing_view.h"
+
+#include <QJsonArray>
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "document/css_style_sheet_1_2.h"
+#include "foundation/kel_object.h"
+#include "foundation/text_routines.h"
+#include "model/values/property_table.h"
+#include "platform/dispatch.h"
+#include "platform/prototypes.h"
+#include "platform/text_conversion.h"
+#include "platform/window.h"
+#include "ui/views/base/property_views.h"
+
+namespace vellicor::views {
+
+namespace {
+
+constexpr std::string_view kClassPrefix = "CSS ";
+
+// The name a declaration of the class begins with: its CSS name, or for a class that only others
+// make (the one-value margin) the name its printed form begins with.
+std::string cssNameOf(const values::PropertyClass& propertyClass)
+{
+    if (!propertyClass.cssName().empty())
+        return std::string(propertyClass.cssName());
+    const std::string_view form = propertyClass.printedForm();
+    return std::string(form.substr(0, form.find(':')));
+}
+
+// The value of the item of that name in the data, depth first; undefined when it gives none.
+QJsonValue initialValueOf(const QJsonObject& data, const QString& name)
+{
+    for (const QJsonValue& value : data.value("items").toArray()) {
+        const QJsonObject item = value.toObject();
+        if (item.value("name").toString() == name)
+            return item.value("value");
+        if (const QJsonValue inner = initialValueOf(item, name); !inner.isUndefined())
+            return inner;
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+bool endsWith(const QString& name, const char* suffix) { return name.endsWith(QLatin1String(suffix)); }
+
+} // namespace
+
+PageTable::PageTable(const QJsonObject& data)
+{
+    for (const QJsonValue& value : data.value("properties").toArray()) {
+        const std::string className = platform::fromQString(value.toString());
+        const values::PropertyClass* propertyClass = values::findPropertyClass(className);
+        if (!propertyClass || !className.starts_with(kClassPrefix))
+            throw std::runtime_error("the page \"" + platform::fromQString(data.value("class").toString()) +
+                                     "\" edits \"" + className + "\", which is no property class of the program");
+        const std::string itemName = className.substr(kClassPrefix.size());
+        rows_.push_back(
+            {className, itemName, cssNameOf(*propertyClass), initialValueOf(data, platform::toQString(itemName))});
+    }
+    for (const QJsonValue& key : data.value("warnings").toArray())
+        warningKeys_.push_back(platform::fromQString(key.toString()));
+}
+
+const PageTable::Row* PageTable::rowNamed(std::string_view itemName) const
+{
+    const auto found = std::ranges::find(rows_, itemName, &Row::itemName);
+    return found == rows_.end() ? nullptr : &*found;
+}
+
+const PageTable::Row* PageTable::rowOf(const values::CssProperty& property) const
+{
+    const auto found = std::ranges::find(rows_, property.className(), &Row::className);
+    if (found != rows_.end())
+        return &*found;
+    // CSS names are the same in any case.
+    if (const auto* kept = dynamic_cast<const values::CssGenericProperty*>(&property)) {
+        const std::string name = foundation::asciiLower(foundation::stripWhitespace(kept->getName()));
+        const auto named = std::ranges::find(rows_, name, &Row::cssName);
+        if (named != rows_.end())
+            return &*named;
+    }
+    return nullptr;
+}
+
+bool PageTable::canEdit(const values::CssProperty& property) const
+{
+    return rowOf(property) || std::ranges::any_of(rows_, [&](const Row& row) {
+               return foundation::isOrIsADescendent(&property, row.className);
+           });
+}
+
+const PageTable& PageTable::of(std::string_view pageClass)
+{
+    static std::map<std::string, PageTable, std::less<>> tables;
+    auto found = tables.find(pageClass);
+    if (found == tables.end())
+        found = tables.emplace(std::string(pageClass), PageTable(platform::findPrototype(pageClass))).first;
+    return found->second;
+}
+
+CssPropertyEditingView::CssPropertyEditingView(const QJsonObject& data, QWidget* parent)
+    : View(data, parent), className_(platform::fromQString(data.value("class").toString()))
+{
+    addOperation("Update Property", [this](const foundation::OperationInputs& inputs) {
+        if (const platform::Sender* sender = platform::senderOf(inputs))
+            updateProperty(sender->item.widget());
+        return true;
+    });
+    addOperation("Value has Changed", [this](const foundation::OperationInputs&) {
+        valueHasChanged();
+        return true;
+    });
+    // The Info and Warning buttons name the page; its document shows what they ask for.
+    for (const char* operation : {"Explain Property", "Issue Compatability Warning"})
+        addOperation(operation, [this, operation](const foundation::OperationInputs& inputs) {
+            document::CssStyleSheet12* document = getStyleSheet();
+            return document ? document->perform(operation, {inputs.texts, {}}) : true;
+        });
+}
+
+bool CssPropertyEditingView::hasLayout() const { return platform::hasPrototype(className_); }
+
+void CssPropertyEditingView::openView()
+{
+    // Fresh items show nothing of a rule until the document loads the page.
+    editing_ = false;
+    View::openView();
+    // A warning button keeps its place while hidden, so that nothing moves when the targeted
+    // browsers change.
+    for (const std::string& key : table().warningKeys()) {
+        if (QWidget* button = item(key + " Warning").widget()) {
+            QSizePolicy policy = button->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            button->setSizePolicy(policy);
+        }
+    }
+}
+
+platform::Item CssPropertyEditingView::item(std::string_view name) const
+{
+    return platform::findWindowItem(const_cast<CssPropertyEditingView*>(this), name);
+}
+
+document::CssStyleSheet12* CssPropertyEditingView::getStyleSheet() const
+{
+    platform::Window* window = platform::windowOf(this);
+    return window ? dynamic_cast<document::CssStyleSheet12*>(window->getDocument()) : nullptr;
+}
+
+bool CssPropertyEditingView::editsPageRules() const
+{
+    const PropertyPageClass* page = findPropertyPageClass(className_);
+    return page && page->editsPageRules;
+}
+
+void CssPropertyEditingView::editProperties(statements::CssDeclaration::PropertyList* properties)
+{
+    if (!hasLayout() || !isOpen())
+        return;
+    const QScopedValueRollback quiet(settingUp_, true);
+    bool clear = properties == nullptr;
+    if (!clear && !editsPageRules()) {
+        const document::CssStyleSheet12* document = getStyleSheet();
+        const statements::StatementPtr current = document ? document->getCurrentStatement() : nullptr;
+        clear = foundation::isOrIsADescendent(current.get(), "CSS At Page Rule");
+    }
+    if (clear) {
+        editing_ = false;
+        updateCompatability();
+        clearView();
+        disableView();
+        return;
+    }
+    std::vector<PropertyPtr> kept;
+    const PageTable& rows = table();
+    for (const PropertyPtr& property : *properties)
+        if (property && rows.canEdit(*property))
+            kept.push_back(property);
+    properties_ = std::move(kept);
+    shownList_ = properties;
+    editing_ = true;
+    setUpView();
+    updateCompatability();
+}
+
+void CssPropertyEditingView::clearView()
+{
+    for (const PageTable::Row& row : table().rows()) {
+        platform::Item control = item(row.itemName);
+        if (row.initialValue.isBool())
+            control.setChecked(row.initialValue.toBool());
+        else
+            control.setValue(platform::fromQString(row.initialValue.toString()));
+    }
+}
+
+void CssPropertyEditingView::setItemsActive(QWidget* view, bool active)
+{
+    for (QWidget* child : view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->property("vellicorItem").toBool())
+            continue;
+        const QString name = child->objectName();
+        if (endsWith(name, " Info") || endsWith(name, " Warning"))
+            continue;
+        // A plain view only groups items, which may hold the buttons left alone.
+        if (child->property("vellicorClass").toString() == "View")
+            setItemsActive(child, active);
+        else
+            child->setEnabled(active);
+    }
+}
+
+void CssPropertyEditingView::enableView() { setItemsActive(this, true); }
+
+void CssPropertyEditingView::disableView() { setItemsActive(this, false); }
+
+void CssPropertyEditingView::setUpView()
+{
+    enableView();
+    clearView();
+    const PageTable& rows = table();
+    for (const PropertyPtr& property : properties_)
+        if (const PageTable::Row* row = rows.rowOf(*property))
+            item(row->itemName).setValue(foundation::propertyToValue(property->getValue()));
+    updateControls();
+}
+
+void CssPropertyEditingView::updateCompatability()
+{
+    const document::CssStyleSheet12* document = getStyleSheet();
+    if (!document)
+        return;
+    for (const std::string& key : table().warningKeys()) {
+        const bool problem = document->isBrowserCompatabilityProblem(key);
+        platform::Item button = item(key + " Warning");
+        button.setVisible(problem);
+        button.setActive(problem);
+    }
+}
+
+CssPropertyEditingView::PropertyPtr CssPropertyEditingView::propertyOfRow(const PageTable::Row& row) const
+{
+    const PageTable& rows = table();
+    const auto later = std::ranges::find_if(properties_.rbegin(), properties_.rend(),
+                                            [&](const PropertyPtr& property) { return rows.rowOf(*property) == &row; });
+    return later == properties_.rend() ? nullptr : *later;
+}
+
+void CssPropertyEditingView::updateProperty(QWidget* control)
+{
+    if (!control || !editing_ || settingUp_)
+        return;
+    const PageTable::Row* row = table().rowNamed(platform::fromQString(control->objectName()));
+    if (!row)
+        return;
+    document::CssStyleSheet12* document = getStyleSheet();
+    // The page may still show a rule that is no longer the current one: it must not be changed.
+    if (document && document->getSelectedProperties() != shownList_)
+        return;
+    const values::PropertyClass& rowClass = *values::findPropertyClass(row->className);
+    std::string text = platform::Item(control).getValue();
+    if (text == " ")
+        text.clear();
+    // A text the class does not admit would become its default, which the user never chose (a "."
+    // typed on the way to ".5"): the property keeps what it says until the text is one it takes.
+    if (rowClass.make()->setValue(text).refusedSomething())
+        return;
+    PropertyPtr property = propertyOfRow(*row);
+    const bool held = property != nullptr;
+    if (!held)
+        property = rowClass.makeShared();
+    property->setValue(text);
+    if (!held)
+        properties_.push_back(property);
+    else if (foundation::propertyToValue(property->getValue()).empty())
+        std::erase(properties_, property);
+    if (document)
+        document->propertyHasChanged(property);
+    updateControls();
+}
+
+void CssPropertyEditingView::valueHasChanged() { }
+
+} // namespace vellicor::views

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/style_sheet_window_port.h"
+#include "foundation/operations.h"
+#include "model/values/css_property.h"
+#include "platform/item.h"
+#include "platform/views.h"
+#include "ui/views/base/property_page_reports.h"
+
+namespace vellicor::document {
+class CssStyleSheet12;
+}
+
+// A page of the style-sheet window's tab control "Statement Values" that edits one family of
+// properties of the current rule. A page is mostly data: its class's prototype
+// (resources/prototypes/views/<class>.json) holds its items and its table, the property classes
+// it edits ("properties") and the property names whose warning buttons it shows ("warnings").
+// The control that edits a property is named after its class without "CSS " ("Margin Top
+// Property" edits CSS Margin Top Property), so this class sets the page up, writes each change
+// back and shows the warnings for every page alike; a page class of its own adds only its rules.
+// See src/ui/views/README.md.
+namespace vellicor::views {
+
+// What a page's class data says of the page, read once per class.
+class PageTable {
+public:
+    struct Row {
+        std::string className; // "CSS Margin Top Property"
+        std::string itemName; // "Margin Top Property"
+        // The property's CSS name ("margin-top"; "margin" for the one-value margin): a declaration
+        // kept as written under that name (a value its class cannot hold, a calc()) is shown and
+        // edited in the row's control.
+        std::string cssName;
+        // The control's value in the page's data: what clearing puts back.
+        QJsonValue initialValue;
+    };
+
+    // Reads the "properties" and "warnings" of a page's class data. Throws std::runtime_error for
+    // a property class the program does not have: the data and the program disagree.
+    explicit PageTable(const QJsonObject& data);
+
+    const std::vector<Row>& rows() const { return rows_; }
+    const std::vector<std::string>& warningKeys() const { return warningKeys_; }
+    const Row* rowNamed(std::string_view itemName) const;
+    // The row that shows the property: its class's, by exact name, or for a declaration kept as
+    // written the row of its CSS name; null for none.
+    const Row* rowOf(const values::CssProperty& property) const;
+    // Whether the page keeps the property: it is of (or descends from) a class of the table, or
+    // has a row by its name.
+    bool canEdit(const values::CssProperty& property) const;
+
+    // The table of the page class; an empty one for a class without data of its own.
+    static const PageTable& of(std::string_view pageClass);
+
+private:
+    std::vector<Row> rows_;
+    std::vector<std::string> warningKeys_;
+};
+
+class CssPropertyEditingView : public platform::View,
+                               public document::PropertyPageView,
+                               public PropertyPageReceiver,
+                               public foundation::OperationTarget {
+public:
+    using PropertyPtr = std::shared_ptr<values::CssProperty>;
+
+    // Its operations, which behaviours name: "Update Property" (for the sending control), "Value
+    // has Changed", and from the Info and Warning buttons "Explain Property" and "Issue
+    // Compatability Warning" with their key, which go to the document.
+    CssPropertyEditingView(const QJsonObject& data, QWidget* parent);
+
+    // Takes the items of its class's data afresh, as on every entry of its tab.
+    void openView() override;
+    // Whether the class has its items in data: a page without them stays empty and disabled.
+    bool hasLayout() const;
+
+    // The current rule's properties, or nullptr: the page keeps those it edits and shows them, or
+    // clears and disables itself (also for an @page rule, unless the page edits @page rules).
+    void editProperties(statements::CssDeclaration::PropertyList* properties) override;
+    // The user changed the control: its property takes the control's value and the document
+    // hears of it. Nothing while the page is cleared, while it sets itself up, or when the rule
+    // it shows is no longer the current one.
+    void updateProperty(QWidget* item) override;
+    void valueHasChanged() override;
+
+    // The properties the page edits, the very objects of the rule (and those the page made that
+    // the rule does not hold while their value is empty).
+    const std::vector<PropertyPtr>& getProperties() const { return properties_; }
+
+protected:
+    const PageTable& table() const { return PageTable::of(className_); }
+    platform::Item item(std::string_view name) const;
+    // The document of the window that holds the page; null without one.
+    document::CssStyleSheet12* getStyleSheet() const;
+
+    // Each control back to its value in the page's data.
+    virtual void clearView();
+    // Every item of the page but its Info and Warning buttons.
+    virtual void enableView();
+    virtual void disableView();
+    // Enables and clears the page, shows each property in its row (so of two of one class the
+    // later), then applies the page's rules.
+    virtual void setUpView();
+    // Each warning button shows, and can be pressed, while a targeted browser has a problem with
+    // its key.
+    virtual void updateCompatability();
+    // The page's own rules: which controls depend on which.
+    virtual void updateControls() { }
+
+private:
+    void setItemsActive(QWidget* view, bool active);
+    // The later property of the row: the one a browser applies.
+    PropertyPtr propertyOfRow(const PageTable::Row& row) const;
+    bool editsPageRules() const;
+
+    std::string className_;
+    std::vector<PropertyPtr> properties_;
+    // The rule's list the properties came from, to tell that rule from another one.
+    const statements::CssDeclaration::PropertyList* shownList_ = nullptr;
+    bool editing_ = false;
+    bool settingUp_ = false;
+};
+
+} // namespace vellicor::views

@@ -1,0 +1,353 @@
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "document/css_style_sheet.h"
+#include "model/statements/css_rule_set.h"
+#include "platform/desktop.h"
+#include "platform/prototypes.h"
+#include "platform/window.h"
+#include "support/ui/ui_support.h"
+#include "ui/shell/css_style_sheet_window.h"
+#include "ui/shell/shell_fixture.h"
+#include "ui/views/base/css_property_editing_view.h"
+#include "ui/views/base/property_views.h"
+#include "ui/widgets/kel_drag_scroll_list.h"
+
+// The Margin and Padding pages of the style-sheet window in the running application, driven as a
+// user drives them: a click on a statement, on a tab, keys typed into a number, a unit chosen with
+// the mouse; then the declaration and the saved file.
+namespace vellicor::test {
+namespace {
+
+using shell::CssStyleSheetWindow;
+
+const std::string editors[] = {"All", "Top", "Left", "Bottom", "Right"};
+
+class PropertyPages : public ShellTest {
+protected:
+    // Starts the application on a style sheet of those statements that targets those browsers.
+    void open(const std::string& statements, const std::string& targets = "CSS1")
+    {
+        path = writeFile("site.css", "/* Created using Vellicor from Tindermoor " + targets +
+                                         " { 2 2 512 620 } */\r\n\r\n" + statements);
+        start(path);
+        ASSERT_TRUE(frontStyleSheetWindow());
+    }
+    static CssStyleSheetWindow& window()
+    {
+        CssStyleSheetWindow* front = frontStyleSheetWindow();
+        if (!front)
+            throw std::runtime_error("no style-sheet window in front");
+        return *front;
+    }
+    static document::CssStyleSheet& sheet() { return dynamic_cast<document::CssStyleSheet&>(*window().getDocument()); }
+    static platform::Item item(std::string_view name) { return window().findWindowItem(name); }
+    static platform::Item page() { return item("Statement Values").getCurrentPage(); }
+    static views::CssPropertyEditingView& view()
+    {
+        return dynamic_cast<views::CssPropertyEditingView&>(*page().widget());
+    }
+    // The declaration block of the statement on that line, as the Value page shows it.
+    static std::string declaration(int line) { return sheet().getStatementFieldValue(line); }
+
+    static void clickLine(int line)
+    {
+        auto* list = static_cast<widgets::KelDragScrollList*>(item("The Selectors").widget());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->getItemRect(line).center());
+    }
+    static void clickTab(const QString& title)
+    {
+        auto* tabs = qobject_cast<QTabWidget*>(item("Statement Values").widget());
+        ASSERT_TRUE(tabs);
+        for (int index = 0; index < tabs->count(); ++index)
+            if (tabs->tabText(index) == title)
+                return QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+        FAIL() << "no tab " << title.toStdString();
+    }
+    static QLineEdit& number(const std::string& editor)
+    {
+        return *qobject_cast<QLineEdit*>(item(editor).findWindowItem("Value").widget());
+    }
+    static QComboBox& popup(const std::string& editor, std::string_view which)
+    {
+        return *qobject_cast<QComboBox*>(item(editor).findWindowItem(which).widget());
+    }
+    // What an editor shows: sign, number and unit.
+    static std::string shown(const std::string& editor)
+    {
+        const platform::Item sign = item(editor).findWindowItem("Sign");
+        std::string text = sign ? sign.getValue() + "|" : "";
+        return text + number(editor).text().toStdString() + "|" + popup(editor, "Unit").currentText().toStdString();
+    }
+    // Selects the number and types the keys over it, as the user does; no keys rub it out.
+    static void type(const std::string& editor, const QString& keys)
+    {
+        QLineEdit& field = number(editor);
+        field.setFocus();
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        if (keys.isEmpty())
+            QTest::keyClick(&field, Qt::Key_Backspace);
+        QTest::keyClicks(&field, keys);
+    }
+    // Opens the pop-up's list with the mouse and clicks the entry.
+    static void choose(QComboBox& combo, const QString& entry)
+    {
+        QTest::mouseClick(&combo, Qt::LeftButton);
+        QAbstractItemView* list = combo.view();
+        ASSERT_TRUE(spinUntil([list] { return list->isVisible(); }));
+        const int index = combo.findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        list->scrollTo(list->model()->index(index, 0));
+        const QPoint where(list->viewport()->width() / 2,
+                           list->visualRect(list->model()->index(index, 0)).center().y());
+        // The list takes a release only once it has stood longer than a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+        ASSERT_TRUE(spinUntil([list] { return !list->isVisible(); }));
+    }
+    // Saves as the user does and answers the statements of the saved file.
+    std::string saved() const
+    {
+        EXPECT_TRUE(window().perform("Save"));
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string file = text.str();
+        return file.substr(file.find("*/") + 6);
+    }
+
+    std::string path;
+};
+
+TEST_F(PropertyPages, AMarginChangedWithTheKeysAndTheMouseIsWhatTheDeclarationAndTheFileSay)
+{
+    open("p {margin-top: -5px; margin-left: 2em; margin-right: 0}\r\n\r\nh1 {margin: 10px}");
+    clickTab("Margin");
+    EXPECT_EQ(page().getName(), "Margin Properties");
+    EXPECT_TRUE(page().isActive());
+    EXPECT_EQ(shown("Margin Top Property"), " -|5|px");
+    EXPECT_EQ(shown("Margin Left Property"), " |2|em");
+    EXPECT_EQ(shown("Margin Right Property"), " |0|px") << "a bare number shows with the first unit";
+    EXPECT_EQ(shown("Margin Bottom Property"), " ||px");
+    EXPECT_EQ(shown("Margin All Property"), " ||px");
+    EXPECT_FALSE(sheet().isDirty()) << "showing a rule writes nothing";
+    snapshot(window().widget(), "margin page");
+
+    type("Margin Top Property", "7");
+    EXPECT_EQ(declaration(1), "{margin-top: -7px;\r\nmargin-left: 2em;\r\nmargin-right: 0}");
+    EXPECT_TRUE(sheet().isDirty());
+    choose(popup("Margin Left Property", "Unit"), "%");
+    EXPECT_EQ(declaration(1), "{margin-top: -7px;\r\nmargin-left: 2%;\r\nmargin-right: 0}");
+    // A row the rule lacks: a unit alone is no value yet; the number adds the declaration.
+    choose(popup("Margin Bottom Property", "Unit"), "em");
+    EXPECT_EQ(declaration(1), "{margin-top: -7px;\r\nmargin-left: 2%;\r\nmargin-right: 0}");
+    type("Margin Bottom Property", "1.5");
+    EXPECT_EQ(declaration(1), "{margin-top: -7px;\r\nmargin-left: 2%;\r\nmargin-right: 0;\r\nmargin-bottom: 1.5em}");
+    choose(popup("Margin Right Property", "Unit"), "auto");
+    EXPECT_FALSE(number("Margin Right Property").isVisible()) << "a keyword hides the number";
+    // Emptying a number, or choosing the blank unit, takes the declaration away.
+    type("Margin Bottom Property", "");
+    choose(popup("Margin Top Property", "Unit"), " ");
+    EXPECT_EQ(declaration(1), "{margin-left: 2%;\r\nmargin-right: auto}");
+    choose(popup("Margin Top Property", "Unit"), "inherit");
+    EXPECT_EQ(declaration(1), "{margin-left: 2%;\r\nmargin-right: auto;\r\nmargin-top: inherit}");
+
+    clickLine(2);
+    EXPECT_EQ(shown("Margin All Property"), " |10|px");
+    EXPECT_EQ(shown("Margin Top Property"), " ||px") << "the page shows the new rule only";
+    type("Margin All Property", "12");
+    EXPECT_EQ(saved(),
+              "p\r\n{margin-left: 2%;\r\nmargin-right: auto;\r\nmargin-top: inherit}\r\n\r\nh1\r\n{margin: 12px}");
+}
+
+TEST_F(PropertyPages, EveryUnitPopupOffersInheritFirstAndKeepsItsChoice)
+{
+    open("p {padding: 1px}");
+    clickTab("Margin");
+    EXPECT_EQ(item("Margin Top Property").findWindowItem("Unit").getItemList(),
+              (std::vector<std::string>{"inherit", " ", "auto", "em", "ex", "px", "pc", "pt", "in", "cm", "mm", "%"}));
+    EXPECT_EQ(item("Margin Top Property").findWindowItem("Sign").getItemList(),
+              (std::vector<std::string>{" ", " +", " -"}))
+        << "a plain pop-up gets no inherit";
+    clickTab("Padding");
+    EXPECT_EQ(item("Padding Top Property").findWindowItem("Unit").getItemList(),
+              (std::vector<std::string>{"inherit", " ", "em", "ex", "px", "pc", "pt", "in", "cm", "mm", "%"}));
+    EXPECT_EQ(shown("Padding All Property"), "1|px");
+
+    // A list that holds inherit already keeps it where it stands, once.
+    QJsonObject data{{"class", "CSS Popup Menu"}, {"entries", QJsonArray{" ", "inherit", "px"}}, {"value", "px"}};
+    QWidget owner;
+    const platform::Item built(platform::buildItem(data, &owner));
+    EXPECT_EQ(built.getItemList(), (std::vector<std::string>{" ", "inherit", "px"}));
+    data["entries"] = QJsonArray{" ", "px"};
+    const platform::Item added(platform::buildItem(data, &owner));
+    EXPECT_EQ(added.getItemList(), (std::vector<std::string>{"inherit", " ", "px"}));
+    EXPECT_EQ(added.getValue(), "px");
+}
+
+// What the file says goes back as it was, whatever else the user changes on the page: showing a
+// rule writes nothing, and a change writes only its own declaration.
+TEST_F(PropertyPages, DeclarationsTheUserLeavesAloneGoBackByteForByte)
+{
+    const std::string rule = "p {margin-left:8.33333333%;padding:0 15px;margin-right: 0;margin-top: calc(1em + 2px)}";
+    open(rule + "\r\n\r\nh1 {color: red}");
+    const std::string before = saved();
+    clickTab("Margin");
+    clickLine(2);
+    clickLine(1);
+    clickTab("Padding");
+    EXPECT_FALSE(sheet().isDirty());
+    EXPECT_EQ(saved(), before);
+
+    type("Padding Top Property", "3");
+    const std::string after = saved();
+    EXPECT_EQ(after.substr(0, after.find("padding-top")), before.substr(0, before.find("padding-top")));
+    EXPECT_NE(after.find("padding-top: 3px"), std::string::npos) << after;
+    EXPECT_EQ(after.substr(after.find("padding-right")), before.substr(before.find("padding-right")));
+}
+
+// Of two declarations of one property the later is the one a browser applies: the page shows it and
+// writes into it, and the earlier stays as written.
+TEST_F(PropertyPages, OfTwoDeclarationsOfOnePropertyThePageEditsTheLater)
+{
+    open("p {margin-top: 1px !important; margin-top: 2px}\r\n\r\nh1 {margin-left: 4px; margin-left: calc(1em + 2px)}");
+    clickTab("Margin");
+    EXPECT_EQ(shown("Margin Top Property"), " |2|px");
+    type("Margin Top Property", "3");
+    EXPECT_EQ(declaration(1), "{margin-top: 1px !important;\r\nmargin-top: 3px}");
+
+    // A fallback before a value the page cannot show: the page writes the later one.
+    clickLine(2);
+    type("Margin Left Property", "5");
+    EXPECT_EQ(declaration(2), "{margin-left: 4px;\r\nmargin-left: 5px}");
+    // Typing a text the property does not take changes nothing until it does.
+    type("Margin Left Property", ".");
+    EXPECT_EQ(declaration(2), "{margin-left: 4px;\r\nmargin-left: 5px}");
+    QTest::keyClick(&number("Margin Left Property"), Qt::Key_5);
+    EXPECT_EQ(declaration(2), "{margin-left: 4px;\r\nmargin-left: .5px}");
+}
+
+TEST_F(PropertyPages, ARuleNoLongerShownIsNeverChanged)
+{
+    open("p {margin-top: 1px}\r\n\r\n/* note */\r\n\r\n@page :first {margin-top: 1in}\r\n\r\nh1 {color: red}");
+    clickTab("Margin");
+    ASSERT_EQ(shown("Margin Top Property"), " |1|px");
+    QWidget* top = item("Margin Top Property").widget();
+    for (const int line : {2, 3}) {
+        clickLine(line);
+        // Cleared and disabled, every field; the Info buttons stay for the user to read.
+        for (const std::string& row : editors) {
+            const std::string editor = "Margin " + row + " Property";
+            EXPECT_EQ(shown(editor), " ||px") << line << " " << editor;
+            EXPECT_FALSE(number(editor).isEnabled()) << line << " " << editor;
+            EXPECT_FALSE(popup(editor, "Unit").isEnabled()) << line << " " << editor;
+            EXPECT_TRUE(item("Margin " + row + " Info").isActive()) << line << " " << row;
+        }
+        snapshot(window().widget(), line == 2 ? "margin page for a comment" : "margin page for an @page rule");
+        // A change that still reaches the page changes nothing.
+        view().updateProperty(top);
+        EXPECT_FALSE(sheet().isDirty()) << line;
+    }
+    // Nothing selected.
+    clickLine(1);
+    item("The Selectors").setSelectList({});
+    window().selectionChanged();
+    EXPECT_FALSE(number("Margin Top Property").isEnabled());
+    view().updateProperty(top);
+    // The page still shows the first rule while the list selected another without telling it.
+    clickLine(1);
+    {
+        auto* list = qobject_cast<QAbstractItemView*>(item("The Selectors").widget());
+        const QSignalBlocker quiet(list->selectionModel());
+        item("The Selectors").setSelectList({4});
+    }
+    ASSERT_EQ(window().getSelectedStatement(), 4);
+    number("Margin Top Property").setText("9");
+    view().updateProperty(top);
+    EXPECT_FALSE(sheet().isDirty());
+    EXPECT_EQ(declaration(1), "{margin-top: 1px}");
+    EXPECT_EQ(declaration(4), "{color: red}");
+}
+
+TEST_F(PropertyPages, WarningButtonsFollowTheTargetedBrowsersAndInfoButtonsExplain)
+{
+    open("p {margin-top: 1px}\r\n\r\n/* note */", "NS4.0");
+    clickTab("Margin");
+    for (const std::string key : {"margin", "margin-top", "margin-left", "margin-bottom", "margin-right"}) {
+        EXPECT_TRUE(item(key + " Warning").isVisible()) << key;
+        EXPECT_TRUE(item(key + " Warning").isActive()) << key;
+    }
+    snapshot(window().widget(), "margin page targeting NS4.0");
+    QWidget* warning = item("margin-bottom Warning").widget();
+    QTest::mouseClick(warning, Qt::LeftButton, {}, warning->rect().center());
+    const std::vector<platform::Window*> warnings = platform::getDesktop().findFloaters("Browser Compatability");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.front()->findWindowItem("Compatability Aspect").getValue(), "margin-bottom");
+
+    QWidget* info = item("Margin Left Info").widget();
+    QTest::mouseClick(info, Qt::LeftButton, {}, info->rect().center());
+    const std::vector<platform::Window*> explanations = platform::getDesktop().findFloaters("Property Explanation");
+    ASSERT_EQ(explanations.size(), 1u);
+    EXPECT_EQ(explanations.front()->findWindowItem("Property").getValue(), "margin-left");
+    EXPECT_FALSE(explanations.front()->findWindowItem("Explanation").getValue().empty());
+
+    // The warnings follow the targets while the page is cleared too.
+    clickLine(2);
+    auto* targets = qobject_cast<QComboBox*>(item("Targetted Browsers").widget());
+    targets->setCurrentIndex(0);
+    emit targets->activated(0);
+    EXPECT_FALSE(item("margin-top Warning").isVisible());
+    clickTab("Padding");
+    EXPECT_FALSE(item("padding Warning").isVisible());
+}
+
+TEST_F(PropertyPages, EveryPageOfTheWindowHasItsClassAndOnlyPagesWithItemsAreActive)
+{
+    open("p {margin: 1px 2px}");
+    const QJsonObject window = platform::findPrototype("CSS Style Sheet Window");
+    std::vector<std::pair<std::string, std::string>> pages;
+    for (const QJsonValue& item : window.value("view").toObject().value("items").toArray())
+        if (item.toObject().value("name") == "Statement Values")
+            for (const QJsonValue& page : item.toObject().value("items").toArray())
+                if (views::findPropertyPageClass(page.toObject().value("class").toString().toStdString()))
+                    pages.emplace_back(page.toObject().value("class").toString().toStdString(),
+                                       page.toObject().value("name").toString().toStdString());
+    ASSERT_EQ(pages.size(), views::propertyPageClasses().size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].first, views::propertyPageClasses()[i].className);
+        EXPECT_EQ(pages[i].second, views::propertyPageClasses()[i].viewName);
+    }
+
+    for (const char* title : {"Font", "Margin", "Counters", "Padding"}) {
+        clickTab(title);
+        const bool built = std::string_view(title) == "Margin" || std::string_view(title) == "Padding";
+        EXPECT_EQ(page().isActive(), built) << title;
+    }
+    EXPECT_EQ(shown("Padding Top Property"), "|px");
+    clickTab("Margin");
+    EXPECT_EQ(shown("Margin Top Property"), " |1|px");
+    EXPECT_EQ(shown("Margin Right Property"), " |2|px");
+    snapshot(frontStyleSheetWindow()->widget(), "margin page of a shorthand");
+    clickTab("Padding");
+    type("Padding Left Property", "4");
+    EXPECT_EQ(declaration(1), "{margin-top: 1px;\r\nmargin-bottom: 1px;\r\nmargin-right: 2px;\r\nmargin-left: 2px;\r\n"
+                              "padding-left: 4px}");
+    snapshot(frontStyleSheetWindow()->widget(), "padding page");
+}
+
+} // namespace
+} // namespace vellicor::test
