@@ -20,8 +20,9 @@ void registerBaseViews()
         platform::registerItemClass("CSS URL Editing View", [](const QJsonObject& data, QWidget* parent) {
             return new CssUrlEditingView(data, parent);
         });
-        platform::registerItemClass("CSS Notifying Edit Text",
-                                    [](const QJsonObject&, QWidget* parent) { return new CssNotifyingEditText(parent); });
+        platform::registerItemClass("CSS Notifying Edit Text", [](const QJsonObject&, QWidget* parent) {
+            return new CssNotifyingEditText(parent);
+        });
         platform::registerItemClass("CSS Integer Edit Text",
                                     [](const QJsonObject&, QWidget* parent) { return new CssIntegerEditText(parent); });
         platform::registerItemClass("CSS Identifier Edit Text", [](const QJsonObject&, QWidget* parent) {
