@@ -43,7 +43,7 @@ bool CssEditorPasteTask::undo()
     CssValueEditingView* editor = field_ ? field_->getValueEditor() : nullptr;
     if (!editor)
         return false;
-    editor->setItemValue(before_.value);
+    editor->showValueText(before_.value);
     field_->setSelection(before_.selectionStart, before_.selectionLength);
     std::swap(before_, after_);
     editor->reportChange();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "foundation/commander.h"
 #include "model/values/css_unit.h"
 #include "model/values/value_recognisers.h"
 #include "platform/dispatch.h"
@@ -216,6 +217,14 @@ void CssValueEditingView::show(const Parts& parts)
 }
 
 void CssValueEditingView::setItemValue(std::string_view text)
+{
+    foundation::Commander& commander = foundation::getCommander();
+    commander.dropTasksAbout(this);
+    commander.dropTasksAbout(item("Value").widget());
+    showValueText(text);
+}
+
+void CssValueEditingView::showValueText(std::string_view text)
 {
     forgetAsWritten();
     typeAheadBuffer_.clear();

@@ -29,8 +29,12 @@ public:
 
     void finishItem(const QJsonObject& data) override;
 
-    // Shows a value text; the owner is not told. The empty text clears the editor.
+    // Shows the value text of the rule its page now shows; the owner is not told. An undo of an
+    // edit made in the editor before would reach this rule: it goes.
     void setItemValue(std::string_view text) override;
+    // Shows a value text, the owner not told, the undo kept (an undo's own putting back). The
+    // empty text clears the editor.
+    void showValueText(std::string_view text);
     std::string getItemValue() const override;
     // Whether a pasted text would be taken: one the editor shows exactly, the empty text (which
     // clears it), or a bare number where the list has no bare-number entry (it takes the unit shown).
@@ -41,8 +45,6 @@ public:
     bool paste(std::string_view text);
     // Tells the owner of the value shown, changed or not: an undo put it back.
     void reportChange();
-    // No sign, no number, and the unit "px" where the list has it.
-    void clearView();
 
     // The user chose in the Unit pop-up: the number is shown (and takes the keyboard) for a unit,
     // hidden for a keyword or the blank entry.
@@ -67,6 +69,8 @@ public:
 private:
     struct Parts;
 
+    // No sign, no number, and the unit "px" where the list has it.
+    void clearView();
     platform::Item item(std::string_view name) const;
     bool showsExactly(const Parts& parts, std::string_view text) const;
     void show(const Parts& parts);

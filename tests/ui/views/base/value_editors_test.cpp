@@ -249,9 +249,9 @@ TEST_F(ValueEditorsTest, TypingReportsEveryChange)
     type("Margin Top Property", "%");
     type("Margin Top Property", "+");
     EXPECT_EQ(field("Margin Top Property")->text(), "12");
-    EXPECT_EQ(page->take(), (Notes{"Margin Top Property: 1px", "Margin Top Property: 12px", "Margin Top Property: -12px",
-                                   "Margin Top Property: -12em", "Margin Top Property: -12%",
-                                   "Margin Top Property: +12%"}));
+    EXPECT_EQ(page->take(),
+              (Notes{"Margin Top Property: 1px", "Margin Top Property: 12px", "Margin Top Property: -12px",
+                     "Margin Top Property: -12em", "Margin Top Property: -12%", "Margin Top Property: +12%"}));
 
     // Two letters that are no unit are forgotten, and change nothing; a blank likewise.
     type("Margin Top Property", "pq");
@@ -306,7 +306,8 @@ TEST_F(ValueEditorsTest, DeletingReportsToo)
     number->setSelection(0, 1);
     key("Margin Top Property", Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "2");
-    EXPECT_EQ(page->take(), (Notes{"Margin Top Property: 123px", "Margin Top Property: 23px", "Margin Top Property: 3px"}));
+    EXPECT_EQ(page->take(),
+              (Notes{"Margin Top Property: 123px", "Margin Top Property: 23px", "Margin Top Property: 3px"}));
     commander.undo();
     EXPECT_EQ(page->take(), Notes{"Margin Top Property: 23px"});
     commander.undo();
@@ -353,8 +354,8 @@ TEST_F(ValueEditorsTest, PastingAWholeValue)
     EXPECT_EQ(field("Margin Top Property")->selectedText(), "2") << "the selection from before";
     commander.undo();
     EXPECT_EQ(shown("Margin Top Property"), "' -' '3' 'em'");
-    EXPECT_EQ(page->take(), (Notes{"Margin Top Property: -3em", "Margin Top Property: 12px",
-                                   "Margin Top Property: -3em"}));
+    EXPECT_EQ(page->take(),
+              (Notes{"Margin Top Property: -3em", "Margin Top Property: 12px", "Margin Top Property: -3em"}));
 
     struct Case {
         const char* editor;
@@ -392,6 +393,25 @@ TEST_F(ValueEditorsTest, PastingAWholeValue)
     key("Margin Top Property", Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(item("Margin Top Property").getValue(), "50%");
     EXPECT_EQ(commander.undoItemTitle(), "Undo Paste Value");
+}
+
+// Once the page shows another rule in the editor, an edit made there before is not undone into it.
+TEST_F(ValueEditorsTest, AnEditIsNotUndoneIntoTheNextRule)
+{
+    for (const char* edit : {"Paste", "Clear"}) {
+        item("Margin Top Property").setValue("12px");
+        QApplication::clipboard()->setText("3em");
+        field("Margin Top Property")->selectAll();
+        window->setTarget(part("Margin Top Property", "Value"));
+        (void)platform::performOnTarget(edit);
+        ASSERT_TRUE(commander.canUndo()) << edit;
+        item("Margin Top Property").setValue("7px");
+        EXPECT_FALSE(commander.canUndo()) << edit;
+    }
+    // Another editor's set-up leaves the edit to be undone.
+    pasteFromEditMenu("Margin Top Property", "3em");
+    item("Padding Top Property").setValue("1px");
+    EXPECT_TRUE(commander.canUndo());
 }
 
 // A page clears its editors and disables them when no rule is shown: an undo that comes later
