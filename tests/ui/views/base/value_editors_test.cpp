@@ -17,7 +17,6 @@
 #include "platform/window_builder.h"
 #include "support/ui/ui_support.h"
 #include "ui/views/base/base_views.h"
-#include "ui/views/base/css_edit_texts.h"
 #include "ui/views/base/css_value_editing_view.h"
 #include "ui/views/base/property_page_reports.h"
 
