@@ -1,5 +1,7 @@
 #include "foundation/commander.h"
 
+#include <utility>
+
 #include "foundation/installed_service.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
@@ -22,7 +24,11 @@ void Commander::drop()
 
 void Commander::dropTasksAbout(const void* subject)
 {
-    if (held_ && held_->isAbout(subject))
+    if (!held_ || !held_->isAbout(subject))
+        return;
+    if (undoing_)
+        dropWhenUndone_ = true;
+    else
         drop();
 }
 
@@ -52,7 +58,12 @@ bool Commander::undo()
         return true;
     const bool wasRedo = redo_;
     redo_ = !redo_;
-    return wasRedo ? held_->redo() : held_->undo();
+    undoing_ = true;
+    const bool done = wasRedo ? held_->redo() : held_->undo();
+    undoing_ = false;
+    if (std::exchange(dropWhenUndone_, false))
+        drop();
+    return done;
 }
 
 std::string Commander::undoItemTitle() const

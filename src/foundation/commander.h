@@ -55,7 +55,8 @@ public:
     bool undo();
 
     // Drops the held task when it works on `subject`: its undo would reach an object that is gone,
-    // or put back a state that no longer fits it.
+    // or put back a state that no longer fits it. Asked while the task itself is being undone or
+    // redone (its work changed the subject), the task goes once that is over.
     void dropTasksAbout(const void* subject);
 
     bool canUndo() const { return held_ != nullptr; }
@@ -77,6 +78,8 @@ private:
 
     std::unique_ptr<Task> held_;
     bool redo_ = false;
+    bool undoing_ = false;
+    bool dropWhenUndone_ = false;
 };
 
 // The application's commander; a built-in one until the application installs its own.

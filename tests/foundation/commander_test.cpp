@@ -86,4 +86,27 @@ TEST_F(CommanderTest, AFailedOrDisabledTaskIsNotHeld)
     EXPECT_EQ(log.lines, (std::vector<std::string>{"do Cut", "dispose Cut", "do Remove", "dispose Remove"}));
 }
 
+// A task whose undo changes its subject in a way that drops tasks about it (a page shown afresh)
+// finishes its undo and goes after it; asked at any other time, the drop is at once.
+TEST_F(CommanderTest, ATaskDroppedByItsOwnUndoGoesOnceTheUndoIsOver)
+{
+    struct SelfDropping : LoggingTask {
+        using LoggingTask::LoggingTask;
+        bool undo() override
+        {
+            getCommander().dropTasksAbout(this);
+            return LoggingTask::undo();
+        }
+        bool isAbout(const void* subject) const override { return subject == this; }
+    };
+    ASSERT_TRUE(postTask(std::make_unique<SelfDropping>(log, "Paste Value", true)));
+    EXPECT_TRUE(commander.undo());
+    EXPECT_FALSE(commander.canUndo());
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"do Paste Value", "undo Paste Value", "dispose Paste Value"}));
+
+    ASSERT_TRUE(postTask(std::make_unique<SelfDropping>(log, "Cut", true)));
+    commander.dropTasksAbout(commander.getHeldTask());
+    EXPECT_FALSE(commander.canUndo());
+}
+
 } // namespace

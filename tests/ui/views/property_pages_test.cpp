@@ -230,8 +230,11 @@ TEST_F(PropertyPages, OfTwoDeclarationsOfOnePropertyThePageEditsTheLater)
     type("Margin Top Property", "3");
     EXPECT_EQ(declaration(1), "{margin-top: 1px !important;\r\nmargin-top: 3px}");
 
-    // A fallback before a value the page cannot show: the page writes the later one.
+    // A fallback before a value the page cannot show: the page shows the later one as written and
+    // writes into it once the user gives it a unit and a number.
     clickLine(2);
+    EXPECT_EQ(popup("Margin Left Property", "Unit").currentText().toStdString(), "calc(1em + 2px)");
+    choose(popup("Margin Left Property", "Unit"), "px");
     type("Margin Left Property", "5");
     EXPECT_EQ(declaration(2), "{margin-left: 4px;\r\nmargin-left: 5px}");
     // Typing a text the property does not take changes nothing until it does.

@@ -5,7 +5,7 @@
 #include "ui/editors/statements/at_rule_editors.h"
 #include "ui/editors/statements/comment_editors.h"
 #include "ui/editors/statements/font_face_editor.h"
-#include "ui/views/base/property_views.h"
+#include "ui/views/base/base_views.h"
 
 namespace vellicor::editors {
 
@@ -13,7 +13,8 @@ void registerStatementEditors()
 {
     static const bool registered = [] {
         registerSelectorEditors();
-        views::registerPropertyViews();
+        // The @font-face editor holds a value editor, a URL editor and notifying fields.
+        views::registerBaseViews();
         statements::setEditorOpener("CSS At Font Face Rule Editor", openerOf<CssAtFontFaceRuleEditor>());
         statements::setEditorOpener("CSS @rule Editor", atRuleOpener());
         statements::setEditorOpener("CSS At Import Rule Editor", atRuleOpener());

@@ -6,11 +6,9 @@
 #include <string>
 
 #include "platform/window_builder.h"
+#include "ui/views/base/base_views.h"
 #include "ui/views/base/css_popup_menu.h"
 #include "ui/views/base/css_property_editing_view.h"
-#include "ui/views/base/css_url_editing_view.h"
-#include "ui/views/base/css_value_editing_view.h"
-#include "ui/widgets/kel_notifying_edit_text.h"
 #include "ui/widgets/widgets.h"
 
 namespace vellicor::views {
@@ -50,6 +48,8 @@ void registerPropertyViews()
 {
     static const bool registered = [] {
         widgets::registerWidgets();
+        // The editors and fields the pages hold.
+        registerBaseViews();
         // A page whose class has rules of its own registers its class again, after these.
         for (const PropertyPageClass& page : kPages)
             platform::registerItemClass(std::string(page.className), [](const QJsonObject& data, QWidget* parent) {
@@ -57,17 +57,6 @@ void registerPropertyViews()
             });
         platform::registerItemClass("CSS Popup Menu",
                                     [](const QJsonObject&, QWidget* parent) { return new CssPopupMenu(parent); });
-        platform::registerItemClass("CSS URL Editing View", [](const QJsonObject& data, QWidget* parent) {
-            return new CssUrlEditingView(data, parent);
-        });
-        platform::registerItemClass("CSS Value Editing View", [](const QJsonObject& data, QWidget* parent) {
-            return new CssValueEditingView(data, parent);
-        });
-        platform::registerItemClass("CSS Integer Edit Text",
-                                    [](const QJsonObject&, QWidget* parent) { return new CssIntegerEditText(parent); });
-        platform::registerItemClass("CSS Notifying Edit Text", [](const QJsonObject&, QWidget* parent) {
-            return new widgets::KelNotifyingEditText(parent);
-        });
         return true;
     }();
     (void)registered;
