@@ -6,8 +6,8 @@
 #include "ui/editors/statements/at_rule_editors.h"
 #include "ui/editors/statements/comment_editors.h"
 #include "ui/editors/statements/font_face_editor.h"
-#include "ui/views/base/css_url_editing_view.h"
 #include "ui/views/base/css_value_editing_view.h"
+#include "ui/views/base/nested_editors.h"
 #include "ui/widgets/kel_notifying_edit_text.h"
 
 namespace vellicor::editors {
@@ -16,9 +16,7 @@ void registerStatementEditors()
 {
     static const bool registered = [] {
         registerSelectorEditors();
-        platform::registerItemClass("CSS URL Editing View", [](const QJsonObject& data, QWidget* parent) {
-            return new views::CssUrlEditingView(data, parent);
-        });
+        views::registerNestedEditors();
         platform::registerItemClass("CSS Value Editing View", [](const QJsonObject& data, QWidget* parent) {
             return new views::CssValueEditingView(data, parent);
         });

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <string>
+#include <string_view>
+
+#include "platform/item.h"
+#include "platform/views.h"
+#include "platform/window_builder.h"
+
+// The editor of one colour-valued property, nested in a page: a swatch of the colour ("Color",
+// which opens the colour dialog), a type chooser (a colour keyword, "rgb" or "#") and the field of
+// the hexadecimal or rgb() form. Every instance takes the same items from the class's prototype;
+// its chooser is named after the property ("Background Color Property" has the "Background Color
+// Type Chooser"). Each change the user makes is reported to the page at once.
+namespace vellicor::views {
+
+// The hexadecimal field: takes hexadecimal digits only, typed or pasted.
+class CssHashColorEditText : public QLineEdit {
+public:
+    explicit CssHashColorEditText(QWidget* parent);
+};
+
+// The rgb() field: takes digits, "," and "%" only, typed or pasted; no blank.
+class CssRgbColorEditText : public QLineEdit {
+public:
+    explicit CssRgbColorEditText(QWidget* parent);
+};
+
+// The swatch: a button painted in the colour it shows. Its value is that colour as "#rrggbb",
+// which is also what assistive technology is told.
+class CssColorSwatch : public QAbstractButton, public platform::ValueItem {
+public:
+    explicit CssColorSwatch(QWidget* parent);
+
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+
+    std::string getItemValue() const override;
+    void setItemValue(std::string_view text) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_ = Qt::white;
+};
+
+class CssColorEditingView : public platform::View, public platform::ValueItem, public platform::FinishingItem {
+public:
+    CssColorEditingView(const QJsonObject& data, QWidget* parent);
+
+    // Names the chooser after the property and fills it: "inherit" (unless the data says
+    // "inherit": false), " ", the colour keywords, "rgb" and "#".
+    void finishItem(const QJsonObject& data) override;
+    // The empty text clears. A colour the items cannot show exactly (rgba(), hsl(), var(), a name
+    // the chooser lacks) is shown as written in the keyword field, and given back unchanged until
+    // the user changes the editor.
+    void setItemValue(std::string_view text) override;
+    // The chosen keyword or "inherit"; else the shown field's text in its form ("#abc",
+    // "rgb(1,2,3)"), the empty text for an empty field.
+    std::string getItemValue() const override;
+
+    // The user chose `entry` in the chooser.
+    void changeValueType(const std::string& entry);
+    // The user clicked the swatch: the colour dialog offers its colour.
+    void editColor();
+
+private:
+    platform::Item item(std::string_view name) const;
+    platform::Item chooser() const;
+    void clearView();
+    void showFields(bool shown);
+    void switchToView(const std::string& kind);
+    void setColorItem(std::string_view text);
+    void fieldEdited();
+    void updateOwner();
+};
+
+} // namespace vellicor::views
