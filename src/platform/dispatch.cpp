@@ -41,7 +41,8 @@ void setTextOf(QWidget* edit, const QString& value)
 // the text from after.
 class TextEditTask : public foundation::Task {
 public:
-    TextEditTask(std::string name, QWidget* edit, std::function<void()> work) : edit_(edit), work_(std::move(work))
+    TextEditTask(std::string name, QWidget* edit, std::function<void()> work, std::function<void()> restored)
+        : edit_(edit), work_(std::move(work)), restored_(std::move(restored))
     {
         setName(std::move(name));
     }
@@ -62,22 +63,26 @@ public:
 private:
     bool restore(const QString& text)
     {
-        if (edit_)
-            setTextOf(edit_, text);
+        if (!edit_)
+            return true;
+        setTextOf(edit_, text);
+        if (restored_)
+            restored_();
         return true;
     }
 
     QPointer<QWidget> edit_;
     std::function<void()> work_;
+    std::function<void()> restored_;
     QString before_;
     QString after_;
 };
 
 template <typename Edit>
-bool editTextOperation(Edit* edit, std::string_view operation)
+bool editTextOperation(Edit* edit, std::string_view operation, const std::function<void()>& restored = {})
 {
-    auto post = [edit](const char* name, std::function<void()> work) {
-        return foundation::postTask(std::make_unique<TextEditTask>(name, edit, std::move(work)));
+    auto post = [edit, &restored](const char* name, std::function<void()> work) {
+        return foundation::postTask(std::make_unique<TextEditTask>(name, edit, std::move(work), restored));
     };
     if (operation == "Copy") {
         edit->copy();
@@ -263,6 +268,17 @@ bool dispatch(const Behaviour& behaviour, const Sender& sender)
     return receiver ? receiver->perform(behaviour.operation, inputs) : true;
 }
 
+bool sendToWindow(const Item& item, std::string_view operation)
+{
+    Window* window = item.getWindow();
+    if (!window)
+        return true;
+    Sender sender;
+    sender.window = window;
+    sender.item = item;
+    return window->perform(operation, {{}, sender});
+}
+
 const Sender* senderOf(const foundation::OperationInputs& inputs) { return std::any_cast<Sender>(&inputs.sender); }
 
 void setItemBehaviours(QWidget* item, ItemBehaviours behaviours)
@@ -305,6 +321,11 @@ Item getTarget()
     while (focus && !focus->property("vellicorItem").toBool())
         focus = focus->parentWidget();
     return Item(focus);
+}
+
+bool editLineOperation(QLineEdit* edit, std::string_view operation, const std::function<void()>& restored)
+{
+    return edit ? editTextOperation(edit, operation, restored) : true;
 }
 
 bool performOnTarget(std::string_view operation, const foundation::OperationInputs& inputs)

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QKeySequence>
 #include <QPoint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "foundation/operations.h"
 #include "platform/item.h"
+
+class QLineEdit;
 
 // Behaviours: what an item or a menu item runs when it is used. A behaviour names an operation, the
 // receiver it goes to and its constant inputs; the dispatcher finds the receiver and sends it the
@@ -96,6 +99,9 @@ void setItemBehaviours(QWidget* item, ItemBehaviours behaviours);
 // The behaviours kept beside the item; null for an item that has none.
 std::shared_ptr<const ItemBehaviours> itemBehaviours(const QWidget* item);
 
+// Sends the operation by name to the item's window, with the item as the sender, as a behaviour
+// of the item would; nothing for an item outside a window.
+bool sendToWindow(const Item& item, std::string_view operation);
 // Finds the behaviour's receiver and sends it the operation with the behaviour's inputs and the
 // sender. Answers the operation's result.
 bool dispatch(const Behaviour& behaviour, const Sender& sender);
@@ -111,5 +117,10 @@ Item getTarget();
 // gets it by name; an edit text does the Edit menu's work itself ("Cut", "Copy", "Paste", "Clear",
 // "Select All"), posting cut, paste and clear as undoable tasks.
 bool performOnTarget(std::string_view operation, const foundation::OperationInputs& inputs = {});
+// The Edit menu's work on a one-line field, as performOnTarget does it, for a field that handles
+// the operations itself: "Copy" and "Select All" at once, "Cut", "Paste" and "Clear" posted as
+// undoable tasks. The field's signals tell of the edit itself, but not of an undo or redo, which
+// puts a text back as the program does: `restored` runs after each.
+bool editLineOperation(QLineEdit* edit, std::string_view operation, const std::function<void()>& restored = {});
 
 } // namespace vellicor::platform

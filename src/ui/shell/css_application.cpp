@@ -33,6 +33,7 @@
 #include "ui/shell/css_main_window.h"
 #include "ui/shell/css_menus.h"
 #include "ui/shell/css_style_sheet_window.h"
+#include "ui/views/base/base_views.h"
 #include "ui/widgets/widgets.h"
 
 namespace vellicor::shell {
@@ -228,6 +229,7 @@ void CssApplication::open()
     widgets::registerWidgets();
     editors::registerSelectorEditors();
     editors::registerStatementEditors();
+    views::registerBaseViews();
     preview::registerPreviewWindows();
     palettes::registerPalettes();
     registerShellMenus();

@@ -6,6 +6,7 @@
 #include "platform/window.h"
 #include "platform/window_builder.h"
 #include "ui/shell/css_style_sheet_window.h"
+#include "ui/views/base/base_views.h"
 
 namespace vellicor::shell {
 
@@ -94,6 +95,8 @@ void CssDragScrollList::keyPressEvent(QKeyEvent* event)
 void registerStyleSheetWindowItems()
 {
     static const bool registered = [] {
+        // The declaration field and the editors of the property pages.
+        views::registerBaseViews();
         platform::registerItemClass("CSS Drag & Scroll List",
                                     [](const QJsonObject&, QWidget* parent) { return new CssDragScrollList(parent); });
         return true;

@@ -1,12 +1,7 @@
 #include "ui/views/base/css_color_editing_view.h"
 
-#include <QAccessible>
-#include <QBoxLayout>
 #include <QComboBox>
-#include <QLabel>
 #include <QPainter>
-#include <QRegularExpressionValidator>
-#include <QStackedWidget>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -18,7 +13,6 @@
 #include "platform/color_dialog.h"
 #include "platform/text_conversion.h"
 #include "ui/views/base/nested_editors.h"
-#include "ui/views/base/property_page_reports.h"
 
 namespace vellicor::views {
 
@@ -33,15 +27,12 @@ bool isKeywordChoice(std::string_view entry) { return entry == "inherit" || valu
 
 } // namespace
 
-CssHashColorEditText::CssHashColorEditText(QWidget* parent) : QLineEdit(parent)
+bool CssHashColorEditText::isValidCharacter(QChar c) const
 {
-    setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9A-Fa-f]*"), this));
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-CssRgbColorEditText::CssRgbColorEditText(QWidget* parent) : QLineEdit(parent)
-{
-    setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9,%]*"), this));
-}
+bool CssRgbColorEditText::isValidCharacter(QChar c) const { return (c >= '0' && c <= '9') || c == ',' || c == '%'; }
 
 CssColorSwatch::CssColorSwatch(QWidget* parent) : QAbstractButton(parent)
 {
@@ -70,8 +61,10 @@ QSize CssColorSwatch::sizeHint() const
     // As high as a field, so that it stands square beside one.
     QStyleOptionFrame frame;
     frame.initFrom(this);
-    const int side =
-        style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(fontMetrics().height(), fontMetrics().height() + 2), this).height();
+    const int side = style()
+                         ->sizeFromContents(QStyle::CT_LineEdit, &frame,
+                                            QSize(fontMetrics().height(), fontMetrics().height() + 2), this)
+                         .height();
     return {side, side};
 }
 
@@ -90,7 +83,7 @@ void CssColorSwatch::paintEvent(QPaintEvent*)
     }
 }
 
-CssColorEditingView::CssColorEditingView(const QJsonObject& data, QWidget* parent) : View(data, parent) { }
+CssColorEditingView::CssColorEditingView(const QJsonObject& data, QWidget* parent) : CssEditingView(data, parent) { }
 
 platform::Item CssColorEditingView::item(std::string_view name) const { return itemWithin(this, name); }
 
@@ -124,19 +117,17 @@ void CssColorEditingView::finishItem(const QJsonObject& data)
     types.setValue(" ");
 
     if (auto* box = qobject_cast<QComboBox*>(types.widget()))
-        connect(box, &QComboBox::activated, this, [this, box] { changeValueType(platform::fromQString(box->currentText())); });
+        connect(box, &QComboBox::activated, this,
+                [this, box] { changeValueType(platform::fromQString(box->currentText())); });
     if (auto* swatch = qobject_cast<QAbstractButton*>(item("Color").widget()))
         connect(swatch, &QAbstractButton::clicked, this, [this] { editColor(); });
-    for (const char* name : {"# Color Value", "RGB Color Value", "Keyword Color Value"})
-        if (auto* field = qobject_cast<QLineEdit*>(item(name).widget()))
-            connect(field, &QLineEdit::textEdited, this, [this] { fieldEdited(); });
     // Hidden, the fields keep their room, so that the chooser stays under the pointer.
     if (QWidget* fields = item("Multiple View").widget()) {
         QSizePolicy policy = fields->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         fields->setSizePolicy(policy);
     }
-    fitNestedEditor(*this);
+    fitNestedEditor(*this, types.widget());
 }
 
 void CssColorEditingView::clearView()
@@ -251,13 +242,10 @@ void CssColorEditingView::editColor()
     updateOwner();
 }
 
-void CssColorEditingView::fieldEdited()
+void CssColorEditingView::valueHasChanged()
 {
     updateOwner();
-    // The swatch follows the colour being typed, grey until it is complete.
     setColorItem(getItemValue());
 }
-
-void CssColorEditingView::updateOwner() { reportPropertyChange(this); }
 
 } // namespace vellicor::views

@@ -3,13 +3,13 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <string>
 #include <string_view>
 
 #include "platform/item.h"
-#include "platform/views.h"
 #include "platform/window_builder.h"
+#include "ui/views/base/css_edit_texts.h"
+#include "ui/views/base/css_editing_view.h"
 
 // The editor of one colour-valued property, nested in a page: a swatch of the colour ("Color",
 // which opens the colour dialog), a type chooser (a colour keyword, "rgb" or "#") and the field of
@@ -18,16 +18,18 @@
 // Type Chooser"). Each change the user makes is reported to the page at once.
 namespace vellicor::views {
 
-// The hexadecimal field: takes hexadecimal digits only, typed or pasted.
-class CssHashColorEditText : public QLineEdit {
+// The hexadecimal field: hexadecimal digits only.
+class CssHashColorEditText : public CssNotifyingEditText {
 public:
-    explicit CssHashColorEditText(QWidget* parent);
+    using CssNotifyingEditText::CssNotifyingEditText;
+    bool isValidCharacter(QChar character) const override;
 };
 
-// The rgb() field: takes digits, "," and "%" only, typed or pasted; no blank.
-class CssRgbColorEditText : public QLineEdit {
+// The rgb() field: digits, "," and "%" only; no blank.
+class CssRgbColorEditText : public CssNotifyingEditText {
 public:
-    explicit CssRgbColorEditText(QWidget* parent);
+    using CssNotifyingEditText::CssNotifyingEditText;
+    bool isValidCharacter(QChar character) const override;
 };
 
 // The swatch: a button painted in the colour it shows. Its value is that colour as "#rrggbb",
@@ -51,7 +53,7 @@ private:
     QColor color_ = Qt::white;
 };
 
-class CssColorEditingView : public platform::View, public platform::ValueItem, public platform::FinishingItem {
+class CssColorEditingView : public CssEditingView, public platform::ValueItem, public platform::FinishingItem {
 public:
     CssColorEditingView(const QJsonObject& data, QWidget* parent);
 
@@ -70,6 +72,9 @@ public:
     void changeValueType(const std::string& entry);
     // The user clicked the swatch: the colour dialog offers its colour.
     void editColor();
+    // The user changed the text of a field: the swatch follows the colour typed, grey until it is
+    // complete.
+    void valueHasChanged() override;
 
 private:
     platform::Item item(std::string_view name) const;
@@ -78,8 +83,6 @@ private:
     void showFields(bool shown);
     void switchToView(const std::string& kind);
     void setColorItem(std::string_view text);
-    void fieldEdited();
-    void updateOwner();
 };
 
 } // namespace vellicor::views

@@ -1,6 +1,6 @@
 #include "ui/views/base/css_url_editing_view.h"
 
-#include <QLineEdit>
+#include <QComboBox>
 #include <QUrl>
 
 #include "document/css_file.h"
@@ -14,7 +14,6 @@
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "ui/views/base/nested_editors.h"
-#include "ui/views/base/property_page_reports.h"
 
 namespace vellicor::views {
 
@@ -85,7 +84,7 @@ std::string addressOfFile(const std::optional<std::string>& sheet, std::string_v
     return platform::fromQString(QUrl::fromLocalFile(platform::pathToQString(file)).toString(QUrl::FullyEncoded));
 }
 
-CssUrlEditingView::CssUrlEditingView(const QJsonObject& data, QWidget* parent) : View(data, parent)
+CssUrlEditingView::CssUrlEditingView(const QJsonObject& data, QWidget* parent) : CssEditingView(data, parent)
 {
     addOperation("Change URL Value", [this](const foundation::OperationInputs& inputs) {
         const platform::Sender* sender = platform::senderOf(inputs);
@@ -96,8 +95,11 @@ CssUrlEditingView::CssUrlEditingView(const QJsonObject& data, QWidget* parent) :
 
 void CssUrlEditingView::finishItem(const QJsonObject&)
 {
-    if (auto* field = qobject_cast<QLineEdit*>(item("URL Value").widget()))
-        connect(field, &QLineEdit::textEdited, this, [this] { reportPropertyChange(this); });
+    auto* chooser = qobject_cast<QComboBox*>(item("URL Value Chooser").widget());
+    const auto behaviours = chooser ? platform::itemBehaviours(chooser) : nullptr;
+    if (chooser && (!behaviours || behaviours->click.isEmpty()))
+        connect(chooser, &QComboBox::activated, this,
+                [this, chooser] { changeUrlValue(platform::fromQString(chooser->currentText())); });
     fitNestedEditor(*this);
 }
 
@@ -171,7 +173,7 @@ void CssUrlEditingView::changeUrlValue(const std::string& entry)
     showUrl(wanted);
     if (QWidget* field = item("URL Value").widget(); wanted && field)
         field->setFocus();
-    reportPropertyChange(this);
+    updateOwner();
 }
 
 std::optional<std::string> CssUrlEditingView::styleSheetPath() const

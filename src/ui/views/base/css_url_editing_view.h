@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/operations.h"
 #include "platform/item.h"
-#include "platform/views.h"
 #include "platform/window_builder.h"
+#include "ui/views/base/css_editing_view.h"
 
 // The editor of a value that is an address in url() form or one of a few words: a chooser ("URL
 // Value Chooser": "url", "locate", and words such as "none") and the address field ("URL Value"),
@@ -27,13 +26,11 @@ std::string urlOfAddress(std::string_view address);
 // the root of the file system.
 std::string addressOfFile(const std::optional<std::string>& sheet, std::string_view file);
 
-class CssUrlEditingView : public platform::View,
-                          public platform::ValueItem,
-                          public platform::FinishingItem,
-                          public foundation::OperationTarget {
+class CssUrlEditingView : public CssEditingView, public platform::ValueItem, public platform::FinishingItem {
 public:
     CssUrlEditingView(const QJsonObject& data, QWidget* parent);
 
+    // A chooser whose data sends its choice nowhere is heard directly.
     void finishItem(const QJsonObject& data) override;
     // " " and the empty text clear; a url() shows its address; a word of the chooser is chosen.
     // Any other text (two urls, a url and a word, a gradient) is shown as written in the field,

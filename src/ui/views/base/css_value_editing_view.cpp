@@ -1,11 +1,17 @@
 #include "ui/views/base/css_value_editing_view.h"
 
-#include <QRegularExpressionValidator>
+#include <QComboBox>
+#include <QLayout>
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <vector>
 
+#include "model/values/css_unit.h"
+#include "model/values/value_recognisers.h"
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
+#include "platform/window.h"
 
 namespace vellicor::views {
 
@@ -18,9 +24,10 @@ bool isLengthUnit(std::string_view unit)
     return std::find(kLengthUnits.begin(), kLengthUnits.end(), unit) != kLengthUnits.end();
 }
 
+// Units that stand after a number: the number is shown with them.
 bool takesNumber(std::string_view unit) { return unit == "%" || unit == "  " || isLengthUnit(unit); }
 
-// Digits with at most one ".", and at least one digit.
+// What the number field can hold: digits with at most one ".", and at least one digit.
 bool isNumber(std::string_view text)
 {
     const bool digits = std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -28,22 +35,109 @@ bool isNumber(std::string_view text)
            std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
 }
 
-} // namespace
-
-CssIntegerEditText::CssIntegerEditText(QWidget* parent) : QLineEdit(parent)
+bool isZero(std::string_view number)
 {
-    setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), this));
+    return isNumber(number) && std::all_of(number.begin(), number.end(), [](char c) { return c == '0' || c == '.'; });
 }
 
-CssValueEditingView::CssValueEditingView(const QJsonObject& data, QWidget* parent) : View(data, parent)
+bool holds(const std::vector<std::string>& entries, std::string_view entry)
+{
+    // "-" is a separator line, never a choice.
+    return entry != "-" && std::find(entries.begin(), entries.end(), entry) != entries.end();
+}
+
+// The value text of a sign choice (" ", " +", " -"), a number and a unit entry.
+std::string valueOf(std::string_view sign, std::string_view number, std::string_view unit, bool hasSign)
+{
+    if (unit == "%" || isLengthUnit(unit)) {
+        if (number.empty())
+            return {};
+        return std::string(hasSign && !sign.empty() ? sign.substr(1) : "") + std::string(number) + std::string(unit);
+    }
+    if (unit == "  ")
+        return std::string(number);
+    return std::string(unit);
+}
+
+std::string lowercase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+    return text;
+}
+
+} // namespace
+
+// A value text read as the items would show it.
+struct CssValueEditingView::Parts {
+    std::string sign = " ";
+    std::string number;
+    std::string unit;
+    bool keyword = false;
+
+    static Parts of(std::string_view text)
+    {
+        Parts parts;
+        const auto withoutSign = [&parts](std::string_view body) {
+            if (body.starts_with('+') || body.starts_with('-')) {
+                parts.sign = body.front() == '+' ? " +" : " -";
+                body.remove_prefix(1);
+            }
+            return body;
+        };
+        if (values::stringIsNumber(text)) {
+            parts.number = std::string(withoutSign(text));
+            parts.unit = "  ";
+        } else if (values::stringIsPercentage(text)) {
+            const std::string_view body = withoutSign(text);
+            parts.number = std::string(body.substr(0, body.empty() ? 0 : body.size() - 1));
+            parts.unit = "%";
+        } else if (values::stringIsLength(text)) {
+            values::SignValueUnit length = values::lengthStringToSignValueUnit(text);
+            parts.sign = std::move(length.sign);
+            parts.number = std::move(length.number);
+            parts.unit = std::move(length.unit);
+        } else {
+            parts.unit = std::string(text);
+            parts.keyword = true;
+        }
+        return parts;
+    }
+};
+
+CssValueEditingView::CssValueEditingView(const QJsonObject& data, QWidget* parent) : CssEditingView(data, parent)
 {
     addOperation("Change Value Type", [this](const foundation::OperationInputs&) {
         changeValueType();
         return true;
     });
+    addOperation("Change Sign", [this](const foundation::OperationInputs&) {
+        changeSign();
+        return true;
+    });
 }
 
-void CssValueEditingView::finishItem(const QJsonObject&) { changeValueType(); }
+void CssValueEditingView::finishItem(const QJsonObject&)
+{
+    // Data may send the pop-ups' choices here by naming the editor; pop-ups that send nothing are
+    // heard directly.
+    const auto listen = [this](const char* name, void (CssValueEditingView::*changed)()) {
+        auto* popup = qobject_cast<QComboBox*>(item(name).widget());
+        const auto behaviours = popup ? platform::itemBehaviours(popup) : nullptr;
+        if (popup && (!behaviours || behaviours->click.isEmpty()))
+            connect(popup, &QComboBox::activated, this, [this, changed] { (this->*changed)(); });
+    };
+    listen("Sign", &CssValueEditingView::changeSign);
+    listen("Unit", &CssValueEditingView::changeValueType);
+    // The editor stands in its page's frame: its items fill it.
+    if (layout())
+        layout()->setContentsMargins(0, 0, 0, 0);
+    // A page holds several editors, each with a "Value": the editor's name tells them apart.
+    for (const char* name : {"Sign", "Value", "Unit"})
+        if (QWidget* part = item(name).widget(); part && part->accessibleName().isEmpty())
+            part->setAccessibleName(objectName() + " " + name);
+    showNumber(takesNumber(item("Unit").getValue()));
+    told_ = getItemValue();
+}
 
 platform::Item CssValueEditingView::item(std::string_view name) const
 {
@@ -54,57 +148,225 @@ platform::Item CssValueEditingView::item(std::string_view name) const
     return {};
 }
 
-void CssValueEditingView::showValue(bool shown)
+void CssValueEditingView::showNumber(bool shown)
 {
+    item("Sign").setVisible(shown);
     item("Value").setVisible(shown);
-    item("Value").setActive(shown);
+}
+
+bool CssValueEditingView::showsAsWritten() const
+{
+    const auto* unit = qobject_cast<const QComboBox*>(item("Unit").widget());
+    return unit && !asWrittenEntry_.empty() && unit->currentIndex() == unit->count() - 1 &&
+           unit->currentText() == platform::toQString(asWrittenEntry_);
+}
+
+void CssValueEditingView::forgetAsWritten()
+{
+    asWritten_.reset();
+    if (asWrittenEntry_.empty())
+        return;
+    if (auto* unit = qobject_cast<QComboBox*>(item("Unit").widget()); unit && unit->count() > 0)
+        unit->removeItem(unit->count() - 1);
+    asWrittenEntry_.clear();
+}
+
+void CssValueEditingView::showAsWritten(std::string_view text)
+{
+    asWritten_ = std::string(text);
+    auto* unit = qobject_cast<QComboBox*>(item("Unit").widget());
+    if (!unit)
+        return;
+    unit->addItem(platform::toQString(text));
+    unit->setCurrentIndex(unit->count() - 1);
+    asWrittenEntry_ = std::string(text);
+    showNumber(false);
+}
+
+bool CssValueEditingView::showsExactly(const Parts& parts, std::string_view text) const
+{
+    const platform::Item sign = item("Sign");
+    const std::vector<std::string> units = item("Unit").getItemList();
+    if (!holds(units, parts.unit))
+        return false;
+    if (!parts.keyword) {
+        if (!isNumber(parts.number))
+            return false;
+        if (parts.sign != " " && !holds(sign.getItemList(), parts.sign))
+            return false;
+    }
+    return valueOf(parts.sign, parts.number, parts.unit, !sign.isNull()) == text;
+}
+
+void CssValueEditingView::show(const Parts& parts)
+{
+    item("Unit").setValue(parts.unit);
+    if (parts.keyword) {
+        showNumber(false);
+        return;
+    }
+    item("Sign").setValue(parts.sign);
+    item("Value").setValue(parts.number);
+    showNumber(true);
 }
 
 void CssValueEditingView::setItemValue(std::string_view text)
 {
-    // A sign has no item here: it is dropped.
-    if (text.starts_with('+') || text.starts_with('-'))
-        text.remove_prefix(1);
-    const std::vector<std::string> units = item("Unit").getItemList();
-    const auto offered = [&](std::string_view unit) {
-        return std::find(units.begin(), units.end(), unit) != units.end();
-    };
-    std::string number(text);
-    std::string unit;
-    if (isNumber(text)) {
-        unit = "  ";
-    } else if (text.ends_with('%') && isNumber(text.substr(0, text.size() - 1))) {
-        number = std::string(text.substr(0, text.size() - 1));
-        unit = "%";
-    } else if (text.size() > 2 && isLengthUnit(text.substr(text.size() - 2)) &&
-               isNumber(text.substr(0, text.size() - 2))) {
-        number = std::string(text.substr(0, text.size() - 2));
-        unit = std::string(text.substr(text.size() - 2));
-    } else {
-        if (offered(text)) {
-            item("Unit").setValue(text);
-            showValue(false);
-        }
+    forgetAsWritten();
+    typeAheadBuffer_.clear();
+    if (text.empty()) {
+        clearView();
         return;
     }
-    item("Value").setValue(number);
-    if (offered(unit))
-        item("Unit").setValue(unit);
-    showValue(true);
+    const Parts parts = Parts::of(text);
+    if (showsExactly(parts, text)) {
+        show(parts);
+    } else if (parts.unit == "  " && parts.sign == " " && isZero(parts.number) &&
+               takesNumber(item("Unit").getValue()) && item("Unit").getValue() != "  ") {
+        // A bare 0 means no length in any unit: it is shown in the unit the editor shows.
+        item("Value").setValue(parts.number);
+        showNumber(true);
+        asWritten_ = std::string(text);
+    } else {
+        showAsWritten(text);
+    }
+    told_ = getItemValue();
 }
 
 std::string CssValueEditingView::getItemValue() const
 {
+    if (asWritten_)
+        return *asWritten_;
     const std::string unit = item("Unit").getValue();
-    if (unit == "%" || isLengthUnit(unit)) {
-        const std::string number = item("Value").getValue();
-        return number.empty() ? "" : number + unit;
-    }
-    if (unit == "  ")
-        return item("Value").getValue();
-    return unit;
+    if (showsAsWritten())
+        return unit;
+    const platform::Item sign = item("Sign");
+    return valueOf(sign.getValue(), item("Value").getValue(), unit, !sign.isNull());
 }
 
-void CssValueEditingView::changeValueType() { showValue(takesNumber(item("Unit").getValue())); }
+bool CssValueEditingView::accepts(std::string_view text) const
+{
+    if (text.empty())
+        return true;
+    const Parts parts = Parts::of(text);
+    if (showsExactly(parts, text))
+        return true;
+    // A number pasted into an editor without the bare-number entry takes the unit shown.
+    const std::string unit = item("Unit").getValue();
+    return parts.unit == "  " && isNumber(parts.number) && unit != "  " && takesNumber(unit) &&
+           (parts.sign == " " || holds(item("Sign").getItemList(), parts.sign));
+}
+
+bool CssValueEditingView::paste(std::string_view text)
+{
+    if (!accepts(text))
+        return false;
+    const Parts parts = Parts::of(text);
+    forgetAsWritten();
+    if (text.empty()) {
+        clearView();
+    } else if (showsExactly(parts, text)) {
+        show(parts);
+    } else {
+        item("Sign").setValue(parts.sign);
+        item("Value").setValue(parts.number);
+        showNumber(true);
+    }
+    userChanged();
+    return true;
+}
+
+void CssValueEditingView::clearView()
+{
+    forgetAsWritten();
+    typeAheadBuffer_.clear();
+    item("Unit").setValue("px");
+    item("Value").setValue("");
+    item("Sign").setValue(" ");
+    // A list without "px" keeps its choice, which may be a keyword: the number follows the unit.
+    showNumber(takesNumber(item("Unit").getValue()));
+    told_ = getItemValue();
+}
+
+void CssValueEditingView::userChanged()
+{
+    asWritten_.reset();
+    const std::string value = getItemValue();
+    // Choosing again what is shown changes nothing in the rule.
+    if (value == told_)
+        return;
+    told_ = value;
+    updateOwner();
+}
+
+void CssValueEditingView::reportChange()
+{
+    told_ = getItemValue();
+    updateOwner();
+}
+
+void CssValueEditingView::changeValueType()
+{
+    const std::string choice = item("Unit").getValue();
+    const bool number = !showsAsWritten() && takesNumber(choice);
+    showNumber(number);
+    if (QWidget* value = item("Value").widget(); number && value)
+        if (platform::Window* window = platform::windowOf(this))
+            window->setTarget(platform::Item(value));
+    userChanged();
+}
+
+void CssValueEditingView::changeSign() { userChanged(); }
+
+void CssValueEditingView::valueHasChanged() { userChanged(); }
+
+void CssValueEditingView::keyDown(QChar character)
+{
+    if (character == '+' || character == '-') {
+        typeAheadBuffer_.clear();
+        if (platform::Item sign = item("Sign")) {
+            sign.setValue(character == '+' ? " +" : " -");
+            userChanged();
+        }
+        return;
+    }
+    typeAheadBuffer_ += platform::fromQString(QString(character));
+    setUnitsValue();
+    lastKeyDown_ = tickCount();
+}
+
+void CssValueEditingView::setUnitsValue()
+{
+    platform::Item unit = item("Unit");
+    if (!unit)
+        return;
+    if (typeAheadBuffer_ == " ") {
+        typeAheadBuffer_.clear();
+        return;
+    }
+    for (const std::string& entry : unit.getItemList()) {
+        if (entry != "-" && lowercase(entry) == typeAheadBuffer_) {
+            typeAheadBuffer_.clear();
+            unit.setValue(entry);
+            userChanged();
+            return;
+        }
+    }
+    // One character may yet begin a unit of two; two that match none are forgotten.
+    if (typeAheadBuffer_.size() > 1)
+        typeAheadBuffer_.clear();
+}
+
+void CssValueEditingView::idle()
+{
+    if (tickCount() - lastKeyDown_ > 60)
+        typeAheadBuffer_.clear();
+}
+
+std::int64_t CssValueEditingView::tickCount()
+{
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 50>>;
+    return std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 } // namespace vellicor::views

@@ -1,44 +1,90 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QLineEdit>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "foundation/operations.h"
 #include "platform/item.h"
-#include "platform/views.h"
 #include "platform/window_builder.h"
+#include "ui/views/base/css_editing_view.h"
 
-// The value editor nested in a page or an editor: a number field ("Value") and a pop-up of units
-// and keywords ("Unit"). Its value text is a number with its unit ("12px", "50%"), a bare number
-// (the unit entry "  "), a keyword standing alone ("inherit"), or " " for no value.
+// The value editor nested in a page or an editor: a sign pop-up ("Sign": " ", " +", " -"), a number
+// field ("Value", a CssIntegerEditText) and a pop-up of units and keywords ("Unit"), standing left
+// to right; any of them may be missing. Its value text is a signed number with its unit ("-12px",
+// "50%"), a bare number (the unit entry "  "), a keyword standing alone ("auto"), or " " (the blank
+// entry) for no value. Its pop-ups' click behaviours may send "Change Sign" and "Change Value Type"
+// to the editor by naming it; a pop-up without a click behaviour is heard by the editor directly.
+//
+// A value the items cannot show exactly (a unit the list lacks, a sign without a sign pop-up, a
+// calc(), two values) is shown as written, as an entry of its own at the end of the unit list, and
+// is answered as written until the user changes the editor: setting up a page never rewrites what
+// the user's file says.
 namespace vellicor::views {
 
-// The number field of a value editor: digits and "." only, typed or pasted.
-class CssIntegerEditText : public QLineEdit {
-public:
-    explicit CssIntegerEditText(QWidget* parent);
-};
-
-class CssValueEditingView : public platform::View,
-                            public platform::ValueItem,
-                            public platform::FinishingItem,
-                            public foundation::OperationTarget {
+class CssValueEditingView : public CssEditingView, public platform::ValueItem, public platform::FinishingItem {
 public:
     CssValueEditingView(const QJsonObject& data, QWidget* parent);
 
     void finishItem(const QJsonObject& data) override;
-    // A text that is no number, percentage, length or unit entry changes nothing.
+
+    // Shows a value text; the owner is not told. The empty text clears the editor.
     void setItemValue(std::string_view text) override;
     std::string getItemValue() const override;
+    // Whether a pasted text would be taken: one the editor shows exactly, the empty text (which
+    // clears it), or a bare number where the list has no bare-number entry (it takes the unit shown).
+    bool accepts(std::string_view text) const;
+    // Takes a pasted text as a whole value ("12px" fills the number and the unit, a keyword of the
+    // list chooses it) and tells the owner; a text it does not accept changes nothing and answers
+    // false.
+    bool paste(std::string_view text);
+    // Tells the owner of the value shown, changed or not: an undo put it back.
+    void reportChange();
+    // No sign, no number, and the unit "px" where the list has it.
+    void clearView();
 
-    // The Unit choice changed: the number is shown for a unit, hidden for a keyword.
+    // The user chose in the Unit pop-up: the number is shown (and takes the keyboard) for a unit,
+    // hidden for a keyword or the blank entry.
     void changeValueType();
+    // The user chose in the Sign pop-up.
+    void changeSign();
+    // A character typed in the number field that the field does not take: "+" and "-" choose the
+    // sign, others type a unit ahead ("p" then "x" chooses "px", "%" at once).
+    void keyDown(QChar character);
+    // Idle moments forget a unit half typed once more than 60 ticks have passed since its key.
+    void idle();
+
+    // A field of the editor (the number) was changed by the user.
+    void valueHasChanged() override;
+
+    // Ticks of 1/50 s, as the type-ahead counts time.
+    static std::int64_t tickCount();
+    const std::string& getTypeAheadBuffer() const { return typeAheadBuffer_; }
+    std::int64_t getLastKeyDown() const { return lastKeyDown_; }
+    void setLastKeyDown(std::int64_t ticks) { lastKeyDown_ = ticks; }
 
 private:
+    struct Parts;
+
     platform::Item item(std::string_view name) const;
-    void showValue(bool shown);
+    bool showsExactly(const Parts& parts, std::string_view text) const;
+    void show(const Parts& parts);
+    void showAsWritten(std::string_view text);
+    void forgetAsWritten();
+    void showNumber(bool shown);
+    bool showsAsWritten() const;
+    void userChanged();
+    void setUnitsValue();
+
+    // The value last shown to or told to the owner: a choice that leaves it as it was tells nothing.
+    std::string told_;
+    std::string typeAheadBuffer_;
+    std::int64_t lastKeyDown_ = 0;
+    // The text the editor was given and cannot show exactly, answered until the user changes it.
+    std::optional<std::string> asWritten_;
+    // The entry added to the unit list to show that text; empty when there is none.
+    std::string asWrittenEntry_;
 };
 
 } // namespace vellicor::views

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@
 #include "platform/window.h"
 #include "platform/window_builder.h"
 #include "support/ui/ui_support.h"
-#include "ui/editors/statements/statement_editors.h"
+#include "ui/views/base/base_views.h"
 #include "ui/views/base/property_page_reports.h"
 
 namespace vellicor::test {
@@ -45,7 +46,7 @@ public:
 // A window whose document is the style sheet that located files are relative to.
 class EditorsWindow : public platform::Window {
 public:
-    EditorsWindow() : Window("Test Nested Editors Window") { }
+    EditorsWindow() : Window("Test Colour And URL Editors Window") { }
     foundation::OperationTarget* getDocument() override { return &sheet; }
 
     document::CssStyleSheet sheet;
@@ -55,8 +56,8 @@ class ColourAndUrlEditorsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        editors::registerStatementEditors();
-        platform::registerItemClass("Test Property Page", [](const QJsonObject& data, QWidget* parent) {
+        views::registerBaseViews();
+        platform::registerItemClass("Test Recording Page", [](const QJsonObject& data, QWidget* parent) {
             return new RecordingPage(data, parent);
         });
         application.open();
@@ -129,21 +130,24 @@ protected:
         QTest::mouseClick(item.widget(), Qt::LeftButton);
     }
 
-    // Every named item has a name for assistive technology, and no shown item is squeezed below
-    // the size its contents need.
+    // Every named item has a name of its own for assistive technology, and no shown item is
+    // squeezed below the size its contents need.
     void expectNamedAndUnclipped()
     {
+        std::set<QString> names;
         for (QWidget* item : page->findChildren<QWidget*>()) {
             if (!item->property("vellicorItem").toBool() || item->isHidden())
                 continue;
             if (!item->objectName().isEmpty()) {
-                EXPECT_EQ(item->accessibleName(), item->objectName());
+                EXPECT_TRUE(names.insert(item->accessibleName()).second)
+                    << item->objectName().toStdString() << ": " << item->accessibleName().toStdString();
             }
             if (item->isVisible()) {
                 EXPECT_GE(item->width(), item->minimumSizeHint().width()) << item->objectName().toStdString();
                 EXPECT_GE(item->height(), item->minimumSizeHint().height()) << item->objectName().toStdString();
             }
         }
+        EXPECT_FALSE(names.contains(QString()));
     }
 
     platform::Application application;
@@ -254,8 +258,8 @@ TEST_F(ColourAndUrlEditorsTest, AColourShowsInItsOwnFormAndOneItCannotShowIsKept
     // A cleared page disables every item of the editor, the fields of each form included.
     editor(kBackground).setValue("rgb(1,2,3)");
     editor(kBackground).setActive(false);
-    for (const char* item : {"Color", "# Color Value", "RGB Color Value", "Keyword Color Value",
-                             "Background Color Type Chooser"})
+    for (const char* item :
+         {"Color", "# Color Value", "RGB Color Value", "Keyword Color Value", "Background Color Type Chooser"})
         EXPECT_FALSE(in(kBackground, item).isActive()) << item;
     editor(kBackground).setActive(true);
     EXPECT_TRUE(in(kBackground, "RGB Color Value").isActive());

@@ -1,0 +1,159 @@
+#include "ui/views/base/css_edit_texts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QValidator>
+#include <memory>
+
+#include "foundation/commander.h"
+#include "platform/dispatch.h"
+#include "ui/views/base/css_editor_paste_task.h"
+#include "ui/views/base/css_value_editing_view.h"
+#include "ui/widgets/kel_type_ahead_scroll_list.h"
+
+namespace vellicor::views {
+
+namespace {
+
+// Keeps out of the field what no key could type there: text dropped or pasted by the mouse.
+class CharacterValidator : public QValidator {
+public:
+    explicit CharacterValidator(CssNotifyingEditText& field) : QValidator(&field), field_(field) { }
+
+    State validate(QString& text, int&) const override
+    {
+        for (const QChar c : text)
+            if (!field_.isValidCharacter(c))
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    CssNotifyingEditText& field_;
+};
+
+bool isDigit(QChar c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+CssNotifyingEditText::CssNotifyingEditText(QWidget* parent) : KelNotifyingEditText(parent)
+{
+    setValidator(new CharacterValidator(*this));
+    // Typed keys, Backspace, Delete, cut and paste alike; the program's own settings of the text
+    // are no change of the user's.
+    connect(this, &QLineEdit::textEdited, this, [this] { tellNotifyee(); });
+    const auto edit = [this](const char* operation) {
+        addOperation(operation, [this, operation](const foundation::OperationInputs&) {
+            return platform::editLineOperation(this, operation, [this] { tellNotifyee(); });
+        });
+    };
+    for (const char* operation : {"Cut", "Copy", "Clear", "Select All"})
+        edit(operation);
+    addOperation("Paste", [this](const foundation::OperationInputs&) {
+        if (!isReadOnly())
+            paste();
+        return true;
+    });
+}
+
+bool CssNotifyingEditText::isValidCharacter(QChar) const { return true; }
+
+bool CssNotifyingEditText::mayBegin(QChar character) const { return isValidCharacter(character); }
+
+bool CssNotifyingEditText::takes(const QString& text) const
+{
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    for (int i = 0; i < text.size(); ++i)
+        if (!isValidCharacter(text[i]) || (at + i == 0 && !mayBegin(text[i])))
+            return false;
+    return true;
+}
+
+void CssNotifyingEditText::keyPressEvent(QKeyEvent* event)
+{
+    if (isReadOnly())
+        return KelNotifyingEditText::keyPressEvent(event);
+    // The keys of the Edit menu's paste and cut do its work, undoable as it is.
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)) {
+        (void)perform(event->matches(QKeySequence::Paste) ? "Paste" : "Cut");
+        return event->accept();
+    }
+    // Editing keys, Backspace among them, and Ctrl combinations pass untested.
+    if (!widgets::typesCharacter(*event) || takes(event->text()))
+        return KelNotifyingEditText::keyPressEvent(event);
+    event->accept();
+    refuseKey(event->text());
+}
+
+void CssNotifyingEditText::refuseKey(const QString&) { }
+
+void CssNotifyingEditText::paste()
+{
+    if (takes(QApplication::clipboard()->text()))
+        (void)platform::editLineOperation(this, "Paste", [this] { tellNotifyee(); });
+}
+
+void CssNotifyingEditText::tellNotifyee()
+{
+    // A field of a cleared page edits no rule.
+    if (isEnabled())
+        (void)reportValueChanged(this);
+}
+
+CssIntegerEditText::CssIntegerEditText(QWidget* parent) : CssNotifyingEditText(parent)
+{
+    addOperation("Idle", [this](const foundation::OperationInputs&) {
+        if (CssValueEditingView* editor = getValueEditor())
+            editor->idle();
+        return true;
+    });
+}
+
+bool CssIntegerEditText::isValidCharacter(QChar character) const { return isDigit(character) || character == '.'; }
+
+CssValueEditingView* CssIntegerEditText::getValueEditor() const
+{
+    return dynamic_cast<CssValueEditingView*>(getNotifyee());
+}
+
+void CssIntegerEditText::refuseKey(const QString& text)
+{
+    if (CssValueEditingView* editor = getValueEditor())
+        for (const QChar c : text)
+            editor->keyDown(c);
+}
+
+void CssIntegerEditText::paste()
+{
+    CssValueEditingView* editor = getValueEditor();
+    if (!editor)
+        return CssNotifyingEditText::paste();
+    // A text the editor refuses takes nothing, the undo slot included.
+    if (editor->accepts(CssEditorPasteTask::clipboardText()))
+        (void)foundation::postTask(std::make_unique<CssEditorPasteTask>(this));
+}
+
+CssIdentifierEditText::CssIdentifierEditText(QWidget* parent) : CssNotifyingEditText(parent) { }
+
+bool CssIdentifierEditText::isValidCharacter(QChar c) const
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigit(c) || c == '-';
+}
+
+bool CssIdentifierEditText::mayBegin(QChar character) const
+{
+    return isValidCharacter(character) && !isDigit(character);
+}
+
+CssEditText::CssEditText(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+    // The window's own settings of the text block the signal.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { handToWindow(); });
+}
+
+void CssEditText::handToWindow() { (void)platform::sendToWindow(platform::Item(this), "Change Selected Properties"); }
+
+} // namespace vellicor::views

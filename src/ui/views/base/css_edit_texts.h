@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+#include "foundation/operations.h"
+#include "ui/views/base/property_page_reports.h"
+#include "ui/widgets/kel_notifying_edit_text.h"
+
+// The edit texts of the property pages. A notifying edit text takes only the characters its class
+// allows, typed or pasted (a paste is taken whole or not at all), and tells the editor or page
+// that holds it (its notifyee, found by walking up the owners) of every change the user makes:
+// keys, Backspace and Delete, cut, paste and clear, and their undo and redo. In a window that holds
+// no page (an editor window) it tells its window, as the program's other notifying fields do.
+// The Edit menu's cut, paste and clear are undoable on the program's one undo slot, and so are
+// Ctrl+X and Ctrl+V typed in the field.
+namespace vellicor::views {
+
+class CssValueEditingView;
+
+class CssNotifyingEditText : public widgets::KelNotifyingEditText, public foundation::OperationTarget {
+public:
+    explicit CssNotifyingEditText(QWidget* parent);
+
+    // The editor or page that hears of the field's changes; null when none holds it.
+    PropertyPageReceiver* getNotifyee() const { return pageOf(this); }
+    // Whether the character may stand in the field; every one may here.
+    virtual bool isValidCharacter(QChar character) const;
+    // Whether the character may begin the text; every valid one may here.
+    virtual bool mayBegin(QChar character) const;
+    // Whether the text, put where typed text goes now, would be taken: all of it or none.
+    bool takes(const QString& text) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // A typed key the field does not take: dropped here.
+    virtual void refuseKey(const QString& text);
+    // The Edit menu's paste: the clipboard's text when the field takes it all, else nothing.
+    virtual void paste();
+    // The user changed the text.
+    void tellNotifyee();
+};
+
+// The number field of a value editor: digits and "." only. Other characters typed there go to the
+// value editor ("+" and "-" choose its sign, letters type a unit ahead), and a paste is taken by
+// the value editor as a whole value through the undoable task "Paste Value".
+class CssIntegerEditText : public CssNotifyingEditText {
+public:
+    explicit CssIntegerEditText(QWidget* parent);
+
+    bool isValidCharacter(QChar character) const override;
+    // The value editor holding the field; null outside one.
+    CssValueEditingView* getValueEditor() const;
+
+protected:
+    void refuseKey(const QString& text) override;
+    void paste() override;
+};
+
+// A field for a CSS identifier: ASCII letters, digits and "-", no digit at the very start.
+class CssIdentifierEditText : public CssNotifyingEditText {
+public:
+    explicit CssIdentifierEditText(QWidget* parent);
+
+    bool isValidCharacter(QChar character) const override;
+    bool mayBegin(QChar character) const override;
+};
+
+// The declaration field of the style-sheet window ("Statement Value"): every change of its text by
+// the user, an undo or redo of the Edit menu included, is handed to its window
+// ("Change Selected Properties"), which applies the text to the current rule.
+class CssEditText : public QPlainTextEdit {
+public:
+    explicit CssEditText(QWidget* parent);
+
+private:
+    void handToWindow();
+};
+
+} // namespace vellicor::views
