@@ -168,7 +168,8 @@ void CssColorEditingView::setColorItem(std::string_view text)
 
 void CssColorEditingView::setItemValue(std::string_view text)
 {
-    if (text.empty()) {
+    // " " is the blank choice of the pop-ups: no value, as the empty text.
+    if (text.empty() || text == " ") {
         clearView();
         return;
     }

@@ -60,7 +60,7 @@ public:
     // Names the chooser after the property and fills it: "inherit" (unless the data says
     // "inherit": false), " ", the colour keywords, "rgb" and "#".
     void finishItem(const QJsonObject& data) override;
-    // The empty text clears. A colour the items cannot show exactly (rgba(), hsl(), var(), a name
+    // The empty text (or " ") clears. A colour the items cannot show exactly (rgba(), hsl(), var(), a name
     // the chooser lacks) is shown as written in the keyword field, and given back unchanged until
     // the user changes the editor.
     void setItemValue(std::string_view text) override;

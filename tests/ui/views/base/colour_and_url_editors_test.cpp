@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -210,10 +211,11 @@ TEST_F(ColourAndUrlEditorsTest, AColourShowsInItsOwnFormAndOneItCannotShowIsKept
         std::string view; // the shown sub-view; empty when the fields are hidden
         std::string field; // that sub-view's field
         std::string swatch;
-        std::string back = ""; // when it differs from the text
+        std::optional<std::string> back = {}; // when it differs from the text
     };
     const Case cases[] = {
         {"", " ", "# View", "", "#ffffff"},
+        {" ", " ", "# View", "", "#ffffff", ""},
         {"#ABC", "#", "# View", "ABC", "#aabbcc"},
         {"rgb(255, 0, 0)", "rgb", "rgb View", "255,0,0", "#ff0000", "rgb(255,0,0)"},
         {"RGB(100%,0%,0%)", "rgb", "rgb View", "100%,0%,0%", "#ff0000", "rgb(100%,0%,0%)"},
@@ -241,7 +243,7 @@ TEST_F(ColourAndUrlEditorsTest, AColourShowsInItsOwnFormAndOneItCannotShowIsKept
             EXPECT_EQ(in(kBackground, field).getValue(), c.field) << c.text;
         }
         EXPECT_EQ(in(kBackground, "Color").getValue(), c.swatch) << c.text;
-        EXPECT_EQ(editor(kBackground).getValue(), c.back.empty() ? c.text : c.back) << c.text;
+        EXPECT_EQ(editor(kBackground).getValue(), c.back.value_or(c.text)) << c.text;
     }
     // Only the user's changes are reported: a colour kept as written stays so while the user
     // works elsewhere, and goes when the user chooses another.
