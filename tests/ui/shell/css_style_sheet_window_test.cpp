@@ -266,6 +266,33 @@ TEST_F(StyleSheetWindowTest, UndoingAFieldsEditStaysWithItsStatement)
     EXPECT_EQ(document->getStatementValue(2), "h1\r\n{margin: 0}");
 }
 
+// Each change of the declaration's text reaches the rule, the keys that delete and the Edit
+// menu's clear and its undo among them.
+TEST_F(StyleSheetWindowTest, EveryEditOfTheDeclarationReachesTheRule)
+{
+    open("p {margin: 10px}");
+    item("Statement Values").tabToNamedPage("Value Page");
+    window().perform("On Notify");
+    auto* field = qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+    ASSERT_TRUE(field);
+    EXPECT_EQ(item("Statement Value").getClassName(), "CSS Edit Text");
+    field->setFocus();
+    QTextCursor cursor = field->textCursor();
+    cursor.setPosition(10); // after "1"
+    field->setTextCursor(cursor);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{margin: 0px}");
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{margin: px}");
+    cursor.setPosition(9);
+    cursor.setPosition(11, QTextCursor::KeepAnchor);
+    field->setTextCursor(cursor);
+    platform::performOnTarget("Clear");
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{margin: }");
+    commander.undo();
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{margin: px}");
+}
+
 TEST_F(StyleSheetWindowTest, EnterOnACommentLineDoesNothing)
 {
     open("/* note */\r\n\r\np {color: red}");

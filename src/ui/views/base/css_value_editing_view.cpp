@@ -166,9 +166,13 @@ void CssValueEditingView::forgetAsWritten()
     asWritten_.reset();
     if (asWrittenEntry_.empty())
         return;
+    const bool shown = showsAsWritten();
     if (auto* unit = qobject_cast<QComboBox*>(item("Unit").widget()); unit && unit->count() > 0)
         unit->removeItem(unit->count() - 1);
     asWrittenEntry_.clear();
+    // The list shows again what it showed before.
+    if (shown)
+        item("Unit").setValue(unitBeforeAsWritten_);
 }
 
 void CssValueEditingView::showAsWritten(std::string_view text)
@@ -177,6 +181,7 @@ void CssValueEditingView::showAsWritten(std::string_view text)
     auto* unit = qobject_cast<QComboBox*>(item("Unit").widget());
     if (!unit)
         return;
+    unitBeforeAsWritten_ = platform::fromQString(unit->currentText());
     unit->addItem(platform::toQString(text));
     unit->setCurrentIndex(unit->count() - 1);
     asWrittenEntry_ = std::string(text);
@@ -262,6 +267,7 @@ bool CssValueEditingView::paste(std::string_view text)
     if (!accepts(text))
         return false;
     const Parts parts = Parts::of(text);
+    const std::string before = told_;
     forgetAsWritten();
     if (text.empty()) {
         clearView();
@@ -272,6 +278,7 @@ bool CssValueEditingView::paste(std::string_view text)
         item("Value").setValue(parts.number);
         showNumber(true);
     }
+    told_ = before;
     userChanged();
     return true;
 }
@@ -280,11 +287,13 @@ void CssValueEditingView::clearView()
 {
     forgetAsWritten();
     typeAheadBuffer_.clear();
-    item("Unit").setValue("px");
+    // Without "px" an empty number goes with the bare-number entry: a keyword kept from the last
+    // rule would show a value the rule now shown does not have.
+    platform::Item unit = item("Unit");
+    unit.setValue(holds(unit.getItemList(), "px") ? "px" : "  ");
     item("Value").setValue("");
     item("Sign").setValue(" ");
-    // A list without "px" keeps its choice, which may be a keyword: the number follows the unit.
-    showNumber(takesNumber(item("Unit").getValue()));
+    showNumber(takesNumber(unit.getValue()));
     told_ = getItemValue();
 }
 

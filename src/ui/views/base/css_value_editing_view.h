@@ -85,6 +85,7 @@ private:
     std::optional<std::string> asWritten_;
     // The entry added to the unit list to show that text; empty when there is none.
     std::string asWrittenEntry_;
+    std::string unitBeforeAsWritten_;
 };
 
 } // namespace vellicor::views
