@@ -212,7 +212,7 @@ TEST_F(FontFaceEditorTest, BadInputIsRefusedAndNothingIsAddedByAccident)
     EXPECT_NE(alerts.front().find("The field \"other descriptor\""), std::string::npos) << alerts.front();
 }
 
-TEST_F(FontFaceEditorTest, LocateWritesTheFontFileRelativeToTheSheet)
+TEST_F(FontFaceEditorTest, LocateWritesTheFontFileRelativeToTheSheetOrByItsOwnAddress)
 {
     class ChosenFile : public foundation::FileDialogsPort {
     public:
@@ -228,15 +228,15 @@ TEST_F(FontFaceEditorTest, LocateWritesTheFontFileRelativeToTheSheet)
     } dialogs;
     foundation::setFileDialogsPort(&dialogs);
     load("@font-face {font-family: X}");
-    expectWindow("", [this](platform::Window& w) {
-        expectAlert();
-        choose(w, "URL Value Chooser", "locate");
-        EXPECT_EQ(w.findWindowItem("URL Value Chooser").getValue(), "url");
-        press(w, "Cancel");
-    });
-    window->selection = {1};
-    EXPECT_FALSE(document->editStatement());
-    EXPECT_EQ(alerts.size(), 1u);
+    // A sheet without a file yet refers to the font by the font file's own address.
+    editFirst(
+        [](platform::Window& w) {
+            choose(w, "URL Value Chooser", "locate");
+            EXPECT_EQ(w.findWindowItem("URL Value Chooser").getValue(), "url");
+            EXPECT_EQ(w.findWindowItem("URL Value").getValue(), "file:///web/fonts/My%20Font.ttf");
+            press(w, "OK");
+        },
+        "@font-face\r\n{src: url(file:///web/fonts/My%20Font.ttf);\r\nfont-family: X}");
     document->setFile("/web/css/site.css");
     editFirst(
         [](platform::Window& w) {

@@ -1,29 +1,66 @@
 #include "ui/views/base/css_url_editing_view.h"
 
-#include "foundation/alerts.h"
+#include <QComboBox>
+#include <QUrl>
+
+#include "document/css_file.h"
+#include "document/css_style_sheet_1_2.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/file_name_routines.h"
-#include "foundation/message_catalogue.h"
+#include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
+#include "model/syntax/css_text_scanner.h"
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
+#include "platform/window.h"
+#include "ui/views/base/nested_editors.h"
 
 namespace vellicor::views {
 
-std::string addressOfUrl(std::string_view text)
+namespace {
+
+bool isUrlWord(std::string_view entry) { return entry == "url" || entry == "locate"; }
+
+// Characters of a file's name that would end or change its path inside a URL, escaped.
+std::string escapedForUrl(std::string_view path)
 {
-    if (text.starts_with("url(")) {
-        text.remove_prefix(4);
-        if (text.ends_with(')'))
-            text.remove_suffix(1);
-    } else if (text.starts_with("url")) {
-        return std::string(text);
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '#' || c == '?') {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            out += '%';
+            out += hex[static_cast<unsigned char>(c) >> 4];
+            out += hex[static_cast<unsigned char>(c) & 15];
+        } else {
+            out += c;
+        }
     }
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return foundation::readCssString(text);
+    return out;
+}
+
+} // namespace
+
+std::optional<std::string> addressOfUrl(std::string_view text)
+{
+    if (text.size() < 5 || !foundation::equalsIgnoringAsciiCase(text.substr(0, 4), "url(") || text.back() != ')')
+        return std::nullopt;
+    const std::string_view inner = syntax::trimCssWhitespace(text.substr(4, text.size() - 5));
+    if (const syntax::Extent url = syntax::unquotedUrlExtent(text, 0); url.closed) {
+        if (url.end != text.size())
+            return std::nullopt; // more follows the first url
+        if (inner.find('\\') == std::string_view::npos)
+            return std::string(inner);
+        if (inner.find('"') != std::string_view::npos)
+            return std::nullopt;
+        return foundation::readCssString("\"" + std::string(inner) + "\"");
+    }
+    // A quoted address: one string between the brackets, and nothing else.
+    if (inner.empty() || (inner.front() != '"' && inner.front() != '\''))
+        return std::nullopt;
+    const syntax::Extent string = syntax::stringExtent(inner, 0);
+    if (!string.closed || string.end != inner.size())
+        return std::nullopt;
+    return foundation::readCssString(inner);
 }
 
 std::string urlOfAddress(std::string_view address)
@@ -33,7 +70,21 @@ std::string urlOfAddress(std::string_view address)
     return "url(" + foundation::cssStringOf(address) + ")";
 }
 
-CssUrlEditingView::CssUrlEditingView(const QJsonObject& data, QWidget* parent) : View(data, parent)
+std::string addressOfFile(const std::optional<std::string>& sheet, std::string_view file)
+{
+    if (sheet) {
+        const std::vector<std::string> from = foundation::stringToList(*sheet, "/");
+        const std::vector<std::string> to = foundation::stringToList(file, "/");
+        // Both begin with the root's empty part; a shared folder below it keeps the path relative.
+        const bool sheetAtRoot = from.size() <= 2;
+        const bool shareFolder = from.size() > 2 && to.size() > 2 && from[1] == to[1];
+        if (sheetAtRoot || shareFolder)
+            return escapedForUrl(foundation::getRelativePath(*sheet, file));
+    }
+    return platform::fromQString(QUrl::fromLocalFile(platform::pathToQString(file)).toString(QUrl::FullyEncoded));
+}
+
+CssUrlEditingView::CssUrlEditingView(const QJsonObject& data, QWidget* parent) : CssEditingView(data, parent)
 {
     addOperation("Change URL Value", [this](const foundation::OperationInputs& inputs) {
         const platform::Sender* sender = platform::senderOf(inputs);
@@ -42,14 +93,17 @@ CssUrlEditingView::CssUrlEditingView(const QJsonObject& data, QWidget* parent) :
     });
 }
 
-platform::Item CssUrlEditingView::item(std::string_view name) const
+void CssUrlEditingView::finishItem(const QJsonObject&)
 {
-    const QString wanted = platform::toQString(name);
-    for (QWidget* child : findChildren<QWidget*>())
-        if (child->objectName() == wanted)
-            return platform::Item(child);
-    return {};
+    auto* chooser = qobject_cast<QComboBox*>(item("URL Value Chooser").widget());
+    const auto behaviours = chooser ? platform::itemBehaviours(chooser) : nullptr;
+    if (chooser && (!behaviours || behaviours->click.isEmpty()))
+        connect(chooser, &QComboBox::activated, this,
+                [this, chooser] { changeUrlValue(platform::fromQString(chooser->currentText())); });
+    fitNestedEditor(*this);
 }
+
+platform::Item CssUrlEditingView::item(std::string_view name) const { return itemWithin(this, name); }
 
 void CssUrlEditingView::showUrl(bool shown)
 {
@@ -63,52 +117,82 @@ void CssUrlEditingView::showUrl(bool shown)
 
 void CssUrlEditingView::setItemValue(std::string_view text)
 {
-    if (text == " ") {
+    asWritten_ = false;
+    setText_.clear();
+    setAddress_.clear();
+    const std::vector<std::string> words = item("URL Value Chooser").getItemList();
+    const auto offered = [&words](std::string_view word) {
+        return !isUrlWord(word) && std::find(words.begin(), words.end(), word) != words.end();
+    };
+    if (text.empty() || text == " ") {
         showUrl(true);
         item("URL Value").setValue("");
-    } else if (text.starts_with("url")) {
-        item("URL Value").setValue(addressOfUrl(text));
+    } else if (const auto address = addressOfUrl(text)) {
+        item("URL Value").setValue(*address);
         showUrl(true);
-    } else {
+        setText_ = text;
+        setAddress_ = *address;
+    } else if (offered(text) || offered(foundation::asciiLower(text))) {
         showUrl(false);
-        item("URL Value Chooser").setValue(text);
+        item("URL Value Chooser").setValue(offered(text) ? std::string(text) : foundation::asciiLower(text));
+    } else {
+        // No item shows it: the field holds it as written, without the "url:" that would misname it.
+        asWritten_ = true;
+        showUrl(false);
+        item("URL Value").setValue(text);
+        item("URL Value").setVisible(true);
+        item("URL Value").setActive(true);
+        item("URL Value Chooser").setValue(" ");
     }
 }
 
 std::string CssUrlEditingView::getItemValue() const
 {
+    const std::string address = item("URL Value").getValue();
+    if (asWritten_)
+        return address.empty() ? " " : address;
     const std::string chosen = item("URL Value Chooser").getValue();
     if (chosen == "url") {
-        const std::string address = item("URL Value").getValue();
-        return address.empty() ? " " : urlOfAddress(address);
+        if (address.empty())
+            return " ";
+        return !setText_.empty() && address == setAddress_ ? setText_ : urlOfAddress(address);
     }
     return chosen == " " ? "" : chosen;
 }
 
 void CssUrlEditingView::changeUrlValue(const std::string& entry)
 {
+    if (asWritten_) {
+        // A choice replaces the value shown as written.
+        asWritten_ = false;
+        item("URL Value").setValue("");
+    }
     if (entry == "locate")
         locate();
-    const bool wanted = entry == "locate" || entry == "url";
+    const bool wanted = isUrlWord(entry);
     showUrl(wanted);
     if (QWidget* field = item("URL Value").widget(); wanted && field)
         field->setFocus();
+    updateOwner();
+}
+
+std::optional<std::string> CssUrlEditingView::styleSheetPath() const
+{
+    if (platform::Window* window = platform::windowOf(this))
+        if (auto* sheet = dynamic_cast<document::CssStyleSheet12*>(window->getDocument()))
+            return document::getFullName(sheet->getFile());
+    return styleSheetPath_;
 }
 
 void CssUrlEditingView::locate()
 {
-    if (!styleSheetPath_) {
-        foundation::showAnAlert(foundation::getMessage("Cant Locate Image File"),
-                                foundation::getMessage("Cant Locate Image File Title"), 1);
-        return;
-    }
     foundation::FileDialogsPort* dialogs = foundation::getFileDialogsPort();
     if (!dialogs)
         return;
     const auto chosen = dialogs->chooseFileToOpen(
         {{"GIF Files", "*.GIF"}, {"JPEG Files", "*.JPG"}, {"PNG Files", "*.PNG"}, {"All Files", "*.*"}});
     if (chosen)
-        item("URL Value").setValue(foundation::getRelativePath(*styleSheetPath_, *chosen));
+        item("URL Value").setValue(addressOfFile(styleSheetPath(), *chosen));
 }
 
 } // namespace vellicor::views

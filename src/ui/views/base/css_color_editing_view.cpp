@@ -1,0 +1,252 @@
+#include "ui/views/base/css_color_editing_view.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+#include "foundation/text_routines.h"
+#include "model/values/color_conversions.h"
+#include "model/values/value_recognisers.h"
+#include "model/values/vocabulary.h"
+#include "platform/color_dialog.h"
+#include "platform/text_conversion.h"
+#include "ui/views/base/nested_editors.h"
+
+namespace vellicor::views {
+
+namespace {
+
+// The swatch of a text that is no complete colour.
+const QColor kNoColour = QColor::fromRgba64(56797, 56797, 56797);
+
+QColor toQColor(const values::RgbColor& color) { return QColor::fromRgba64(color.red, color.green, color.blue); }
+
+bool isKeywordChoice(std::string_view entry) { return entry == "inherit" || values::stringIsColorKeyword(entry); }
+
+} // namespace
+
+bool CssHashColorEditText::isValidCharacter(QChar c) const
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool CssRgbColorEditText::isValidCharacter(QChar c) const { return (c >= '0' && c <= '9') || c == ',' || c == '%'; }
+
+CssColorSwatch::CssColorSwatch(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setColor(Qt::white);
+}
+
+void CssColorSwatch::setColor(const QColor& color)
+{
+    color_ = color;
+    setAccessibleDescription(color.name());
+    update();
+}
+
+std::string CssColorSwatch::getItemValue() const { return platform::fromQString(color_.name()); }
+
+void CssColorSwatch::setItemValue(std::string_view text)
+{
+    if (const QColor color(platform::toQString(text)); color.isValid())
+        setColor(color);
+}
+
+QSize CssColorSwatch::sizeHint() const
+{
+    // As high as a field, so that it stands square beside one.
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    const int side = style()
+                         ->sizeFromContents(QStyle::CT_LineEdit, &frame,
+                                            QSize(fontMetrics().height(), fontMetrics().height() + 2), this)
+                         .height();
+    return {side, side};
+}
+
+void CssColorSwatch::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect well = rect().adjusted(1, 1, -2, -2);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setBrush(isEnabled() ? color_ : color_.lighter(115));
+    painter.drawRect(well);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+CssColorEditingView::CssColorEditingView(const QJsonObject& data, QWidget* parent) : CssEditingView(data, parent) { }
+
+platform::Item CssColorEditingView::item(std::string_view name) const { return itemWithin(this, name); }
+
+platform::Item CssColorEditingView::chooser() const
+{
+    // The chooser bears the property's name, so it is known by its place: the third item.
+    int place = 0;
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->property("vellicorItem").toBool())
+            if (++place == 3)
+                return platform::Item(widget);
+    return {};
+}
+
+void CssColorEditingView::finishItem(const QJsonObject& data)
+{
+    QString stem = objectName();
+    if (stem.endsWith(" Property"))
+        stem.chop(static_cast<int>(std::string_view(" Property").size()));
+    platform::Item types = chooser();
+    if (QWidget* widget = types.widget())
+        widget->setObjectName(stem + " Type Chooser");
+    std::vector<std::string> entries;
+    if (data.value("inherit").toBool(true))
+        entries.push_back("inherit");
+    entries.push_back(" ");
+    for (const std::string& keyword : values::getColorKeywords())
+        entries.push_back(keyword);
+    entries.insert(entries.end(), {"rgb", "#"});
+    types.setItemList(entries);
+    types.setValue(" ");
+
+    if (auto* box = qobject_cast<QComboBox*>(types.widget()))
+        connect(box, &QComboBox::activated, this,
+                [this, box] { changeValueType(platform::fromQString(box->currentText())); });
+    if (auto* swatch = qobject_cast<QAbstractButton*>(item("Color").widget()))
+        connect(swatch, &QAbstractButton::clicked, this, [this] { editColor(); });
+    // Hidden, the fields keep their room, so that the chooser stays under the pointer.
+    if (QWidget* fields = item("Multiple View").widget()) {
+        QSizePolicy policy = fields->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        fields->setSizePolicy(policy);
+    }
+    fitNestedEditor(*this, types.widget());
+}
+
+void CssColorEditingView::clearView()
+{
+    if (auto* swatch = dynamic_cast<CssColorSwatch*>(item("Color").widget()))
+        swatch->setColor(Qt::white);
+    for (const char* name : {"# Color Value", "Keyword Color Value", "RGB Color Value"})
+        item(name).setValue("");
+    showFields(true);
+    chooser().setValue(" ");
+}
+
+void CssColorEditingView::showFields(bool shown)
+{
+    item("Multiple View").setVisible(shown);
+    item("Multiple View").setActive(shown);
+}
+
+void CssColorEditingView::switchToView(const std::string& kind)
+{
+    showFields(true);
+    chooser().setValue(kind);
+    item("Multiple View").setCurrentView(kind + " View");
+}
+
+void CssColorEditingView::setColorItem(std::string_view text)
+{
+    QColor color = kNoColour;
+    if (values::stringIsRgbColor(text))
+        color = toQColor(values::scaleSrgbToRgbColor(text));
+    else if (values::stringIsHashColor(text))
+        color = toQColor(values::scaleFfToRgbColor(text));
+    else if (values::stringIsColorKeyword(text))
+        color = toQColor(values::convertKeywordToColor(text));
+    if (auto* swatch = dynamic_cast<CssColorSwatch*>(item("Color").widget()))
+        swatch->setColor(color);
+}
+
+void CssColorEditingView::setItemValue(std::string_view text)
+{
+    // " " is the blank choice of the pop-ups: no value, as the empty text.
+    if (text.empty() || text == " ") {
+        clearView();
+        return;
+    }
+    const std::vector<std::string> offered = chooser().getItemList();
+    const std::string lower = foundation::asciiLower(text);
+    if (values::stringIsRgbColor(text)) {
+        switchToView("rgb");
+        std::string inner(text.substr(4, text.size() - 5));
+        std::erase_if(inner, [](char c) { return foundation::isWhitespaceByte(static_cast<unsigned char>(c)); });
+        item("RGB Color Value").setValue(inner);
+    } else if (values::stringIsHashColor(text)) {
+        item("# Color Value").setValue(text.substr(1));
+        switchToView("#");
+    } else if (isKeywordChoice(lower) && std::find(offered.begin(), offered.end(), lower) != offered.end()) {
+        chooser().setValue(lower);
+        showFields(false);
+    } else {
+        // No item shows it: the keyword field holds it as written, and gives it back so.
+        chooser().setValue(" ");
+        item("Keyword Color Value").setValue(text);
+        showFields(true);
+        item("Multiple View").setCurrentView("keyword View");
+    }
+    setColorItem(text);
+}
+
+std::string CssColorEditingView::getItemValue() const
+{
+    const std::string chosen = chooser().getValue();
+    if (isKeywordChoice(chosen))
+        return chosen;
+    const std::string shown = item("Multiple View").getCurrentView();
+    if (shown == "keyword View")
+        return item("Keyword Color Value").getValue();
+    if (shown == "# View") {
+        const std::string digits = item("# Color Value").getValue();
+        return digits.empty() ? "" : "#" + digits;
+    }
+    if (shown == "rgb View") {
+        const std::string parts = item("RGB Color Value").getValue();
+        return parts.empty() ? "" : "rgb(" + parts + ")";
+    }
+    return " ";
+}
+
+void CssColorEditingView::changeValueType(const std::string& entry)
+{
+    if (entry == "#" || entry == "rgb") {
+        showFields(true);
+        item("Multiple View").setCurrentView(entry + " View");
+        if (QWidget* field = item(entry == "#" ? "# Color Value" : "RGB Color Value").widget())
+            field->setFocus();
+    } else {
+        // A choice replaces a colour that was shown as written.
+        item("Keyword Color Value").setValue("");
+        item("Multiple View").setCurrentView("keyword View");
+        showFields(false);
+    }
+    updateOwner();
+    setColorItem(getItemValue());
+}
+
+void CssColorEditingView::editColor()
+{
+    const auto* swatch = dynamic_cast<CssColorSwatch*>(item("Color").widget());
+    const auto chosen = platform::chooseColor(swatch ? swatch->color() : QColor(Qt::white));
+    if (!chosen)
+        return;
+    const QRgba64 rgb = chosen->rgba64();
+    setItemValue(values::scaleRbgToFfColor({rgb.red(), rgb.green(), rgb.blue()}));
+    updateOwner();
+}
+
+void CssColorEditingView::valueHasChanged()
+{
+    updateOwner();
+    setColorItem(getItemValue());
+}
+
+} // namespace vellicor::views

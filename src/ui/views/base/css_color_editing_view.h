@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QJsonObject>
+#include <string>
+#include <string_view>
+
+#include "platform/item.h"
+#include "platform/window_builder.h"
+#include "ui/views/base/css_edit_texts.h"
+#include "ui/views/base/css_editing_view.h"
+
+// The editor of one colour-valued property, nested in a page: a swatch of the colour ("Color",
+// which opens the colour dialog), a type chooser (a colour keyword, "rgb" or "#") and the field of
+// the hexadecimal or rgb() form. Every instance takes the same items from the class's prototype;
+// its chooser is named after the property ("Background Color Property" has the "Background Color
+// Type Chooser"). Each change the user makes is reported to the page at once.
+namespace vellicor::views {
+
+// The hexadecimal field: hexadecimal digits only.
+class CssHashColorEditText : public CssNotifyingEditText {
+public:
+    using CssNotifyingEditText::CssNotifyingEditText;
+    bool isValidCharacter(QChar character) const override;
+};
+
+// The rgb() field: digits, "," and "%" only; no blank.
+class CssRgbColorEditText : public CssNotifyingEditText {
+public:
+    using CssNotifyingEditText::CssNotifyingEditText;
+    bool isValidCharacter(QChar character) const override;
+};
+
+// The swatch: a button painted in the colour it shows. Its value is that colour as "#rrggbb",
+// which is also what assistive technology is told.
+class CssColorSwatch : public QAbstractButton, public platform::ValueItem {
+public:
+    explicit CssColorSwatch(QWidget* parent);
+
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+
+    std::string getItemValue() const override;
+    void setItemValue(std::string_view text) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_ = Qt::white;
+};
+
+class CssColorEditingView : public CssEditingView, public platform::ValueItem, public platform::FinishingItem {
+public:
+    CssColorEditingView(const QJsonObject& data, QWidget* parent);
+
+    // Names the chooser after the property and fills it: "inherit" (unless the data says
+    // "inherit": false), " ", the colour keywords, "rgb" and "#".
+    void finishItem(const QJsonObject& data) override;
+    // The empty text (or " ") clears. A colour the items cannot show exactly (rgba(), hsl(), var(), a name
+    // the chooser lacks) is shown as written in the keyword field, and given back unchanged until
+    // the user changes the editor.
+    void setItemValue(std::string_view text) override;
+    // The chosen keyword or "inherit"; else the shown field's text in its form ("#abc",
+    // "rgb(1,2,3)"), the empty text for an empty field.
+    std::string getItemValue() const override;
+
+    // The user chose `entry` in the chooser.
+    void changeValueType(const std::string& entry);
+    // The user clicked the swatch: the colour dialog offers its colour.
+    void editColor();
+    // The user changed the text of a field: the swatch follows the colour typed, grey until it is
+    // complete.
+    void valueHasChanged() override;
+
+private:
+    platform::Item item(std::string_view name) const;
+    platform::Item chooser() const;
+    void clearView();
+    void showFields(bool shown);
+    void switchToView(const std::string& kind);
+    void setColorItem(std::string_view text);
+};
+
+} // namespace vellicor::views
