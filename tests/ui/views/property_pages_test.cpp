@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include "platform/prototypes.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
+#include "ui/shell/css_main_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
 #include "ui/views/base/css_property_editing_view.h"
@@ -222,6 +225,46 @@ TEST_F(PropertyPages, DeclarationsTheUserLeavesAloneGoBackByteForByte)
 
 // Of two declarations of one property the later is the one a browser applies: the page shows it and
 // writes into it, and the earlier stays as written.
+TEST_F(PropertyPages, APastedValueItsUndoAndRedoAndADeletionReachTheRuleAndTheFile)
+{
+    open("p {margin-top: 1px; margin-left: 2em}");
+    clickTab("Margin");
+    QWidget* main = application->getMainWindow()->widget();
+    main->activateWindow();
+    ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+    QLineEdit& top = number("Margin Top Property");
+    top.setFocus();
+    ASSERT_TRUE(spinUntil([&] { return top.hasFocus(); }, 2000));
+    QTest::keyClick(&top, Qt::Key_A, Qt::ControlModifier);
+
+    // Through the Edit menu, as the user pastes: the whole value or nothing.
+    QGuiApplication::clipboard()->setText("x7");
+    ShellTest::choose("Paste");
+    EXPECT_EQ(declaration(1), "{margin-top: 1px;\r\nmargin-left: 2em}");
+    QGuiApplication::clipboard()->setText("7");
+    QTest::keyClick(&top, Qt::Key_A, Qt::ControlModifier);
+    ShellTest::choose("Paste");
+    EXPECT_EQ(shown("Margin Top Property"), " |7|px");
+    EXPECT_EQ(declaration(1), "{margin-top: 7px;\r\nmargin-left: 2em}");
+
+    // Undone and done again, each time in the rule.
+    ShellTest::choose("Undo");
+    EXPECT_EQ(shown("Margin Top Property"), " |1|px");
+    EXPECT_EQ(declaration(1), "{margin-top: 1px;\r\nmargin-left: 2em}");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(shown("Margin Top Property"), " |7|px");
+    EXPECT_EQ(declaration(1), "{margin-top: 7px;\r\nmargin-left: 2em}");
+
+    // Rubbing the number out drops the declaration.
+    QLineEdit& left = number("Margin Left Property");
+    left.setFocus();
+    ASSERT_TRUE(spinUntil([&] { return left.hasFocus(); }, 2000));
+    QTest::keyClick(&left, Qt::Key_End);
+    QTest::keyClick(&left, Qt::Key_Backspace);
+    EXPECT_EQ(declaration(1), "{margin-top: 7px}");
+    EXPECT_EQ(saved(), "p\r\n{margin-top: 7px}");
+}
+
 TEST_F(PropertyPages, OfTwoDeclarationsOfOnePropertyThePageEditsTheLater)
 {
     open("p {margin-top: 1px !important; margin-top: 2px}\r\n\r\nh1 {margin-left: 4px; margin-left: calc(1em + 2px)}");
