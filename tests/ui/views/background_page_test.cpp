@@ -187,8 +187,8 @@ TEST_F(BackgroundPage, WarningsFollowTheTargetsAndACommentClearsAndDisablesThePa
 {
     open("p {background: white}\r\n\r\n/* note */", "NS4.0");
     clickTab("Background");
-    for (const std::string key :
-         {"background-color", "background-image", "background-repeat", "background-attachment", "background-position"}) {
+    for (const std::string key : {"background-color", "background-image", "background-repeat", "background-attachment",
+                                  "background-position"}) {
         EXPECT_TRUE(item(key + " Warning").isVisible()) << key;
         EXPECT_TRUE(item(key + " Warning").isActive()) << key;
     }

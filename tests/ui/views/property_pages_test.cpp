@@ -229,9 +229,9 @@ TEST_F(PropertyPages, EveryPageOfTheWindowHasItsClassAndOnlyPagesWithItemsAreAct
         EXPECT_EQ(pages[i].second, views::propertyPageClasses()[i].viewName);
     }
 
-    for (const char* title : {"Font", "Margin", "Counters", "Padding"}) {
-        clickTab(title);
-        const bool built = std::string_view(title) == "Margin" || std::string_view(title) == "Padding";
+    for (const std::string_view title : {"Font", "Background", "Margin", "Counters", "Padding"}) {
+        clickTab(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+        const bool built = title == "Background" || title == "Margin" || title == "Padding";
         EXPECT_EQ(page().isActive(), built) << title;
     }
     EXPECT_EQ(shown("Padding Top Property"), "|px");

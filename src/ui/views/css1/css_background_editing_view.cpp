@@ -22,8 +22,7 @@ bool holdsValue(const std::string& value) { return !value.empty() && value != " 
 
 CssBackgroundEditingView::CssBackgroundEditingView(const QJsonObject& data, QWidget* parent)
     : CssPropertyEditingView(data, parent)
-{
-}
+{ }
 
 void CssBackgroundEditingView::clearView()
 {
