@@ -213,8 +213,13 @@ ButtonBox::ButtonBox(const QJsonObject& data, QWidget* parent) : QDialogButtonBo
 GroupBox::GroupBox(const QJsonObject& data, QWidget* parent) : QGroupBox(parent)
 {
     auto* column = new QVBoxLayout(this);
-    for (const QJsonValue& value : data.value("items").toArray())
-        column->addWidget(buildItem(value.toObject(), this));
+    for (const QJsonValue& value : data.value("items").toArray()) {
+        QWidget* item = buildItem(value.toObject(), this);
+        // The frame keeps the room around its items: a view that lays them out adds none.
+        if (QLayout* inner = item->layout())
+            inner->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(item);
+    }
 }
 
 } // namespace vellicor::platform

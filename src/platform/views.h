@@ -85,7 +85,8 @@ public:
 };
 
 // A group frame around its items, which it lays out in a column, one under the other; titled by
-// the data's "title" when it gives one.
+// the data's "title" when it gives one. A view among them that lays out its own items does so
+// without margins: the frame has its own.
 class GroupBox : public QGroupBox {
     Q_OBJECT
 

@@ -34,7 +34,7 @@
 #include "ui/shell/css_main_window.h"
 #include "ui/shell/css_menus.h"
 #include "ui/shell/css_style_sheet_window.h"
-#include "ui/views/base/property_views.h"
+#include "ui/views/css1/css1_views.h"
 #include "ui/widgets/widgets.h"
 
 namespace vellicor::shell {
@@ -231,7 +231,7 @@ void CssApplication::open()
     widgets::registerWidgets();
     editors::registerSelectorEditors();
     editors::registerStatementEditors();
-    views::registerPropertyViews();
+    views::registerCss1Views();
     preview::registerPreviewWindows();
     palettes::registerPalettes();
     registerShellMenus();

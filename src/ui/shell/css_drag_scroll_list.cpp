@@ -6,7 +6,7 @@
 #include "platform/window.h"
 #include "platform/window_builder.h"
 #include "ui/shell/css_style_sheet_window.h"
-#include "ui/views/base/property_views.h"
+#include "ui/views/css1/css1_views.h"
 
 namespace vellicor::shell {
 
@@ -96,7 +96,7 @@ void registerStyleSheetWindowItems()
 {
     static const bool registered = [] {
         // The window's property pages.
-        views::registerPropertyViews();
+        views::registerCss1Views();
         platform::registerItemClass("CSS Drag & Scroll List",
                                     [](const QJsonObject&, QWidget* parent) { return new CssDragScrollList(parent); });
         return true;

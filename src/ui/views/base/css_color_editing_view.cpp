@@ -121,10 +121,12 @@ void CssColorEditingView::finishItem(const QJsonObject& data)
                 [this, box] { changeValueType(platform::fromQString(box->currentText())); });
     if (auto* swatch = qobject_cast<QAbstractButton*>(item("Color").widget()))
         connect(swatch, &QAbstractButton::clicked, this, [this] { editColor(); });
-    // Hidden, the fields keep their room, so that the chooser stays under the pointer.
+    // Hidden, the fields keep their room, so that the chooser stays under the pointer. The room
+    // the editor has beyond its needs goes to them: a colour kept as written may be long.
     if (QWidget* fields = item("Multiple View").widget()) {
         QSizePolicy policy = fields->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
+        policy.setHorizontalPolicy(QSizePolicy::Expanding);
         fields->setSizePolicy(policy);
     }
     fitNestedEditor(*this, types.widget());

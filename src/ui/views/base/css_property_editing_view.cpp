@@ -145,6 +145,12 @@ platform::Item CssPropertyEditingView::item(std::string_view name) const
     return platform::findWindowItem(const_cast<CssPropertyEditingView*>(this), name);
 }
 
+platform::Item CssPropertyEditingView::control(const PageTable::Row& row) const
+{
+    platform::Item found = item(row.itemName);
+    return found.widget() == this ? platform::Item() : found;
+}
+
 document::CssStyleSheet12* CssPropertyEditingView::getStyleSheet() const
 {
     platform::Window* window = platform::windowOf(this);
@@ -190,11 +196,11 @@ void CssPropertyEditingView::editProperties(statements::CssDeclaration::Property
 void CssPropertyEditingView::clearView()
 {
     for (const PageTable::Row& row : table().rows()) {
-        platform::Item control = item(row.itemName);
+        platform::Item shown = control(row);
         if (row.initialValue.isBool())
-            control.setChecked(row.initialValue.toBool());
+            shown.setChecked(row.initialValue.toBool());
         else
-            control.setValue(platform::fromQString(row.initialValue.toString()));
+            shown.setValue(platform::fromQString(row.initialValue.toString()));
     }
 }
 
@@ -206,8 +212,9 @@ void CssPropertyEditingView::setItemsActive(QWidget* view, bool active)
         const QString name = child->objectName();
         if (endsWith(name, " Info") || endsWith(name, " Warning"))
             continue;
-        // A plain view only groups items, which may hold the buttons left alone.
-        if (child->property("vellicorClass").toString() == "View")
+        // A plain view or a group frame only groups items, which may hold the buttons left alone.
+        if (const QString itemClass = child->property("vellicorClass").toString();
+            itemClass == "View" || itemClass == "Group Box")
             setItemsActive(child, active);
         else
             child->setEnabled(active);
@@ -225,8 +232,21 @@ void CssPropertyEditingView::setUpView()
     const PageTable& rows = table();
     for (const PropertyPtr& property : properties_)
         if (const PageTable::Row* row = rows.rowOf(*property))
-            item(row->itemName).setValue(foundation::propertyToValue(property->getValue()));
+            showValue(*row, foundation::propertyToValue(property->getValue()));
     updateControls();
+}
+
+void CssPropertyEditingView::showValue(const PageTable::Row& row, const std::string& value)
+{
+    control(row).setValue(value);
+}
+
+std::optional<CssPropertyEditingView::Change> CssPropertyEditingView::changeOf(QWidget* changed) const
+{
+    const PageTable::Row* row = table().rowNamed(platform::fromQString(changed->objectName()));
+    if (!row)
+        return std::nullopt;
+    return Change{row, platform::Item(changed).getValue()};
 }
 
 void CssPropertyEditingView::updateCompatability()
@@ -254,15 +274,16 @@ void CssPropertyEditingView::updateProperty(QWidget* control)
 {
     if (!control || !editing_ || settingUp_)
         return;
-    const PageTable::Row* row = table().rowNamed(platform::fromQString(control->objectName()));
-    if (!row)
+    const std::optional<Change> change = changeOf(control);
+    if (!change)
         return;
+    const PageTable::Row* row = change->row;
     document::CssStyleSheet12* document = getStyleSheet();
     // The page may still show a rule that is no longer the current one: it must not be changed.
     if (document && document->getSelectedProperties() != shownList_)
         return;
     const values::PropertyClass& rowClass = *values::findPropertyClass(row->className);
-    std::string text = platform::Item(control).getValue();
+    std::string text = change->text;
     if (text == " ")
         text.clear();
     // A text the class does not admit would become its default, which the user never chose (a "."

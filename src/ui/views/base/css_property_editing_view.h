@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,9 @@ public:
 protected:
     const PageTable& table() const { return PageTable::of(className_); }
     platform::Item item(std::string_view name) const;
+    // The control named after the row; none when the page has none (a shorthand shown nowhere),
+    // the page itself never, though it may bear that name ("Background Property").
+    platform::Item control(const PageTable::Row& row) const;
     // The document of the window that holds the page; null without one.
     document::CssStyleSheet12* getStyleSheet() const;
 
@@ -113,6 +117,18 @@ protected:
     virtual void updateCompatability();
     // The page's own rules: which controls depend on which.
     virtual void updateControls() { }
+
+    // What a control the user changed writes: the row of its property and the value text.
+    struct Change {
+        const PageTable::Row* row = nullptr;
+        std::string text;
+    };
+    // By default the row named after the control, with the control's value; nothing for a
+    // control of no row. A page whose property is shown in several controls joins them here.
+    virtual std::optional<Change> changeOf(QWidget* control) const;
+    // Shows the value of a property of the row. By default in the row's control; a page whose
+    // property is shown in several controls splits it here.
+    virtual void showValue(const PageTable::Row& row, const std::string& value);
 
 private:
     void setItemsActive(QWidget* view, bool active);

@@ -1,0 +1,23 @@
+#include "ui/views/css1/css1_views.h"
+
+#include <QJsonObject>
+
+#include "platform/window_builder.h"
+#include "ui/views/base/property_views.h"
+#include "ui/views/css1/css_background_editing_view.h"
+
+namespace vellicor::views {
+
+void registerCss1Views()
+{
+    static const bool registered = [] {
+        registerPropertyViews();
+        platform::registerItemClass("CSS Background Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssBackgroundEditingView(data, parent);
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace vellicor::views

@@ -1,0 +1,220 @@
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/modal_answers.h"
+#include "support/ui/ui_support.h"
+#include "ui/views/property_pages_fixture.h"
+
+// The Background page in the running application: the colour and URL editors, the pop-ups and the
+// two position editors, changed as the user changes them, then the declaration and the saved file.
+namespace vellicor::test {
+namespace {
+
+const std::string kColor = "Background Color Property";
+const std::string kImage = "Background Image Property";
+const std::string kRepeat = "Background Repeat Property";
+const std::string kAttachment = "Background Attachment Property";
+const std::string kHorizontal = "Background Horizontal Position Property";
+const std::string kVertical = "Background Vertical Position Property";
+
+class BackgroundPage : public PropertyPages {
+protected:
+    static platform::Item in(const std::string& editor, std::string_view name)
+    {
+        return item(editor).findWindowItem(name);
+    }
+    static QComboBox& combo(const platform::Item& popup) { return *qobject_cast<QComboBox*>(popup.widget()); }
+    static QComboBox& combo(const std::string& name) { return combo(item(name)); }
+    static QLineEdit& field(const platform::Item& edit) { return *qobject_cast<QLineEdit*>(edit.widget()); }
+    static void typeInto(const platform::Item& edit, const QString& keys)
+    {
+        field(edit).setFocus();
+        QTest::keyClick(&field(edit), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field(edit), keys);
+    }
+    // What the position editor shows: its number (when shown) and its unit.
+    static std::string position(const std::string& editor)
+    {
+        const bool number = numberShown(editor);
+        return (number ? PropertyPages::number(editor).text().toStdString() + "|" : "") +
+               popup(editor, "Unit").currentText().toStdString();
+    }
+    static bool numberShown(const std::string& editor) { return !PropertyPages::number(editor).isHidden(); }
+};
+
+TEST_F(BackgroundPage, ARuleIsShownAsItSaysAndValuesKeptAsWrittenGoBackByteForByte)
+{
+    const std::string rule = "p {background-color: rgba(0,0,0,.5); background-image: linear-gradient(red, blue); "
+                             "background-repeat: repeat-x; background-position: top left}";
+    open(rule + "\r\n\r\nh1 {background: url(a.gif) red}\r\n\r\nh2 {background-position: 50% calc(1em + 2px)}");
+    const std::string before = saved();
+    // The sheet prints the shorthand without a blank after its colon, whatever the page does.
+    ASSERT_NE(before.find("h1\r\n{background:url(a.gif) red}"), std::string::npos) << before;
+    clickTab("Background");
+    EXPECT_EQ(page().getName(), "Background Property");
+    ASSERT_TRUE(page().isActive());
+    EXPECT_EQ(in(kColor, "Keyword Color Value").getValue(), "rgba(0,0,0,.5)");
+    EXPECT_TRUE(in(kColor, "Keyword Color Value").widget()->isVisible());
+    EXPECT_EQ(in(kImage, "URL Value").getValue(), "linear-gradient(red, blue)");
+    EXPECT_EQ(combo(kRepeat).currentText(), "repeat-x");
+    EXPECT_FALSE(item(kRepeat).isActive()) << "repeat is for an image address";
+    EXPECT_FALSE(item(kAttachment).isActive());
+    EXPECT_EQ(position(kHorizontal), "top");
+    EXPECT_EQ(position(kVertical), "left");
+    EXPECT_TRUE(item(kVertical).isActive());
+    EXPECT_FALSE(sheet().isDirty()) << "showing a rule writes nothing";
+    snapshot(window().widget(), "background page");
+
+    // One word: the vertical editor is empty and waits for a value.
+    choose(popup(kHorizontal, "Unit"), "center");
+    EXPECT_EQ(declaration(1), "{background-color: rgba(0,0,0,.5);\r\nbackground-image: linear-gradient(red, blue);\r\n"
+                              "background-repeat: repeat-x;\r\nbackground-position: center left}");
+    choose(popup(kVertical, "Unit"), " ");
+    EXPECT_EQ(declaration(1), "{background-color: rgba(0,0,0,.5);\r\nbackground-image: linear-gradient(red, blue);\r\n"
+                              "background-repeat: repeat-x;\r\nbackground-position: center}");
+    EXPECT_TRUE(item(kVertical).isActive());
+    const std::string changed = saved();
+    EXPECT_NE(changed.find("background-color: rgba(0,0,0,.5);\r\nbackground-image: linear-gradient(red, blue);"),
+              std::string::npos)
+        << changed;
+    EXPECT_EQ(changed.substr(changed.find("h1")), before.substr(before.find("h1")));
+
+    // The shorthand is kept but shown nowhere; a control adds its own declaration after it.
+    clickLine(2);
+    EXPECT_EQ(in(kColor, "Background Color Type Chooser").getValue(), " ");
+    EXPECT_EQ(in(kImage, "URL Value").getValue(), "");
+    EXPECT_EQ(in(kImage, "URL Value Chooser").getValue(), "url");
+    EXPECT_FALSE(item(kRepeat).isActive());
+    choose(combo(in(kColor, "Background Color Type Chooser")), "navy");
+    EXPECT_EQ(declaration(2), "{background:url(a.gif) red;\r\nbackground-color: navy}");
+
+    // A position of two words, one of them kept as written.
+    clickLine(3);
+    EXPECT_EQ(position(kHorizontal), "50|%");
+    EXPECT_EQ(position(kVertical), "calc(1em + 2px)");
+    // The position class takes no calc(): the rule keeps what it says until the user replaces it.
+    type(kHorizontal, "25");
+    EXPECT_EQ(declaration(3), "{background-position: 50% calc(1em + 2px)}");
+    choose(popup(kVertical, "Unit"), "bottom");
+    EXPECT_EQ(declaration(3), "{background-position: 25% bottom}");
+}
+
+TEST_F(BackgroundPage, AColourIsChosenTypedOrPickedInTheDialog)
+{
+    open("p {color: red}");
+    clickTab("Background");
+    const platform::Item chooser = in(kColor, "Background Color Type Chooser");
+    choose(combo(chooser), "teal");
+    EXPECT_EQ(declaration(1), "{color: red;\r\nbackground-color: teal}");
+    EXPECT_EQ(in(kColor, "Color").getValue(), "#008080");
+
+    choose(combo(chooser), "#");
+    EXPECT_EQ(declaration(1), "{color: red}") << "no digits yet: no colour";
+    typeInto(in(kColor, "# Color Value"), "f80");
+    EXPECT_EQ(declaration(1), "{color: red;\r\nbackground-color: #f80}");
+    EXPECT_EQ(in(kColor, "Color").getValue(), "#ff8800");
+
+    QColor offered;
+    platform::modal_answers::expect(snapshotThen("background colour dialog", [&offered](QWidget& shown) {
+        auto& dialog = dynamic_cast<QColorDialog&>(shown);
+        offered = dialog.currentColor();
+        dialog.setCurrentColor(QColor(0, 64, 255));
+        dialog.accept();
+    }));
+    QTest::mouseClick(in(kColor, "Color").widget(), Qt::LeftButton);
+    EXPECT_EQ(platform::modal_answers::pending(), 0);
+    EXPECT_EQ(offered, QColor(255, 136, 0));
+    EXPECT_EQ(declaration(1), "{color: red;\r\nbackground-color: #0040ff}");
+    snapshot(window().widget(), "background page with a picked colour");
+    EXPECT_EQ(saved(), "p\r\n{color: red;\r\nbackground-color: #0040ff}");
+}
+
+TEST_F(BackgroundPage, AnImageLocatedIsWrittenRelativeToTheSheetAndEnablesRepeatAndAttachment)
+{
+    open("p {background-repeat: repeat-y}");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("images"));
+    const QString image = folder.filePath("images/tile.png");
+    QFile(image).open(QIODevice::WriteOnly);
+    clickTab("Background");
+    EXPECT_EQ(combo(kRepeat).currentText(), "repeat-y");
+    EXPECT_FALSE(item(kRepeat).isActive()) << "a repeat without an image shows in an inactive chooser";
+
+    answerOpenDialog(image.toStdString());
+    choose(combo(in(kImage, "URL Value Chooser")), "locate");
+    EXPECT_EQ(platform::modal_answers::pending(), 0);
+    EXPECT_EQ(in(kImage, "URL Value Chooser").getValue(), "url");
+    EXPECT_EQ(in(kImage, "URL Value").getValue(), "images/tile.png");
+    EXPECT_EQ(declaration(1), "{background-repeat: repeat-y;\r\nbackground-image: url(images/tile.png)}");
+    ASSERT_TRUE(item(kRepeat).isActive());
+    ASSERT_TRUE(item(kAttachment).isActive());
+
+    choose(combo(kRepeat), "no-repeat");
+    choose(combo(kAttachment), "fixed");
+    choose(popup(kHorizontal, "Unit"), "px");
+    type(kHorizontal, "10");
+    choose(popup(kVertical, "Unit"), "%");
+    type(kVertical, "20");
+    EXPECT_EQ(declaration(1), "{background-repeat: no-repeat;\r\nbackground-image: url(images/tile.png);\r\n"
+                              "background-attachment: fixed;\r\nbackground-position: 10px 20%}");
+    snapshot(window().widget(), "background page with an image");
+    EXPECT_EQ(saved(), "p\r\n{background-repeat: no-repeat;\r\nbackground-image: url(images/tile.png);\r\n"
+                       "background-attachment: fixed;\r\nbackground-position: 10px 20%}");
+
+    // No horizontal position, no position, whatever the vertical editor shows.
+    choose(popup(kHorizontal, "Unit"), " ");
+    EXPECT_FALSE(item(kVertical).isActive());
+    // An address typed; then none, which takes repeat and attachment out of use; then nothing.
+    choose(combo(in(kImage, "URL Value Chooser")), "url");
+    typeInto(in(kImage, "URL Value"), "my pic.gif");
+    EXPECT_EQ(declaration(1), "{background-repeat: no-repeat;\r\nbackground-image: url(\"my pic.gif\");\r\n"
+                              "background-attachment: fixed}");
+    choose(combo(in(kImage, "URL Value Chooser")), "none");
+    EXPECT_FALSE(item(kRepeat).isActive());
+    EXPECT_FALSE(item(kAttachment).isActive());
+    choose(combo(in(kImage, "URL Value Chooser")), " ");
+    EXPECT_EQ(saved(), "p\r\n{background-repeat: no-repeat;\r\nbackground-attachment: fixed}");
+}
+
+TEST_F(BackgroundPage, WarningsFollowTheTargetsAndACommentClearsAndDisablesThePage)
+{
+    open("p {background: white}\r\n\r\n/* note */", "NS4.0");
+    clickTab("Background");
+    for (const std::string key : {"background-color", "background-image", "background-repeat", "background-attachment",
+                                  "background-position"}) {
+        EXPECT_TRUE(item(key + " Warning").isVisible()) << key;
+        EXPECT_TRUE(item(key + " Warning").isActive()) << key;
+    }
+    snapshot(window().widget(), "background page targeting NS4.0");
+    QWidget* warning = item("background-position Warning").widget();
+    QTest::mouseClick(warning, Qt::LeftButton, {}, warning->rect().center());
+    const std::vector<platform::Window*> warnings = platform::getDesktop().findFloaters("Browser Compatability");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.front()->findWindowItem("Compatability Aspect").getValue(), "background-position");
+    QWidget* info = item("background Attachment Info").widget();
+    QTest::mouseClick(info, Qt::LeftButton, {}, info->rect().center());
+    const std::vector<platform::Window*> explanations = platform::getDesktop().findFloaters("Property Explanation");
+    ASSERT_EQ(explanations.size(), 1u);
+    EXPECT_EQ(explanations.front()->findWindowItem("Property").getValue(), "background-attachment");
+
+    choose(combo(in(kColor, "Background Color Type Chooser")), "black");
+    clickLine(2);
+    for (const std::string& control : {kColor, kImage, kRepeat, kAttachment, kHorizontal, kVertical})
+        EXPECT_FALSE(item(control).isActive()) << control;
+    EXPECT_EQ(in(kColor, "Background Color Type Chooser").getValue(), " ");
+    EXPECT_EQ(in(kImage, "URL Value").getValue(), "");
+    EXPECT_EQ(position(kHorizontal), "|px");
+    EXPECT_TRUE(item("background color Info").isActive());
+    snapshot(window().widget(), "background page for a comment");
+    EXPECT_EQ(saved(), "p\r\n{background:white;\r\nbackground-color: black}\r\n\r\n/* note */");
+}
+
+} // namespace
+} // namespace vellicor::test

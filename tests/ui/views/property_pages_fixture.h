@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "document/css_style_sheet.h"
+#include "platform/window.h"
+#include "support/ui/ui_support.h"
+#include "ui/shell/css_style_sheet_window.h"
+#include "ui/shell/shell_fixture.h"
+#include "ui/views/base/css_property_editing_view.h"
+#include "ui/widgets/kel_drag_scroll_list.h"
+
+// The property pages of the style-sheet window in the running application, driven as a user
+// drives them: a click on a statement, on a tab, keys typed into a number, an entry chosen with
+// the mouse; then the declaration and the saved file.
+namespace vellicor::test {
+
+using shell::CssStyleSheetWindow;
+
+class PropertyPages : public ShellTest {
+protected:
+    // Starts the application on a style sheet of those statements that targets those browsers.
+    void open(const std::string& statements, const std::string& targets = "CSS1")
+    {
+        path = writeFile("site.css", "/* Created using Vellicor from Tindermoor " + targets +
+                                         " { 2 2 512 620 } */\r\n\r\n" + statements);
+        start(path);
+        ASSERT_TRUE(frontStyleSheetWindow());
+    }
+    static CssStyleSheetWindow& window()
+    {
+        CssStyleSheetWindow* front = frontStyleSheetWindow();
+        if (!front)
+            throw std::runtime_error("no style-sheet window in front");
+        return *front;
+    }
+    static document::CssStyleSheet& sheet() { return dynamic_cast<document::CssStyleSheet&>(*window().getDocument()); }
+    static platform::Item item(std::string_view name) { return window().findWindowItem(name); }
+    static platform::Item page() { return item("Statement Values").getCurrentPage(); }
+    static views::CssPropertyEditingView& view()
+    {
+        return dynamic_cast<views::CssPropertyEditingView&>(*page().widget());
+    }
+    // The declaration block of the statement on that line, as the Value page shows it.
+    static std::string declaration(int line) { return sheet().getStatementFieldValue(line); }
+
+    static void clickLine(int line)
+    {
+        auto* list = static_cast<widgets::KelDragScrollList*>(item("The Selectors").widget());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->getItemRect(line).center());
+    }
+    static void clickTab(const QString& title)
+    {
+        auto* tabs = qobject_cast<QTabWidget*>(item("Statement Values").widget());
+        ASSERT_TRUE(tabs);
+        for (int index = 0; index < tabs->count(); ++index)
+            if (tabs->tabText(index) == title)
+                return QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+        FAIL() << "no tab " << title.toStdString();
+    }
+    static QLineEdit& number(const std::string& editor)
+    {
+        return *qobject_cast<QLineEdit*>(item(editor).findWindowItem("Value").widget());
+    }
+    static QComboBox& popup(const std::string& editor, std::string_view which)
+    {
+        return *qobject_cast<QComboBox*>(item(editor).findWindowItem(which).widget());
+    }
+    // What an editor shows: sign, number and unit.
+    static std::string shown(const std::string& editor)
+    {
+        const platform::Item sign = item(editor).findWindowItem("Sign");
+        std::string text = sign ? sign.getValue() + "|" : "";
+        return text + number(editor).text().toStdString() + "|" + popup(editor, "Unit").currentText().toStdString();
+    }
+    // Selects the number and types the keys over it, as the user does; no keys rub it out.
+    static void type(const std::string& editor, const QString& keys)
+    {
+        QLineEdit& field = number(editor);
+        field.setFocus();
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        if (keys.isEmpty())
+            QTest::keyClick(&field, Qt::Key_Backspace);
+        QTest::keyClicks(&field, keys);
+    }
+    // Opens the pop-up's list with the mouse and clicks the entry.
+    static void choose(QComboBox& combo, const QString& entry)
+    {
+        QTest::mouseClick(&combo, Qt::LeftButton);
+        QAbstractItemView* list = combo.view();
+        ASSERT_TRUE(spinUntil([list] { return list->isVisible(); }));
+        const int index = combo.findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        list->scrollTo(list->model()->index(index, 0));
+        const QPoint where(list->viewport()->width() / 2,
+                           list->visualRect(list->model()->index(index, 0)).center().y());
+        // The list takes a release only once it has stood longer than a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+        ASSERT_TRUE(spinUntil([list] { return !list->isVisible(); }));
+    }
+    // Saves as the user does and answers the statements of the saved file.
+    std::string saved() const
+    {
+        EXPECT_TRUE(window().perform("Save"));
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string file = text.str();
+        return file.substr(file.find("*/") + 6);
+    }
+
+    std::string path;
+};
+
+} // namespace vellicor::test
