@@ -96,6 +96,9 @@ void View::openView()
         if (!widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
             widget->show();
     }
+    // A view nested in another leaves the room around its items to the one that holds it.
+    if (QWidget::layout() && !source.value("margins").toBool(true))
+        QWidget::layout()->setContentsMargins(0, 0, 0, 0);
     // The cells keep to the top left: the room a grid does not need goes below and right of them.
     if (grid) {
         grid->setRowStretch(grid->rowCount(), 1);

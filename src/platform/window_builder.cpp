@@ -76,7 +76,9 @@ QWidget* makeBuiltIn(const QString& className, const QJsonObject& data, QWidget*
     if (className == "Static Text") {
         auto* label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText); // a message may well hold "<P>"
-        label->setWordWrap(true);
+        // A label beside a field stays on one line ("wrap": false): wrapped, it would make its row
+        // taller than the field.
+        label->setWordWrap(data.value("wrap").toBool(true));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }

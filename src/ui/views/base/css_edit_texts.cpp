@@ -112,6 +112,18 @@ CssIntegerEditText::CssIntegerEditText(QWidget* parent) : CssNotifyingEditText(p
 
 bool CssIntegerEditText::isValidCharacter(QChar character) const { return isDigit(character) || character == '.'; }
 
+bool CssIntegerEditText::takes(const QString& text) const
+{
+    if (!CssNotifyingEditText::takes(text))
+        return false;
+    // A second point would leave a text that is no number, and the field would no longer show
+    // what the rule says.
+    QString after = this->text();
+    if (hasSelectedText())
+        after.remove(selectionStart(), selectedText().size());
+    return after.count('.') + text.count('.') <= 1;
+}
+
 CssValueEditingView* CssIntegerEditText::getValueEditor() const
 {
     return dynamic_cast<CssValueEditingView*>(getNotifyee());

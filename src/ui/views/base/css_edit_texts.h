@@ -29,7 +29,7 @@ public:
     // Whether the character may begin the text; every valid one may here.
     virtual bool mayBegin(QChar character) const;
     // Whether the text, put where typed text goes now, would be taken: all of it or none.
-    bool takes(const QString& text) const;
+    virtual bool takes(const QString& text) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,7 +41,7 @@ protected:
     void tellNotifyee();
 };
 
-// The number field of a value editor: digits and "." only. Other characters typed there go to the
+// The number field of a value editor: digits and one "." only. Other characters typed there go to the
 // value editor ("+" and "-" choose its sign, letters type a unit ahead), and a paste is taken by
 // the value editor as a whole value through the undoable task "Paste Value".
 class CssIntegerEditText : public CssNotifyingEditText {
@@ -49,6 +49,7 @@ public:
     explicit CssIntegerEditText(QWidget* parent);
 
     bool isValidCharacter(QChar character) const override;
+    bool takes(const QString& text) const override;
     // The value editor holding the field; null outside one.
     CssValueEditingView* getValueEditor() const;
 

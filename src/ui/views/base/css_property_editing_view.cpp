@@ -292,6 +292,13 @@ void CssPropertyEditingView::updateProperty(QWidget* control)
         return;
     PropertyPtr property = propertyOfRow(*row);
     const bool held = property != nullptr;
+    // The entry shown chosen again, or a blank where the rule has nothing: the rule stays as it is,
+    // and so does the dirty flag.
+    const PropertyPtr wanted = rowClass.makeShared();
+    wanted->setValue(text);
+    if (foundation::propertyToValue(wanted->getValue()) ==
+        (held ? foundation::propertyToValue(property->getValue()) : std::string()))
+        return;
     if (!held)
         property = rowClass.makeShared();
     property->setValue(text);
