@@ -214,7 +214,7 @@ void CssPropertyEditingView::setItemsActive(QWidget* view, bool active)
             continue;
         // A plain view or a group frame only groups items, which may hold the buttons left alone.
         if (const QString itemClass = child->property("vellicorClass").toString();
-            itemClass == "View" || itemClass == "Group Box")
+            itemClass == "View" || itemClass == "Group Box" || itemClass == "Multiple View")
             setItemsActive(child, active);
         else
             child->setEnabled(active);
@@ -270,27 +270,36 @@ CssPropertyEditingView::PropertyPtr CssPropertyEditingView::propertyOfRow(const 
     return later == properties_.rend() ? nullptr : *later;
 }
 
+bool CssPropertyEditingView::takesChanges() const
+{
+    if (!editing_ || settingUp_)
+        return false;
+    // The page may still show a rule that is no longer the current one: it must not be changed.
+    const document::CssStyleSheet12* document = getStyleSheet();
+    return !document || document->getSelectedProperties() == shownList_;
+}
+
 void CssPropertyEditingView::updateProperty(QWidget* control)
 {
-    if (!control || !editing_ || settingUp_)
+    if (!control || !takesChanges())
         return;
     const std::optional<Change> change = changeOf(control);
     if (!change)
         return;
-    const PageTable::Row* row = change->row;
-    document::CssStyleSheet12* document = getStyleSheet();
-    // The page may still show a rule that is no longer the current one: it must not be changed.
-    if (document && document->getSelectedProperties() != shownList_)
-        return;
-    const values::PropertyClass& rowClass = *values::findPropertyClass(row->className);
-    std::string text = change->text;
+    if (writeProperty(*change->row, change->text))
+        updateControls();
+}
+
+bool CssPropertyEditingView::writeProperty(const PageTable::Row& row, std::string text)
+{
+    const values::PropertyClass& rowClass = *values::findPropertyClass(row.className);
     if (text == " ")
         text.clear();
     // A text the class does not admit would become its default, which the user never chose (a "."
     // typed on the way to ".5"): the property keeps what it says until the text is one it takes.
     if (rowClass.make()->setValue(text).refusedSomething())
-        return;
-    PropertyPtr property = propertyOfRow(*row);
+        return false;
+    PropertyPtr property = propertyOfRow(row);
     const bool held = property != nullptr;
     // The entry shown chosen again, or a blank where the rule has nothing: the rule stays as it is,
     // and so does the dirty flag.
@@ -298,7 +307,7 @@ void CssPropertyEditingView::updateProperty(QWidget* control)
     wanted->setValue(text);
     if (foundation::propertyToValue(wanted->getValue()) ==
         (held ? foundation::propertyToValue(property->getValue()) : std::string()))
-        return;
+        return false;
     if (!held)
         property = rowClass.makeShared();
     property->setValue(text);
@@ -306,9 +315,17 @@ void CssPropertyEditingView::updateProperty(QWidget* control)
         properties_.push_back(property);
     else if (foundation::propertyToValue(property->getValue()).empty())
         std::erase(properties_, property);
-    if (document)
+    if (document::CssStyleSheet12* document = getStyleSheet())
         document->propertyHasChanged(property);
-    updateControls();
+    return true;
+}
+
+void CssPropertyEditingView::removeProperty(const PropertyPtr& property)
+{
+    property->setValue("");
+    std::erase(properties_, property);
+    if (document::CssStyleSheet12* document = getStyleSheet())
+        document->propertyHasChanged(property);
 }
 
 void CssPropertyEditingView::valueHasChanged() { }

@@ -130,10 +130,20 @@ protected:
     // property is shown in several controls splits it here.
     virtual void showValue(const PageTable::Row& row, const std::string& value);
 
-private:
-    void setItemsActive(QWidget* view, bool active);
+    // Whether a change may reach the rule now: the page shows the current rule and is not setting
+    // itself up.
+    bool takesChanges() const;
+    // The text (" " counts as empty) goes into the later property of the row, or a new one, and
+    // the document hears of it; an empty text takes the property out of the rule. False, and
+    // nothing changed, when the row's class refuses the text.
+    bool writeProperty(const PageTable::Row& row, std::string text);
+    // Takes the property out of the rule and of the page's properties.
+    void removeProperty(const PropertyPtr& property);
     // The later property of the row: the one a browser applies.
     PropertyPtr propertyOfRow(const PageTable::Row& row) const;
+
+private:
+    void setItemsActive(QWidget* view, bool active);
     bool editsPageRules() const;
 
     std::string className_;

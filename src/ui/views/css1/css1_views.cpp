@@ -5,6 +5,7 @@
 #include "platform/window_builder.h"
 #include "ui/views/base/property_views.h"
 #include "ui/views/css1/css_background_editing_view.h"
+#include "ui/views/css1/css_classification_property_editing_view.h"
 
 namespace vellicor::views {
 
@@ -15,6 +16,10 @@ void registerCss1Views()
         platform::registerItemClass("CSS Background Editing View", [](const QJsonObject& data, QWidget* parent) {
             return new CssBackgroundEditingView(data, parent);
         });
+        platform::registerItemClass("CSS Classification Property Editing View",
+                                    [](const QJsonObject& data, QWidget* parent) {
+                                        return new CssClassificationPropertyEditingView(data, parent);
+                                    });
         return true;
     }();
     (void)registered;
