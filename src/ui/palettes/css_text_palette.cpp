@@ -11,11 +11,16 @@ namespace vellicor::palettes {
 
 CssTextPalette::CssTextPalette() : CssPalette("CSS Text Palette") { }
 
-bool CssTextPalette::close()
+void CssTextPalette::checkMenuItem(bool checked)
 {
     if (platform::Application* application = platform::Application::current())
         if (platform::MenuBar* menubar = application->getMenubar())
-            menubar->setItemChecked("Show Text Palette", false);
+            menubar->setItemChecked("Show Text Palette", checked);
+}
+
+bool CssTextPalette::close()
+{
+    checkMenuItem(false);
     return CssPalette::close();
 }
 

@@ -12,6 +12,8 @@ class CssTextPalette : public CssPalette {
 public:
     CssTextPalette();
 
+    // The Windows menu's "Style Sheet Text" is checked exactly while a text palette is open.
+    static void checkMenuItem(bool checked);
     // Closing it by its close box or by the menu unchecks the Windows menu's "Style Sheet Text".
     bool close() override;
     // Replaces the text, keeping the reader's place: the selection and the vertical scroll

@@ -5,9 +5,7 @@
 
 #include "document/palette_port.h"
 #include "foundation/operations.h"
-#include "platform/application.h"
 #include "platform/desktop.h"
-#include "platform/menus.h"
 #include "ui/editors/selectors/css_selector_editor.h"
 #include "ui/palettes/css_assistant_window.h"
 #include "ui/palettes/css_compatability_warning_palette.h"
@@ -24,13 +22,6 @@ std::vector<std::unique_ptr<CssPalette>>& keptPalettes()
     return kept;
 }
 
-void checkTextPaletteItem(bool checked)
-{
-    if (platform::Application* application = platform::Application::current())
-        if (platform::MenuBar* menubar = application->getMenubar())
-            menubar->setItemChecked("Show Text Palette", checked);
-}
-
 class ShellPalettes final : public document::Palettes {
 public:
     bool isPaletteOpen(std::string_view name) const override { return findPalette(name) != nullptr; }
@@ -45,7 +36,7 @@ public:
     {
         auto palette = std::make_unique<CssTextPalette>();
         palette->setTitle(title);
-        checkTextPaletteItem(true);
+        CssTextPalette::checkMenuItem(true);
         palette->setText(text);
         keepPalette(std::move(palette)).open();
     }

@@ -31,8 +31,6 @@ protected:
     {
         return item(editor).findWindowItem(name);
     }
-    static QComboBox& combo(const platform::Item& popup) { return *qobject_cast<QComboBox*>(popup.widget()); }
-    static QComboBox& combo(const std::string& name) { return combo(item(name)); }
     static QLineEdit& field(const platform::Item& edit) { return *qobject_cast<QLineEdit*>(edit.widget()); }
     static void typeInto(const platform::Item& edit, const QString& keys)
     {
@@ -193,16 +191,12 @@ TEST_F(BackgroundPage, WarningsFollowTheTargetsAndACommentClearsAndDisablesThePa
         EXPECT_TRUE(item(key + " Warning").isActive()) << key;
     }
     snapshot(window().widget(), "background page targeting NS4.0");
-    QWidget* warning = item("background-position Warning").widget();
-    QTest::mouseClick(warning, Qt::LeftButton, {}, warning->rect().center());
-    const std::vector<platform::Window*> warnings = platform::getDesktop().findFloaters("Browser Compatability");
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings.front()->findWindowItem("Compatability Aspect").getValue(), "background-position");
-    QWidget* info = item("background Attachment Info").widget();
-    QTest::mouseClick(info, Qt::LeftButton, {}, info->rect().center());
-    const std::vector<platform::Window*> explanations = platform::getDesktop().findFloaters("Property Explanation");
-    ASSERT_EQ(explanations.size(), 1u);
-    EXPECT_EQ(explanations.front()->findWindowItem("Property").getValue(), "background-attachment");
+    platform::Window* warnings = clickForPalette("background-position Warning", "Browser Compatability");
+    ASSERT_TRUE(warnings);
+    EXPECT_EQ(warnings->findWindowItem("Compatability Aspect").getValue(), "background-position");
+    platform::Window* explanation = clickForPalette("background Attachment Info", "Property Explanation");
+    ASSERT_TRUE(explanation);
+    EXPECT_EQ(explanation->findWindowItem("Property").getValue(), "background-attachment");
 
     choose(combo(in(kColor, "Background Color Type Chooser")), "black");
     clickLine(2);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "document/css_style_sheet.h"
+#include "platform/desktop.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_style_sheet_window.h"
@@ -93,6 +94,17 @@ protected:
         if (keys.isEmpty())
             QTest::keyClick(&field, Qt::Key_Backspace);
         QTest::keyClicks(&field, keys);
+    }
+    static QComboBox& combo(const platform::Item& popup) { return *qobject_cast<QComboBox*>(popup.widget()); }
+    static QComboBox& combo(const std::string& name) { return combo(item(name)); }
+    // Clicks the page's button (an Info or a Warning button) and answers the palette of that name
+    // that it brought up; null unless exactly one is open.
+    static platform::Window* clickForPalette(std::string_view button, std::string_view palette)
+    {
+        QWidget* widget = item(button).widget();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        const std::vector<platform::Window*> found = platform::getDesktop().findFloaters(palette);
+        return found.size() == 1 ? found.front() : nullptr;
     }
     // Opens the pop-up's list with the mouse and clicks the entry.
     static void choose(QComboBox& combo, const QString& entry)

@@ -232,18 +232,14 @@ TEST_F(PropertyPages, WarningButtonsFollowTheTargetedBrowsersAndInfoButtonsExpla
         EXPECT_TRUE(item(key + " Warning").isActive()) << key;
     }
     snapshot(window().widget(), "margin page targeting NS4.0");
-    QWidget* warning = item("margin-bottom Warning").widget();
-    QTest::mouseClick(warning, Qt::LeftButton, {}, warning->rect().center());
-    const std::vector<platform::Window*> warnings = platform::getDesktop().findFloaters("Browser Compatability");
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings.front()->findWindowItem("Compatability Aspect").getValue(), "margin-bottom");
+    platform::Window* warnings = clickForPalette("margin-bottom Warning", "Browser Compatability");
+    ASSERT_TRUE(warnings);
+    EXPECT_EQ(warnings->findWindowItem("Compatability Aspect").getValue(), "margin-bottom");
 
-    QWidget* info = item("Margin Left Info").widget();
-    QTest::mouseClick(info, Qt::LeftButton, {}, info->rect().center());
-    const std::vector<platform::Window*> explanations = platform::getDesktop().findFloaters("Property Explanation");
-    ASSERT_EQ(explanations.size(), 1u);
-    EXPECT_EQ(explanations.front()->findWindowItem("Property").getValue(), "margin-left");
-    EXPECT_FALSE(explanations.front()->findWindowItem("Explanation").getValue().empty());
+    platform::Window* explanation = clickForPalette("Margin Left Info", "Property Explanation");
+    ASSERT_TRUE(explanation);
+    EXPECT_EQ(explanation->findWindowItem("Property").getValue(), "margin-left");
+    EXPECT_FALSE(explanation->findWindowItem("Explanation").getValue().empty());
 
     // The warnings follow the targets while the page is cleared too.
     clickLine(2);

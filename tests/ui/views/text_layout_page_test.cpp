@@ -25,7 +25,6 @@ const std::string kBidi = "Bidi Property";
 
 class TextLayoutPage : public PropertyPages {
 protected:
-    static QComboBox& combo(const std::string& name) { return *qobject_cast<QComboBox*>(item(name).widget()); }
     static std::string unit(const std::string& editor) { return popup(editor, "Unit").currentText().toStdString(); }
 };
 
@@ -148,18 +147,14 @@ TEST_F(TextLayoutPage, DirectionBidiWarningsAndInfoAndACommentClearsAndDisablesT
     }
     snapshot(window().widget(), "text layout page targeting NS4.0");
 
-    QWidget* info = item("Text Alignment Info #3").widget();
-    QTest::mouseClick(info, Qt::LeftButton, {}, info->rect().center());
-    const std::vector<platform::Window*> explanations = platform::getDesktop().findFloaters("Property Explanation");
-    ASSERT_EQ(explanations.size(), 1u);
-    EXPECT_EQ(explanations.front()->findWindowItem("Property").getValue(), "bidi");
-    EXPECT_FALSE(explanations.front()->findWindowItem("Explanation").getValue().empty());
-    QWidget* warning = item("bidi Warning").widget();
-    ASSERT_TRUE(warning->isVisible());
-    QTest::mouseClick(warning, Qt::LeftButton, {}, warning->rect().center());
-    const std::vector<platform::Window*> warnings = platform::getDesktop().findFloaters("Browser Compatability");
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings.front()->findWindowItem("Compatability Aspect").getValue(), "bidi");
+    platform::Window* explanation = clickForPalette("Text Alignment Info #3", "Property Explanation");
+    ASSERT_TRUE(explanation);
+    EXPECT_EQ(explanation->findWindowItem("Property").getValue(), "bidi");
+    EXPECT_FALSE(explanation->findWindowItem("Explanation").getValue().empty());
+    ASSERT_TRUE(item("bidi Warning").isVisible());
+    platform::Window* warnings = clickForPalette("bidi Warning", "Browser Compatability");
+    ASSERT_TRUE(warnings);
+    EXPECT_EQ(warnings->findWindowItem("Compatability Aspect").getValue(), "bidi");
 
     choose(combo(kDirection), "rtl");
     choose(combo(kBidi), "embed");
