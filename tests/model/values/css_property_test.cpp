@@ -232,7 +232,7 @@ TEST(CssProperty, ClonesAreIndependent)
 
 TEST(PropertyTable, ClassesFollowTheirNames)
 {
-    EXPECT_EQ(getPropertyNames().size(), 91u);
+    EXPECT_EQ(getPropertyNames().size(), 99u);
     EXPECT_EQ(propertyClassNameFor("font-size-adjust"), "CSS Font Size Adjust Property");
     EXPECT_EQ(propertyClassNameFor("z-index"), "CSS Z-Index Property");
     EXPECT_EQ(propertyClassNameFor("white-space"), "CSS Whitespace Property");

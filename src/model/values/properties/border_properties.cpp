@@ -279,6 +279,13 @@ VELLICOR_PROPERTY_FAMILY(border)
         {.cssName = "border-style", .valueSet = styles, .initialValue = "none", .defaultValue = "none"});
     registry.add<CssBorderWidthProperty>(
         {.cssName = "border-width", .valueSet = widths, .initialValue = "medium", .defaultValue = "medium"});
+    // An edge's colour or style alone: the edge shorthand would also reset its other parts.
+    for (std::string_view name : {"border-top-color", "border-right-color", "border-bottom-color", "border-left-color"})
+        registry.add<CssBorderColorProperty>(
+            {.cssName = name, .valueSet = colors, .initialValue = "transparent", .defaultValue = "transparent"});
+    for (std::string_view name : {"border-top-style", "border-right-style", "border-bottom-style", "border-left-style"})
+        registry.add<CssBorderStyleProperty>(
+            {.cssName = name, .valueSet = styles, .initialValue = "none", .defaultValue = "none"});
     registry.add<CssBorderEdgeWidthProperty>(
         {.cssName = "border-top-width", .valueSet = widths, .initialValue = "medium", .defaultValue = "medium"});
     registry.add<CssBorderEdgeWidthProperty>(

@@ -232,8 +232,13 @@ void CssPropertyEditingView::setUpView()
     const PageTable& rows = table();
     for (const PropertyPtr& property : properties_)
         if (const PageTable::Row* row = rows.rowOf(*property))
-            showValue(*row, foundation::propertyToValue(property->getValue()));
+            showProperty(*row, *property);
     updateControls();
+}
+
+void CssPropertyEditingView::showProperty(const PageTable::Row& row, const values::CssProperty& property)
+{
+    showValue(row, foundation::propertyToValue(property.getValue()));
 }
 
 void CssPropertyEditingView::showValue(const PageTable::Row& row, const std::string& value)
@@ -326,6 +331,13 @@ void CssPropertyEditingView::removeProperty(const PropertyPtr& property)
     std::erase(properties_, property);
     if (document::CssStyleSheet12* document = getStyleSheet())
         document->propertyHasChanged(property);
+}
+
+void CssPropertyEditingView::propertyWasChanged(const PropertyPtr& property)
+{
+    if (document::CssStyleSheet12* document = getStyleSheet())
+        document->propertyHasChanged(property);
+    updateControls();
 }
 
 void CssPropertyEditingView::valueHasChanged() { }

@@ -129,6 +129,9 @@ protected:
     // Shows the value of a property of the row. By default in the row's control; a page whose
     // property is shown in several controls splits it here.
     virtual void showValue(const PageTable::Row& row, const std::string& value);
+    // Shows a property of the row: by default its value text, through showValue(). A page that
+    // needs more of the property than its text (which parts it sets) reads it here.
+    virtual void showProperty(const PageTable::Row& row, const values::CssProperty& property);
 
     // Whether a change may reach the rule now: the page shows the current rule and is not setting
     // itself up.
@@ -139,6 +142,9 @@ protected:
     bool writeProperty(const PageTable::Row& row, std::string text);
     // Takes the property out of the rule and of the page's properties.
     void removeProperty(const PropertyPtr& property);
+    // For a page that changes a property of the rule itself: the document hears of it, and the
+    // page's rules apply.
+    void propertyWasChanged(const PropertyPtr& property);
     // The later property of the row: the one a browser applies.
     PropertyPtr propertyOfRow(const PageTable::Row& row) const;
 
