@@ -1,0 +1,24 @@
+#include "ui/views/css2/css2_views.h"
+
+#include <QJsonObject>
+
+#include "platform/window_builder.h"
+#include "ui/views/css1/css1_views.h"
+#include "ui/views/css2/css_printing_properties_editing_view.h"
+
+namespace vellicor::views {
+
+void registerCss2Views()
+{
+    static const bool registered = [] {
+        registerCss1Views();
+        platform::registerItemClass("CSS Printing Properties Editing View",
+                                    [](const QJsonObject& data, QWidget* parent) {
+                                        return new CssPrintingPropertiesEditingView(data, parent);
+                                    });
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace vellicor::views
