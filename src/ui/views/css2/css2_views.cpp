@@ -4,6 +4,7 @@
 
 #include "platform/window_builder.h"
 #include "ui/views/css1/css1_views.h"
+#include "ui/views/css2/css_page_properties_editing_view.h"
 #include "ui/views/css2/css_printing_properties_editing_view.h"
 
 namespace vellicor::views {
@@ -16,6 +17,9 @@ void registerCss2Views()
                                     [](const QJsonObject& data, QWidget* parent) {
                                         return new CssPrintingPropertiesEditingView(data, parent);
                                     });
+        platform::registerItemClass("CSS Page Properties Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssPagePropertiesEditingView(data, parent);
+        });
         return true;
     }();
     (void)registered;
