@@ -6,6 +6,7 @@
 #include "ui/views/css1/css1_views.h"
 #include "ui/views/css2/css_page_properties_editing_view.h"
 #include "ui/views/css2/css_printing_properties_editing_view.h"
+#include "ui/views/css2/css_ui_editing_view.h"
 
 namespace vellicor::views {
 
@@ -19,6 +20,9 @@ void registerCss2Views()
                                     });
         platform::registerItemClass("CSS Page Properties Editing View", [](const QJsonObject& data, QWidget* parent) {
             return new CssPagePropertiesEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS UI Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssUiEditingView(data, parent);
         });
         return true;
     }();
