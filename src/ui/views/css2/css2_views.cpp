@@ -6,6 +6,7 @@
 #include "ui/views/css1/css1_views.h"
 #include "ui/views/css2/css_page_properties_editing_view.h"
 #include "ui/views/css2/css_printing_properties_editing_view.h"
+#include "ui/views/css2/css_text_shadow_editing_view.h"
 #include "ui/views/css2/css_ui_editing_view.h"
 
 namespace vellicor::views {
@@ -23,6 +24,9 @@ void registerCss2Views()
         });
         platform::registerItemClass("CSS UI Editing View", [](const QJsonObject& data, QWidget* parent) {
             return new CssUiEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS Text Shadow Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssTextShadowEditingView(data, parent);
         });
         return true;
     }();
