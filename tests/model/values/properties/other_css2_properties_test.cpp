@@ -32,8 +32,17 @@ TEST(OtherCss2Properties, ReadFromStyleSheets)
         {"cursor: w-resize", "CSS Cursor Property", "cursor: w-resize"},
         {"cursor: none", "CSS Cursor Property", "cursor: none"},
         {"cursor: url(hand.cur)", "CSS Cursor Property", "cursor: url(hand.cur)"},
-        // The class holds one cursor: a list of them stays as written.
-        {"cursor: url(hand.cur), auto", generic, "cursor: url(hand.cur), auto"},
+        // Cursor files to try in turn, then the keyword a browser falls back on.
+        {"cursor: url(hand.cur), auto", "CSS Cursor Property", "cursor: url(hand.cur), auto"},
+        {"cursor: url(a.cur),url(\"b c.cur\") ,pointer", "CSS Cursor Property",
+         "cursor: url(a.cur), url(\"b c.cur\"), pointer"},
+        // A list that ends in no keyword, or in inherit, or holds a keyword before its end, is none
+        // a browser reads.
+        {"cursor: url(a.cur), url(b.cur)", generic, "cursor: url(a.cur), url(b.cur)"},
+        {"cursor: url(a.cur), inherit", generic, "cursor: url(a.cur), inherit"},
+        {"cursor: pointer, url(a.cur), auto", generic, "cursor: pointer, url(a.cur), auto"},
+        {"cursor: url(a.cur),", generic, "cursor: url(a.cur),"},
+        {"cursor: url(a.cur), progress", generic, "cursor: url(a.cur), progress"},
         {"cursor: progress", generic, "cursor: progress"},
         {"cursor: not-allowed", generic, "cursor: not-allowed"},
         {"cursor: hand", generic, "cursor: hand"},

@@ -1,0 +1,36 @@
+#include "ui/views/css2/css2_views.h"
+
+#include <QJsonObject>
+
+#include "platform/window_builder.h"
+#include "ui/views/css1/css1_views.h"
+#include "ui/views/css2/css_page_properties_editing_view.h"
+#include "ui/views/css2/css_printing_properties_editing_view.h"
+#include "ui/views/css2/css_text_shadow_editing_view.h"
+#include "ui/views/css2/css_ui_editing_view.h"
+
+namespace vellicor::views {
+
+void registerCss2Views()
+{
+    static const bool registered = [] {
+        registerCss1Views();
+        platform::registerItemClass("CSS Printing Properties Editing View",
+                                    [](const QJsonObject& data, QWidget* parent) {
+                                        return new CssPrintingPropertiesEditingView(data, parent);
+                                    });
+        platform::registerItemClass("CSS Page Properties Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssPagePropertiesEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS UI Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssUiEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS Text Shadow Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssTextShadowEditingView(data, parent);
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace vellicor::views

@@ -1,0 +1,9 @@
+#pragma once
+
+// The CSS2 property pages with rules of their own.
+namespace vellicor::views {
+
+// Registers the CSS2 page classes, after the CSS1 pages and the base classes they replace.
+void registerCss2Views();
+
+} // namespace vellicor::views

@@ -1,0 +1,112 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "support/ui/ui_support.h"
+#include "ui/views/property_pages_fixture.h"
+
+// The Interface page in the running application: the outline's style, width and colour, and the
+// cursor, changed with the mouse and the keys, then the declaration and the saved file.
+namespace vellicor::test {
+namespace {
+
+const std::string kStyle = "Outline Style Property";
+const std::string kWidth = "Outline Width Property";
+const std::string kColor = "Outline Color Property";
+const std::string kCursor = "Cursor Property";
+
+class InterfacePage : public PropertyPages {
+protected:
+    static platform::Item in(const std::string& editor, std::string_view name)
+    {
+        return item(editor).findWindowItem(name);
+    }
+    static QLineEdit& address() { return *qobject_cast<QLineEdit*>(in(kCursor, "URL Value").widget()); }
+    static void typeAddress(const QString& keys)
+    {
+        address().setFocus();
+        QTest::keyClick(&address(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&address(), keys);
+    }
+    static QComboBox& cursorChooser() { return combo(in(kCursor, "URL Value Chooser")); }
+};
+
+TEST_F(InterfacePage, TheOutlineShorthandIsShownAndEachEditorWritesItsLonghand)
+{
+    open("p {outline: thin solid red}\r\n\r\nh1 {outline-style: solid}\r\n\r\n/* note */");
+    clickTab("Interface");
+    EXPECT_EQ(page().getName(), "UI Properties");
+    ASSERT_TRUE(page().isActive());
+    EXPECT_EQ(combo(kStyle).currentText(), "solid");
+    EXPECT_EQ(popup(kWidth, "Unit").currentText(), "thin");
+    EXPECT_EQ(item(kColor).getValue(), "red");
+    EXPECT_EQ(cursorChooser().currentText(), "url");
+    EXPECT_EQ(address().text(), "");
+    EXPECT_FALSE(sheet().isDirty());
+    snapshot(window().widget(), "interface page");
+
+    choose(combo(kStyle), "solid");
+    EXPECT_FALSE(sheet().isDirty()) << "the entry shown chosen again changes nothing";
+    choose(combo(kStyle), "dotted");
+    const std::string shorthand = declaration(1).substr(0, declaration(1).find(';'));
+    EXPECT_EQ(declaration(1), shorthand + ";\r\noutline-style: dotted}") << "the shorthand stays as it was";
+    choose(popup(kWidth, "Unit"), "px");
+    type(kWidth, "3");
+    choose(combo(in(kColor, "Outline Color Type Chooser")), "#");
+    QLineEdit& hex = *qobject_cast<QLineEdit*>(in(kColor, "# Color Value").widget());
+    hex.setFocus();
+    QTest::keyClicks(&hex, "00f");
+    EXPECT_EQ(declaration(1), shorthand + ";\r\noutline-style: dotted;\r\noutline-width: 3px;\r\noutline-color: #00f}");
+
+    clickLine(2);
+    EXPECT_EQ(combo(kStyle).currentText(), "solid");
+    EXPECT_EQ(popup(kWidth, "Unit").currentText(), " ");
+    choose(combo(kStyle), " ");
+    EXPECT_EQ(declaration(2), "{}");
+    choose(combo(kStyle), "groove");
+    EXPECT_EQ(declaration(2), "{outline-style: groove}");
+    EXPECT_EQ(saved(), "p\r\n{outline: thin red solid;\r\noutline-style: dotted;\r\noutline-width: 3px;\r\n"
+                       "outline-color: #00f}\r\n\r\nh1\r\n{outline-style: groove}\r\n\r\n/* note */");
+
+    // A comment: the editors are cleared and inactive, the buttons still answer.
+    clickLine(3);
+    for (const std::string& control : {kStyle, kWidth, kColor, kCursor})
+        EXPECT_FALSE(item(control).isActive()) << control;
+    EXPECT_EQ(cursorChooser().currentText(), "url");
+    EXPECT_EQ(address().text(), "");
+    EXPECT_TRUE(item("cursor Info").isActive());
+}
+
+TEST_F(InterfacePage, ACursorAddressIsWrittenQuotedWhereItMustBeAndKeepsItsFallback)
+{
+    open("p {cursor: url(hand.cur), pointer}\r\n\r\nh1 {cursor: wait}");
+    clickTab("Interface");
+    EXPECT_EQ(cursorChooser().currentText(), "url");
+    EXPECT_EQ(address().text(), "hand.cur");
+    EXPECT_FALSE(sheet().isDirty());
+
+    typeAddress("a b(1).png");
+    EXPECT_EQ(declaration(1), "{cursor: url(\"a b(1).png\"), pointer}");
+    typeAddress("say \"hi\".cur");
+    EXPECT_EQ(declaration(1), "{cursor: url(\"say \\\"hi\\\".cur\"), pointer}");
+    snapshot(window().widget(), "interface page with a cursor file");
+    EXPECT_EQ(saved(), "p\r\n{cursor: url(\"say \\\"hi\\\".cur\"), pointer}\r\n\r\nh1\r\n{cursor: wait}");
+    choose(cursorChooser(), "crosshair");
+    EXPECT_EQ(declaration(1), "{cursor: crosshair}");
+
+    // A keyword hides the address; url brings it back empty, which is no cursor.
+    clickLine(2);
+    EXPECT_EQ(cursorChooser().currentText(), "wait");
+    EXPECT_FALSE(address().isVisible());
+    choose(cursorChooser(), "url");
+    EXPECT_TRUE(address().isVisible());
+    EXPECT_EQ(declaration(2), "{}");
+    typeAddress("x.cur");
+    EXPECT_EQ(declaration(2), "{cursor: url(x.cur)}");
+    EXPECT_EQ(saved(), "p\r\n{cursor: crosshair}\r\n\r\nh1\r\n{cursor: url(x.cur)}");
+}
+
+} // namespace
+} // namespace vellicor::test

@@ -1,0 +1,143 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "support/ui/ui_support.h"
+#include "ui/editors/editor_driving.h"
+#include "ui/views/property_pages_fixture.h"
+#include "ui/widgets/kel_drag_scroll_list.h"
+
+// The Text Shadow page in the running application: the value type, the list of effects and the
+// four fields of one effect, with Add, Change, Remove and a drag in the list, then the
+// declaration and the saved file.
+namespace vellicor::test {
+namespace {
+
+const std::string kType = "Text Shadow Value Type";
+const std::string kList = "All Text Shdow Effects";
+const std::string kTop = "Text Shadow Top Property";
+const std::string kLeft = "Text Shadow Left Property";
+const std::string kBlur = "Text Shadow Blur Property";
+const std::string kColor = "Text Shadow Color Property";
+
+class TextShadowPage : public PropertyPages {
+protected:
+    static widgets::KelDragScrollList& list()
+    {
+        return *static_cast<widgets::KelDragScrollList*>(item(kList).widget());
+    }
+    static std::vector<std::string> lines() { return item(kList).getItemList(); }
+    static void clickEffect(int line)
+    {
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().getItemRect(line).center());
+    }
+    static void press(const std::string& button)
+    {
+        ASSERT_TRUE(item(button).isActive()) << button;
+        QTest::mouseClick(item(button).widget(), Qt::LeftButton);
+    }
+    static platform::Item colorChooser() { return item(kColor).findWindowItem("Text Shadow Color Type Chooser"); }
+    // What the four fields give: top, left, blur and colour.
+    static std::string fields()
+    {
+        return item(kTop).getValue() + "|" + item(kLeft).getValue() + "|" + item(kBlur).getValue() + "|" +
+               item(kColor).getValue();
+    }
+};
+
+TEST_F(TextShadowPage, EffectsAreAddedChangedInPlaceReorderedAndRemoved)
+{
+    open("p {text-shadow: 1px 2px red, 3px 4px 5px, 6px 7px blue}\r\n\r\nh1 {color: red}");
+    clickTab("Text Shadow");
+    EXPECT_EQ(page().getName(), "Text Shadow Property");
+    ASSERT_TRUE(page().isActive());
+    EXPECT_EQ(combo(kType).currentText(), "list");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"1px 2px red", "3px 4px 5px", "6px 7px blue"}));
+    EXPECT_FALSE(item("Add").isActive()) << "no effect in the fields";
+    EXPECT_FALSE(item("Remove").isActive()) << "no line selected";
+    // Offsets and blur are lengths: no "auto", no percentage.
+    for (const std::string& editor : {kTop, kLeft, kBlur}) {
+        EXPECT_EQ(popup(editor, "Unit").findText("auto"), -1) << editor;
+        EXPECT_EQ(popup(editor, "Unit").findText("%"), -1) << editor;
+    }
+
+    clickEffect(2);
+    EXPECT_EQ(fields(), "3px|4px|5px|");
+    EXPECT_TRUE(item("Change").isActive());
+    EXPECT_FALSE(sheet().isDirty()) << "a click in the list writes nothing";
+    snapshot(window().widget(), "text shadow page");
+
+    // The first of several effects changed stays first, in the list and in the rule.
+    clickEffect(1);
+    EXPECT_EQ(fields(), "1px|2px||red");
+    choose(combo(colorChooser()), "green");
+    type(kTop, "8");
+    press("Change");
+    EXPECT_EQ(declaration(1), "{text-shadow: 8px 2px green, 3px 4px 5px, 6px 7px blue}");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"8px 2px green", "3px 4px 5px", "6px 7px blue"}));
+    EXPECT_EQ(item(kList).getSelectList(), std::vector<int>{1});
+
+    // A drag writes the new order; a click then shows the effect clicked.
+    drag(window(), kList, 3, 1);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"6px 7px blue", "8px 2px green", "3px 4px 5px"}));
+    EXPECT_EQ(declaration(1), "{text-shadow: 6px 7px blue, 8px 2px green, 3px 4px 5px}");
+    clickEffect(3);
+    EXPECT_EQ(fields(), "3px|4px|5px|");
+    clickEffect(1);
+    EXPECT_EQ(fields(), "6px|7px||blue");
+
+    press("Remove");
+    EXPECT_EQ(declaration(1), "{text-shadow: 8px 2px green, 3px 4px 5px}");
+    type(kBlur, "");
+    choose(popup(kLeft, "Unit"), "em");
+    press("Add");
+    EXPECT_EQ(declaration(1), "{text-shadow: 8px 2px green, 3px 4px 5px, 6px 7em blue}");
+    snapshot(window().widget(), "text shadow page changed");
+    EXPECT_EQ(saved(), "p\r\n{text-shadow: 8px 2px green, 3px 4px 5px, 6px 7em blue}\r\n\r\nh1\r\n{color: red}");
+
+    // A rule without text-shadow: an effect added makes the declaration.
+    clickLine(2);
+    EXPECT_TRUE(lines().empty());
+    choose(popup(kTop, "Unit"), "px");
+    type(kTop, "1");
+    EXPECT_FALSE(item("Add").isActive()) << "a left offset is wanted too";
+    choose(popup(kLeft, "Unit"), "px");
+    type(kLeft, "1");
+    press("Add");
+    EXPECT_EQ(declaration(2), "{color: red;\r\ntext-shadow: 1px 1px}");
+    clickEffect(1);
+    press("Remove");
+    EXPECT_EQ(declaration(2), "{color: red}") << "without effects there is no text-shadow";
+}
+
+TEST_F(TextShadowPage, AKeywordValueDisablesTheListAndTheTypeWritesTheValue)
+{
+    open("p {text-shadow: none}\r\n\r\n/* note */");
+    clickTab("Text Shadow");
+    EXPECT_EQ(combo(kType).currentText(), "none");
+    for (const std::string& control :
+         {kList, kTop, kLeft, kBlur, kColor, std::string("Add"), std::string("Change"), std::string("Remove")})
+        EXPECT_FALSE(item(control).isActive()) << control;
+    EXPECT_TRUE(item(kType).isActive());
+    choose(combo(kType), "none");
+    EXPECT_FALSE(sheet().isDirty()) << "the entry shown chosen again changes nothing";
+    snapshot(window().widget(), "text shadow page for none");
+
+    choose(combo(kType), "inherit");
+    EXPECT_EQ(declaration(1), "{text-shadow: inherit}");
+    // An empty list is no value: the declaration goes.
+    choose(combo(kType), "list");
+    EXPECT_EQ(declaration(1), "{}");
+    EXPECT_TRUE(item(kTop).isActive());
+    EXPECT_EQ(saved(), "p\r\n{}\r\n\r\n/* note */");
+
+    clickLine(2);
+    EXPECT_FALSE(item(kType).isActive());
+    EXPECT_TRUE(item("text-shadow Info").isActive());
+}
+
+} // namespace
+} // namespace vellicor::test
