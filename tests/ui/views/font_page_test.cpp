@@ -66,8 +66,8 @@ protected:
         const QPoint start = lineCentre(view, from);
         const QPoint end = lineCentre(view, to);
         const auto send = [&](QEvent::Type type, QPoint where) {
-            const Qt::MouseButtons held =
-                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                                             : Qt::MouseButtons(Qt::LeftButton);
             QMouseEvent event(type, where, viewport->mapToGlobal(where), Qt::LeftButton, held, Qt::NoModifier);
             QApplication::sendEvent(viewport, &event);
         };
