@@ -110,6 +110,11 @@ TEST_F(FontPage, TheListIsBuiltFromTheChoosersTypedNamesDragsAndRemove)
     EXPECT_FALSE(item("Add Font").isActive()) << "nothing chosen to add";
     EXPECT_FALSE(item("Remove Font").isActive()) << "nothing chosen to remove";
     EXPECT_FALSE(sheet().isDirty()) << "showing a rule writes nothing";
+    for (const QWidget* named : page().widget()->findChildren<QWidget*>()) {
+        if (named->property("vellicorItem").toBool() && !named->objectName().isEmpty()) {
+            EXPECT_FALSE(named->accessibleName().isEmpty()) << named->objectName().toStdString();
+        }
+    }
     snapshot(window().widget(), "font page, list of fonts");
 
     // A double click on a web font adds it, quoted, at the end; it leaves the lists that had it.
@@ -258,6 +263,31 @@ TEST_F(FontPage, ClicksThatChangeNothingWriteNothingAndNamesKeepTheirSpelling)
     press("Remove Font");
     EXPECT_EQ(declaration(1), "{font-family: 'Gill Sans', \"Font\\\"Q, Bold\", Arial, serif}");
     EXPECT_EQ(saved(), original);
+}
+
+TEST_F(FontPage, AFamilyKeptAsWrittenIsNotWrittenOverByANameItCannotTake)
+{
+    open("p {font-family: Arial, serif !important}\r\n\r\nh1 {color: red}");
+    const std::string original = saved();
+    clickTab("Font");
+    EXPECT_EQ(entries("Font Family List"), (Entries{"Arial", "serif !important"}));
+
+    // A click writes nothing; a name added would make a list CSS cannot read: the user is told,
+    // and the list shows the rule's family again.
+    click("Font Families List", "cursive");
+    EXPECT_FALSE(sheet().isDirty());
+    std::string message;
+    answerAlert(message);
+    doubleClick("Font Families List", "cursive");
+    EXPECT_EQ(message, "Vellicor can't change font-family here because the rule's value \"Arial, serif !important\" "
+                       "is not a list of font names it can write back. Change it on the Value page.");
+    EXPECT_EQ(entries("Font Family List"), (Entries{"Arial", "serif !important"}));
+    EXPECT_EQ(saved(), original);
+
+    // Without the name it cannot take, the list is written.
+    click("Font Family List", "serif !important");
+    press("Remove Font");
+    EXPECT_EQ(declaration(1), "{font-family: Arial}");
 }
 
 } // namespace

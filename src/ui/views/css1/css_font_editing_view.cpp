@@ -7,8 +7,11 @@
 #include <memory>
 #include <string_view>
 
+#include "foundation/alerts.h"
+#include "foundation/kel_error_handler.h"
 #include "foundation/kel_object.h"
 #include "foundation/list_routines.h"
+#include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
@@ -209,8 +212,19 @@ void CssFontEditingView::updateFontProperty(const std::string& itemName)
     if (!row || !takesChanges())
         return;
     if (itemName == kFamilyList) {
-        // The names as the list holds them: those read from the rule keep their quotes and escapes.
-        writeProperty(*row, foundation::listToString(preferredFonts(), ", "));
+        const std::vector<std::string> fonts = preferredFonts();
+        const PropertyPtr family = propertyOfRow(*row);
+        // The names the rule has already, however it spaces its commas: nothing to write.
+        if (familyEntries(family ? foundation::propertyToValue(family->getValue()) : std::string()) != fonts) {
+            // The names as the list holds them: those read from the rule keep their quotes and
+            // escapes.
+            const std::string names = foundation::listToString(fonts, ", ");
+            if (values::findPropertyClass(kFamilyClass)->make()->setValue(names).refusedSomething()) {
+                refuseFontList(family);
+                return;
+            }
+            writeProperty(*row, names);
+        }
         updateControls();
     } else if (itemName == kSystemFont) {
         const std::string font = item(kSystemFont).getValue();
@@ -219,6 +233,17 @@ void CssFontEditingView::updateFontProperty(const std::string& itemName)
         else
             chooseSystemFont(font);
     }
+}
+
+void CssFontEditingView::refuseFontList(const PropertyPtr& family)
+{
+    // Only a family the rule keeps as written (a name CSS does not read, "!important") gives names
+    // that cannot be written back: the list goes back to what the rule says.
+    foundation::setLastErrorMessage(
+        foundation::substitute(foundation::getMessage("Cant Write Font List"),
+                               {family ? foundation::propertyToValue(family->getValue()) : std::string()}));
+    foundation::showError(foundation::getLastError());
+    setUpView();
 }
 
 void CssFontEditingView::chooseSystemFont(const std::string& font)

@@ -36,6 +36,8 @@ private:
     // Writes font-family from the list, or from the system font pop-up with what that takes out.
     void updateFontProperty(const std::string& itemName);
     void chooseSystemFont(const std::string& font);
+    // Tells why the list cannot become the rule's font-family and shows the rule's again.
+    void refuseFontList(const PropertyPtr& family);
     void addFont();
     void removeFont();
     void changeFontChooser(const std::string& entry);
