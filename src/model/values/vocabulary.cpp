@@ -1,11 +1,32 @@
 #include "model/values/vocabulary.h"
 
 #include <algorithm>
+#include <map>
+#include <stdexcept>
 
+#include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
 #include "model/syntax/character_classes.h"
 
+extern const unsigned char vellicor_resource_font_lists_txt[];
+extern const std::size_t vellicor_resource_font_lists_txt_size;
+
 namespace vellicor::values {
+
+namespace {
+
+// The lists of resources/core/font_lists.txt, read once.
+const KeywordList& fontList(std::string_view name)
+{
+    static const std::map<std::string, KeywordList, std::less<>> lists = readFontLists(std::string_view(
+        reinterpret_cast<const char*>(vellicor_resource_font_lists_txt), vellicor_resource_font_lists_txt_size));
+    const auto found = lists.find(name);
+    if (found == lists.end())
+        throw std::logic_error("the font lists have no list \"" + std::string(name) + "\"");
+    return found->second;
+}
+
+} // namespace
 
 const KeywordList& getBackgroundAttachmentKeywords()
 {
@@ -139,41 +160,11 @@ const KeywordList& getLanguageCodes()
     return list;
 }
 
-const KeywordList& getMacFonts()
-{
-    static const KeywordList list{"Charcoal", "Chicago",  "Courier",  "Geneva", "Helvetica",
-                                  "Monaco",   "New York", "Palatino", "Times",  "Symbol"};
-    return list;
-}
+const KeywordList& getMacFonts() { return fontList("Macintosh Fonts"); }
 
-const KeywordList& getWindowsFonts()
-{
-    static const KeywordList list{"Arial",
-                                  "Courier New",
-                                  "Times New Roman",
-                                  "Wingdings",
-                                  "Symbol",
-                                  "Marlett",
-                                  "Book Antiqua",
-                                  "Comic Sans MS",
-                                  "News Gothic MT",
-                                  "OCR A Extended",
-                                  "Abadi MT Condensed Light",
-                                  "Calisto MT",
-                                  "Copperplate Gothic Bold",
-                                  "Copperplate Gothic Light",
-                                  "Lucida Sans Unicode",
-                                  "Lucida Handwriting Italic",
-                                  "Lucida Console"};
-    return list;
-}
+const KeywordList& getWindowsFonts() { return fontList("Windows Fonts"); }
 
-const KeywordList& getWebFonts()
-{
-    static const KeywordList list{"Arial Black",  "Comic Sans MS", "Impact",      "Verdana",   "Webdings",
-                                  "Trebuchet MS", "Georgia",       "Andale Mono", "Minion Web"};
-    return list;
-}
+const KeywordList& getWebFonts() { return fontList("Web Fonts"); }
 
 const std::vector<KeywordColor>& getKeywordColorPairs()
 {
@@ -419,6 +410,28 @@ std::string quoteFontNameString(std::string_view name)
     if (quoted.back() != '"' || backslashes % 2 == 1)
         quoted.push_back('"');
     return quoted;
+}
+
+std::map<std::string, KeywordList, std::less<>> readFontLists(std::string_view data)
+{
+    std::map<std::string, KeywordList, std::less<>> lists;
+    KeywordList* list = nullptr;
+    const std::vector<std::string> lines = foundation::stringToList(data, "\n");
+    for (std::size_t lineNumber = 1; lineNumber <= lines.size(); ++lineNumber) {
+        const std::string name = foundation::stripWhitespace(lines[lineNumber - 1]);
+        if (name.empty() || name.starts_with('#'))
+            continue;
+        if (name.starts_with("== ")) {
+            list = &lists[foundation::stripWhitespace(name.substr(3))];
+            continue;
+        }
+        // A name outside a list, or one that a font name cannot be, is a fault of the data.
+        if (!list || name.find_first_of("\"',;\r\t") != std::string::npos)
+            throw std::invalid_argument("the font lists have a stray or unusable name on line " +
+                                        std::to_string(lineNumber));
+        list->push_back(name);
+    }
+    return lists;
 }
 
 } // namespace vellicor::values

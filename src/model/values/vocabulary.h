@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,11 @@ KeywordList getAllCurrentFonts();
 std::string languageCodeToLanguage(std::string_view code);
 // "German" -> "de"; a name no entry has comes back unchanged.
 std::string languageToLanguageCode(std::string_view language);
+// The named lists of font names in the form of resources/core/font_lists.txt: "== name" starts a
+// list, each further line is one name; blank lines and "#" lines are passed over. Throws
+// std::invalid_argument for a name before any list or one holding a quote, comma, semicolon, tab or
+// carriage return.
+std::map<std::string, KeywordList, std::less<>> readFontLists(std::string_view data);
 // A name holding white space gets a double quote at each end that lacks one (an escaped double
 // quote at the end is part of the name).
 std::string quoteFontNameString(std::string_view name);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/dispatch.h"
 #include "platform/item.h"
 
 namespace vellicor::widgets {
@@ -205,6 +206,8 @@ void KelDragScrollList::mouseReleaseEvent(QMouseEvent* event)
         // The press is over: the list no longer tracks a selection by the mouse.
         setState(NoState);
         event->accept();
+        // The press ran the click behaviour before anything moved: the new order is told now.
+        platform::runItemBehaviour(platform::Item(this), "change");
         return;
     }
     // A drag that moved nothing is a plain click on the pressed line, wherever the mouse ended.

@@ -79,11 +79,11 @@ private:
 // line starts a drag unless it is a plain list click (in the list's rightmost 16 pixel columns,
 // with Shift, or with another button); the selected lines are dragged when the press is on one of
 // them, else the pressed line. On release over a line, the pressed line lands exactly on that
-// line, up or down, the other dragged lines beside it in their order, and the moved lines become
-// the selection. A release below the last line, more than 16 pixels above or below the list,
-// beside it, or where it was pressed is a plain click and moves nothing. The list's click
-// behaviour has run at the press, as for any list. Several lines may be selected unless the data
-// says "multiple": false.
+// line, up or down, the other dragged lines beside it in their order, the moved lines become the
+// selection and the list's change behaviour runs. A release below the last line, more than 16
+// pixels above or below the list, beside it, or where it was pressed is a plain click and moves
+// nothing. The list's click behaviour has run at the press, as for any list. Several lines may be
+// selected unless the data says "multiple": false.
 class KelDragScrollList : public QListView, public platform::FinishingItem {
 public:
     // The list's lines are `lines` (the list takes them) or, without, texts that its item

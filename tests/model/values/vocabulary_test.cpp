@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "model/values/vocabulary.h"
 
@@ -65,7 +66,20 @@ TEST(Vocabulary, AllCurrentFonts)
     EXPECT_EQ(std::count(fonts.begin(), fonts.end(), "Symbol"), 1);
     EXPECT_EQ(std::count(fonts.begin(), fonts.end(), "Comic Sans MS"), 1);
     EXPECT_EQ(getMacFonts().back(), "Symbol");
+    EXPECT_EQ(getWindowsFonts().size(), 17u);
+    EXPECT_EQ(getWindowsFonts()[2], "Times New Roman");
     EXPECT_EQ(getWebFonts().size(), 9u);
+}
+
+TEST(Vocabulary, FontListsAreReadFromTheirData)
+{
+    const auto lists = readFontLists("# fonts\n== A\n  Gill Sans \n\nTimes\n== B\r\nArial\r\n== Empty\n");
+    EXPECT_EQ(lists.at("A"), (KeywordList{"Gill Sans", "Times"}));
+    EXPECT_EQ(lists.at("B"), (KeywordList{"Arial"}));
+    EXPECT_TRUE(lists.at("Empty").empty());
+    // A name no list holds, or one that would not stay one font name in a rule, is refused.
+    for (const char* faulty : {"Arial\n== A\n", "== A\nArial, Helvetica\n", "== A\n\"Gill Sans\"\n", "== A\nA;B\n"})
+        EXPECT_THROW(readFontLists(faulty), std::invalid_argument) << faulty;
 }
 
 TEST(Vocabulary, LanguageLookUps)

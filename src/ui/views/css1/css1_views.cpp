@@ -7,6 +7,7 @@
 #include "ui/views/css1/css_background_editing_view.h"
 #include "ui/views/css1/css_border_editing_view.h"
 #include "ui/views/css1/css_classification_property_editing_view.h"
+#include "ui/views/css1/css_font_editing_view.h"
 
 namespace vellicor::views {
 
@@ -23,6 +24,9 @@ void registerCss1Views()
                                     });
         platform::registerItemClass("CSS Border Editing View", [](const QJsonObject& data, QWidget* parent) {
             return new CssBorderEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS Font Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssFontEditingView(data, parent);
         });
         return true;
     }();
