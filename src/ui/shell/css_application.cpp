@@ -35,6 +35,7 @@
 #include "ui/shell/css_menus.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/views/css1/css1_views.h"
+#include "ui/views/css2/css2_views.h"
 #include "ui/widgets/widgets.h"
 
 namespace vellicor::shell {
@@ -232,6 +233,7 @@ void CssApplication::open()
     editors::registerSelectorEditors();
     editors::registerStatementEditors();
     views::registerCss1Views();
+    views::registerCss2Views();
     preview::registerPreviewWindows();
     palettes::registerPalettes();
     registerShellMenus();

@@ -7,6 +7,7 @@
 #include "platform/window_builder.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/views/css1/css1_views.h"
+#include "ui/views/css2/css2_views.h"
 
 namespace vellicor::shell {
 
@@ -97,6 +98,7 @@ void registerStyleSheetWindowItems()
     static const bool registered = [] {
         // The window's property pages.
         views::registerCss1Views();
+        views::registerCss2Views();
         platform::registerItemClass("CSS Drag & Scroll List",
                                     [](const QJsonObject&, QWidget* parent) { return new CssDragScrollList(parent); });
         return true;
