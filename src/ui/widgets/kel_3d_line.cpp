@@ -29,6 +29,8 @@ Kel3DLine::Kel3DLine(const QJsonObject& data, QWidget* parent) : QWidget(parent)
     }
 }
 
+QSize Kel3DLine::sizeHint() const { return designFrame_.isValid() ? designFrame_.size() : QWidget::sizeHint(); }
+
 QPoint Kel3DLine::start(const QRect& frame) const
 {
     if (!hasEndPoints_)

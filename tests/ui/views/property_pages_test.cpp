@@ -270,7 +270,7 @@ TEST_F(PropertyPages, EveryPageOfTheWindowHasItsClassAndOnlyPagesWithItemsAreAct
 
     for (const std::string_view title : {"Font", "Background", "Margin", "Counters", "Padding"}) {
         clickTab(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
-        const bool built = title == "Background" || title == "Margin" || title == "Padding";
+        const bool built = title == "Background" || title == "Margin" || title == "Counters" || title == "Padding";
         EXPECT_EQ(page().isActive(), built) << title;
     }
     EXPECT_EQ(shown("Padding Top Property"), "|px");

@@ -90,8 +90,8 @@ TEST_F(QuotesPage, WhatIsTypedComesBackFromTheSavedFileAsTyped)
     open("q {color: red}");
     clickTab("Quotes");
     const std::vector<std::pair<QString, QString>> typed = {
-        {"\"", "'"},         {"\\", "\\A"},     {"say \"a b\"", " "}, {"«\u00a0", "\u00a0»"},
-        {"‘", "’"}, {"/* *", "* */"}, {"\\\"", "'\\'"},
+        {"\"", "'"}, {"\\", "\\A"},    {"say \"a b\"", " "}, {"«\u00a0", "\u00a0»"},
+        {"‘", "’"},  {"/* *", "* */"}, {"\\\"", "'\\'"},
     };
     for (const auto& [opening, closing] : typed) {
         typeInto("Opening Quote", opening);

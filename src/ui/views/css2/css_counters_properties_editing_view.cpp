@@ -29,8 +29,7 @@ CssEntryListEditingView::EntryList half(const std::string& words)
 
 CssCountersPropertiesEditingView::CssCountersPropertiesEditingView(const QJsonObject& data, QWidget* parent)
     : CssEntryListEditingView(data, parent, {half("Counter Reset"), half("Counter Increment")})
-{
-}
+{ }
 
 std::string CssCountersPropertiesEditingView::entryOf(const std::string& name, const std::string& integer) const
 {

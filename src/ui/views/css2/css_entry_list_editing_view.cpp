@@ -26,12 +26,12 @@ std::string keywordOf(const std::string& value)
 
 } // namespace
 
-CssEntryListEditingView::CssEntryListEditingView(const QJsonObject& data, QWidget* parent,
-                                                 std::vector<EntryList> lists)
+CssEntryListEditingView::CssEntryListEditingView(const QJsonObject& data, QWidget* parent, std::vector<EntryList> lists)
     : CssPropertyEditingView(data, parent), lists_(std::move(lists)), written_(lists_.size())
 {
     for (std::size_t i = 0; i < lists_.size(); ++i) {
-        const auto on = [this, i](const std::string& operation, void (CssEntryListEditingView::*run)(const EntryList&)) {
+        const auto on = [this, i](const std::string& operation,
+                                  void (CssEntryListEditingView::*run)(const EntryList&)) {
             addOperation(operation, [this, i, run](const foundation::OperationInputs&) {
                 (this->*run)(lists_[i]);
                 return true;

@@ -21,8 +21,7 @@ CssQuotesPropertyEditingView::CssQuotesPropertyEditingView(const QJsonObject& da
                                 .removeOperation = "Remove Quotes",
                                 .clickOperation = "Click in Quotes List",
                                 .refusal = "Quotes Entry Not Valid"}})
-{
-}
+{ }
 
 std::string CssQuotesPropertyEditingView::entryOf(const std::string& opening, const std::string& closing) const
 {
