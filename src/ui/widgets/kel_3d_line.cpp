@@ -1,6 +1,7 @@
 #include "ui/widgets/kel_3d_line.h"
 
 #include <QJsonArray>
+#include <QLayout>
 #include <QPainter>
 
 #include "platform/window_builder.h"
@@ -48,9 +49,16 @@ QPoint Kel3DLine::end(const QRect& frame) const
     return end_ + QPoint(now.right - design.right, now.bottom - design.bottom);
 }
 
-QPoint Kel3DLine::getStart() const { return start(getFrame()); }
+QRect Kel3DLine::shownFrame() const
+{
+    // A layout places the line where it likes: its frame in the data gives only its size then.
+    const QLayout* layout = parentWidget() ? parentWidget()->layout() : nullptr;
+    return layout && layout->indexOf(const_cast<Kel3DLine*>(this)) >= 0 ? geometry() : getFrame();
+}
 
-QPoint Kel3DLine::getEnd() const { return end(getFrame()); }
+QPoint Kel3DLine::getStart() const { return start(shownFrame()); }
+
+QPoint Kel3DLine::getEnd() const { return end(shownFrame()); }
 
 QRect Kel3DLine::drawnArea(const QRect& frame) const
 {

@@ -27,6 +27,7 @@ protected:
     QRect drawnArea(const QRect& frame) const override;
 
 private:
+    QRect shownFrame() const;
     QPoint start(const QRect& frame) const;
     QPoint end(const QRect& frame) const;
 
