@@ -87,7 +87,7 @@ TEST_F(QuotesPage, PairsAreAddedChangedAndRemovedAndTheKeywordsChosen)
 
 TEST_F(QuotesPage, WhatIsTypedComesBackFromTheSavedFileAsTyped)
 {
-    open("q {color: red}");
+    open("q {quotes: \"\\201C\" \"\\201D\"; color: red}");
     clickTab("Quotes");
     const std::vector<std::pair<QString, QString>> typed = {
         {"\"", "'"}, {"\\", "\\A"},    {"say \"a b\"", " "}, {"«\u00a0", "\u00a0»"},
@@ -107,17 +107,23 @@ TEST_F(QuotesPage, WhatIsTypedComesBackFromTheSavedFileAsTyped)
     const std::string file = saved();
     EXPECT_NE(file.find("\"\\\"\" \"'\" \"\\\\\" \"\\\\A\""), std::string::npos) << file;
     EXPECT_NE(file.find("\"one\\A two\" \"A\""), std::string::npos) << file;
+    EXPECT_EQ(file.find("q\r\n{quotes: \"\\201C\" \"\\201D\" "), 0u) << "the file's own escapes stay" << file;
+    EXPECT_NE(file.find(";\r\ncolor: red}"), std::string::npos) << file;
 
     start(path);
     clickTab("Quotes");
-    ASSERT_EQ(entries(kList).size(), typed.size() + 1);
+    ASSERT_EQ(entries(kList).size(), typed.size() + 2);
+    // Escapes are read as CSS reads them.
+    clickEntry(kList, 1);
+    EXPECT_EQ(field("Opening Quote").text(), "“");
+    EXPECT_EQ(field("Closing Quote").text(), "”");
     for (int entry = 1; entry <= static_cast<int>(typed.size()); ++entry) {
-        clickEntry(kList, entry);
+        clickEntry(kList, entry + 1);
         const auto& [opening, closing] = typed[static_cast<std::size_t>(entry - 1)];
         EXPECT_EQ(field("Opening Quote").text(), opening) << entry;
         EXPECT_EQ(field("Closing Quote").text(), closing) << entry;
     }
-    clickEntry(kList, static_cast<int>(typed.size()) + 1);
+    clickEntry(kList, static_cast<int>(typed.size()) + 2);
     EXPECT_EQ(field("Opening Quote").text(), "one\ntwo");
     EXPECT_EQ(field("Closing Quote").text(), "A");
     EXPECT_FALSE(sheet().isDirty());
