@@ -44,6 +44,14 @@ CssEntryListEditingView::CssEntryListEditingView(const QJsonObject& data, QWidge
     }
 }
 
+void CssEntryListEditingView::openView()
+{
+    CssPropertyEditingView::openView();
+    for (const EntryList& list : lists_)
+        if (QWidget* shown = item(listName(list)).widget())
+            shown->setSizePolicy(shown->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+}
+
 std::string CssEntryListEditingView::listName(const EntryList& list) const
 {
     return list.propertyClass.substr(std::string_view("CSS ").size());

@@ -39,6 +39,8 @@ public:
 
     CssEntryListEditingView(const QJsonObject& data, QWidget* parent, std::vector<EntryList> lists);
 
+    // Each list is as high as the fields and buttons beside it, however many entries it holds.
+    void openView() override;
     // A chooser's choice writes its property.
     void updateProperty(QWidget* item) override;
     void valueHasChanged() override { updateControls(); }
