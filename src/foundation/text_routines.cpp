@@ -210,9 +210,17 @@ std::string cssStringOf(std::string_view text)
 {
     std::string quoted = "\"";
     for (const char c : text) {
-        if (c == '"' || c == '\\')
-            quoted.push_back('\\');
-        quoted.push_back(c);
+        if (c == '\n')
+            quoted += "\\A ";
+        else if (c == '\r')
+            quoted += "\\D ";
+        else if (c == '\f')
+            quoted += "\\C ";
+        else {
+            if (c == '"' || c == '\\')
+                quoted.push_back('\\');
+            quoted.push_back(c);
+        }
     }
     return quoted + "\"";
 }

@@ -140,6 +140,10 @@ TEST(TextRoutines, ACssStringSaysExactlyItsText)
         EXPECT_EQ(cssStringOf(text), written) << text;
         EXPECT_EQ(readCssString(written), text) << written;
     }
+    // A line end may not stand in a string: it is written as its escape, whose blank keeps a letter
+    // after it out of the escape.
+    EXPECT_EQ(cssStringOf("one\nAnd\r\ntwo\f"), "\"one\\A And\\D \\A two\\C \"");
+    EXPECT_EQ(cssStringOf("/* * */"), "\"/* * */\"");
     EXPECT_EQ(readCssString("'a\\'b'"), "a'b");
     EXPECT_EQ(readCssString("\"open"), "open");
     EXPECT_EQ(readCssString("\""), "");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 
 namespace vellicor::syntax {
 
@@ -218,6 +219,67 @@ Extent stringExtent(std::string_view text, std::size_t at)
 }
 
 std::size_t stringEnd(std::string_view text, std::size_t at) { return stringExtent(text, at).end; }
+
+namespace {
+
+void appendUtf8(std::string& out, unsigned long code)
+{
+    if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        code = 0xFFFD;
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+} // namespace
+
+std::string stringTokenValue(std::string_view token)
+{
+    if (token.empty() || !opensString(token.front()))
+        return std::string(token);
+    const std::string_view text = token.substr(0, stringEnd(token, 0));
+    const char quote = text.front();
+    std::string value;
+    for (std::size_t i = 1; i < text.size();) {
+        const char c = text[i];
+        if (c == quote && i + 1 == text.size())
+            break;
+        if (c != '\\') {
+            value.push_back(c);
+            ++i;
+            continue;
+        }
+        const std::size_t end = escapeEnd(text, i);
+        if (end == i + 1) {
+            // A backslash before a line end continues the string on the next line; one at the
+            // end escapes nothing.
+            i = end + (text.substr(end, 2) == "\r\n" ? 2 : end < text.size() ? 1 : 0);
+            continue;
+        }
+        if (isHexDigit(text[i + 1])) {
+            std::size_t digits = i + 1;
+            while (digits < end && isHexDigit(text[digits]))
+                ++digits;
+            appendUtf8(value, std::stoul(std::string(text.substr(i + 1, digits - i - 1)), nullptr, 16));
+        } else {
+            value.push_back(text[i + 1]);
+        }
+        i = end;
+    }
+    return value;
+}
 
 Extent commentExtent(std::string_view text, std::size_t at)
 {

@@ -40,6 +40,13 @@ struct Extent {
 Extent stringExtent(std::string_view text, std::size_t at);
 std::size_t stringEnd(std::string_view text, std::size_t at);
 
+// What the quoted string at the start of `token` says, as CSS reads a string token: without its
+// quotes, a backslash and a line end after it dropped, a hexadecimal escape made its character in
+// UTF-8 (U+FFFD for zero, a surrogate or a code beyond U+10FFFF), any other escaped byte kept
+// without its backslash. An unescaped line end or the end of the text ends an unfinished string.
+// A text that opens no string comes back as it is.
+std::string stringTokenValue(std::string_view token);
+
 // A comment whose "/*" stands at `at`, through the first "*/" after it; left open, it runs to the
 // end of the text.
 Extent commentExtent(std::string_view text, std::size_t at);

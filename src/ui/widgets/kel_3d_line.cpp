@@ -1,6 +1,7 @@
 #include "ui/widgets/kel_3d_line.h"
 
 #include <QJsonArray>
+#include <QLayout>
 #include <QPainter>
 
 #include "platform/window_builder.h"
@@ -29,6 +30,8 @@ Kel3DLine::Kel3DLine(const QJsonObject& data, QWidget* parent) : QWidget(parent)
     }
 }
 
+QSize Kel3DLine::sizeHint() const { return designFrame_.isValid() ? designFrame_.size() : QWidget::sizeHint(); }
+
 QPoint Kel3DLine::start(const QRect& frame) const
 {
     if (!hasEndPoints_)
@@ -46,9 +49,16 @@ QPoint Kel3DLine::end(const QRect& frame) const
     return end_ + QPoint(now.right - design.right, now.bottom - design.bottom);
 }
 
-QPoint Kel3DLine::getStart() const { return start(getFrame()); }
+QRect Kel3DLine::shownFrame() const
+{
+    // A layout places the line where it likes: its frame in the data gives only its size then.
+    const QLayout* layout = parentWidget() ? parentWidget()->layout() : nullptr;
+    return layout && layout->indexOf(const_cast<Kel3DLine*>(this)) >= 0 ? geometry() : getFrame();
+}
 
-QPoint Kel3DLine::getEnd() const { return end(getFrame()); }
+QPoint Kel3DLine::getStart() const { return start(shownFrame()); }
+
+QPoint Kel3DLine::getEnd() const { return end(shownFrame()); }
 
 QRect Kel3DLine::drawnArea(const QRect& frame) const
 {

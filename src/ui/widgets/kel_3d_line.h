@@ -19,12 +19,15 @@ public:
     // The end points for the item's present frame, as QPoint(h, v).
     QPoint getStart() const;
     QPoint getEnd() const;
+    // In a laid-out view, the size of its frame in the data, so that the line has room.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     QRect drawnArea(const QRect& frame) const override;
 
 private:
+    QRect shownFrame() const;
     QPoint start(const QRect& frame) const;
     QPoint end(const QRect& frame) const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
 
 using namespace vellicor::syntax;
@@ -90,6 +91,36 @@ TEST(CssTextScanner, SplitsOnlyAtSeparatorsOutsideStringsCommentsAndBrackets)
     EXPECT_EQ(findOutsideGroups("a(b{c}) {d", 0, "{"), 8u);
     EXPECT_EQ(findOutsideGroups("x {", 0, "{"), 2u);
     EXPECT_EQ(findOutsideGroups("\"{\" /* { */", 0, "{"), std::string_view::npos);
+}
+
+TEST(CssTextScanner, AStringWrittenByTheProgramSaysWhatWasTyped)
+{
+    const std::string typed[] = {
+        "",          "a b  c", "say \"hi\"", "it's",    "'",           "\"",
+        "C:\\dir\\", "\\A",    "one\nAnd",   "\r\nx\f", "« » ‹ › “ ”", "/* * */",
+    };
+    for (const std::string& text : typed)
+        EXPECT_EQ(stringTokenValue(vellicor::foundation::cssStringOf(text)), text) << text;
+}
+
+TEST(CssTextScanner, AStringTokenIsReadAsCssReadsIt)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"'a\\'b'", "a'b"},
+        {"\"\\41 B\\42\"", "ABB"},
+        {"\"\\e9 t\\E9\"", "\xC3\xA9t\xC3\xA9"},
+        {"\"\\201C x\"", "\xE2\x80\x9Cx"},
+        {"\"\\0 \\D800 \\110000\"", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        // A backslash before a line end continues the string; an unescaped one ends it.
+        {"\"a\\\r\nb\\\nc\"", "abc"},
+        {"\"a\nb\"", "a"},
+        {"\"open", "open"},
+        {"\"ends in\\", "ends in"},
+        {"\"a\" b", "a"},
+        {"plain", "plain"},
+    };
+    for (const auto& [written, says] : cases)
+        EXPECT_EQ(stringTokenValue(written), says) << written;
 }
 
 } // namespace

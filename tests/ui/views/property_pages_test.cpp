@@ -270,8 +270,7 @@ TEST_F(PropertyPages, EveryPageOfTheWindowHasItsClassAndOnlyPagesWithItemsAreAct
 
     for (const std::string_view title : {"Font", "Background", "Margin", "Counters", "Padding"}) {
         clickTab(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
-        const bool built = title != "Counters";
-        EXPECT_EQ(page().isActive(), built) << title;
+        EXPECT_TRUE(page().isActive()) << title;
     }
     EXPECT_EQ(shown("Padding Top Property"), "|px");
     clickTab("Margin");

@@ -110,18 +110,27 @@ CssIntegerEditText::CssIntegerEditText(QWidget* parent) : CssNotifyingEditText(p
     });
 }
 
-bool CssIntegerEditText::isValidCharacter(QChar character) const { return isDigit(character) || character == '.'; }
+void CssIntegerEditText::finishItem(const QJsonObject& data) { signedWhole_ = data.value("holds") == "integer"; }
+
+bool CssIntegerEditText::isValidCharacter(QChar character) const
+{
+    return isDigit(character) || character == (signedWhole_ ? '-' : '.');
+}
 
 bool CssIntegerEditText::takes(const QString& text) const
 {
     if (!CssNotifyingEditText::takes(text))
         return false;
-    // A second point would leave a text that is no number, and the field would no longer show
-    // what the rule says.
+    // A second point, or a sign anywhere but in front, would leave a text that is no number, and
+    // the field would no longer show what the rule says.
     QString after = this->text();
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
     if (hasSelectedText())
         after.remove(selectionStart(), selectedText().size());
-    return after.count('.') + text.count('.') <= 1;
+    after.insert(at, text);
+    if (signedWhole_)
+        return after.lastIndexOf('-') <= 0;
+    return after.count('.') <= 1;
 }
 
 CssValueEditingView* CssIntegerEditText::getValueEditor() const

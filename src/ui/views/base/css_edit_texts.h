@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QString>
 
 #include "foundation/operations.h"
+#include "platform/window_builder.h"
 #include "ui/views/base/property_page_reports.h"
 #include "ui/widgets/kel_notifying_edit_text.h"
 
@@ -43,10 +45,13 @@ protected:
 
 // The number field of a value editor: digits and one "." only. Other characters typed there go to the
 // value editor ("+" and "-" choose its sign, letters type a unit ahead), and a paste is taken by
-// the value editor as a whole value through the undoable task "Paste Value".
-class CssIntegerEditText : public CssNotifyingEditText {
+// the value editor as a whole value through the undoable task "Paste Value". A field whose data
+// says "holds": "integer" stands alone and takes a whole number with its own sign: digits and one
+// leading "-" (a counter may count down).
+class CssIntegerEditText : public CssNotifyingEditText, public platform::FinishingItem {
 public:
     explicit CssIntegerEditText(QWidget* parent);
+    void finishItem(const QJsonObject& data) override;
 
     bool isValidCharacter(QChar character) const override;
     bool takes(const QString& text) const override;
@@ -56,6 +61,9 @@ public:
 protected:
     void refuseKey(const QString& text) override;
     void paste() override;
+
+private:
+    bool signedWhole_ = false;
 };
 
 // A field for a CSS identifier: ASCII letters, digits and "-", no digit at the very start.

@@ -148,8 +148,11 @@ protected:
     // The later property of the row: the one a browser applies.
     PropertyPtr propertyOfRow(const PageTable::Row& row) const;
 
-private:
+    // Every item in the view, through the plain views and group frames in it, but the Info and
+    // Warning buttons.
     void setItemsActive(QWidget* view, bool active);
+
+private:
     bool editsPageRules() const;
 
     std::string className_;

@@ -4,8 +4,10 @@
 
 #include "platform/window_builder.h"
 #include "ui/views/css1/css1_views.h"
+#include "ui/views/css2/css_counters_properties_editing_view.h"
 #include "ui/views/css2/css_page_properties_editing_view.h"
 #include "ui/views/css2/css_printing_properties_editing_view.h"
+#include "ui/views/css2/css_quotes_property_editing_view.h"
 #include "ui/views/css2/css_text_shadow_editing_view.h"
 #include "ui/views/css2/css_ui_editing_view.h"
 
@@ -28,6 +30,13 @@ void registerCss2Views()
         platform::registerItemClass("CSS Text Shadow Editing View", [](const QJsonObject& data, QWidget* parent) {
             return new CssTextShadowEditingView(data, parent);
         });
+        platform::registerItemClass("CSS Quotes Property Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssQuotesPropertyEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS Counters Properties Editing View",
+                                    [](const QJsonObject& data, QWidget* parent) {
+                                        return new CssCountersPropertiesEditingView(data, parent);
+                                    });
         return true;
     }();
     (void)registered;
