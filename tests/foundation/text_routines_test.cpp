@@ -131,10 +131,8 @@ TEST(TextRoutines, ACssStringSaysExactlyItsText)
 {
     // Each text is what the string says; the string is how it is written.
     const std::pair<std::string, std::string> cases[] = {
-        {"a.css", "\"a.css\""},
-        {"my \"x\\y.css", "\"my \\\"x\\\\y.css\""},
-        {"'a'", "\"'a'\""},
-        {"", "\"\""},
+        {"a.css", "\"a.css\""},     {"my \"x\\y.css", "\"my \\\"x\\\\y.css\""}, {"'a'", "\"'a'\""}, {"", "\"\""},
+        {"a*b***c", "\"a*b***c\""},
     };
     for (const auto& [text, written] : cases) {
         EXPECT_EQ(cssStringOf(text), written) << text;
@@ -144,6 +142,13 @@ TEST(TextRoutines, ACssStringSaysExactlyItsText)
     EXPECT_EQ(readCssString("\"open"), "open");
     EXPECT_EQ(readCssString("\""), "");
     EXPECT_EQ(readCssString("plain"), "plain");
+}
+
+TEST(TextRoutines, ALineBreakInACssStringIsTheEscapeWithItsBlank)
+{
+    // The blank keeps a following hex digit out of the escape: "\A b" is a break and "b".
+    EXPECT_EQ(cssStringOf("one\ntwo"), "\"one\\A two\"");
+    EXPECT_EQ(cssStringOf("a\r\nb\rc\n"), "\"a\\A b\\A c\\A \"");
 }
 
 TEST(TextRoutines, CharacterCodeTests)

@@ -93,3 +93,35 @@ TEST(CssTextScanner, SplitsOnlyAtSeparatorsOutsideStringsCommentsAndBrackets)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CssStrings, AStringSaysWhatItsEscapesMean)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"a\\\"b\"", "a\"b"},
+        {"'a\\'b'", "a'b"},
+        {"'say \"hi\"'", "say \"hi\""},
+        {"\"back\\\\slash\"", "back\\slash"},
+        // A hex code ends at six digits or at the one blank after it; the next blank is text.
+        {"\"one\\A two\"", "one\ntwo"},
+        {"\"\\A  lead\"", "\n lead"},
+        {"\"\\201C quoted\\201D\"", "\xE2\x80\x9C"
+                                    "quoted\xE2\x80\x9D"},
+        {"\"\\00004142\"", "A42"},
+        {"\"\\1F600!\"", "\xF0\x9F\x98\x80!"},
+        {"\"\\0 \\D800 \\110000 \"", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        // A backslash before a line end continues the string; before any other character it is
+        // that character.
+        {"\"a\\\r\nb\\\nc\"", "abc"},
+        {"\"\\*\\g\"", "*g"},
+        {"\"caf\xC3\xA9\"", "caf\xC3\xA9"},
+        {"\"open", "open"},
+        {"\"\"", ""},
+    };
+    for (const auto& [written, said] : cases)
+        EXPECT_EQ(stringValue(written), said) << written;
+    EXPECT_EQ(stringContentValue("a\"b\\\"c"), "a\"b\"c") << "a quote inside is a character";
+}
+
+} // namespace

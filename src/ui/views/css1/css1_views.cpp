@@ -6,6 +6,7 @@
 #include "ui/views/base/property_views.h"
 #include "ui/views/css1/css_background_editing_view.h"
 #include "ui/views/css1/css_classification_property_editing_view.h"
+#include "ui/views/css2/css2_views.h"
 
 namespace vellicor::views {
 
@@ -20,6 +21,7 @@ void registerCss1Views()
                                     [](const QJsonObject& data, QWidget* parent) {
                                         return new CssClassificationPropertyEditingView(data, parent);
                                     });
+        registerCss2Views();
         return true;
     }();
     (void)registered;
