@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -29,10 +30,7 @@ protected:
     static QListWidget& list() { return *qobject_cast<QListWidget*>(item("Content Property").widget()); }
     static std::vector<std::string> items() { return item("Content Property").getItemList(); }
     static std::string chooser() { return item("Content Value Chooser").getValue(); }
-    static QPoint at(int line)
-    {
-        return list().visualItemRect(list().item(line - 1)).center();
-    }
+    static QPoint at(int line) { return list().visualItemRect(list().item(line - 1)).center(); }
     // A click on the line, with Ctrl held to add it to the selection.
     static void clickItem(int line, Qt::KeyboardModifiers keys = {})
     {
@@ -50,10 +48,7 @@ protected:
             steps(*editor);
         });
     }
-    static void doubleClickItem(int line)
-    {
-        QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, at(line));
-    }
+    static void doubleClickItem(int line) { QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, at(line)); }
     static void press(const std::string& button)
     {
         QWidget* widget = item(button).widget();
@@ -196,8 +191,10 @@ TEST_F(ContentPage, ItemsAreAddedChangedAndRemovedThroughTheirEditors)
     clickItem(6, Qt::ControlModifier);
     press("Remove Resource");
     EXPECT_FALSE(item("Remove Resource").isActive());
-    EXPECT_EQ(items(), (std::vector<std::string>{"url(\"img/a b.png\")", "counter(c, upper-roman)", "close-quote", "attr(title)"}));
-    EXPECT_EQ(declaration(1), "{color: red;\r\ncontent: url(\"img/a b.png\") counter(c, upper-roman) close-quote attr(title)}");
+    EXPECT_EQ(items(), (std::vector<std::string>{"url(\"img/a b.png\")", "counter(c, upper-roman)", "close-quote",
+                                                 "attr(title)"}));
+    EXPECT_EQ(declaration(1),
+              "{color: red;\r\ncontent: url(\"img/a b.png\") counter(c, upper-roman) close-quote attr(title)}");
 
     // inherit keeps the items shown, which come back with list; the blank entry drops content.
     choose(combo("Content Value Chooser"), "inherit");
@@ -205,7 +202,8 @@ TEST_F(ContentPage, ItemsAreAddedChangedAndRemovedThroughTheirEditors)
     EXPECT_FALSE(item("Content Property").isActive());
     EXPECT_FALSE(item("Add String").isActive());
     choose(combo("Content Value Chooser"), "list");
-    EXPECT_EQ(declaration(1), "{color: red;\r\ncontent: url(\"img/a b.png\") counter(c, upper-roman) close-quote attr(title)}");
+    EXPECT_EQ(declaration(1),
+              "{color: red;\r\ncontent: url(\"img/a b.png\") counter(c, upper-roman) close-quote attr(title)}");
 
     // The other rules: an h1 rule leaves the page inactive; a :after rule shows its items.
     clickLine(2);
@@ -392,6 +390,46 @@ TEST_F(ContentPage, TheResourceEditorLocatesAFileBesideTheStyleSheet)
     clickItem(1);
     doubleClickItem(1);
     EXPECT_EQ(saved(), "P:before\r\n{content: url(\"img/b (2).png\")}");
+}
+
+TEST_F(ContentPage, EditorsTakeReturnAndEscAndRefuseANameThatIsNone)
+{
+    open("P:after {content: close-quote}");
+    clickTab("Content");
+    for (const char* name : {"Content Property", "Content Value Chooser", "Add String", "Remove Resource"})
+        EXPECT_FALSE(item(name).widget()->accessibleName().isEmpty()) << name;
+
+    // Esc cancels, though the pop-up shows a keyword; an empty string changes nothing.
+    expectEditor("Edit Keyword...", "", [](platform::Window& editor) {
+        EXPECT_EQ(editor.findWindowItem("Keyword").getValue(), "close-quote");
+        pick(editor, "Keyword", "no-close-quote");
+        QTest::keyClick(editor.findWindowItem("Keyword").widget(), Qt::Key_Escape);
+    });
+    clickItem(1);
+    doubleClickItem(1);
+    expectEditor("Edit String...", "", [](platform::Window& editor) { click(editor, "OK"); });
+    press("Add String");
+    EXPECT_EQ(items(), (std::vector<std::string>{"close-quote"}));
+    EXPECT_FALSE(sheet().isDirty());
+
+    // A pasted name with a blank in it: OK says what the field must hold and keeps the editor up;
+    // then Return confirms the name typed over it.
+    std::string alert;
+    expectEditor("Edit Attribute...", "", [&alert](platform::Window& editor) {
+        auto* field = qobject_cast<QLineEdit*>(editor.findWindowItem("Attribute Name").widget());
+        field->setFocus();
+        field->insert("data title");
+        click(editor, "OK");
+        EXPECT_TRUE(editor.widget()->isVisible());
+        field->selectAll();
+        QTest::keyClicks(field, "lang");
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    answerAlert(alert);
+    press("Add Attribute");
+    EXPECT_EQ(alert, "The field \"Attribute Name\" must hold a name of letters, digits, \"-\" and \"_\" that does not "
+                     "begin with a digit.");
+    EXPECT_EQ(saved(), "P:after\r\n{content: close-quote attr(lang)}");
 }
 
 } // namespace

@@ -16,9 +16,9 @@ void registerCss2Views()
         registerPropertyViews();
         // The content item editors' name fields.
         editors::registerSelectorEditors();
-        platform::registerItemClass("CSS Content Properties Editing View", [](const QJsonObject& data, QWidget* parent) {
-            return new CssContentPropertiesEditingView(data, parent);
-        });
+        platform::registerItemClass(
+            "CSS Content Properties Editing View",
+            [](const QJsonObject& data, QWidget* parent) { return new CssContentPropertiesEditingView(data, parent); });
         platform::registerItemClass("CSS String Edit Text",
                                     [](const QJsonObject&, QWidget* parent) { return new CssStringEditText(parent); });
         return true;

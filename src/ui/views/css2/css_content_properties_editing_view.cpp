@@ -109,8 +109,8 @@ bool CssContentPropertiesEditingView::isGeneratedContentRule() const
     const document::CssStyleSheet12* document = getStyleSheet();
     const statements::StatementPtr current = document ? document->getCurrentStatement() : nullptr;
     const auto* rule = dynamic_cast<const statements::CssRuleSet*>(current.get());
-    const auto* selector =
-        rule ? dynamic_cast<const statements::CssPseudoElementSelector*>(rule->getSelector()) : nullptr;
+    const auto* selector = rule ? dynamic_cast<const statements::CssPseudoElementSelector*>(rule->getSelector())
+                                : nullptr;
     if (!selector)
         return false;
     const std::string pseudoElement = selector->getPseudoElement();

@@ -132,8 +132,9 @@ void CssCounterEditor::fillIn(std::string_view item)
     // The arguments are cut at the commas outside strings, so a separator may hold a comma or a
     // bracket, and a comma needs no blank after it.
     const std::size_t open = item.find('(');
-    const std::string function =
-        open == std::string_view::npos ? std::string() : foundation::asciiLower(syntax::trimCssWhitespace(item.substr(0, open)));
+    const std::string function = open == std::string_view::npos
+                                     ? std::string()
+                                     : foundation::asciiLower(syntax::trimCssWhitespace(item.substr(0, open)));
     std::string_view inside = item;
     if (open != std::string_view::npos) {
         const syntax::Extent group = syntax::groupExtent(item, open);
