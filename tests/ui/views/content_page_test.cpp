@@ -109,7 +109,6 @@ TEST_F(ContentPage, ItemsAreAddedChangedAndRemovedThroughTheirEditors)
 {
     open("P:before {color: red; content: \"a\" counter(c) 'b'}\r\n\r\nh1 {color: blue}\r\n\r\n"
          "q:after {content: open-quote attr(title)}");
-    const std::string original = saved();
     clickTab("Content");
     EXPECT_EQ(page().getName(), "Content Properties");
     EXPECT_EQ(items(), (std::vector<std::string>{"\"a\"", "counter(c)", "'b'"}));
@@ -210,6 +209,7 @@ TEST_F(ContentPage, ItemsAreAddedChangedAndRemovedThroughTheirEditors)
     EXPECT_FALSE(item("Content Property").isActive());
     EXPECT_FALSE(item("Content Value Chooser").isActive());
     EXPECT_TRUE(items().empty());
+    snapshot(window().widget(), "content page, no generated content");
     clickLine(3);
     EXPECT_EQ(items(), (std::vector<std::string>{"open-quote", "attr(title)"}));
     choose(combo("Content Value Chooser"), " ");
@@ -220,7 +220,6 @@ TEST_F(ContentPage, ItemsAreAddedChangedAndRemovedThroughTheirEditors)
     EXPECT_EQ(file, "P:before\r\n{color: red;\r\ncontent: url(\"img/a b.png\") counter(c, upper-roman) close-quote "
                     "attr(title)}\r\n\r\nh1\r\n{color: blue}\r\n\r\nq:after\r\n{}")
         << file;
-    (void)original;
 }
 
 TEST_F(ContentPage, TypedStringsAndAddressesReadBackFromTheSavedFileAsTyped)
@@ -238,9 +237,12 @@ TEST_F(ContentPage, TypedStringsAndAddressesReadBackFromTheSavedFileAsTyped)
         "it's",
         "a b(1).png",
     };
-    open("P:before {content: \"\"}\r\n\r\nh1 {color: blue}");
+    // The rule has no content yet: the first item makes it.
+    open("P:before {color: red}\r\n\r\nh1 {color: blue}");
     clickTab("Content");
-    item("Content Property").setItemList({});
+    EXPECT_TRUE(items().empty());
+    EXPECT_EQ(chooser(), "list");
+    EXPECT_FALSE(item("Remove Resource").isActive());
     for (const std::string& text : typed) {
         expectEditor("Edit String...", text == typed.front() ? "string editor, typed" : "",
                      [text](platform::Window& editor) {
@@ -278,7 +280,9 @@ TEST_F(ContentPage, TypedStringsAndAddressesReadBackFromTheSavedFileAsTyped)
     EXPECT_NE(file.find("\"\\A break then B\""), std::string::npos) << file;
     EXPECT_NE(file.find("\"a***b\""), std::string::npos) << file;
     EXPECT_NE(file.find("url(\"a b(1).png\")"), std::string::npos) << file;
-    EXPECT_NE(file.find("\r\n\r\nh1\r\n{color: blue}"), std::string::npos) << file;
+    EXPECT_TRUE(file.starts_with("P:before\r\n{color: red;\r\ncontent: \"say \\\"hi\\\"\" url(\"say \\\"hi\\\"\")"))
+        << file;
+    EXPECT_TRUE(file.ends_with("}\r\n\r\nh1\r\n{color: blue}")) << file;
 
     // Opened again, each editor shows the text as typed.
     start(path);
