@@ -403,6 +403,12 @@ TEST_F(ContentPage, EditorsTakeReturnAndEscAndRefuseANameThatIsNone)
     for (const char* name : {"Content Property", "Content Value Chooser", "Add String", "Remove Resource"})
         EXPECT_FALSE(item(name).widget()->accessibleName().isEmpty()) << name;
 
+    // The keys choose an item as the mouse does.
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_C);
+    EXPECT_EQ(item("Content Property").getSelectList(), std::vector<int>{1});
+    EXPECT_TRUE(item("Remove Resource").isActive());
+
     // Esc cancels, though the pop-up shows a keyword; an empty string changes nothing.
     expectEditor("Edit Keyword...", "", [](platform::Window& editor) {
         EXPECT_EQ(editor.findWindowItem("Keyword").getValue(), "close-quote");

@@ -1,5 +1,6 @@
 #include "ui/views/css2/css_content_properties_editing_view.h"
 
+#include <QListWidget>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -102,6 +103,16 @@ CssContentPropertiesEditingView::CssContentPropertiesEditingView(const QJsonObje
             updateControls();
         return true;
     });
+}
+
+void CssContentPropertiesEditingView::openView()
+{
+    CssPropertyEditingView::openView();
+    if (auto* list = qobject_cast<QListWidget*>(item(kList).widget()))
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] {
+            if (takesChanges())
+                updateControls();
+        });
 }
 
 bool CssContentPropertiesEditingView::isGeneratedContentRule() const

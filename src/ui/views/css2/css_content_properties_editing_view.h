@@ -19,6 +19,8 @@ public:
 
     // The chooser writes the content back; the list and the editors write through the page itself.
     void updateProperty(QWidget* control) override;
+    // Fresh items; the Remove button follows the list's selection, made with the mouse or the keys.
+    void openView() override;
 
 protected:
     // The chooser on "list" and the list emptied.
