@@ -219,6 +219,10 @@ std::string cssStringOf(std::string_view text)
                 ++i;
             continue;
         }
+        if (c == '\f') {
+            quoted += "\\C "; // a form feed, too, would end the string
+            continue;
+        }
         if (c == '"' || c == '\\')
             quoted.push_back('\\');
         quoted.push_back(c);

@@ -66,7 +66,7 @@ std::string dequote(std::string_view text);
 std::string enquoteString(std::string_view text);
 // The text itself as a CSS string, whatever it holds: between double quotes, its double quotes and
 // backslashes escaped, each line break (CR LF, LF or CR) written as the escape "\A " with the blank
-// that ends it.
+// that ends it, and a form feed as "\C ".
 std::string cssStringOf(std::string_view text);
 // What a CSS string says: a text between quotes without them, its escapes read (an unfinished
 // string loses its opening quote); any other text as it is.

@@ -149,6 +149,7 @@ TEST(TextRoutines, ALineBreakInACssStringIsTheEscapeWithItsBlank)
     // The blank keeps a following hex digit out of the escape: "\A b" is a break and "b".
     EXPECT_EQ(cssStringOf("one\ntwo"), "\"one\\A two\"");
     EXPECT_EQ(cssStringOf("a\r\nb\rc\n"), "\"a\\A b\\A c\\A \"");
+    EXPECT_EQ(cssStringOf("page\fbreak"), "\"page\\C break\"");
 }
 
 TEST(TextRoutines, CharacterCodeTests)

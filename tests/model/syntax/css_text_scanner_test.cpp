@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
 
 using namespace vellicor::syntax;
@@ -122,6 +123,12 @@ TEST(CssStrings, AStringSaysWhatItsEscapesMean)
     for (const auto& [written, said] : cases)
         EXPECT_EQ(stringValue(written), said) << written;
     EXPECT_EQ(stringContentValue("a\"b\\\"c"), "a\"b\"c") << "a quote inside is a character";
+}
+
+TEST(CssStrings, WhatIsWrittenAsAStringReadsBackAsItWas)
+{
+    for (const std::string text : {"say \"hi\" \\ there", "\nB after a break", "a\fb", "caf\xC3\xA9 ***", "'", ""})
+        EXPECT_EQ(stringValue(vellicor::foundation::cssStringOf(text)), text) << text;
 }
 
 } // namespace

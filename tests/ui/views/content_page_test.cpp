@@ -15,6 +15,7 @@
 #include "model/values/properties/generated_content_properties.h"
 #include "platform/modal_answers.h"
 #include "support/ui/ui_support.h"
+#include "ui/views/css2/css_content_resource_editors.h"
 #include "ui/views/property_pages_fixture.h"
 
 // The Content page in the running application: the items of a :before rule's content listed,
@@ -440,6 +441,46 @@ TEST_F(ContentPage, EditorsTakeReturnAndEscAndRefuseANameThatIsNone)
     EXPECT_EQ(alert, "The field \"Attribute Name\" must hold a name of letters, digits, \"-\" and \"_\" that does not "
                      "begin with a digit.");
     EXPECT_EQ(saved(), "P:after\r\n{content: close-quote attr(lang)}");
+}
+
+// The editors on their own, as the page runs them: for a style sheet never saved, and on items
+// written by hand.
+TEST_F(ContentPage, EditorsOnItemsWrittenByHandAndForAStyleSheetNeverSaved)
+{
+    start();
+    expectEditor("Edit Resource...", "", [](platform::Window& editor) {
+        EXPECT_FALSE(editor.findWindowItem("Choose URL").isActive()) << "nothing to be relative to";
+        typeInto(editor, "URL", "a.png");
+        click(editor, "OK");
+    });
+    EXPECT_EQ(views::CssResourceEditor().editContentResource(""), "url(\"a.png\")");
+
+    // Arguments are cut at commas outside strings, with or without a blank after them.
+    expectEditor("Edit Counter...", "", [](platform::Window& editor) {
+        EXPECT_EQ(editor.findWindowItem("Identifier").getValue(), "c");
+        EXPECT_EQ(editor.findWindowItem("Style").getValue(), "disc");
+        pick(editor, "Style", "square");
+        click(editor, "OK");
+    });
+    EXPECT_EQ(views::CssCounterEditor().editContentResource("counter(c,disc)"), "counter(c, square)");
+    expectEditor("Edit Counter...", "", [](platform::Window& editor) {
+        EXPECT_EQ(fieldText(editor, "String"), "a, b)");
+        click(editor, "OK");
+    });
+    EXPECT_EQ(views::CssCounterEditor().editContentResource("COUNTERS(n,'a, b)')"), "") << "confirmed as it was";
+    // counters() always has its separator, the empty string when none is typed.
+    expectEditor("Edit Counter...", "", [](platform::Window& editor) {
+        pick(editor, "Counter", "counters");
+        typeInto(editor, "Identifier", "n");
+        QTest::keyClick(editor.findWindowItem("Identifier").widget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(views::CssCounterEditor().editContentResource(""), "counters(n, \"\")");
+    // The keyword editor reads a keyword in any case.
+    expectEditor("Edit Keyword...", "", [](platform::Window& editor) {
+        EXPECT_EQ(editor.findWindowItem("Keyword").getValue(), "no-close-quote");
+        click(editor, "OK");
+    });
+    EXPECT_EQ(views::CssKeywordsEditor().editContentResource("NO-CLOSE-QUOTE"), "");
 }
 
 } // namespace
