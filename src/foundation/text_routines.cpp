@@ -209,18 +209,23 @@ std::string dequote(std::string_view text)
 std::string cssStringOf(std::string_view text)
 {
     std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '\n')
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            // A line break cannot stand in a string. The blank ends the escape, so that a hex
+            // digit after the break is not read as part of its code.
             quoted += "\\A ";
-        else if (c == '\r')
-            quoted += "\\D ";
-        else if (c == '\f')
-            quoted += "\\C ";
-        else {
-            if (c == '"' || c == '\\')
-                quoted.push_back('\\');
-            quoted.push_back(c);
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            continue;
         }
+        if (c == '\f') {
+            quoted += "\\C "; // a form feed, too, would end the string
+            continue;
+        }
+        if (c == '"' || c == '\\')
+            quoted.push_back('\\');
+        quoted.push_back(c);
     }
     return quoted + "\"";
 }

@@ -65,9 +65,8 @@ std::string dequote(std::string_view text);
 // it is; plain text is put between double quotes with its double quotes and backslashes escaped.
 std::string enquoteString(std::string_view text);
 // The text itself as a CSS string, whatever it holds: between double quotes, its double quotes and
-// backslashes escaped, and each line end written as its hexadecimal escape with the blank that ends
-// it ("\\A "), since a line end may not stand in a string and a letter after the escape would
-// otherwise be read as a digit of it. Every other byte stands as it is.
+// backslashes escaped, each line break (CR LF, LF or CR) written as the escape "\A " with the blank
+// that ends it, and a form feed as "\C ".
 std::string cssStringOf(std::string_view text);
 // What a CSS string says: a text between quotes without them, its escapes read (an unfinished
 // string loses its opening quote); any other text as it is.

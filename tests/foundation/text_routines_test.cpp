@@ -131,23 +131,26 @@ TEST(TextRoutines, ACssStringSaysExactlyItsText)
 {
     // Each text is what the string says; the string is how it is written.
     const std::pair<std::string, std::string> cases[] = {
-        {"a.css", "\"a.css\""},
-        {"my \"x\\y.css", "\"my \\\"x\\\\y.css\""},
-        {"'a'", "\"'a'\""},
-        {"", "\"\""},
+        {"a.css", "\"a.css\""},     {"my \"x\\y.css", "\"my \\\"x\\\\y.css\""}, {"'a'", "\"'a'\""}, {"", "\"\""},
+        {"a*b***c", "\"a*b***c\""},
     };
     for (const auto& [text, written] : cases) {
         EXPECT_EQ(cssStringOf(text), written) << text;
         EXPECT_EQ(readCssString(written), text) << written;
     }
-    // A line end may not stand in a string: it is written as its escape, whose blank keeps a letter
-    // after it out of the escape.
-    EXPECT_EQ(cssStringOf("one\nAnd\r\ntwo\f"), "\"one\\A And\\D \\A two\\C \"");
     EXPECT_EQ(cssStringOf("/* * */"), "\"/* * */\"");
     EXPECT_EQ(readCssString("'a\\'b'"), "a'b");
     EXPECT_EQ(readCssString("\"open"), "open");
     EXPECT_EQ(readCssString("\""), "");
     EXPECT_EQ(readCssString("plain"), "plain");
+}
+
+TEST(TextRoutines, ALineBreakInACssStringIsTheEscapeWithItsBlank)
+{
+    // The blank keeps a following hex digit out of the escape: "\A b" is a break and "b".
+    EXPECT_EQ(cssStringOf("one\nAnd"), "\"one\\A And\"");
+    EXPECT_EQ(cssStringOf("a\r\nb\rc\n"), "\"a\\A b\\A c\\A \"");
+    EXPECT_EQ(cssStringOf("page\fbreak"), "\"page\\C break\"");
 }
 
 TEST(TextRoutines, CharacterCodeTests)

@@ -222,64 +222,71 @@ std::size_t stringEnd(std::string_view text, std::size_t at) { return stringExte
 
 namespace {
 
+unsigned long hexValue(char c) { return static_cast<unsigned long>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10); }
+
 void appendUtf8(std::string& out, unsigned long code)
 {
     if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
         code = 0xFFFD;
+    const auto byte = [&out](unsigned long bits) { out.push_back(static_cast<char>(bits)); };
     if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
+        byte(code);
     } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        byte(0xC0 | (code >> 6));
+        byte(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        byte(0xE0 | (code >> 12));
+        byte(0x80 | ((code >> 6) & 0x3F));
+        byte(0x80 | (code & 0x3F));
     } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        byte(0xF0 | (code >> 18));
+        byte(0x80 | ((code >> 12) & 0x3F));
+        byte(0x80 | ((code >> 6) & 0x3F));
+        byte(0x80 | (code & 0x3F));
     }
 }
 
 } // namespace
 
-std::string stringTokenValue(std::string_view token)
+std::string stringContentValue(std::string_view inside)
 {
-    if (token.empty() || !opensString(token.front()))
-        return std::string(token);
-    const std::string_view text = token.substr(0, stringEnd(token, 0));
-    const char quote = text.front();
     std::string value;
-    for (std::size_t i = 1; i < text.size();) {
-        const char c = text[i];
-        if (c == quote && i + 1 == text.size())
-            break;
-        if (c != '\\') {
-            value.push_back(c);
-            ++i;
+    value.reserve(inside.size());
+    for (std::size_t i = 0; i < inside.size();) {
+        if (inside[i] != '\\') {
+            value.push_back(inside[i++]);
             continue;
         }
-        const std::size_t end = escapeEnd(text, i);
-        if (end == i + 1) {
-            // A backslash before a line end continues the string on the next line; one at the
-            // end escapes nothing.
-            i = end + (text.substr(end, 2) == "\r\n" ? 2 : end < text.size() ? 1 : 0);
+        const std::size_t next = i + 1;
+        if (next == inside.size())
+            break; // a backslash at the end escapes nothing
+        if (isLineEnd(inside[next])) {
+            i = next + (inside.substr(next, 2) == "\r\n" ? 2 : 1);
             continue;
         }
-        if (isHexDigit(text[i + 1])) {
-            std::size_t digits = i + 1;
-            while (digits < end && isHexDigit(text[digits]))
-                ++digits;
-            appendUtf8(value, std::stoul(std::string(text.substr(i + 1, digits - i - 1)), nullptr, 16));
+        const std::size_t end = escapeEnd(inside, i);
+        if (!isHexDigit(inside[next])) {
+            value.append(inside.substr(next, end - next));
         } else {
-            value.push_back(text[i + 1]);
+            unsigned long code = 0;
+            for (std::size_t d = next; d < end && isHexDigit(inside[d]); ++d)
+                code = code * 16 + hexValue(inside[d]);
+            appendUtf8(value, code);
         }
         i = end;
     }
     return value;
 }
+
+std::string_view stringInside(std::string_view text)
+{
+    if (text.empty() || !opensString(text.front()))
+        return text;
+    const Extent string = stringExtent(text, 0);
+    return text.substr(1, (string.closed ? string.end - 1 : string.end) - 1);
+}
+
+std::string stringValue(std::string_view text) { return stringContentValue(stringInside(text)); }
 
 Extent commentExtent(std::string_view text, std::size_t at)
 {

@@ -40,12 +40,19 @@ struct Extent {
 Extent stringExtent(std::string_view text, std::size_t at);
 std::size_t stringEnd(std::string_view text, std::size_t at);
 
-// What the quoted string at the start of `token` says, as CSS reads a string token: without its
-// quotes, a backslash and a line end after it dropped, a hexadecimal escape made its character in
-// UTF-8 (U+FFFD for zero, a surrogate or a code beyond U+10FFFF), any other escaped byte kept
-// without its backslash. An unescaped line end or the end of the text ends an unfinished string.
-// A text that opens no string comes back as it is.
-std::string stringTokenValue(std::string_view token);
+// What the inside of a CSS string says, each escape read as CSS reads it: a code of up to six hex
+// digits (with the white space that may end it) as its character in UTF-8, U+FFFD for 0, a
+// surrogate or a code past U+10FFFF; a backslash before a line end as nothing, the string going on
+// on the next line; any other escaped character as itself. A quote inside is a character like any
+// other, so the inside of a single-quoted string reads as well.
+std::string stringContentValue(std::string_view inside);
+
+// The inside of a quoted CSS string, between its quotes (an unfinished string has only its opening
+// one), escapes as written; a text that opens no string, whole.
+std::string_view stringInside(std::string_view text);
+
+// What a quoted CSS string says: stringContentValue() of its stringInside().
+std::string stringValue(std::string_view text);
 
 // A comment whose "/*" stands at `at`, through the first "*/" after it; left open, it runs to the
 // end of the text.

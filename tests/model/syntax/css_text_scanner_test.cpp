@@ -93,34 +93,49 @@ TEST(CssTextScanner, SplitsOnlyAtSeparatorsOutsideStringsCommentsAndBrackets)
     EXPECT_EQ(findOutsideGroups("\"{\" /* { */", 0, "{"), std::string_view::npos);
 }
 
-TEST(CssTextScanner, AStringWrittenByTheProgramSaysWhatWasTyped)
-{
-    const std::string typed[] = {
-        "",          "a b  c", "say \"hi\"", "it's",    "'",           "\"",
-        "C:\\dir\\", "\\A",    "one\nAnd",   "\r\nx\f", "« » ‹ › “ ”", "/* * */",
-    };
-    for (const std::string& text : typed)
-        EXPECT_EQ(stringTokenValue(vellicor::foundation::cssStringOf(text)), text) << text;
-}
-
-TEST(CssTextScanner, AStringTokenIsReadAsCssReadsIt)
+TEST(CssStrings, AStringSaysWhatItsEscapesMean)
 {
     const std::pair<std::string, std::string> cases[] = {
+        {"\"a\\\"b\"", "a\"b"},
         {"'a\\'b'", "a'b"},
+        {"'say \"hi\"'", "say \"hi\""},
+        {"\"back\\\\slash\"", "back\\slash"},
+        // A hex code ends at six digits or at the one blank after it; the next blank is text.
+        {"\"one\\A two\"", "one\ntwo"},
+        {"\"\\A  lead\"", "\n lead"},
+        {"\"\\201C quoted\\201D\"", "\xE2\x80\x9C"
+                                    "quoted\xE2\x80\x9D"},
+        {"\"\\00004142\"", "A42"},
+        {"\"\\1F600!\"", "\xF0\x9F\x98\x80!"},
+        {"\"\\0 \\D800 \\110000 \"", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        // A backslash before a line end continues the string; before any other character it is
+        // that character.
+        {"\"a\\\r\nb\\\nc\"", "abc"},
+        {"\"\\*\\g\"", "*g"},
+        {"\"caf\xC3\xA9\"", "caf\xC3\xA9"},
         {"\"\\41 B\\42\"", "ABB"},
         {"\"\\e9 t\\E9\"", "\xC3\xA9t\xC3\xA9"},
-        {"\"\\201C x\"", "\xE2\x80\x9Cx"},
-        {"\"\\0 \\D800 \\110000\"", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-        // A backslash before a line end continues the string; an unescaped one ends it.
-        {"\"a\\\r\nb\\\nc\"", "abc"},
+        // An unescaped line end or the end of the text ends an unfinished string.
         {"\"a\nb\"", "a"},
         {"\"open", "open"},
         {"\"ends in\\", "ends in"},
         {"\"a\" b", "a"},
+        {"\"\"", ""},
         {"plain", "plain"},
     };
-    for (const auto& [written, says] : cases)
-        EXPECT_EQ(stringTokenValue(written), says) << written;
+    for (const auto& [written, said] : cases)
+        EXPECT_EQ(stringValue(written), said) << written;
+    EXPECT_EQ(stringContentValue("a\"b\\\"c"), "a\"b\"c") << "a quote inside is a character";
+}
+
+TEST(CssStrings, WhatIsWrittenAsAStringReadsBackAsItWas)
+{
+    const std::string typed[] = {
+        "say \"hi\" \\ there", "\nB after a break", "one\nAnd", "a\fb", "caf\xC3\xA9 ***", "'", "\"", "",
+        "a b  c",             "C:\\dir\\",          "\\A",        "\xC2\xAB \xC2\xBB \xE2\x80\x9C \xE2\x80\x9D", "/* * */",
+    };
+    for (const std::string& text : typed)
+        EXPECT_EQ(stringValue(vellicor::foundation::cssStringOf(text)), text) << text;
 }
 
 } // namespace

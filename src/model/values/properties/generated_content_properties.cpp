@@ -33,7 +33,8 @@ bool isCssContentItem(const ValueWord& word)
            isFunctionCall(word, "counter") || isFunctionCall(word, "counters");
 }
 
-ContentItems readContentItems(std::string_view text)
+// `keepWords`: a word that is no item stays the word it was, else it is made a string.
+ContentItems readContentItems(std::string_view text, bool keepWords)
 {
     ContentItems read;
     for (const ValueWord& word : splitValueWords(text)) {
@@ -43,7 +44,7 @@ ContentItems readContentItems(std::string_view text)
             stringIsContentKeyword(w))
             read.items.push_back(w);
         else
-            read.items.push_back(foundation::enquoteString(w));
+            read.items.push_back(keepWords ? w : foundation::enquoteString(w));
     }
     return read;
 }
@@ -112,7 +113,7 @@ protected:
     {
         if (valueText.empty() || equalsIgnoringAsciiCase(valueText, "inherit"))
             return Value(valueText);
-        const ContentItems found = readContentItems(valueText);
+        const ContentItems found = readContentItems(valueText, false);
         exact = found.asCssReadsThem;
         std::vector<Value> items;
         for (const std::string& item : found.items)
@@ -185,7 +186,7 @@ protected:
 
 } // namespace
 
-std::vector<std::string> contentStringToList(std::string_view text) { return readContentItems(text).items; }
+std::vector<std::string> contentStringToList(std::string_view text) { return readContentItems(text, true).items; }
 
 Value parseCounterValue(std::string_view text)
 {

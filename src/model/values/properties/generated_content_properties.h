@@ -11,8 +11,8 @@ namespace vellicor::values {
 
 // The items of a "content" value text, in order, each as CSS text: a quoted string as written
 // (either quote, blanks and escapes inside kept), url(...), attr(...), counter(...) and
-// counters(...) as written, and the four quote keywords; any other word is made a string in double
-// quotes. The empty text gives no items.
+// counters(...) as written, and the four quote keywords; any other word ('none', 'normal') stays
+// the word it was, for a string in quotes would say another thing. The empty text gives no items.
 std::vector<std::string> contentStringToList(std::string_view text);
 
 // A counter-increment or counter-reset value: the empty text, "none" and "inherit" as they are;

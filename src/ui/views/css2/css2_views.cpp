@@ -3,11 +3,14 @@
 #include <QJsonObject>
 
 #include "platform/window_builder.h"
+#include "ui/editors/selectors/selector_editors.h"
 #include "ui/views/css1/css1_views.h"
+#include "ui/views/css2/css_content_properties_editing_view.h"
 #include "ui/views/css2/css_counters_properties_editing_view.h"
 #include "ui/views/css2/css_page_properties_editing_view.h"
 #include "ui/views/css2/css_printing_properties_editing_view.h"
 #include "ui/views/css2/css_quotes_property_editing_view.h"
+#include "ui/views/css2/css_string_edit_text.h"
 #include "ui/views/css2/css_text_shadow_editing_view.h"
 #include "ui/views/css2/css_ui_editing_view.h"
 
@@ -37,6 +40,13 @@ void registerCss2Views()
                                     [](const QJsonObject& data, QWidget* parent) {
                                         return new CssCountersPropertiesEditingView(data, parent);
                                     });
+        // The content item editors' name fields.
+        editors::registerSelectorEditors();
+        platform::registerItemClass(
+            "CSS Content Properties Editing View",
+            [](const QJsonObject& data, QWidget* parent) { return new CssContentPropertiesEditingView(data, parent); });
+        platform::registerItemClass("CSS String Edit Text",
+                                    [](const QJsonObject&, QWidget* parent) { return new CssStringEditText(parent); });
         return true;
     }();
     (void)registered;

@@ -32,7 +32,7 @@ std::pair<std::string, std::string> CssQuotesPropertyEditingView::fieldsOf(const
 {
     // Split by string, not at blanks: a quote may hold a blank.
     const std::vector<values::ValueWord> words = values::splitValueWords(entry);
-    const auto said = [&](std::size_t i) { return i < words.size() ? syntax::stringTokenValue(words[i].text) : ""; };
+    const auto said = [&](std::size_t i) { return i < words.size() ? syntax::stringValue(words[i].text) : ""; };
     return {said(0), said(1)};
 }
 

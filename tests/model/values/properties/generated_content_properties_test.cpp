@@ -30,10 +30,11 @@ TEST(ContentStringToList, ItemsAsTheTabsReadThem)
         {"\" (\" attr(href) \")\"", {"\" (\"", "attr(href)", "\")\""}},
         {"counters(item, \".\") \" \"", {"counters(item, \".\")", "\" \""}},
         {"no-open-quote NO-CLOSE-QUOTE", {"no-open-quote", "NO-CLOSE-QUOTE"}},
-        // Any other word is made a string.
-        {"red", {"\"red\""}},
-        {"open-quotes", {"\"open-quotes\""}},
-        {"none", {"\"none\""}},
+        // Any other word stays the word it was.
+        {"red", {"red"}},
+        {"open-quotes", {"open-quotes"}},
+        {"none", {"none"}},
+        {"normal \"a\"", {"normal", "\"a\""}},
         {"", {}},
     };
     for (const auto& c : cases)
