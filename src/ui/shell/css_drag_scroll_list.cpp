@@ -5,6 +5,7 @@
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "platform/window_builder.h"
+#include "ui/preview/css_preview_view.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/views/css1/css1_views.h"
 
@@ -97,6 +98,7 @@ void registerStyleSheetWindowItems()
     static const bool registered = [] {
         // The window's property pages.
         views::registerCss1Views();
+        preview::registerPreviewViews();
         platform::registerItemClass("CSS Drag & Scroll List",
                                     [](const QJsonObject&, QWidget* parent) { return new CssDragScrollList(parent); });
         return true;
