@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "foundation/help_folders.h"
 #include "platform/single_instance.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/css_application.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Vellicor");
     QApplication::setApplicationVersion("1.5");
     QApplication::setStyle("Fusion");
+    // The help pages are found from the program's own folder.
+    vellicor::foundation::setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
     vellicor::platform::SingleInstance single(std::string(vellicor::shell::CssApplication::name) + "MainWindow");
     if (single.start(command.document) == vellicor::platform::SingleInstance::Outcome::HandedOver)
         return 0;

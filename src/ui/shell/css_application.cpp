@@ -304,7 +304,9 @@ void CssApplication::updateMenus(platform::MenuBar& menubar, bool modal)
 {
     if (modal)
         return;
-    for (const char* item : {"New", "Open", "Quit", "About", "Open Assistant"})
+    for (const char* item :
+         {"New", "Open", "Quit", "About", "Open Assistant", "Tutorial Contents", "Contents", "Overview",
+          "Creating Style Sheets", "Editing Selectors", "Editing Properties", "Previewing", "Linking"})
         menubar.setItemEnabled(item, true);
 }
 

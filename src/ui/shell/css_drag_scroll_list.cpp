@@ -5,6 +5,7 @@
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "platform/window_builder.h"
+#include "ui/preview/css_preview_view.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/views/css1/css1_views.h"
 #include "ui/views/css2/css2_views.h"
@@ -99,6 +100,7 @@ void registerStyleSheetWindowItems()
         // The window's property pages.
         views::registerCss1Views();
         views::registerCss2Views();
+        preview::registerPreviewViews();
         platform::registerItemClass("CSS Drag & Scroll List",
                                     [](const QJsonObject&, QWidget* parent) { return new CssDragScrollList(parent); });
         return true;

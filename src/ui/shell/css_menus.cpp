@@ -10,6 +10,7 @@
 #include "foundation/message_catalogue.h"
 #include "platform/desktop.h"
 #include "platform/window.h"
+#include "ui/shell/css_help_menu.h"
 #include "ui/shell/css_style_sheet_window.h"
 
 namespace vellicor::shell {
@@ -229,6 +230,7 @@ void registerShellMenus()
     static const bool registered = [] {
         platform::Menu::registerClass("CSS File Menu", [] { return std::make_unique<CssFileMenu>(); });
         platform::Menu::registerClass("CSS Windows Menu", [] { return std::make_unique<CssWindowsMenu>(); });
+        platform::Menu::registerClass("CSS Help Menu", [] { return std::make_unique<CssHelpMenu>(); });
         for (const char* name : {"CSS Preview Menu", "CSS Preview Browsers", "CSS Preview Documents"})
             platform::Menu::registerClass(name, [name] { return std::make_unique<CssPreviewMenu>(name); });
         return true;
