@@ -137,6 +137,10 @@ protected:
     // the document hears of it; an empty text takes the property out of the rule. False, and
     // nothing changed, when the row's class refuses the text.
     bool writeProperty(const PageTable::Row& row, std::string text);
+    // The value of the row's control when it is a change the rule may take now: the blank entry
+    // as the empty text; nothing when the rule holds that value already, or the page takes no
+    // changes. For a page rule that changes more than the control's own property.
+    std::optional<std::string> changedValue(const PageTable::Row& row) const;
     // Takes the property out of the rule and of the page's properties.
     void removeProperty(const PropertyPtr& property);
     // The later property of the row: the one a browser applies.

@@ -6,6 +6,8 @@
 #include "ui/views/base/property_views.h"
 #include "ui/views/css1/css_background_editing_view.h"
 #include "ui/views/css1/css_classification_property_editing_view.h"
+#include "ui/views/css1/css_size_property_editing_view.h"
+#include "ui/views/css1/css_text_style_editing_view.h"
 
 namespace vellicor::views {
 
@@ -20,6 +22,12 @@ void registerCss1Views()
                                     [](const QJsonObject& data, QWidget* parent) {
                                         return new CssClassificationPropertyEditingView(data, parent);
                                     });
+        platform::registerItemClass("CSS Text Style Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssTextStyleEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS Size Property Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssSizePropertyEditingView(data, parent);
+        });
         return true;
     }();
     (void)registered;

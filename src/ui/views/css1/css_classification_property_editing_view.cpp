@@ -1,19 +1,15 @@
 #include "ui/views/css1/css_classification_property_editing_view.h"
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "document/css_style_sheet_1_2.h"
-#include "foundation/commander.h"
 #include "foundation/kel_object.h"
 #include "foundation/text_routines.h"
-#include "model/statements/css_rule_set.h"
 #include "platform/text_conversion.h"
+#include "ui/views/base/declaration_change_task.h"
 
 namespace vellicor::views {
 
@@ -79,53 +75,6 @@ std::vector<std::string_view> controlsOf(const std::string& type)
     return {};
 }
 
-// A change of display type, which may take several properties out of the rule: undoing puts the
-// rule's declaration back as it stood, redoing as the change left it. The declaration is kept
-// whole, so the comments beside the removed properties go back where they were.
-class DisplayChangeTask : public foundation::Task {
-public:
-    DisplayChangeTask(document::CssStyleSheet12& document, std::shared_ptr<statements::CssRuleSet> rule,
-                      std::function<void()> change)
-        : document_(&document), rule_(std::move(rule)), change_(std::move(change))
-    {
-        setName("Change Display");
-    }
-
-    bool doIt() override
-    {
-        before_ = rule_->getDeclaration();
-        change_();
-        // The page that made the change may go; the task keeps only the declarations.
-        change_ = nullptr;
-        after_ = rule_->getDeclaration();
-        return true;
-    }
-    bool undo() override
-    {
-        // Something else changed the rule since, or it left the sheet: putting it back would
-        // undo more than this change.
-        const auto listed = document_->getStatements();
-        if (std::ranges::none_of(listed, [&](const auto& statement) { return statement.get() == rule_.get(); }) ||
-            rule_->getDeclaration().getValue() != after_.getValue())
-            return false;
-        rule_->setDeclaration(before_);
-        std::swap(before_, after_);
-        document_->makeDirty();
-        document_->updateWindow();
-        document_->updateEditors();
-        return true;
-    }
-    bool redo() override { return undo(); }
-    bool isAbout(const void* subject) const override { return subject == document_ || subject == rule_.get(); }
-
-private:
-    document::CssStyleSheet12* document_;
-    std::shared_ptr<statements::CssRuleSet> rule_;
-    std::function<void()> change_;
-    statements::CssDeclaration before_;
-    statements::CssDeclaration after_;
-};
-
 } // namespace
 
 CssClassificationPropertyEditingView::CssClassificationPropertyEditingView(const QJsonObject& data, QWidget* parent)
@@ -164,13 +113,7 @@ void CssClassificationPropertyEditingView::updateProperty(QWidget* control)
         updateControls();
         return;
     }
-    document::CssStyleSheet12* document = getStyleSheet();
-    auto rule = document ? std::dynamic_pointer_cast<statements::CssRuleSet>(document->getCurrentStatement()) : nullptr;
-    if (rule)
-        foundation::postTask(
-            std::make_unique<DisplayChangeTask>(*document, std::move(rule), [this, type] { changeDisplay(type); }));
-    else
-        changeDisplay(type);
+    postDeclarationChange(getStyleSheet(), "Change Display", [this, type] { changeDisplay(type); });
     updateControls();
 }
 
