@@ -130,6 +130,8 @@ protected:
     // property is shown in several controls splits it here.
     virtual void showValue(const PageTable::Row& row, const std::string& value);
 
+    // The empty text, the blank entry and an empty value editor alike hold no value.
+    static bool hasValue(const std::string& value) { return value.find_first_not_of(' ') != std::string::npos; }
     // Whether a change may reach the rule now: the page shows the current rule and is not setting
     // itself up.
     bool takesChanges() const;

@@ -50,8 +50,8 @@ void postDeclarationChange(document::CssStyleSheet12* document, std::string name
 {
     auto rule = document ? std::dynamic_pointer_cast<statements::CssRuleSet>(document->getCurrentStatement()) : nullptr;
     if (rule)
-        foundation::postTask(std::make_unique<DeclarationChangeTask>(std::move(name), *document, std::move(rule),
-                                                                     std::move(change)));
+        foundation::postTask(
+            std::make_unique<DeclarationChangeTask>(std::move(name), *document, std::move(rule), std::move(change)));
     else
         change();
 }

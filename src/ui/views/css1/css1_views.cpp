@@ -6,6 +6,7 @@
 #include "ui/views/base/property_views.h"
 #include "ui/views/css1/css_background_editing_view.h"
 #include "ui/views/css1/css_classification_property_editing_view.h"
+#include "ui/views/css1/css_margin_property_editing_view.h"
 #include "ui/views/css1/css_size_property_editing_view.h"
 #include "ui/views/css1/css_text_style_editing_view.h"
 
@@ -24,6 +25,12 @@ void registerCss1Views()
                                     });
         platform::registerItemClass("CSS Text Style Editing View", [](const QJsonObject& data, QWidget* parent) {
             return new CssTextStyleEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS Margin Property Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssMarginPropertyEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS Padding Property Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssPaddingPropertyEditingView(data, parent);
         });
         platform::registerItemClass("CSS Size Property Editing View", [](const QJsonObject& data, QWidget* parent) {
             return new CssSizePropertyEditingView(data, parent);

@@ -32,9 +32,6 @@ bool usableFor(std::string_view control, std::string_view position)
     return control == kOverflow ? clipsOverflow(position) : placesOffsets(position);
 }
 
-// The empty text, the blank entry and an empty value editor alike hold no value.
-bool holdsValue(const std::string& value) { return value.find_first_not_of(' ') != std::string::npos; }
-
 } // namespace
 
 CssSizePropertyEditingView::CssSizePropertyEditingView(const QJsonObject& data, QWidget* parent)
@@ -59,7 +56,8 @@ void CssSizePropertyEditingView::updateProperty(QWidget* control)
     const std::optional<std::string> position = row ? changedValue(*row) : std::nullopt;
     if (!position)
         return;
-    postDeclarationChange(getStyleSheet(), "Change Position", [this, position = *position] { changePosition(position); });
+    postDeclarationChange(getStyleSheet(), "Change Position",
+                          [this, position = *position] { changePosition(position); });
     updateControls();
 }
 
@@ -77,7 +75,7 @@ void CssSizePropertyEditingView::changePosition(const std::string& position)
                 removeProperty(held);
         } else if (!propertyOfRow(*dependent)) {
             // What the control still shows from before for this rule goes back.
-            if (const std::string value = item(name).getValue(); holdsValue(value))
+            if (const std::string value = item(name).getValue(); hasValue(value))
                 writeProperty(*dependent, value);
         }
     }
