@@ -50,6 +50,7 @@ TEST_F(LayoutPage, ShowingARuleChangesNothingAndOnlyANewPositionTakesOutWhatItRu
     EXPECT_FALSE(sheet().isDirty()) << "showing a rule writes nothing";
     EXPECT_EQ(saved(), original);
     snapshot(window().widget(), "layout page");
+    expectNamedAndUnclipped();
 
     // relative: the offsets apply, overflow is ruled out and leaves the rule.
     choose(combo(kPosition), "relative");

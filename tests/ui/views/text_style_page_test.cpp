@@ -52,6 +52,7 @@ TEST_F(TextStylePage, ARuleIsShownAndEachControlWritesItsOwnDeclaration)
     EXPECT_TRUE(item("CSS2 Font Properties").widget()->isVisible());
     EXPECT_FALSE(sheet().isDirty()) << "showing a rule writes nothing";
     snapshot(window().widget(), "text style page");
+    expectNamedAndUnclipped();
 
     // The entry shown chosen again changes nothing.
     choose(combo("Weight Property"), "bold");
