@@ -159,7 +159,7 @@ TEST_F(StyleSheetWindowTest, TheFieldsAndPagesFollowTheSelectedStatement)
     EXPECT_EQ(item("Statement Name").getValue(), "p");
     EXPECT_TRUE(item("Statement Name").isActive());
     EXPECT_EQ(item("Statement Values").getCurrentPage().getName(), "Text Style Property");
-    EXPECT_FALSE(item("Statement Values").getCurrentPage().isActive()) << "a page without its view is disabled";
+    EXPECT_TRUE(item("Statement Values").getCurrentPage().isActive()) << "the first page shows the rule";
     test::snapshot(window().widget(), "text style page");
 
     window().perform("Edit Text Properties");

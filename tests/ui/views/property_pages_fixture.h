@@ -9,6 +9,7 @@
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -121,6 +122,22 @@ protected:
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
         ASSERT_TRUE(spinUntil([list] { return !list->isVisible(); }));
+    }
+    // Every named item of the page shown has a name of its own for assistive technology, and no
+    // item shown is squeezed below the size its contents need.
+    static void expectNamedAndUnclipped()
+    {
+        std::set<QString> names;
+        for (QWidget* shown : page().widget()->findChildren<QWidget*>()) {
+            if (!shown->property("vellicorItem").toBool() || !shown->isVisible())
+                continue;
+            if (!shown->objectName().isEmpty()) {
+                EXPECT_TRUE(!shown->accessibleName().isEmpty() && names.insert(shown->accessibleName()).second)
+                    << shown->objectName().toStdString() << ": " << shown->accessibleName().toStdString();
+            }
+            EXPECT_GE(shown->width(), shown->minimumSizeHint().width()) << shown->objectName().toStdString();
+            EXPECT_GE(shown->height(), shown->minimumSizeHint().height()) << shown->objectName().toStdString();
+        }
     }
     // Saves as the user does and answers the statements of the saved file.
     std::string saved() const

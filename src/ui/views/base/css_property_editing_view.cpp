@@ -52,12 +52,16 @@ bool endsWith(const QString& name, const char* suffix) { return name.endsWith(QL
 PageTable::PageTable(const QJsonObject& data)
 {
     for (const QJsonValue& value : data.value("properties").toArray()) {
-        const std::string className = platform::fromQString(value.toString());
+        // A class alone, or a class and the name of the control that edits it.
+        const QJsonObject named = value.toObject();
+        const std::string className = platform::fromQString(value.isObject() ? named.value("class").toString()
+                                                                             : value.toString());
         const values::PropertyClass* propertyClass = values::findPropertyClass(className);
         if (!propertyClass || !className.starts_with(kClassPrefix))
             throw std::runtime_error("the page \"" + platform::fromQString(data.value("class").toString()) +
                                      "\" edits \"" + className + "\", which is no property class of the program");
-        const std::string itemName = className.substr(kClassPrefix.size());
+        const std::string itemName = named.contains("item") ? platform::fromQString(named.value("item").toString())
+                                                            : className.substr(kClassPrefix.size());
         rows_.push_back(
             {className, itemName, cssNameOf(*propertyClass), initialValueOf(data, platform::toQString(itemName))});
     }
@@ -323,6 +327,19 @@ bool CssPropertyEditingView::writeProperty(const PageTable::Row& row, std::strin
     if (document::CssStyleSheet12* document = getStyleSheet())
         document->propertyHasChanged(property);
     return true;
+}
+
+std::optional<std::string> CssPropertyEditingView::changedValue(const PageTable::Row& row) const
+{
+    if (!takesChanges())
+        return std::nullopt;
+    std::string value = control(row).getValue();
+    if (value == " ")
+        value.clear();
+    const PropertyPtr held = propertyOfRow(row);
+    if ((held ? foundation::propertyToValue(held->getValue()) : std::string()) == value)
+        return std::nullopt;
+    return value;
 }
 
 void CssPropertyEditingView::removeProperty(const PropertyPtr& property)

@@ -133,6 +133,8 @@ protected:
     // needs more of the property than its text (which parts it sets) reads it here.
     virtual void showProperty(const PageTable::Row& row, const values::CssProperty& property);
 
+    // The empty text, the blank entry and an empty value editor alike hold no value.
+    static bool hasValue(const std::string& value) { return value.find_first_not_of(' ') != std::string::npos; }
     // Whether a change may reach the rule now: the page shows the current rule and is not setting
     // itself up.
     bool takesChanges() const;
@@ -140,6 +142,10 @@ protected:
     // the document hears of it; an empty text takes the property out of the rule. False, and
     // nothing changed, when the row's class refuses the text.
     bool writeProperty(const PageTable::Row& row, std::string text);
+    // The value of the row's control when it is a change the rule may take now: the blank entry
+    // as the empty text; nothing when the rule holds that value already, or the page takes no
+    // changes. For a page rule that changes more than the control's own property.
+    std::optional<std::string> changedValue(const PageTable::Row& row) const;
     // Takes the property out of the rule and of the page's properties.
     void removeProperty(const PropertyPtr& property);
     // For a page that changes a property of the rule itself: the document hears of it, and the

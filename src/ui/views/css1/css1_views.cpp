@@ -8,6 +8,9 @@
 #include "ui/views/css1/css_border_editing_view.h"
 #include "ui/views/css1/css_classification_property_editing_view.h"
 #include "ui/views/css1/css_font_editing_view.h"
+#include "ui/views/css1/css_margin_property_editing_view.h"
+#include "ui/views/css1/css_size_property_editing_view.h"
+#include "ui/views/css1/css_text_style_editing_view.h"
 
 namespace vellicor::views {
 
@@ -27,6 +30,18 @@ void registerCss1Views()
         });
         platform::registerItemClass("CSS Font Editing View", [](const QJsonObject& data, QWidget* parent) {
             return new CssFontEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS Text Style Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssTextStyleEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS Margin Property Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssMarginPropertyEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS Padding Property Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssPaddingPropertyEditingView(data, parent);
+        });
+        platform::registerItemClass("CSS Size Property Editing View", [](const QJsonObject& data, QWidget* parent) {
+            return new CssSizePropertyEditingView(data, parent);
         });
         return true;
     }();

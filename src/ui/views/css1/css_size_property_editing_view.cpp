@@ -1,0 +1,84 @@
+#include "ui/views/css1/css_size_property_editing_view.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text_conversion.h"
+#include "ui/views/base/declaration_change_task.h"
+
+namespace vellicor::views {
+
+namespace {
+
+constexpr std::string_view kPosition = "Position Property";
+constexpr std::string_view kOverflow = "Overflow Property";
+// The controls the position rules, in the order their properties leave or come back.
+constexpr std::array<std::string_view, 5> kDependents{kOverflow, "Top Property", "Left Property", "Bottom Property",
+                                                      "Right Property"};
+
+// top, right, bottom and left apply to a positioned box: relative, absolute or fixed.
+bool placesOffsets(std::string_view position)
+{
+    return position == "relative" || position == "absolute" || position == "fixed";
+}
+
+// Overflow is offered for a box taken out of the flow; a fixed box is absolutely positioned too.
+bool clipsOverflow(std::string_view position) { return position == "absolute" || position == "fixed"; }
+
+bool usableFor(std::string_view control, std::string_view position)
+{
+    return control == kOverflow ? clipsOverflow(position) : placesOffsets(position);
+}
+
+} // namespace
+
+CssSizePropertyEditingView::CssSizePropertyEditingView(const QJsonObject& data, QWidget* parent)
+    : CssPropertyEditingView(data, parent)
+{ }
+
+void CssSizePropertyEditingView::updateControls()
+{
+    const std::string position = item(kPosition).getValue();
+    for (const std::string_view name : kDependents)
+        item(name).setActive(usableFor(name, position));
+}
+
+void CssSizePropertyEditingView::updateProperty(QWidget* control)
+{
+    if (!control || platform::fromQString(control->objectName()) != kPosition) {
+        CssPropertyEditingView::updateProperty(control);
+        return;
+    }
+    const PageTable::Row* row = table().rowNamed(kPosition);
+    // The entry already shown: the rule stays as it is and the sheet unchanged.
+    const std::optional<std::string> position = row ? changedValue(*row) : std::nullopt;
+    if (!position)
+        return;
+    postDeclarationChange(getStyleSheet(), "Change Position",
+                          [this, position = *position] { changePosition(position); });
+    updateControls();
+}
+
+void CssSizePropertyEditingView::changePosition(const std::string& position)
+{
+    if (const PageTable::Row* row = table().rowNamed(kPosition))
+        writeProperty(*row, position);
+    for (const std::string_view name : kDependents) {
+        const PageTable::Row* dependent = table().rowNamed(name);
+        if (!dependent)
+            continue;
+        if (!usableFor(name, position)) {
+            // Every declaration of it: an earlier one would come back into force.
+            while (const PropertyPtr held = propertyOfRow(*dependent))
+                removeProperty(held);
+        } else if (!propertyOfRow(*dependent)) {
+            // What the control still shows from before for this rule goes back.
+            if (const std::string value = item(name).getValue(); hasValue(value))
+                writeProperty(*dependent, value);
+        }
+    }
+}
+
+} // namespace vellicor::views

@@ -1,0 +1,82 @@
+#include "ui/views/css1/css_text_style_editing_view.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "foundation/kel_object.h"
+#include "foundation/list_routines.h"
+#include "foundation/text_routines.h"
+#include "model/values/properties/font_properties.h"
+#include "platform/text_conversion.h"
+
+namespace vellicor::views {
+
+namespace {
+
+constexpr std::string_view kDecorationClass = "CSS Text Decoration Property";
+// The order in which the boxes are written, whatever the order of the clicks.
+constexpr std::array<std::string_view, 5> kBoxes{"underline", "overline", "line-through", "blink", "none"};
+constexpr std::string_view kNone = "none";
+
+bool isBox(std::string_view name) { return std::ranges::find(kBoxes, name) != kBoxes.end(); }
+
+} // namespace
+
+CssTextStyleEditingView::CssTextStyleEditingView(const QJsonObject& data, QWidget* parent)
+    : CssPropertyEditingView(data, parent)
+{ }
+
+void CssTextStyleEditingView::clearView()
+{
+    CssPropertyEditingView::clearView();
+    for (const std::string_view box : kBoxes)
+        item(box).setChecked(false);
+}
+
+void CssTextStyleEditingView::updateControls()
+{
+    const bool lines = !item(kNone).isChecked();
+    for (const std::string_view box : kBoxes)
+        if (box != kNone)
+            item(box).setActive(lines);
+    const bool systemFont = std::ranges::any_of(getProperties(), [](const PropertyPtr& property) {
+        const auto* family = dynamic_cast<const values::CssFontFamilyProperty*>(property.get());
+        return family && family->isSystemFont();
+    });
+    for (const char* name :
+         {"Size Property", "Style Property", "Weight Property", "Variant Property", "Stretch Property"})
+        item(name).setActive(!systemFont);
+}
+
+void CssTextStyleEditingView::showValue(const PageTable::Row& row, const std::string& value)
+{
+    if (row.className != kDecorationClass) {
+        CssPropertyEditingView::showValue(row, value);
+        return;
+    }
+    // Keywords are the same in any case; "inherit", or a value the boxes cannot say, ticks none.
+    const std::vector<std::string> words = foundation::stringToList(foundation::asciiLower(value), " ");
+    for (const std::string_view box : kBoxes)
+        item(box).setChecked(std::ranges::find(words, box) != words.end());
+}
+
+std::optional<CssPropertyEditingView::Change> CssTextStyleEditingView::changeOf(QWidget* control) const
+{
+    const std::string name = platform::fromQString(control->objectName());
+    if (!isBox(name))
+        return CssPropertyEditingView::changeOf(control);
+    const PageTable::Row* row = table().rowNamed("Text Decoration Property");
+    if (!row)
+        return std::nullopt;
+    if (name == kNone && item(kNone).isChecked())
+        return Change{row, std::string(kNone)};
+    std::vector<std::string> ticked;
+    for (const std::string_view box : kBoxes)
+        if (item(box).isChecked())
+            ticked.emplace_back(box);
+    return Change{row, foundation::listToString(ticked, " ")};
+}
+
+} // namespace vellicor::views

@@ -1,0 +1,134 @@
+#include <QComboBox>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "foundation/commander.h"
+#include "support/ui/ui_support.h"
+#include "ui/views/property_pages_fixture.h"
+
+// The Layout page in the running application: the position and the offsets and overflow it rules,
+// the size editors and the flow pop-ups, changed as the user changes them, then the declaration
+// and the saved file.
+namespace vellicor::test {
+namespace {
+
+const std::string kPosition = "Position Property";
+const std::string kDependents[] = {"Overflow Property", "Top Property", "Left Property", "Bottom Property",
+                                   "Right Property"};
+
+class LayoutPage : public PropertyPages {
+protected:
+    // Which of overflow, top, left, bottom and right are active: "x" for active, "." for greyed.
+    static std::string usable()
+    {
+        std::string shown;
+        for (const std::string& name : kDependents)
+            shown += item(name).isActive() ? "x" : ".";
+        return shown;
+    }
+};
+
+TEST_F(LayoutPage, ShowingARuleChangesNothingAndOnlyANewPositionTakesOutWhatItRulesOut)
+{
+    open("div {top: 1px; top: 10px; left: 5%; overflow: hidden; width: 50%; clip: rect(0px, 10px, 10px, 0px)}"
+         "\r\n\r\nh1 {color: red}");
+    const std::string original = saved();
+    clickTab("Layout");
+    EXPECT_EQ(page().getName(), "Layout Properties");
+    ASSERT_TRUE(page().isActive());
+    EXPECT_EQ(combo(kPosition).currentText(), " ");
+    EXPECT_EQ(shown("Top Property"), " |10|px") << "the later top, which a browser applies";
+    EXPECT_EQ(shown("Left Property"), " |5|%");
+    EXPECT_EQ(combo("Overflow Property").currentText(), "hidden");
+    EXPECT_EQ(shown("Width Property"), "50|%");
+    EXPECT_EQ(usable(), ".....") << "no position: offsets and overflow are greyed";
+    EXPECT_TRUE(item("Width Property").isActive());
+    // The sheet targets CSS1: only the CSS2 width limits are a problem.
+    EXPECT_TRUE(item("min-width Warning").widget()->isVisible());
+    EXPECT_TRUE(item("max-width Warning").widget()->isVisible());
+    EXPECT_FALSE(item("width Warning").widget()->isVisible());
+    EXPECT_FALSE(sheet().isDirty()) << "showing a rule writes nothing";
+    EXPECT_EQ(saved(), original);
+    snapshot(window().widget(), "layout page");
+    expectNamedAndUnclipped();
+
+    // relative: the offsets apply, overflow is ruled out and leaves the rule.
+    choose(combo(kPosition), "relative");
+    EXPECT_EQ(usable(), ".xxxx");
+    EXPECT_EQ(declaration(1), "{top: 10px;\r\nleft: 5%;\r\nwidth: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\n"
+                              "position: relative}")
+        << "the earlier top, which no browser applies, is not written again";
+    // absolute: overflow comes back as its pop-up still shows it.
+    choose(combo(kPosition), "absolute");
+    EXPECT_EQ(usable(), "xxxxx");
+    EXPECT_EQ(declaration(1), "{top: 10px;\r\nleft: 5%;\r\nwidth: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\n"
+                              "position: absolute;\r\noverflow: hidden}");
+    // The entry already shown changes nothing.
+    EXPECT_NE(saved(), original);
+    choose(combo(kPosition), "absolute");
+    EXPECT_FALSE(sheet().isDirty());
+    // static: every offset declaration and overflow go; the greyed controls keep what they showed.
+    choose(combo(kPosition), "static");
+    EXPECT_EQ(usable(), ".....");
+    EXPECT_EQ(declaration(1), "{width: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\nposition: static}");
+    EXPECT_EQ(shown("Top Property"), " |10|px");
+    // fixed is positioned too, and absolutely: all come back.
+    choose(combo(kPosition), "fixed");
+    EXPECT_EQ(usable(), "xxxxx");
+    const std::string fixed = "{width: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\nposition: fixed;\r\n"
+                              "overflow: hidden;\r\ntop: 10px;\r\nleft: 5%}";
+    EXPECT_EQ(declaration(1), fixed);
+    // One step that Undo takes back whole, and Redo makes again.
+    EXPECT_EQ(foundation::getCommander().undoItemTitle(), "Undo Change Position");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), "{width: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\nposition: static}");
+    EXPECT_EQ(usable(), ".....");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), fixed);
+    EXPECT_EQ(shown("Top Property"), " |10|px");
+    type("Bottom Property", "3");
+    EXPECT_EQ(saved(), "div\r\n{width: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\nposition: fixed;\r\n"
+                       "overflow: hidden;\r\ntop: 10px;\r\nleft: 5%;\r\nbottom: 3px}\r\n\r\nh1\r\n{color: red}");
+}
+
+TEST_F(LayoutPage, SizesZIndexAndTheFlowPopupsWriteWhatTheUserChooses)
+{
+    open("#a {position: absolute; float: left; z-index: 5; right: -2em}\r\n\r\n#b {z-index: auto; clear: both}");
+    clickTab("Layout");
+    EXPECT_EQ(usable(), "xxxxx");
+    EXPECT_EQ(shown("Z-Index Property"), "5|  ");
+    EXPECT_EQ(shown("Right Property"), " -|2|em");
+    EXPECT_EQ(combo("Float Property").currentText(), "left");
+    snapshot(window().widget(), "layout page, absolute");
+    // The entries already shown change nothing.
+    choose(combo("Float Property"), "left");
+    choose(popup("Z-Index Property", "Unit"), "  ");
+    EXPECT_FALSE(sheet().isDirty());
+
+    choose(combo("Float Property"), "inherit");
+    choose(combo("Visibility Property"), "hidden");
+    type("Height Property", "200");
+    choose(popup("Max Width Property", "Unit"), "%");
+    type("Max Width Property", "80");
+    type("Z-Index Property", "12");
+    EXPECT_EQ(declaration(1), "{position: absolute;\r\nfloat: inherit;\r\nz-index: 12;\r\nright: -2em;\r\n"
+                              "visibility: hidden;\r\nheight: 200px;\r\nmax-width: 80%}");
+    choose(combo("Float Property"), " ");
+    EXPECT_EQ(declaration(1).find("float"), std::string::npos) << "the blank entry takes float out";
+
+    // Another rule: no float shows the blank entry, auto hides the number.
+    clickLine(2);
+    EXPECT_EQ(combo("Float Property").currentText(), " ");
+    EXPECT_EQ(popup("Z-Index Property", "Unit").currentText(), "auto");
+    EXPECT_TRUE(number("Z-Index Property").isHidden());
+    EXPECT_EQ(usable(), ".....");
+    choose(combo("Clear Property"), "left");
+    choose(popup("Min Width Property", "Unit"), "em");
+    type("Min Width Property", "10");
+    EXPECT_EQ(saved(), "#a\r\n{position: absolute;\r\nz-index: 12;\r\nright: -2em;\r\nvisibility: hidden;\r\n"
+                       "height: 200px;\r\nmax-width: 80%}\r\n\r\n#b\r\n{z-index: auto;\r\nclear: left;\r\n"
+                       "min-width: 10em}");
+}
+
+} // namespace
+} // namespace vellicor::test
