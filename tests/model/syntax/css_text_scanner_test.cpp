@@ -131,8 +131,19 @@ TEST(CssStrings, AStringSaysWhatItsEscapesMean)
 TEST(CssStrings, WhatIsWrittenAsAStringReadsBackAsItWas)
 {
     const std::string typed[] = {
-        "say \"hi\" \\ there", "\nB after a break", "one\nAnd", "a\fb", "caf\xC3\xA9 ***", "'", "\"", "",
-        "a b  c",             "C:\\dir\\",          "\\A",        "\xC2\xAB \xC2\xBB \xE2\x80\x9C \xE2\x80\x9D", "/* * */",
+        "say \"hi\" \\ there",
+        "\nB after a break",
+        "one\nAnd",
+        "a\fb",
+        "caf\xC3\xA9 ***",
+        "'",
+        "\"",
+        "",
+        "a b  c",
+        "C:\\dir\\",
+        "\\A",
+        "\xC2\xAB \xC2\xBB \xE2\x80\x9C \xE2\x80\x9D",
+        "/* * */",
     };
     for (const std::string& text : typed)
         EXPECT_EQ(stringValue(vellicor::foundation::cssStringOf(text)), text) << text;

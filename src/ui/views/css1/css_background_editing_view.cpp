@@ -15,9 +15,6 @@ constexpr std::string_view kVertical = "Background Vertical Position Property";
 // The row of background-position, which no control bears the name of.
 constexpr std::string_view kPositionRow = "Background Position Property";
 
-// The empty text and the blank entry alike say the editor holds no value.
-bool holdsValue(const std::string& value) { return !value.empty() && value != " "; }
-
 } // namespace
 
 CssBackgroundEditingView::CssBackgroundEditingView(const QJsonObject& data, QWidget* parent)
@@ -42,7 +39,7 @@ void CssBackgroundEditingView::updateControls()
     // A vertical position stands only after a horizontal one, and not after a value kept whole as
     // written (three or four words), which it would turn into nonsense.
     const std::string horizontal = item(kHorizontal).getValue();
-    item(kVertical).setActive(holdsValue(horizontal) && values::splitValueWords(horizontal).size() == 1);
+    item(kVertical).setActive(hasValue(horizontal) && values::splitValueWords(horizontal).size() == 1);
 }
 
 void CssBackgroundEditingView::showValue(const PageTable::Row& row, const std::string& value)
@@ -70,10 +67,10 @@ std::optional<CssPropertyEditingView::Change> CssBackgroundEditingView::changeOf
     const std::string horizontal = item(kHorizontal).getValue();
     // Without a horizontal position there is none: the declaration goes, whatever the vertical
     // editor still shows.
-    if (!holdsValue(horizontal))
+    if (!hasValue(horizontal))
         return Change{row, ""};
     const std::string vertical = item(kVertical).getValue();
-    return Change{row, holdsValue(vertical) ? horizontal + " " + vertical : horizontal};
+    return Change{row, hasValue(vertical) ? horizontal + " " + vertical : horizontal};
 }
 
 } // namespace vellicor::views

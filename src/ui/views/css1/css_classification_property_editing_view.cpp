@@ -22,9 +22,6 @@ bool isOneOf(std::string_view value, std::initializer_list<std::string_view> val
     return std::ranges::find(values, value) != values.end();
 }
 
-// The empty text, the blank entry and an empty value editor alike hold no value.
-bool holdsValue(const std::string& value) { return value.find_first_not_of(' ') != std::string::npos; }
-
 std::string subViewOf(const std::string& type)
 {
     if (isOneOf(type, {"table-cell", "table-caption", "table", "inline-table", "table-column-group", "table-column"}))
@@ -130,7 +127,7 @@ void CssClassificationPropertyEditingView::changeDisplay(const std::string& type
     // the rule holds already shows it and is not written again.
     for (const std::string_view name : controlsOf(type))
         if (const PageTable::Row* row = table().rowNamed(name); row && !propertyOfRow(*row))
-            if (const std::string value = item(name).getValue(); holdsValue(value))
+            if (const std::string value = item(name).getValue(); hasValue(value))
                 writeProperty(*row, value);
     if (const PageTable::Row* row = table().rowNamed(kDisplay); row && (propertyOfRow(*row) || !type.empty()))
         writeProperty(*row, type);

@@ -21,8 +21,6 @@ constexpr std::string_view kCrop = "Crop Property";
 constexpr std::string_view kAbsolute = "absolute";
 constexpr std::string_view kBothMarks = "crop and cross";
 
-bool holdsValue(const std::string& value) { return !value.empty() && value != " "; }
-
 } // namespace
 
 CssPrintingPropertiesEditingView::CssPrintingPropertiesEditingView(const QJsonObject& data, QWidget* parent)
@@ -109,7 +107,7 @@ std::optional<CssPropertyEditingView::Change> CssPrintingPropertiesEditingView::
     // and the rule keeps what it says.
     const std::string width = item(kWidth).getValue();
     const std::string height = item(kHeight).getValue();
-    if (!holdsValue(width) || !holdsValue(height))
+    if (!hasValue(width) || !hasValue(height))
         return std::nullopt;
     return Change{row, width + " " + height};
 }

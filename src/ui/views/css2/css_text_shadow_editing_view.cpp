@@ -23,8 +23,6 @@ constexpr std::string_view kColor = "Text Shadow Color Property";
 
 bool isKeyword(const std::string& type) { return type == "none" || type == "inherit"; }
 
-bool holdsValue(const std::string& value) { return !value.empty() && value != " "; }
-
 } // namespace
 
 CssTextShadowEditingView::CssTextShadowEditingView(const QJsonObject& data, QWidget* parent)
@@ -80,8 +78,7 @@ void CssTextShadowEditingView::updateControls()
     const bool list = !isKeyword(item(kType).getValue());
     for (std::string_view control : {kTop, kLeft, kBlur, kColor, kList})
         item(control).setActive(list);
-    const bool effect = holdsValue(item(kTop).getValue()) && holdsValue(item(kLeft).getValue()) &&
-                        !currentEffect().empty();
+    const bool effect = hasValue(item(kTop).getValue()) && hasValue(item(kLeft).getValue()) && !currentEffect().empty();
     const bool selected = selectedLine() > 0;
     item("Add").setActive(list && effect);
     item("Remove").setActive(list && selected);
@@ -105,7 +102,7 @@ std::string CssTextShadowEditingView::currentEffect() const
 {
     std::vector<std::string> parts;
     for (std::string_view editor : {kTop, kLeft, kBlur, kColor})
-        if (const std::string part = item(editor).getValue(); holdsValue(part))
+        if (const std::string part = item(editor).getValue(); hasValue(part))
             parts.push_back(part);
     values::CssShadowEffect effect;
     effect.setValue(foundation::listToString(parts, " "));
