@@ -251,7 +251,7 @@ TEST_F(PropertyPages, WarningButtonsFollowTheTargetedBrowsersAndInfoButtonsExpla
     EXPECT_FALSE(item("padding Warning").isVisible());
 }
 
-TEST_F(PropertyPages, EveryPageOfTheWindowHasItsClassAndOnlyPagesWithItemsAreActive)
+TEST_F(PropertyPages, EveryPageOfTheWindowHasItsClassAndThePropertiesMenuReachesIt)
 {
     open("p {margin: 1px 2px}");
     const QJsonObject window = platform::findPrototype("CSS Style Sheet Window");
@@ -268,9 +268,28 @@ TEST_F(PropertyPages, EveryPageOfTheWindowHasItsClassAndOnlyPagesWithItemsAreAct
         EXPECT_EQ(pages[i].second, views::propertyPageClasses()[i].viewName);
     }
 
-    for (const std::string_view title : {"Font", "Background", "Margin", "Counters", "Padding"}) {
-        clickTab(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
-        EXPECT_TRUE(page().isActive()) << title;
+    const std::pair<std::string_view, std::string_view> commands[] = {
+        {"Edit Font Properties", "Font Property"},
+        {"Edit Text Style Properties", "Text Style Property"},
+        {"Edit Text Properties", "Text Property"},
+        {"Edit Background Properties", "Background Property"},
+        {"Edit Border Properties", "Border Property"},
+        {"Edit Margin Properties", "Margin Properties"},
+        {"Edit Padding Properties", "Padding Properties"},
+        {"Edit Classification Properties", "Classification Properties"},
+        {"Edit Size Properties", "Layout Properties"},
+        {"Edit Text Shadow Property", "Text Shadow Property"},
+        {"Edit Printing Properties", "Print Properties"},
+        {"Edit Page Break Properties", "Page Properties"},
+        {"Edit User Interface Properties", "UI Properties"},
+        {"Edit Content Property", "Content Properties"},
+        {"Edit Quotes Property", "Quotes Properties"},
+        {"Edit Counter Properties", "Counter Properties"},
+    };
+    for (const auto& [command, name] : commands) {
+        ShellTest::choose(command);
+        EXPECT_EQ(page().getName(), name) << command;
+        EXPECT_TRUE(page().isActive()) << command;
     }
     EXPECT_EQ(shown("Padding Top Property"), "|px");
     clickTab("Margin");
