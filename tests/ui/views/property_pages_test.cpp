@@ -291,6 +291,7 @@ TEST_F(PropertyPages, EveryPageOfTheWindowHasItsClassAndThePropertiesMenuReaches
         EXPECT_EQ(page().getName(), name) << command;
         EXPECT_TRUE(page().isActive()) << command;
     }
+    clickTab("Padding");
     EXPECT_EQ(shown("Padding Top Property"), "|px");
     clickTab("Margin");
     EXPECT_EQ(shown("Margin Top Property"), " |1|px");
