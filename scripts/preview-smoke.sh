@@ -8,8 +8,9 @@
 #   scripts/preview-smoke.sh [screenshot.png]      (build/preview-smoke.png unless told)
 #
 # Installs Debian's chromium with apt-get when it is missing, and builds Vellicor when it is not
-# built. Runs on Qt's offscreen platform, with settings and a single-instance folder of its own, so
-# it neither needs a display nor touches the user's settings or a running Vellicor.
+# built. Runs on Qt's offscreen platform, with settings, a single-instance folder and a temporary
+# folder of its own (the preview files go there, and with it), so it neither needs a display nor
+# touches the user's settings or a running Vellicor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${VELLICOR_BUILD_DIR:-build}"
@@ -67,7 +68,7 @@ Tindermoor\\Vellicor\\1.5\\ToolbarShow%20Assistant%3F\\Show%20Assistant%3F=FALSE
 INI
 
 rm -f "$shot" "$shot.part.png"
-QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+QT_QPA_PLATFORM=offscreen TMPDIR="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
     "$build_dir/src/vellicor" "$site/site.css" >"$work/vellicor.log" 2>&1 &
 vellicor_pid=$!
 

@@ -371,7 +371,13 @@ bool CssStyleSheet12::previewNow()
 bool CssStyleSheet12::previewInBrowser()
 {
     const auto settings = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
-    return !settings || !settings->getLivePreview() || previewNow();
+    if (!settings || !settings->getLivePreview())
+        return true;
+    // A window that opens or comes to the front has no row selected yet: a preview that nobody
+    // asked for then shows nothing rather than an alert.
+    if (settings->getPreviewMode() != 3 && !getCurrentStatement())
+        return true;
+    return previewNow();
 }
 
 void CssStyleSheet12::showTextPalette()

@@ -253,7 +253,8 @@ public:
     // and 2 the user is told; a statement that is no rule set previews nothing. False when
     // nothing was shown.
     bool previewNow();
-    // Previews as previewNow() does while live preview is on; otherwise does nothing.
+    // Previews as previewNow() does while live preview is on; otherwise, and in modes 1 and 2
+    // while no statement is selected, does nothing.
     bool previewInBrowser();
 
     // --- The palettes.

@@ -326,6 +326,12 @@ TEST_F(BrowserPreviewTest, LivePreviewFollowsTheSelection)
     start(sheet);
     chooseBrowsers({browser});
     settings()->setLivePreview(true);
+    // Without a selected statement a live preview shows nothing and asks nothing.
+    test::frontStyleSheetWindow()->findWindowItem("The Selectors").setSelectList({});
+    choose("New");
+    EXPECT_TRUE(readLaunches().empty());
+    EXPECT_TRUE(alerts.empty());
+    choose("Close");
     test::frontStyleSheetWindow()->findWindowItem("The Selectors").setSelectList({2});
     const auto runs = launches(1);
     ASSERT_GE(runs.size(), 1u);
