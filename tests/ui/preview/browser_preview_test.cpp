@@ -142,12 +142,14 @@ protected:
     // The next modal window is an alert or question: its text is noted and `button` pressed.
     void answer(const std::string& button)
     {
-        platform::modal_answers::expect(test::snapshotThen("alert", [this, button](QWidget& shown) {
-            platform::Window* alert = platform::windowOf(&shown);
-            ASSERT_TRUE(alert);
-            alerts.push_back(alert->findWindowItem("Verify Text").getValue());
-            alert->findWindowItem(button).click();
-        }));
+        ++expected;
+        platform::modal_answers::expect(
+            test::snapshotThen("alert " + std::to_string(expected), [this, button](QWidget& shown) {
+                platform::Window* alert = platform::windowOf(&shown);
+                ASSERT_TRUE(alert);
+                alerts.push_back(alert->findWindowItem("Verify Text").getValue());
+                alert->findWindowItem(button).click();
+            }));
     }
 
     fs::path root;
@@ -155,12 +157,16 @@ protected:
     std::string browser;
     std::string sheet;
     std::vector<std::string> alerts;
+    int expected = 0;
 };
 
 TEST_F(BrowserPreviewTest, PreviewNowShowsTheCurrentRuleOnItsSamplePageInTheChosenBrowser)
 {
     start(sheet);
     chooseBrowsers({browser});
+    for (const char* name : {"Preview in Browser", "Edit Preview Browser List", "Current Properties", "All Properties",
+                             "Preview Using Document", "Edit Preview Document List", browser.c_str()})
+        EXPECT_TRUE(isEnabled(name)) << name;
     ASSERT_TRUE(test::frontStyleSheetWindow());
     test::frontStyleSheetWindow()->findWindowItem("The Selectors").setSelectList({1});
     choose("Preview Now");

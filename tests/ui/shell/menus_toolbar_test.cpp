@@ -86,10 +86,11 @@ TEST_F(ShellTest, ItemsOfLaterFeaturesStayDisabledWithADocumentInFront)
                                 "Edit Counter Properties",
                                 "Preview Style",
                                 "Show Text Palette",
-                                "Open Assistant"})
+                                "Open Assistant",
+                                "Current Properties",
+                                "Preview Now"})
         EXPECT_TRUE(isEnabled(enabled)) << enabled;
-    for (const char* disabled : {"Save", "Revert", "Page Setup", "Print", "Current Properties", "Preview Now",
-                                 "Contents", "Tutorial Contents", "Font"})
+    for (const char* disabled : {"Save", "Revert", "Page Setup", "Print", "Contents", "Tutorial Contents", "Font"})
         EXPECT_FALSE(isEnabled(disabled)) << disabled;
 }
 
