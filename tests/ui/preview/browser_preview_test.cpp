@@ -249,14 +249,21 @@ TEST_F(BrowserPreviewTest, ABrowserThatCannotStartIsNamedWithTheCauseAndTheOther
 {
     const std::string missing = (root / "no such browser").string();
     const std::string plain = writeFile("not a program", "text");
+    // A program the system cannot run: its interpreter is not there.
+    const std::string broken = writeFile("broken browser", "#!/no/such/interpreter\n");
+    fs::permissions(broken, fs::perms::owner_all, fs::perm_options::replace);
     start(sheet);
-    chooseBrowsers({missing, plain, browser});
+    chooseBrowsers({missing, plain, broken, browser});
+    answer("Yes");
     answer("Yes");
     answer("Yes");
     choose("Preview Now");
-    EXPECT_EQ(alerts, (std::vector<std::string>{
-                          "Vellicor can't start the browser " + missing + " because there is no program at that path.",
-                          "Vellicor can't start the browser " + plain + " because it is not a program you can run."}));
+    ASSERT_EQ(alerts.size(), 3u);
+    EXPECT_EQ(alerts[0], "Vellicor can't start the browser " + missing + " because there is no program at that path.");
+    EXPECT_EQ(alerts[1], "Vellicor can't start the browser " + plain + " because it is not a program you can run.");
+    EXPECT_TRUE(alerts[2].starts_with("Vellicor can't start the browser " + broken +
+                                      " because the system could not start it ("))
+        << alerts[2];
     EXPECT_EQ(launches(1).size(), 1u);
 }
 
