@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "document/browser_preview.h"
 #include "document/css_statement_task.h"
 #include "document/html_routines.h"
 #include "document/palette_port.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
+#include "foundation/css_preferences.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
+#include "model/statements/css_rule_set.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/property_explanations.h"
 
@@ -100,6 +103,14 @@ CssStyleSheet12::CssStyleSheet12()
     addOperation("Explain Property", [this](const foundation::OperationInputs& inputs) {
         if (!inputs.texts.empty())
             explainProperty(inputs.texts.front());
+        return true;
+    });
+    addOperation("Preview Now", [this](const foundation::OperationInputs&) {
+        (void)previewNow();
+        return true;
+    });
+    addOperation("Preview in Browser", [this](const foundation::OperationInputs&) {
+        (void)previewInBrowser();
         return true;
     });
     addOperation("Issue Compatability Warning", [this](const foundation::OperationInputs& inputs) {
@@ -337,6 +348,36 @@ void CssStyleSheet12::statementSelected()
 {
     updateTextVersion();
     updateEditors();
+    (void)previewInBrowser();
+}
+
+bool CssStyleSheet12::previewNow()
+{
+    const auto settings = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+    const int mode = settings ? settings->getPreviewMode() : 1;
+    if (mode == 3)
+        return document::previewInBrowser(*this);
+    const statements::StatementPtr statement = getCurrentStatement();
+    if (!statement) {
+        foundation::showGenericAlert(foundation::getMessage("Can't Preview (No Statement Selected)"), 1);
+        return false;
+    }
+    if (!dynamic_cast<const statements::CssRuleSet*>(statement.get()))
+        return true;
+    const std::string page = makeSamplePage(statement->getName(), getName(), getTemporaryCssFileName());
+    return previewDocumentInBrowser(page, *this, mode == 1 ? getValue() : statement->getValue());
+}
+
+bool CssStyleSheet12::previewInBrowser()
+{
+    const auto settings = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+    if (!settings || !settings->getLivePreview())
+        return true;
+    // A window that opens or comes to the front has no row selected yet: a preview that nobody
+    // asked for then shows nothing rather than an alert.
+    if (settings->getPreviewMode() != 3 && !getCurrentStatement())
+        return true;
+    return previewNow();
 }
 
 void CssStyleSheet12::showTextPalette()

@@ -241,9 +241,21 @@ public:
     void dropStatementTasks() const;
 
     // Sent after the document opens and whenever the current statement may have changed: the
-    // text palette shows this document and the current property page is loaded with the current
-    // rule. The live preview joins here once it exists.
+    // text palette shows this document, the current property page is loaded with the current
+    // rule, and a live preview follows.
     virtual void statementSelected();
+
+    // --- The browser preview.
+
+    // Previews at once in the chosen browsers, as the preview mode says: the whole style sheet
+    // (mode 1) or the current statement (mode 2) on a sample page for the current rule, or the
+    // whole style sheet on the preview document (mode 3). Without a selected statement in modes 1
+    // and 2 the user is told; a statement that is no rule set previews nothing. False when
+    // nothing was shown.
+    bool previewNow();
+    // Previews as previewNow() does while live preview is on; otherwise, and in modes 1 and 2
+    // while no statement is selected, does nothing.
+    bool previewInBrowser();
 
     // --- The palettes.
 

@@ -311,6 +311,7 @@ void CssStyleSheet12::propertyHasChanged(const std::shared_ptr<values::CssProper
     if (window_)
         window_->updateWindow();
     makeDirty();
+    (void)previewInBrowser();
 }
 
 template <typename Change>

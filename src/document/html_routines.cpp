@@ -247,6 +247,12 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
             return framed(before, element, after);
         }
     }
+    return putIntoHtmlHead(html, element);
+}
+
+std::optional<std::string> putIntoHtmlHead(std::string_view html, std::string_view element)
+{
+    const auto lower = foundation::asciiLower(html);
     const auto head = findTag(lower, "head");
     const auto headEnd = head == npos ? npos : lower.find('>', head);
     if (headEnd == npos) {
@@ -254,6 +260,11 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
         return std::nullopt;
     }
     return framed(html.substr(0, headEnd + 1), element, html.substr(headEnd + 1));
+}
+
+bool hasHtmlTag(std::string_view html, std::string_view name)
+{
+    return findTag(foundation::asciiLower(html), name) != npos;
 }
 
 std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText)

@@ -47,6 +47,13 @@ std::optional<std::string> makeStyleHeader(std::string_view styleSheetText);
 // text: the frame an earlier call left around the element is replaced with it.
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element);
 
+// The HTML text with `element` right after its <head> tag (any case, with or without attributes),
+// framed by carriage returns. Fails, without one, with the reason "HTML Document Has No Head".
+std::optional<std::string> putIntoHtmlHead(std::string_view html, std::string_view element);
+
+// Whether the HTML text holds a tag of that name (given in lower case), with or without attributes.
+bool hasHtmlTag(std::string_view html, std::string_view name);
+
 // makeStyleHeader, then putStyleIntoHtmlDocument: what saving an embedded style sheet and the
 // Embed command write into the HTML document.
 std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText);

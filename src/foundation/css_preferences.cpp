@@ -12,6 +12,7 @@ namespace vellicor::foundation {
 namespace {
 
 PreviewListEditorPort* listEditorPort = nullptr;
+PreviewDocumentCheck previewDocumentCheck;
 
 // Keeps the first of every repeated key, in order.
 template <typename T, typename Key>
@@ -30,12 +31,18 @@ const auto locationOf = [](const auto& item) -> const std::string& { return item
 
 void setPreviewListEditorPort(PreviewListEditorPort* port) { listEditorPort = port; }
 PreviewListEditorPort* getPreviewListEditorPort() { return listEditorPort; }
+void setPreviewDocumentCheck(PreviewDocumentCheck check) { previewDocumentCheck = std::move(check); }
 
 CssPreferences::CssPreferences()
 {
     addOperation("Select Preview Browser", [this](const OperationInputs& inputs) {
         if (!inputs.texts.empty())
             selectPreviewBrowser(inputs.texts.front());
+        return true;
+    });
+    addOperation("Select Preview Document", [this](const OperationInputs& inputs) {
+        if (!inputs.texts.empty())
+            selectPreviewDocument(inputs.texts.front());
         return true;
     });
     addOperation("Change Preview Mode", [this](const OperationInputs& inputs) {
@@ -196,6 +203,32 @@ void CssPreferences::changePreviewMode(std::string modeName)
     previewModeName_ = std::move(modeName);
     previewFrontWindow();
     setUpPreviewMenu();
+}
+
+void CssPreferences::selectPreviewDocument(const std::string& path)
+{
+    if (path == currentPreviewDocument_) {
+        previewModeName_ = "Show Document";
+        setUpPreviewMenu();
+        return;
+    }
+    clearErrorHandler();
+    const bool listed = std::any_of(
+        previewDocuments_.begin(), previewDocuments_.end(),
+        [&](const KelWindowsFileAlias& document) { return document.getLocation() == path; });
+    if (!listed)
+        setLastError("Document Not Listed");
+    if (!listed || (previewDocumentCheck && !previewDocumentCheck(path))) {
+        std::string reason = getLastError();
+        if (reason.empty())
+            reason = getMessage("Preview Failed");
+        showError(substitute(getMessage("Bad Preview Document"), {reason}));
+        return;
+    }
+    previewModeName_ = "Show Document";
+    currentPreviewDocument_ = path;
+    setUpPreviewMenu();
+    previewFrontWindow();
 }
 
 bool CssPreferences::editBrowserList()

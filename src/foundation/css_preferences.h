@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,12 +61,18 @@ public:
 void setPreviewListEditorPort(PreviewListEditorPort* port);
 PreviewListEditorPort* getPreviewListEditorPort();
 
+// Whether the HTML document at a path can serve as the preview document; false with the reason in
+// the error holder. The document layer installs it; without one every listed document serves.
+using PreviewDocumentCheck = std::function<bool(const std::string& path)>;
+void setPreviewDocumentCheck(PreviewDocumentCheck check);
+
 // Every setting of the program, kept per user through its registry object. A browser and a
 // document are known by their paths: the chosen browsers and the current preview document are
 // paths too, so two files of the same name in two folders are two choices.
 //
 // As a receiver of operations it takes "Select Preview Browser" (a browser's path),
-// "Change Preview Mode" (the mode name), "Edit Browser List" and "Edit Preview Document List".
+// "Select Preview Document" (a document's path), "Change Preview Mode" (the mode name), "Edit
+// Browser List" and "Edit Preview Document List".
 // Its own calls out go by name: "Set Up Preview Menu" to the application and "Preview in Browser"
 // to the front window; neither does anything until those receivers take it.
 class CssPreferences : public KelPreferences, public OperationTarget {
@@ -130,6 +137,10 @@ public:
     // window to preview.
     void selectPreviewBrowser(const std::string& path);
     void changePreviewMode(std::string modeName);
+    // Makes the listed document at that path the preview document, once it passed the check, and
+    // the mode "Show Document"; the front window then previews. A document that fails is named to
+    // the user with the reason, and the mode and the current document stay as they were.
+    void selectPreviewDocument(const std::string& path);
     // Run the list editors; after OK the lists change and the preferences are saved (a failed save
     // is shown to the user). False only when that save failed.
     bool editBrowserList();

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "document/browser_preview.h"
 #include "document/css_file.h"
 #include "document/css_style_sheet.h"
 #include "foundation/commander.h"
@@ -23,6 +24,7 @@
 #include "foundation/kel_preferences.h"
 #include "platform/desktop.h"
 #include "platform/menus.h"
+#include "platform/preview_services.h"
 #include "platform/text_conversion.h"
 #include "platform/window_builder.h"
 #include "ui/editors/selectors/selector_editors.h"
@@ -249,6 +251,9 @@ void CssApplication::open()
                              resume();
                      });
     registerUniversals();
+    previewServices_ = std::make_unique<platform::PreviewServices>();
+    document::setPreviewPort(previewServices_.get());
+    foundation::setPreviewDocumentCheck(document::checkPreviewDocument);
 
     // Every window that has no icon of its own shows the program's.
     QApplication::setWindowIcon(platform::iconNamed("Vellicor"));
@@ -278,6 +283,10 @@ void CssApplication::open()
 
 void CssApplication::postInitial()
 {
+    if (previewServices_)
+        previewServices_->removeStaleFolders();
+    getCommander().postPeriodic(std::make_unique<document::CssDeletePreviewFilesTask>(),
+                                document::CssDeletePreviewFilesTask::period);
     (void)foundation::getMemoryManager().open();
     setUpPreviewMenu();
     setUpFileMenu();
@@ -297,6 +306,12 @@ void CssApplication::close()
     events_.reset();
     if (document::getStyleSheetWindowFactory() == windowFactory_.get())
         document::setStyleSheetWindowFactory(nullptr);
+    if (previewServices_ && document::getPreviewPort() == previewServices_.get()) {
+        document::getPreviewFiles().deleteAllPreviewFiles();
+        document::setPreviewPort(nullptr);
+        foundation::setPreviewDocumentCheck({});
+    }
+    previewServices_.reset();
     platform::Application::close();
 }
 
@@ -306,7 +321,9 @@ void CssApplication::updateMenus(platform::MenuBar& menubar, bool modal)
         return;
     for (const char* item :
          {"New", "Open", "Quit", "About", "Open Assistant", "Tutorial Contents", "Contents", "Overview",
-          "Creating Style Sheets", "Editing Selectors", "Editing Properties", "Previewing", "Linking"})
+          "Creating Style Sheets", "Editing Selectors", "Editing Properties", "Previewing", "Linking",
+          "Edit Preview Browser List", "Current Properties", "All Properties", "Edit Preview Document List",
+          "Preview in Browser", "Preview Using Document"})
         menubar.setItemEnabled(item, true);
 }
 
@@ -476,6 +493,7 @@ bool CssApplication::quitApplication()
     for (document::CssStyleSheet* document : getAllStyleSheets())
         if (!document->dismiss())
             return false;
+    document::getPreviewFiles().deleteAllPreviewFiles();
     if (quitCleanUp_)
         quitCleanUp_();
     const auto preferences = foundation::kelGetPreferences();

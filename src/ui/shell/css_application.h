@@ -22,7 +22,8 @@ class CssStyleSheet;
 
 namespace vellicor::platform {
 class MenuBar;
-}
+class PreviewServices;
+} // namespace vellicor::platform
 
 namespace vellicor::shell {
 
@@ -47,10 +48,12 @@ public:
     // The start-up sequence: the framework's services, the preferences, the main window with its
     // menus and toolbar, the first document, the splash.
     void open() override;
-    // Runs before the event loop: builds the Preview submenus and the recent items.
+    // Runs before the event loop: removes the preview folders that earlier runs left, posts the
+    // periodic deletion of preview files, builds the Preview submenus and the recent items.
     void postInitial() override;
     void close() override;
-    // "New", "Open", "Quit", "About" and the assistant while no modal window is up.
+    // "New", "Open", "Quit", "About", the assistant and the preview settings' items while no modal
+    // window is up.
     void updateMenus(platform::MenuBar& menubar, bool modal) override;
 
     // Opens the style sheet at the path, or the one the open dialog chooses; a file already open
@@ -60,7 +63,8 @@ public:
     // A new, untitled style sheet in its window.
     document::CssStyleSheet* newDocument();
     // Closes every document, asking to save the dirty ones; a cancelled question stops the quit
-    // and the program runs on. Otherwise the preferences are saved and the program ends.
+    // and the program runs on. Otherwise the preview files are deleted, the preferences are saved
+    // and the program ends.
     bool quitApplication();
     // The about box, modally.
     void about();
@@ -113,6 +117,7 @@ private:
     bool menuUpdateScheduled_ = false;
     std::function<void()> quitCleanUp_;
     std::function<void()> openAssistant_;
+    std::unique_ptr<platform::PreviewServices> previewServices_;
 };
 
 // Whether the running application is the editor's (the property views' pop-up menus ask).

@@ -225,6 +225,13 @@ void CssPreviewMenu::addDocument(const std::string& path, const std::string& use
                 entryBehaviour("Select Preview Document", platform::Receiver::Preferences, path), false);
 }
 
+void CssPreviewMenu::updateMenu(bool modal)
+{
+    if (modal)
+        return;
+    enableEntries(dynamic_cast<CssStyleSheetWindow*>(platform::getDesktop().getFrontWindow()) != nullptr);
+}
+
 void registerShellMenus()
 {
     static const bool registered = [] {

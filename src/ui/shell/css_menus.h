@@ -65,12 +65,14 @@ private:
 // Preview and its two submenus: the browser entries ("Preview in ^0") and the document entries
 // ("Preview using ^0") that choose what the preview uses. Each entry is named by its file's path,
 // as the preferences know browsers and documents, so two of the same name in two folders are two
-// entries. The entries stay disabled until the preview itself can run.
+// entries. The entries are enabled while a style-sheet window is in front, whose preview they
+// change.
 class CssPreviewMenu : public DynamicMenu {
 public:
     explicit CssPreviewMenu(std::string_view className);
     void addBrowser(const std::string& path, const std::string& longName);
     void addDocument(const std::string& path, const std::string& userName);
+    void updateMenu(bool modal) override;
 };
 
 // Makes the menu classes known, once, so that the menu bar's data makes them.

@@ -439,11 +439,9 @@ TEST_F(StyleSheetWindowTest, MenuItemsFollowTheSelectionAndWhatTheDocumentHas)
     update();
     for (const char* name :
          {"Cut", "Copy", "Clear", "Duplicate", "Remove Statement", "Edit Font Properties", "Preview Style",
-          "Select All", "New Statement…", "Edit Statement…", "Change Statement…", "Show Text Palette"})
+          "Select All", "New Statement…", "Edit Statement…", "Change Statement…", "Show Text Palette", "Preview Now"})
         EXPECT_TRUE(enabled(name)) << name;
-    // Items whose document side is not there yet stay disabled.
-    for (const char* name : {"Save", "Preview Now"})
-        EXPECT_FALSE(enabled(name)) << name;
+    EXPECT_FALSE(enabled("Save"));
 
     struct PasteCase {
         bool statements;

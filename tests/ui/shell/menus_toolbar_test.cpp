@@ -88,9 +88,11 @@ TEST_F(ShellTest, ItemsOfLaterFeaturesStayDisabledWithADocumentInFront)
                                 "Show Text Palette",
                                 "Open Assistant",
                                 "Contents",
-                                "Tutorial Contents"})
+                                "Tutorial Contents",
+                                "Current Properties",
+                                "Preview Now"})
         EXPECT_TRUE(isEnabled(enabled)) << enabled;
-    for (const char* disabled : {"Save", "Revert", "Page Setup", "Print", "Current Properties", "Preview Now", "Font"})
+    for (const char* disabled : {"Save", "Revert", "Page Setup", "Print", "Font"})
         EXPECT_FALSE(isEnabled(disabled)) << disabled;
 }
 

@@ -109,8 +109,13 @@ TEST_F(ShellTest, ThePreviewSubmenusFollowThePreferences)
     EXPECT_TRUE(browsers.itemAt(3)->isChecked());
     EXPECT_TRUE(item("Current Properties").isChecked());
     EXPECT_FALSE(item("All Properties").isChecked());
-    // The preview does not run yet: nothing of the menu is enabled.
-    EXPECT_FALSE(isEnabled("Preview in Browser"));
+    // The entries change the preview of the style sheet in front; without one only the list
+    // editors are offered.
+    EXPECT_TRUE(isEnabled("Preview in Browser"));
+    EXPECT_TRUE(browsers.itemAt(3)->isEnabled());
+    choose("Close");
+    EXPECT_TRUE(isEnabled("Preview in Browser"));
+    EXPECT_TRUE(isEnabled("Edit Preview Browser List"));
     EXPECT_FALSE(browsers.itemAt(3)->isEnabled());
 }
 

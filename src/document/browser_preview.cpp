@@ -1,0 +1,559 @@
+#include "document/browser_preview.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "document/css_style_sheet_1_2.h"
+#include "document/html_routines.h"
+#include "foundation/alerts.h"
+#include "foundation/css_preferences.h"
+#include "foundation/kel_error_handler.h"
+#include "foundation/kel_text_file.h"
+#include "foundation/message_catalogue.h"
+#include "foundation/operations.h"
+#include "foundation/text_routines.h"
+#include "model/syntax/css_text_scanner.h"
+
+namespace vellicor::document {
+
+namespace {
+
+PreviewPort* previewPort = nullptr;
+
+// Seconds from 1 January 1904 to 1 January 1970.
+constexpr std::time_t secondsFrom1904To1970 = 2082844800;
+
+std::vector<std::string_view> splitAt(std::string_view text, char separator)
+{
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0;;) {
+        const auto at = text.find(separator, start);
+        pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos)
+            return pieces;
+        start = at + 1;
+    }
+}
+
+std::string joined(const std::vector<std::string>& pieces)
+{
+    std::string out;
+    for (const std::string& piece : pieces) {
+        if (!out.empty())
+            out += ' ';
+        out += piece;
+    }
+    return out;
+}
+
+// The markup of a selector with a class or an ID after `at`: `attribute` names which.
+SampleMarkup markupWithName(std::string_view selector, std::size_t at, std::string_view attribute)
+{
+    const std::string name = escapeHtml(selector.substr(at + 1));
+    if (at > 0) {
+        const std::string element = escapeHtml(selector.substr(0, at));
+        if (name.empty())
+            return {"", std::nullopt};
+        return {"<" + element + " " + std::string(attribute) + "=\"" + name + "\">", "</" + element + ">"};
+    }
+    if (name.empty())
+        return {"", std::string()};
+    return {"<P " + std::string(attribute) + "=\"" + name + "\">", "</P>"};
+}
+
+// Whether a URL names its own scheme ("http:", "data:") or its own root, so that no base applies.
+bool isAbsoluteUrl(std::string_view url)
+{
+    if (url.empty() || url.front() == '/' || url.front() == '#')
+        return true;
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        const char c = url[i];
+        if (c == ':')
+            return i > 0;
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool schemeByte = letter || (i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
+        if (!schemeByte)
+            return false;
+    }
+    return false;
+}
+
+// The reference with the base put in front when it is relative. White space around an unquoted
+// url's reference stays where it was.
+std::string absoluteReference(std::string_view reference, std::string_view baseUrl)
+{
+    const auto start = reference.find_first_not_of(" \t\r\n\f");
+    if (start == std::string_view::npos || isAbsoluteUrl(reference.substr(start)))
+        return std::string(reference);
+    return std::string(reference.substr(0, start)) + std::string(baseUrl) + std::string(reference.substr(start));
+}
+
+// A quoted string from `at` through its closing quote, with its reference made absolute; a string
+// left open is copied as it stands.
+std::string absoluteString(std::string_view css, std::size_t at, std::size_t end, std::string_view baseUrl)
+{
+    const std::string_view string = css.substr(at, end - at);
+    if (string.size() < 2 || string.back() != string.front())
+        return std::string(string);
+    return string.front() + absoluteReference(string.substr(1, string.size() - 2), baseUrl) + string.back();
+}
+
+bool startsWord(std::string_view css, std::size_t at, std::string_view lowerWord)
+{
+    return foundation::asciiLower(css.substr(at, lowerWord.size())) == lowerWord &&
+           (at == 0 || !syntax::isNameByte(css[at - 1]));
+}
+
+std::string folderOf(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path absolute = path.empty() ? std::filesystem::current_path(error)
+                                                  : std::filesystem::absolute(path, error).parent_path();
+    if (error)
+        absolute = "/";
+    return absolute.string();
+}
+
+std::string folderUrl(const std::string& folder)
+{
+    std::string url = fileUrl(folder);
+    if (!url.ends_with('/'))
+        url += '/';
+    return url;
+}
+
+std::shared_ptr<foundation::CssPreferences> preferences()
+{
+    return std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+}
+
+// The message of the failed preview, with the last error as its reason.
+bool failed(std::string_view messageKey)
+{
+    std::string reason = foundation::getLastError();
+    if (reason.empty())
+        reason = foundation::getMessage("Preview Failed");
+    foundation::showError(foundation::substitute(foundation::getMessage(messageKey), {reason}));
+    return false;
+}
+
+std::optional<std::string> previewFolder()
+{
+    if (!previewPort) {
+        foundation::setLastError("No Preview Folder");
+        return std::nullopt;
+    }
+    return previewPort->getPreviewFolder();
+}
+
+// The chosen browsers; when none is chosen, the user may set them up now, once.
+std::vector<foundation::CssWindowsProcess> chooseBrowsers()
+{
+    const auto settings = preferences();
+    if (!settings)
+        return {};
+    std::vector<foundation::CssWindowsProcess> browsers = settings->getCurrentPreviewBrowsers();
+    if (!browsers.empty())
+        return browsers;
+    if (foundation::showAnAlert(foundation::getMessage("Can't Preview (No Preview Browsers)"), "", 2) != "Yes")
+        return {};
+    (void)settings->editBrowserList();
+    return settings->getCurrentPreviewBrowsers();
+}
+
+// Starts every browser on the page; each that cannot start is named in an alert with the reason.
+// Whether at least one started.
+bool startBrowsers(const std::vector<foundation::CssWindowsProcess>& browsers, const std::string& pagePath)
+{
+    const std::string url = fileUrl(pagePath);
+    bool started = false;
+    for (const foundation::CssWindowsProcess& browser : browsers) {
+        const std::string reason = previewPort ? previewPort->startBrowser(browser.getLocation(), url)
+                                               : foundation::getMessage("No Preview Folder");
+        if (reason.empty())
+            started = true;
+        else
+            foundation::showError(
+                foundation::substitute(foundation::getMessage("Can't Start Browser"), {browser.getLocation(), reason}));
+    }
+    if (started)
+        (void)foundation::getUniversals().perform("Bring Vellicor to Front");
+    return started;
+}
+
+// The local time in seconds since 1904, as the page of a preview without a preview document is
+// named.
+std::string secondsSince1904()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(static_cast<long long>(now) + secondsFrom1904To1970 + local.tm_gmtoff);
+}
+
+// Writes the style sheet and the linked page into the preview folder and starts the browsers:
+// whether a browser started (each that did not was named in an alert of its own); nothing, with the
+// reason in the error holder, when the files could not be made.
+std::optional<bool> writeAndShow(std::string_view page, std::string_view css, const std::string& styleSheetFolder,
+                                 const std::string& pageFolder, const std::string& pageStem,
+                                 const std::vector<foundation::CssWindowsProcess>& browsers)
+{
+    const auto folder = previewFolder();
+    if (!folder)
+        return std::nullopt;
+    PreviewFiles& files = getPreviewFiles();
+    files.beginPreview();
+    const std::string cssName = getTemporaryCssFileName();
+    const auto cssPath = files.writeNewFile(*folder, cssName.substr(0, cssName.size() - 4), ".css",
+                                            withAbsoluteUrls(css, folderUrl(styleSheetFolder)));
+    if (!cssPath)
+        return std::nullopt;
+    const auto linked = linkPreviewPage(page, fileUrl(*cssPath), folderUrl(pageFolder));
+    if (!linked)
+        return std::nullopt;
+    const auto pagePath = files.writeNewFile(*folder, pageStem, ".html", *linked);
+    if (!pagePath)
+        return std::nullopt;
+    return startBrowsers(browsers, *pagePath);
+}
+
+bool writeWhole(const std::string& path, std::string_view text, const char* mode)
+{
+    std::FILE* file = std::fopen(path.c_str(), mode);
+    if (!file)
+        return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed)
+        return true;
+    const int error = written ? errno : writeError;
+    std::remove(path.c_str());
+    errno = error;
+    return false;
+}
+
+} // namespace
+
+std::string escapeHtml(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+SampleMarkup selectorToMarkup(std::string_view selector)
+{
+    const auto colon = selector.find(':');
+    if (colon != std::string_view::npos) {
+        for (std::string_view pseudo : {"link", "active", "visited", "hover"})
+            if (selector.find(pseudo) != std::string_view::npos)
+                return {"<A HREF=\"\">", "</A>"};
+        if (colon == 0)
+            return {"<P>", "</P>"};
+        const std::string element = escapeHtml(selector.substr(0, colon));
+        return {"<" + element + ">", "</" + element + ">"};
+    }
+    if (const auto dot = selector.find('.'); dot != std::string_view::npos)
+        return markupWithName(selector, dot, "class");
+    if (const auto hash = selector.find('#'); hash != std::string_view::npos)
+        return markupWithName(selector, hash, "ID");
+    const std::string element = escapeHtml(selector);
+    return {"<" + element + ">", "</" + element + ">"};
+}
+
+const std::string& getPreviewHtmlDefinition()
+{
+    static const std::string definition = "<HTML>\r<HEAD>\r   <TITLE>Preview of ^0</TITLE>\r"
+                                          "   <LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"^1\">\r\r</HEAD>\r\r^2\r\r"
+                                          "</HTML>";
+    return definition;
+}
+
+std::string getBrowserPreviewString() { return foundation::getMessage("Browser Preview String"); }
+
+std::string makeSamplePage(std::string_view selector, std::string_view documentName, std::string_view styleSheetName)
+{
+    std::vector<std::string_view> taken;
+    if (const auto group = splitAt(selector, ','); group.size() > 1) {
+        taken.push_back(syntax::trimCssWhitespace(group.front()));
+    } else if (const auto context = splitAt(selector, ' '); context.size() > 1) {
+        for (std::string_view piece : context)
+            if (!piece.empty())
+                taken.push_back(piece);
+    } else {
+        taken.push_back(selector);
+    }
+    std::vector<std::string> openings;
+    std::vector<std::string> closings;
+    for (std::string_view piece : taken) {
+        SampleMarkup markup = selectorToMarkup(piece);
+        openings.push_back(std::move(markup.opening));
+        if (markup.closing)
+            closings.insert(closings.begin(), std::move(*markup.closing));
+    }
+    const std::string closing = joined(closings);
+    const bool closesBody = foundation::asciiLower(closing).find("body") != std::string::npos;
+    const std::string body = foundation::substitute(closesBody ? "^0^1^2" : "<BODY> ^0^1^2 </BODY>",
+                                                    {joined(openings), getBrowserPreviewString(), closing});
+    const std::string title = foundation::substitute("^0 Selector of Style Sheet ^1",
+                                                     {escapeHtml(selector), escapeHtml(documentName)});
+    return foundation::substitute(getPreviewHtmlDefinition(), {title, escapeHtml(styleSheetName), body});
+}
+
+std::string fileUrl(std::string_view absolutePath)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (char c : absolutePath) {
+        const auto code = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           std::string_view("-._~/").find(c) != std::string_view::npos;
+        if (plain) {
+            url += c;
+        } else {
+            url += '%';
+            url += hex[code >> 4];
+            url += hex[code & 0x0F];
+        }
+    }
+    return url;
+}
+
+std::string withAbsoluteUrls(std::string_view css, std::string_view baseUrl)
+{
+    std::string out;
+    out.reserve(css.size());
+    // An @import was read and its address may follow.
+    bool importing = false;
+    for (std::size_t i = 0; i < css.size();) {
+        const char c = css[i];
+        if (syntax::opensComment(css, i)) {
+            const std::size_t end = syntax::commentExtent(css, i).end;
+            out += css.substr(i, end - i);
+            i = end;
+        } else if (syntax::opensString(c)) {
+            const std::size_t end = syntax::stringEnd(css, i);
+            out += importing ? absoluteString(css, i, end, baseUrl) : std::string(css.substr(i, end - i));
+            importing = false;
+            i = end;
+        } else if (startsWord(css, i, "url(")) {
+            importing = false;
+            const syntax::Extent unquoted = syntax::unquotedUrlExtent(css, i);
+            if (unquoted.end > i && unquoted.closed) {
+                out += css.substr(i, 4);
+                out += absoluteReference(css.substr(i + 4, unquoted.end - 1 - (i + 4)), baseUrl);
+                out += ')';
+                i = unquoted.end;
+                continue;
+            }
+            // A quoted address: the string that follows is the reference.
+            out += css.substr(i, 4);
+            i += 4;
+            while (i < css.size() && syntax::isWhitespace(css[i]))
+                out += css[i++];
+            if (i < css.size() && syntax::opensString(css[i])) {
+                const std::size_t end = syntax::stringEnd(css, i);
+                out += absoluteString(css, i, end, baseUrl);
+                i = end;
+            }
+        } else if (startsWord(css, i, "@import") && !syntax::continuesName(css, i + 7)) {
+            importing = true;
+            out += css.substr(i, 7);
+            i += 7;
+        } else if (c == '\\') {
+            const std::size_t end = std::max(syntax::escapeEnd(css, i), i + 1);
+            out += css.substr(i, end - i);
+            i = end;
+            importing = false;
+        } else {
+            if (!syntax::isWhitespace(c))
+                importing = false;
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> linkPreviewPage(std::string_view html, std::string_view styleSheetUrl,
+                                           std::string_view baseUrl)
+{
+    if (!stringIsHtmlFile(html)) {
+        foundation::setLastError("Not an HTML Document");
+        return std::nullopt;
+    }
+    const auto linked = putStyleIntoHtmlDocument(
+        deleteStyleLinkFromHtmlDocument(html),
+        foundation::substitute(getBlankStyleLinkElement(), {escapeHtml(styleSheetUrl)}));
+    if (!linked || hasHtmlTag(*linked, "base") || !hasHtmlTag(*linked, "head"))
+        return linked;
+    return putIntoHtmlHead(*linked, "<BASE HREF=\"" + escapeHtml(baseUrl) + "\">");
+}
+
+void setPreviewPort(PreviewPort* port) { previewPort = port; }
+PreviewPort* getPreviewPort() { return previewPort; }
+
+void PreviewFiles::addPreviewFile(std::string path, Clock::time_point written)
+{
+    files_.push_back({std::move(path), preview_, written});
+}
+
+std::vector<std::string> PreviewFiles::getPreviewFiles() const
+{
+    std::vector<std::string> paths;
+    for (const Entry& entry : files_)
+        paths.push_back(entry.path);
+    return paths;
+}
+
+void PreviewFiles::deletePreviewFiles(Clock::time_point now)
+{
+    std::erase_if(files_, [&](const Entry& entry) {
+        if (entry.preview == preview_ || now - entry.written < gracePeriod)
+            return false;
+        std::error_code error;
+        const bool removed = std::filesystem::remove(entry.path, error);
+        return removed || (!error && !std::filesystem::exists(entry.path, error));
+    });
+}
+
+void PreviewFiles::deleteAllPreviewFiles()
+{
+    for (const Entry& entry : files_) {
+        std::error_code error;
+        std::filesystem::remove(entry.path, error);
+    }
+    files_.clear();
+}
+
+std::optional<std::string> PreviewFiles::writeNewFile(const std::string& folder, std::string_view stem,
+                                                      std::string_view extension, std::string_view text)
+{
+    constexpr int attempts = 1000;
+    for (int number = 0; number < attempts; ++number) {
+        std::string path = folder + "/" + std::string(stem);
+        if (number > 0)
+            path += "-" + std::to_string(number);
+        path += extension;
+        // "x": created here and now, never a file that was there before.
+        if (writeWhole(path, text, "wbx")) {
+            addPreviewFile(path);
+            return path;
+        }
+        if (errno != EEXIST) {
+            foundation::setLastError(errno);
+            return std::nullopt;
+        }
+    }
+    foundation::setLastError(EEXIST);
+    return std::nullopt;
+}
+
+PreviewFiles& getPreviewFiles()
+{
+    static PreviewFiles files;
+    return files;
+}
+
+bool CssDeletePreviewFilesTask::doIt()
+{
+    getPreviewFiles().deletePreviewFiles();
+    return true;
+}
+
+std::string getTimeStamp()
+{
+    using namespace std::chrono;
+    const auto milliseconds = duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count();
+    return std::to_string(milliseconds / 1000 % 60) + std::to_string(milliseconds % 1000);
+}
+
+std::string getTemporaryCssFileName() { return "vl-preview" + getTimeStamp() + ".css"; }
+
+bool previewDocumentInBrowser(std::string_view page, const CssStyleSheet12& document, std::string_view css)
+{
+    foundation::clearErrorHandler();
+    const auto browsers = chooseBrowsers();
+    if (browsers.empty())
+        return false;
+    const auto settings = preferences();
+    const bool withDocument = settings && settings->getCurrentPreviewDocument();
+    const std::string sheetFolder = folderOf(document.getFile().getFileSpecification());
+    const auto shown = writeAndShow(page, css, sheetFolder, sheetFolder,
+                                    withDocument ? getTimeStamp() : secondsSince1904(), browsers);
+    return shown ? *shown : failed("Can't Preview Fragment");
+}
+
+bool previewInBrowser(const CssStyleSheet12& document)
+{
+    foundation::clearErrorHandler();
+    const auto browsers = chooseBrowsers();
+    if (browsers.empty())
+        return false;
+    const auto settings = preferences();
+    const auto previewDocument = settings ? settings->getCurrentPreviewDocument() : std::nullopt;
+    if (!previewDocument) {
+        foundation::setLastError("No Preview Document");
+        return failed("Can't Preview Document");
+    }
+    foundation::KelTextFile file = previewDocument->resolve();
+    const auto text = file.readAll();
+    if (!text) {
+        foundation::setLastError(file.getLastErrorNumber());
+        return failed("Can't Preview Document");
+    }
+    const auto shown = writeAndShow(*text, document.getValue(), folderOf(document.getFile().getFileSpecification()),
+                                    folderOf(previewDocument->getLocation()), getTimeStamp(), browsers);
+    return shown ? *shown : failed("Can't Preview Document");
+}
+
+bool checkPreviewDocument(const std::string& path)
+{
+    foundation::KelTextFile file(path);
+    const auto text = file.readAll();
+    if (!text) {
+        foundation::setLastError(file.getLastErrorNumber());
+        return false;
+    }
+    if (!isHtmlDocument(*text))
+        return false;
+    const auto copy = putStyleIntoHtmlDocument(*text, getEmptyStyleDeclaration());
+    if (!copy)
+        return false;
+    const auto folder = previewFolder();
+    if (!folder)
+        return false;
+    // The copy is the program's own, in the run's private folder: each choice replaces it.
+    if (!writeWhole(*folder + "/" + foundation::getMessage("Preview File Name"), *copy, "wb")) {
+        foundation::setLastError(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace vellicor::document

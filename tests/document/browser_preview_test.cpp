@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "document/browser_preview.h"
+#include "foundation/kel_error_handler.h"
+#include "foundation/message_catalogue.h"
+#include "support/core/temporary_folder.h"
+
+namespace vellicor::document {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(SelectorToMarkup, EachKindOfSimpleSelectorGivesItsSampleElement)
+{
+    struct Case {
+        std::string selector;
+        SampleMarkup markup;
+    };
+    const Case cases[] = {
+        {"H1", {"<H1>", "</H1>"}},
+        {"A:hover", {"<A HREF=\"\">", "</A>"}},
+        {"A:link", {"<A HREF=\"\">", "</A>"}},
+        {"P:first-line", {"<P>", "</P>"}},
+        {":first-letter", {"<P>", "</P>"}},
+        {"P.note", {"<P class=\"note\">", "</P>"}},
+        {".note", {"<P class=\"note\">", "</P>"}},
+        {"#main", {"<P ID=\"main\">", "</P>"}},
+        {"DIV#main", {"<DIV ID=\"main\">", "</DIV>"}},
+        {"P.", {"", std::nullopt}},
+        {".", {"", ""}},
+        // What the user typed never becomes markup of its own.
+        {"P.a\"><script>x</script>", {"<P class=\"a&quot;&gt;&lt;script&gt;x&lt;/script&gt;\">", "</P>"}},
+        {"<B>", {"<&lt;B&gt;>", "</&lt;B&gt;>"}},
+        {"#a&b", {"<P ID=\"a&amp;b\">", "</P>"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(selectorToMarkup(c.selector), c.markup) << c.selector;
+}
+
+// The body of the sample page: what stands between the page's empty line after </HEAD> and the
+// empty line before </HTML>.
+std::string bodyOf(const std::string& page)
+{
+    const auto start = page.find("</HEAD>\r\r") + 9;
+    return page.substr(start, page.rfind("\r\r</HTML>") - start);
+}
+
+TEST(SamplePage, TheRuleShowsAsItsElementsAroundTheExplanation)
+{
+    const std::string text = getBrowserPreviewString();
+    ASSERT_NE(text.find("Various browsers display the same properties"), std::string::npos);
+    struct Case {
+        std::string selector;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"H1", "<BODY> <H1>" + text + "</H1> </BODY>"},
+        // A group shows its first selector; a contextual one nests, closed in reverse order.
+        {"H1, H2", "<BODY> <H1>" + text + "</H1> </BODY>"},
+        {"UL LI", "<BODY> <UL> <LI>" + text + "</LI> </UL> </BODY>"},
+        {"DIV  P.note", "<BODY> <DIV> <P class=\"note\">" + text + "</P> </DIV> </BODY>"},
+        {"BODY", "<BODY>" + text + "</BODY>"},
+        {"TBODY", "<TBODY>" + text + "</TBODY>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bodyOf(makeSamplePage(c.selector, "site.css", "vl-preview1.css")), c.body) << c.selector;
+
+    const std::string page = makeSamplePage("P.a<b", "my \"site\".css", "vl-preview12.css");
+    EXPECT_TRUE(page.starts_with("<HTML>\r<HEAD>\r   <TITLE>Preview of P.a&lt;b Selector of Style Sheet my "
+                                 "&quot;site&quot;.css</TITLE>\r   <LINK REL=STYLESHEET TYPE=\"text/css\" "
+                                 "HREF=\"vl-preview12.css\">\r\r</HEAD>\r\r"))
+        << page;
+}
+
+TEST(PreviewAddresses, RelativeUrlsOfTheStyleSheetPointToItsFolder)
+{
+    const std::string base = fileUrl("/home/me/my site/");
+    EXPECT_EQ(base, "file:///home/me/my%20site/");
+    EXPECT_EQ(fileUrl("/tmp/a\"b'c(d)-e.html"), "file:///tmp/a%22b%27c%28d%29-e.html");
+    struct Case {
+        std::string css;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"A { background: url(img/a.png) }", "A { background: url(" + base + "img/a.png) }"},
+        {"A { background: URL( \"b c.png\" ) }", "A { background: URL( \"" + base + "b c.png\" ) }"},
+        {"A { background: url('x.gif') }", "A { background: url('" + base + "x.gif') }"},
+        {"@import \"other.css\";", "@import \"" + base + "other.css\";"},
+        {"@import url(other.css) screen;", "@import url(" + base + "other.css) screen;"},
+        // Absolute addresses, comments and other strings stay as they are.
+        {"A { background: url(http://example.org/a.png) }", "A { background: url(http://example.org/a.png) }"},
+        {"A { background: url(/srv/a.png) }", "A { background: url(/srv/a.png) }"},
+        {"A { background: url(data:image/png;base64,AAAA) }", "A { background: url(data:image/png;base64,AAAA) }"},
+        {"/* url(a.png) @import \"b.css\"; */ P { content: \"url(c)\" }",
+         "/* url(a.png) @import \"b.css\"; */ P { content: \"url(c)\" }"},
+        {"P { font-family: \"x\" } .xurl(a) {}", "P { font-family: \"x\" } .xurl(a) {}"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withAbsoluteUrls(c.css, base), c.expected) << c.css;
+}
+
+TEST(PreviewAddresses, ThePageLinksTheTemporaryStyleSheetAndKeepsItsOwnLinksResolving)
+{
+    const std::string css = "file:///tmp/vellicor-preview-x/vl-preview12.css";
+    const std::string base = "file:///home/me/docs/";
+    const auto linked = linkPreviewPage("<html><head><title>T</title>\r<link rel=\"stylesheet\" href=\"site.css\">"
+                                        "<style>p {}</style></head><body><img src=\"a.png\"></body></html>",
+                                        css, base);
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(*linked, "<html><head>\r<BASE HREF=\"file:///home/me/docs/\">\r<title>T</title>\r\r"
+                       "<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"" +
+                           css + "\">\r\r</head><body><img src=\"a.png\"></body></html>");
+
+    // A page with a base of its own keeps it.
+    const auto own = linkPreviewPage("<HTML><HEAD><BASE HREF=\"http://x/\"></HEAD></HTML>", css, base);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->find("file:///home/me/docs/"), std::string::npos);
+
+    foundation::clearErrorHandler();
+    EXPECT_FALSE(linkPreviewPage("P { color: red }", css, base));
+    EXPECT_EQ(foundation::getLastError(), "it is not an HTML document");
+}
+
+TEST(PreviewFileNames, TheStampIsTheSecondsThenTheMilliseconds)
+{
+    const std::string name = getTemporaryCssFileName();
+    ASSERT_TRUE(name.starts_with("vl-preview") && name.ends_with(".css")) << name;
+    const std::string stamp = name.substr(10, name.size() - 14);
+    EXPECT_GE(stamp.size(), 2u);
+    EXPECT_LE(stamp.size(), 5u);
+    EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos);
+}
+
+class PreviewFilesTest : public ::testing::Test {
+protected:
+    test::TemporaryFolder folder;
+    PreviewFiles files;
+    PreviewFiles::Clock::time_point start = PreviewFiles::Clock::now();
+};
+
+TEST_F(PreviewFilesTest, ANewFileNeverReplacesOneThatWasThere)
+{
+    const std::string folderPath = folder.path().string();
+    std::ofstream(folder.file("vl-preview5.css")) << "the user's";
+    const auto first = files.writeNewFile(folderPath, "vl-preview5", ".css", "A {}");
+    const auto second = files.writeNewFile(folderPath, "vl-preview5", ".css", "B {}");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*first, folder.file("vl-preview5-1.css"));
+    EXPECT_EQ(*second, folder.file("vl-preview5-2.css"));
+    EXPECT_EQ(readFile(folder.file("vl-preview5.css")), "the user's");
+    EXPECT_EQ(readFile(*second), "B {}");
+    EXPECT_EQ(files.getPreviewFiles(), (std::vector<std::string>{*first, *second}));
+
+    foundation::clearErrorHandler();
+    EXPECT_FALSE(files.writeNewFile(folder.file("missing"), "a", ".css", "A {}"));
+    EXPECT_EQ(foundation::getLastError(), foundation::getMessage("File Not Found"));
+    EXPECT_EQ(files.getPreviewFiles().size(), 2u);
+}
+
+TEST_F(PreviewFilesTest, FilesGoOnceBrowsersHadTheirTimeButTheLatestPreviewStaysUntilQuit)
+{
+    const std::string folderPath = folder.path().string();
+    const auto make = [&](const std::string& name, PreviewFiles::Clock::time_point when) {
+        std::ofstream(folder.file(name)) << name;
+        files.addPreviewFile(folder.file(name), when);
+    };
+    files.beginPreview();
+    make("one.css", start);
+    make("one.html", start);
+    files.beginPreview();
+    make("two.css", start + std::chrono::seconds(30));
+    files.beginPreview();
+    make("three.html", start + std::chrono::seconds(40));
+
+    // Within the grace period nothing goes.
+    files.deletePreviewFiles(start + std::chrono::seconds(59));
+    EXPECT_EQ(files.getPreviewFiles().size(), 4u);
+    // The first preview's time is up; the second's not yet.
+    files.deletePreviewFiles(start + std::chrono::seconds(60));
+    EXPECT_EQ(files.getPreviewFiles(), (std::vector<std::string>{folder.file("two.css"), folder.file("three.html")}));
+    EXPECT_FALSE(fs::exists(folder.file("one.css")));
+    EXPECT_FALSE(fs::exists(folder.file("one.html")));
+    // A file the user removed is forgotten; the latest preview stays however old it is.
+    fs::remove(folder.file("two.css"));
+    files.deletePreviewFiles(start + std::chrono::hours(5));
+    EXPECT_EQ(files.getPreviewFiles(), (std::vector<std::string>{folder.file("three.html")}));
+    EXPECT_TRUE(fs::exists(folder.file("three.html")));
+
+    files.deleteAllPreviewFiles();
+    EXPECT_TRUE(files.getPreviewFiles().empty());
+    EXPECT_FALSE(fs::exists(folder.file("three.html")));
+}
+
+} // namespace
+} // namespace vellicor::document
