@@ -44,10 +44,11 @@ bool isPlaceholderAt(std::string_view text, std::size_t i)
 }
 
 // Each placeholder of the catalogue's texts with the words around it, up to the next placeholder or
-// a few characters away: what an unfilled placeholder leaves in a shown text.
+// some words away (enough to tell "can't open ... because ^0" from "can't save ... because ^0"): what an
+// unfilled placeholder leaves in a shown text.
 std::vector<std::pair<std::string, std::string>> placeholdersInContext()
 {
-    constexpr std::size_t reach = 12;
+    constexpr std::size_t reach = 40;
     std::vector<std::pair<std::string, std::string>> found;
     for (const auto& [name, text] : catalogue()) {
         if (!text)
