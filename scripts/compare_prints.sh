@@ -14,13 +14,17 @@
 # so that the comparison opens exactly what was recorded. JOBS=n runs n at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program="$(realpath "${VELLICOR_BUILD_DIR:-build}/bench/vellicor_round_trip")"
-[[ -x "$program" ]] || { echo "no $program: build the benchmark first" >&2; exit 1; }
+built="${VELLICOR_BUILD_DIR:-build}/bench/vellicor_round_trip"
+[[ -x "$built" ]] || { echo "no $built: build the benchmark first" >&2; exit 1; }
 [[ $# -ge 2 && ($1 == record || $1 == compare) ]] || { sed -n '5,6p' "$0" >&2; exit 2; }
 mode="$1"
 folder="$(realpath -m "$2")"
 shift 2
 jobs="${JOBS:-4}"
+# A copy, so that a build while the prints are made changes none of them.
+program="$(mktemp)"
+cp "$built" "$program"
+chmod +x "$program"
 
 # Prints input number $1 of the list into folder $2.
 print_one() {
@@ -34,6 +38,7 @@ export -f print_one
 export program folder
 
 if [[ $mode == record ]]; then
+  trap 'rm -f "$program"' EXIT
   rm -rf "$folder"
   mkdir -p "$folder/pieces" "$folder/prints"
   roots=("$@")
@@ -66,18 +71,14 @@ fi
 
 [[ -f "$folder/inputs" ]] || { echo "nothing recorded in $folder" >&2; exit 2; }
 now="$(mktemp -d)"
-trap 'rm -rf "$now"' EXIT
+trap 'rm -rf "$now" "$program"' EXIT
 seq 1 "$(wc -l <"$folder/inputs")" | xargs -P "$jobs" -I{} bash -c "print_one {} '$now'"
 differing=0
-for ((n = 1; n <= $(wc -l <"$folder/inputs"); n++)); do
-  for kind in css messages status; do
-    if ! cmp -s "$folder/prints/$n.$kind" "$now/$n.$kind"; then
-      [[ -e "$folder/prints/$n.$kind" || -e "$now/$n.$kind" ]] || continue
-      echo "differs: $(sed -n "${n}p" "$folder/inputs") ($kind)"
-      differing=$((differing + 1))
-    fi
-  done
-done
+while read -r print; do
+  n="$(basename "$print")"
+  echo "differs: $(sed -n "${n%%.*}p" "$folder/inputs") (${n#*.})"
+  differing=$((differing + 1))
+done < <(diff -rq "$folder/prints" "$now" | sed -n 's/^Files .* and \(.*\) differ$/\1/p; s/^Only in \(.*\): \(.*\)$/\1\/\2/p')
 if ((differing)); then
   echo "$differing prints differ"
   exit 1
