@@ -11,7 +11,7 @@
 # under $VELLICOR_BUILD_DIR) and valgrind.
 #
 # An opening is CssStyleSheet12::open() (read, fold, header, statements); a save is printing the
-# statements and putting the header in front, as saving does before it writes. The first opening
+# header and the statements, as saving does before it writes (CssStyleSheet12::getSavedText()). The first opening
 # of a process is left out (it pays for tables made once); of the others the cheapest is reported,
 # since the one that counts the heap pays a little for its counting.
 set -euo pipefail
@@ -41,6 +41,9 @@ if [[ ${#sheets[@]} -eq 0 ]]; then
   done
 fi
 
+saved_text=$(nm -C "$program" | grep -m1 'CssStyleSheet12::getSavedText' || true)
+if [[ -n $saved_text ]]; then saved='*CssStyleSheet12::getSavedText[abi:cxx11]() const'; else saved='*CssStyleSheet12::addVellicorComments*'; fi
+
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -48,7 +51,7 @@ trap 'rm -rf "$work"' EXIT
 dumped() {
   local out="$1" what="$2" file
   for file in $(ls "$out".* 2>/dev/null | sort -V); do
-    if grep -q "^desc: Trigger: .*$what" "$file"; then
+    if grep '^desc: Trigger:' "$file" | grep -qF -- "$what"; then
       sed -n 's/^summary: \([0-9]*\).*/\1/p' "$file"
     fi
   done
@@ -66,17 +69,19 @@ measure() {
   local index="$1" sheet="$2" folder="$work/$1"
   mkdir -p "$folder"
   # One run for each: callgrind loses count of where it collects when told of both at once.
-  local open='*CssStyleSheet12::open()' print='*CssStyleSheet::convertToText*'
-  local header='*CssStyleSheet12::addVellicorComments*'
-  callgrind "$folder/open" --toggle-collect="$open" --zero-before="$open" --dump-after="$open" \
-    "$program" "$sheet" &&
-    callgrind "$folder/save" --toggle-collect="$print" --zero-before="$print" --toggle-collect="$header" \
-      --dump-after="$header" "$program" "$sheet" ||
+  # Only what these functions do is counted, and each dump starts the count again: a dump after
+  # one holds its cost alone.
+  local open='*CssStyleSheet12::open()' save=(--toggle-collect="$saved" --dump-after="$saved")
+  # Before the document printed its header and statements into one text, it printed the statements
+  # and then copied them behind the header.
+  [[ -n $saved_text ]] || save+=(--toggle-collect='*CssStyleSheet::convertToText*')
+  callgrind "$folder/open" --toggle-collect="$open" --dump-after="$open" \
+    "$program" "$sheet" && callgrind "$folder/save" "${save[@]}" "$program" "$sheet" ||
     { echo "$sheet: the benchmark failed" >&2; return 1; }
   local bytes opens saves
   bytes=$(stat -c %s "$sheet")
   opens=$(dumped "$folder/open" 'CssStyleSheet12::open()' | tail -n +2 | sort -n | head -1)
-  saves=$(dumped "$folder/save" 'CssStyleSheet12::addVellicorComments' | sort -n | head -1)
+  saves=$(dumped "$folder/save" "${saved//\*/}" | sort -n | head -1)
   [[ -n "$opens" && -n "$saves" ]] || { echo "$sheet: no dumps of an opening and a save" >&2; return 1; }
   awk -v name="$(basename "$sheet")" -v bytes="$bytes" -v open="$opens" -v save="$saves" \
     'BEGIN { printf "%-24s %10d %10.1f %10.1f\n", name, bytes, open / bytes, save / bytes }' >"$folder/row"

@@ -219,8 +219,8 @@ int main(int argc, char** argv)
         std::filesystem::remove(generated);
 
     std::size_t savedSize = 0;
-    const HeapUse saveHeap = countHeap([&] { savedSize = sheet.addVellicorComments(sheet.getValue()).size(); });
-    const Timing saveTime = timeRuns([&] { savedSize = sheet.addVellicorComments(sheet.getValue()).size(); }, [] {});
+    const HeapUse saveHeap = countHeap([&] { savedSize = sheet.getSavedText().size(); });
+    const Timing saveTime = timeRuns([&] { savedSize = sheet.getSavedText().size(); }, [] {});
 
     std::printf("%s: %zu bytes, %zu statements\n", argc > 1 ? path.c_str() : "generated style sheet", size,
                 sheet.getMainStatements().size());
