@@ -448,9 +448,12 @@ void CssDeclaration::parse()
     std::vector<ReadEntry> read;
     read.swap(spareList);
     read.clear();
-    // One declaration to a ";", about: counting them is cheaper than growing the list.
-    const std::size_t cuts = 1 + static_cast<std::size_t>(std::count(block.begin(), block.end(), ';'));
-    read.reserve(cuts);
+    // The kept list has the room of the longest block read so far, which nearly every block fits: a
+    // count of the ";" beforehand would cost a pass over every block. A list started afresh begins
+    // with the room of a long rule's declarations.
+    constexpr std::size_t startingRoom = 16;
+    if (read.capacity() < startingRoom)
+        read.reserve(startingRoom);
     std::string opening;
     // Text that is no declaration goes with the declaration before it.
     const auto keepBeside = [&](std::string_view text) {
