@@ -656,6 +656,15 @@ bool markRepeatedLines(std::string_view printed, std::vector<PrintedLine>& lines
     return any;
 }
 
+// Whether a printed line may need a line end after it (syntax::needsLineEndAfter()): only a quote
+// or a backslash at its end can make it so, and most lines hold neither, which two searches of the
+// line tell more cheaply than the scanner's look at it.
+bool mayNeedLineEndAfter(std::string_view text)
+{
+    return !text.empty() && (text.back() == '\\' || std::memchr(text.data(), '"', text.size()) != nullptr ||
+                             std::memchr(text.data(), '\'', text.size()) != nullptr);
+}
+
 // A text that its line end cut off inside a string keeps that line end: without it, the string
 // would take in the "}" and the rules after it. So does a text that ends with a backslash
 // escaping nothing, which would escape the ";" or "}" printed next.
@@ -691,7 +700,8 @@ void finishLine(std::string& out, std::size_t textStart, const std::string& comm
         appendLineText(out, comment);
         return;
     }
-    if (syntax::needsLineEndAfter(std::string_view(out).substr(textStart)))
+    if (const std::string_view text = std::string_view(out).substr(textStart);
+        mayNeedLineEndAfter(text) && syntax::needsLineEndAfter(text))
         out += foundation::getReturnCharacter();
     if (!comment.empty()) {
         out += "; ";
