@@ -623,9 +623,13 @@ bool markRepeatedLines(std::string_view printed, std::vector<PrintedLine>& lines
     // only keys of one length can be equal.
     constexpr std::size_t fewLines = 8;
     if (lines.size() <= fewLines) {
-        for (std::size_t i = 0; i < lines.size(); ++i)
+        // Only keys of one length can be equal: their lengths are compared first, as numbers.
+        const auto keySize = [](const PrintedLine& line) {
+            return line.textEnd - line.textStart + 1 + line.comment->size();
+        };
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
             for (std::size_t j = i + 1; j < lines.size() && !lines[i].repeated; ++j)
-                if (same(key(lines[i]), key(lines[j])))
+                if (keySize(lines[i]) == keySize(lines[j]) && same(key(lines[i]), key(lines[j])))
                     lines[i].repeated = any = true;
         return any;
     }
@@ -685,8 +689,9 @@ void endLine(std::string& out)
 void appendLineSeparator(std::string& out, const std::string& comment)
 {
     if (comment.empty()) {
-        out += ';';
-        out += foundation::getReturnCharacter();
+        // Put between nearly every two lines saved: one append.
+        static const std::string separator = ";" + foundation::getReturnCharacter();
+        out += separator;
     } else {
         endLine(out);
     }
