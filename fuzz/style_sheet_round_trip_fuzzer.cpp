@@ -61,8 +61,18 @@ void writeScratchFile(std::string_view text)
     }
 }
 
-// Prints the document as saving prints it.
-std::string print(const document::CssStyleSheet& sheet) { return sheet.addVellicorComments(sheet.getValue()); }
+[[noreturn]] void differ(const char* what, const std::string& first, const std::optional<std::string>& second);
+
+// Prints the document as saving prints it: the header and the statements into one text, which
+// must be the statements' text with the header put in front.
+std::string print(const document::CssStyleSheet& sheet)
+{
+    std::string saved = sheet.getSavedText();
+    const std::string joined = sheet.addVellicorComments(sheet.getValue());
+    if (saved != joined)
+        differ("the saved text is not the statements' text with its header", joined, saved);
+    return saved;
+}
 
 // Opens the text as a style-sheet file and prints it as saving does; nothing when the program
 // refuses the file.

@@ -94,18 +94,27 @@ HeapUse countHeap(Run run)
 }
 
 // How long a run takes: the median and the best of runs repeated for at least a second (and at
-// least five times); `tidy` runs outside the clock after each run.
+// least five times); `tidy` runs outside the clock after each run. VELLICOR_ROUND_TRIP_RUNS=n
+// makes it exactly n runs, for a run under callgrind, whose instruction counts need no repeats,
+// or for a quick print of many files.
 struct Timing {
     double median;
     double best;
 };
 
+std::size_t fixedRuns()
+{
+    const char* runs = std::getenv("VELLICOR_ROUND_TRIP_RUNS");
+    return runs ? std::max<std::size_t>(std::strtoul(runs, nullptr, 10), 1) : 0;
+}
+
 template <typename Run, typename Tidy>
 Timing timeRuns(Run run, Tidy tidy)
 {
     std::vector<double> times;
+    const std::size_t fixed = fixedRuns();
     const auto start = Clock::now();
-    while (times.size() < 5 || Clock::now() - start < std::chrono::seconds(1)) {
+    while (fixed ? times.size() < fixed : times.size() < 5 || Clock::now() - start < std::chrono::seconds(1)) {
         const auto before = Clock::now();
         run();
         times.push_back(std::chrono::duration<double>(Clock::now() - before).count());
@@ -210,8 +219,8 @@ int main(int argc, char** argv)
         std::filesystem::remove(generated);
 
     std::size_t savedSize = 0;
-    const HeapUse saveHeap = countHeap([&] { savedSize = sheet.addVellicorComments(sheet.getValue()).size(); });
-    const Timing saveTime = timeRuns([&] { savedSize = sheet.addVellicorComments(sheet.getValue()).size(); }, [] {});
+    const HeapUse saveHeap = countHeap([&] { savedSize = sheet.getSavedText().size(); });
+    const Timing saveTime = timeRuns([&] { savedSize = sheet.getSavedText().size(); }, [] {});
 
     std::printf("%s: %zu bytes, %zu statements\n", argc > 1 ? path.c_str() : "generated style sheet", size,
                 sheet.getMainStatements().size());

@@ -17,13 +17,19 @@ const foundation::ClassInfo CssStyleSheet::kClassInfo{"CSS Style Sheet", &CssSty
 
 std::string CssStyleSheet::convertToText() const
 {
-    static constexpr std::string_view separator = "\r\n\r\n";
     std::string text;
     // Printing gives about as many bytes as were read; room for them, and for the line ends that
     // printing adds to a packed file, spares most of the copies of a growing text.
     const std::size_t read = getTextualRepresentation().size();
     text.reserve(read + read / 4 + 64);
-    std::size_t lastStart = 0;
+    appendConvertedText(text);
+    return text;
+}
+
+void CssStyleSheet::appendConvertedText(std::string& text) const
+{
+    static constexpr std::string_view separator = "\r\n\r\n";
+    std::size_t lastStart = text.size();
     for (std::size_t i = 0; i < statements_.size(); ++i) {
         if (i > 0)
             text += separator;
@@ -34,7 +40,6 @@ std::string CssStyleSheet::convertToText() const
     // reading would close the string at the end of the file instead.
     if (!statements_.empty() && syntax::endsInsideString(std::string_view(text).substr(lastStart)))
         text += "\r\n";
-    return text;
 }
 
 bool CssStyleSheet::parse()

@@ -10,6 +10,7 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     std::string convertToText() const override;
+    void appendConvertedText(std::string& out) const override;
     bool parse() override;
     const std::vector<statements::StatementPtr>& getMainStatements() const override { return statements_; }
     void setMainStatements(std::vector<statements::StatementPtr> statements) override;

@@ -145,6 +145,18 @@ std::string CssStyleSheet12::addVellicorComments(std::string_view text) const
     return document::addVellicorComments(text, getTargettedBrowsers(), window, byteOrderMark_);
 }
 
+std::string CssStyleSheet12::getSavedText() const
+{
+    std::optional<Rectangle> window;
+    if (window_)
+        window = window_->getLocationAndSize();
+    // Printing gives about as many bytes as were read; room for them, and for the line ends that
+    // printing adds to a packed file, spares most of the copies of a growing text.
+    const std::size_t read = getTextualRepresentation().size();
+    return printWithVellicorComments([this](std::string& out) { appendConvertedText(out); }, read + read / 4 + 64,
+                                     getTargettedBrowsers(), window, byteOrderMark_);
+}
+
 void CssStyleSheet12::newStyleSheet()
 {
     openWindow();
@@ -180,7 +192,7 @@ bool CssStyleSheet12::readData()
 
 bool CssStyleSheet12::writeDocument()
 {
-    const std::string text = addVellicorComments(getValue());
+    const std::string text = getSavedText();
     if (!embedded_)
         return writeTextData(file_, text);
     // Only the STYLE element changes: the rest of the HTML document is taken as it is on disk now.

@@ -74,8 +74,12 @@ public:
     // line between two.
     std::string getValue() const { return convertToText(); }
     virtual std::string convertToText() const = 0;
+    // Adds that text to `out`.
+    virtual void appendConvertedText(std::string& out) const = 0;
     // The text of the file: the header comment (targets and window place), a blank line, `text`.
     std::string addVellicorComments(std::string_view text) const;
+    // What saving writes, addVellicorComments(getValue()), printed into one text.
+    std::string getSavedText() const;
     // Replaces the statements (and, from a header comment, the targets and the window's place)
     // with what the textual representation holds. For an HTML document, asks whether to edit the
     // style sheet in its head and takes its STYLE element; false, changing nothing, when the user

@@ -94,23 +94,38 @@ std::optional<Rectangle> readRectangle(std::string_view text)
     return Rectangle{values[0], values[1], values[2], values[3]};
 }
 
-std::string addVellicorComments(std::string_view statementsText, const std::vector<std::string>& targettedBrowsers,
-                                const std::optional<Rectangle>& window, bool withByteOrderMark)
+namespace {
+
+std::string vellicorHeader(const std::vector<std::string>& targettedBrowsers, const std::optional<Rectangle>& window)
 {
-    const std::string header = foundation::substitute(
-        getVellicorComment(), {foundation::listToString(targettedBrowsers, statementSeparator),
-                               window ? printRectangle(*window) : std::string(windowlessRectangle)});
-    std::string out;
-    out.reserve(statementsText.size() + header.size() + 64);
-    if (withByteOrderMark)
-        out += byteOrderMark();
+    return foundation::substitute(getVellicorComment(),
+                                  {foundation::listToString(targettedBrowsers, statementSeparator),
+                                   window ? printRectangle(*window) : std::string(windowlessRectangle)});
+}
+
+// Where the @charset rule that the statements begin with ends, when it ends with its ";" and so
+// stays before the header; npos otherwise.
+std::size_t charsetRuleEnd(std::string_view statementsText)
+{
     // A browser honours @charset only as the file's very first statement, and only ended by its
     // ";": one without it runs on over the header, which reading then no longer finds. So does one
     // whose last ";" a backslash escapes.
     const auto stop = statementsText.starts_with(charsetKeyword) ? syntax::findOutsideOpaque(statementsText, 0, "{;")
                                                                  : std::string_view::npos;
-    if (stop != std::string_view::npos && statementsText[stop] == ';') {
-        const std::size_t charsetEnd = stop + 1;
+    return stop != std::string_view::npos && statementsText[stop] == ';' ? stop + 1 : std::string_view::npos;
+}
+
+} // namespace
+
+std::string addVellicorComments(std::string_view statementsText, const std::vector<std::string>& targettedBrowsers,
+                                const std::optional<Rectangle>& window, bool withByteOrderMark)
+{
+    const std::string header = vellicorHeader(targettedBrowsers, window);
+    std::string out;
+    out.reserve(statementsText.size() + header.size() + 64);
+    if (withByteOrderMark)
+        out += byteOrderMark();
+    if (const std::size_t charsetEnd = charsetRuleEnd(statementsText); charsetEnd != std::string_view::npos) {
         out += statementsText.substr(0, charsetEnd);
         out += statementSeparator;
         statementsText = statementsText.substr(skipWhitespace(statementsText, charsetEnd));
@@ -118,6 +133,33 @@ std::string addVellicorComments(std::string_view statementsText, const std::vect
     out += header;
     out += statementSeparator;
     out += statementsText;
+    return out;
+}
+
+std::string printWithVellicorComments(const std::function<void(std::string&)>& printStatements,
+                                      std::size_t statementsSize, const std::vector<std::string>& targettedBrowsers,
+                                      const std::optional<Rectangle>& window, bool withByteOrderMark)
+{
+    const std::string header = vellicorHeader(targettedBrowsers, window);
+    std::string out;
+    out.reserve(byteOrderMark().size() + header.size() + statementSeparator.size() + statementsSize);
+    if (withByteOrderMark)
+        out += byteOrderMark();
+    out += header;
+    out += statementSeparator;
+    const std::size_t headerStart = out.size() - header.size() - statementSeparator.size();
+    const std::size_t statementsStart = out.size();
+    printStatements(out);
+    // An @charset rule that the statements begin with goes before the header, in its place.
+    const std::string_view statementsText = std::string_view(out).substr(statementsStart);
+    if (const std::size_t charsetEnd = charsetRuleEnd(statementsText); charsetEnd != std::string_view::npos) {
+        std::string head(statementsText.substr(0, charsetEnd));
+        head += statementSeparator;
+        head += header;
+        head += statementSeparator;
+        const std::size_t restStart = statementsStart + skipWhitespace(statementsText, charsetEnd);
+        out.replace(headerStart, restStart - headerStart, head);
+    }
     return out;
 }
 

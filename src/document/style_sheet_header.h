@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,12 @@ std::optional<Rectangle> readRectangle(std::string_view text);
 // order mark, when asked for, comes before everything.
 std::string addVellicorComments(std::string_view statementsText, const std::vector<std::string>& targettedBrowsers,
                                 const std::optional<Rectangle>& window, bool withByteOrderMark = false);
+// The same text, the statements printed by `printStatements` straight after the header into the
+// one text of the file rather than into a text of their own that is then copied; about
+// `statementsSize` bytes of them are expected.
+std::string printWithVellicorComments(const std::function<void(std::string&)>& printStatements,
+                                      std::size_t statementsSize, const std::vector<std::string>& targettedBrowsers,
+                                      const std::optional<Rectangle>& window, bool withByteOrderMark = false);
 
 // What the head of a style sheet's text says.
 struct StyleSheetHead {

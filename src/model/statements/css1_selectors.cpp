@@ -112,7 +112,19 @@ void CssPseudoElementSelector::setValue(std::string_view text)
     pseudoElement_ = syntax::SharedText::of(after);
 }
 
-std::string CssPseudoElementSelector::convertToText() const { return substitute("^0:^1", {element_, pseudoElement_}); }
+std::string CssPseudoElementSelector::convertToText() const
+{
+    // Printed for every such rule saved: joined in a text of their size, where the pattern's text
+    // would grow as they are put in.
+    const std::string_view element = element_.view();
+    const std::string_view pseudoElement = pseudoElement_.view();
+    std::string text;
+    text.reserve(element.size() + 1 + pseudoElement.size());
+    text += element;
+    text += ':';
+    text += pseudoElement;
+    return text;
+}
 
 std::string CssPseudoElementSelector::explain() const { return explainPseudoSelector(getValue(), true).value_or(""); }
 

@@ -18,38 +18,52 @@ void CssAtPageRule::setPage(const std::string& side)
         selector->setPage(side);
 }
 
-void CssAtFontFaceRule::appendValue(std::string& out) const
-{
-    out += getName();
-    out += foundation::getReturnCharacter();
-    out += '{';
-    out += getDescriptors();
-    out += '}';
-}
+namespace {
 
-std::string CssAtFontFaceRule::getDescriptors() const
+// Adds the descriptors of a rule whose text is `text` to `out`. A font's data written into its
+// url can make them most of a style sheet's bytes: they go straight into the text being printed.
+void appendDescriptors(std::string& out, std::string_view text)
 {
-    const std::string_view text = getTextualRepresentation();
     const auto open = syntax::findOutsideOpaque(text, 0, "{");
     if (open == std::string_view::npos)
-        return "";
+        return;
     std::string_view inside = text.substr(open + 1);
-    if (const std::string trimmed = foundation::stripTrailingWhitespace(inside); trimmed.ends_with('}'))
-        inside = inside.substr(0, trimmed.size() - 1);
+    std::size_t trimmedSize = inside.size();
+    while (trimmedSize > 0 && foundation::isWhitespaceByte(static_cast<unsigned char>(inside[trimmedSize - 1])))
+        --trimmedSize;
+    if (trimmedSize > 0 && inside[trimmedSize - 1] == '}')
+        inside = inside.substr(0, trimmedSize - 1);
 
     // Only the "; " between descriptors starts a line: one in a quoted name or a url stays.
     const std::string separator = foundation::getPropertySeperator();
-    std::string descriptors;
     std::size_t start = 0;
     for (auto semicolon = syntax::findOutsideOpaque(inside, 0, ";"); semicolon != std::string_view::npos;
          semicolon = syntax::findOutsideOpaque(inside, semicolon + 1, ";")) {
         if (inside.compare(semicolon, 2, "; ") != 0)
             continue;
-        descriptors += inside.substr(start, semicolon - start);
-        descriptors += separator;
+        out += inside.substr(start, semicolon - start);
+        out += separator;
         start = semicolon + 2;
     }
-    return descriptors + std::string(inside.substr(start));
+    out += inside.substr(start);
+}
+
+} // namespace
+
+void CssAtFontFaceRule::appendValue(std::string& out) const
+{
+    out += getName();
+    out += foundation::getReturnCharacter();
+    out += '{';
+    appendDescriptors(out, getTextualRepresentation());
+    out += '}';
+}
+
+std::string CssAtFontFaceRule::getDescriptors() const
+{
+    std::string descriptors;
+    appendDescriptors(descriptors, getTextualRepresentation());
+    return descriptors;
 }
 
 } // namespace vellicor::statements

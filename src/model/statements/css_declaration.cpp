@@ -448,9 +448,12 @@ void CssDeclaration::parse()
     std::vector<ReadEntry> read;
     read.swap(spareList);
     read.clear();
-    // One declaration to a ";", about: counting them is cheaper than growing the list.
-    const std::size_t cuts = 1 + static_cast<std::size_t>(std::count(block.begin(), block.end(), ';'));
-    read.reserve(cuts);
+    // The kept list has the room of the longest block read so far, which nearly every block fits: a
+    // count of the ";" beforehand would cost a pass over every block. A list started afresh begins
+    // with the room of a long rule's declarations.
+    constexpr std::size_t startingRoom = 16;
+    if (read.capacity() < startingRoom)
+        read.reserve(startingRoom);
     std::string opening;
     // Text that is no declaration goes with the declaration before it.
     const auto keepBeside = [&](std::string_view text) {
@@ -620,9 +623,13 @@ bool markRepeatedLines(std::string_view printed, std::vector<PrintedLine>& lines
     // only keys of one length can be equal.
     constexpr std::size_t fewLines = 8;
     if (lines.size() <= fewLines) {
-        for (std::size_t i = 0; i < lines.size(); ++i)
+        // Only keys of one length can be equal: their lengths are compared first, as numbers.
+        const auto keySize = [](const PrintedLine& line) {
+            return line.textEnd - line.textStart + 1 + line.comment->size();
+        };
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
             for (std::size_t j = i + 1; j < lines.size() && !lines[i].repeated; ++j)
-                if (same(key(lines[i]), key(lines[j])))
+                if (keySize(lines[i]) == keySize(lines[j]) && same(key(lines[i]), key(lines[j])))
                     lines[i].repeated = any = true;
         return any;
     }
@@ -653,6 +660,15 @@ bool markRepeatedLines(std::string_view printed, std::vector<PrintedLine>& lines
     return any;
 }
 
+// Whether a printed line may need a line end after it (syntax::needsLineEndAfter()): only a quote
+// or a backslash at its end can make it so, and most lines hold neither, which two searches of the
+// line tell more cheaply than the scanner's look at it.
+bool mayNeedLineEndAfter(std::string_view text)
+{
+    return !text.empty() && (text.back() == '\\' || std::memchr(text.data(), '"', text.size()) != nullptr ||
+                             std::memchr(text.data(), '\'', text.size()) != nullptr);
+}
+
 // A text that its line end cut off inside a string keeps that line end: without it, the string
 // would take in the "}" and the rules after it. So does a text that ends with a backslash
 // escaping nothing, which would escape the ";" or "}" printed next.
@@ -673,8 +689,9 @@ void endLine(std::string& out)
 void appendLineSeparator(std::string& out, const std::string& comment)
 {
     if (comment.empty()) {
-        out += ';';
-        out += foundation::getReturnCharacter();
+        // Put between nearly every two lines saved: one append.
+        static const std::string separator = ";" + foundation::getReturnCharacter();
+        out += separator;
     } else {
         endLine(out);
     }
@@ -688,7 +705,8 @@ void finishLine(std::string& out, std::size_t textStart, const std::string& comm
         appendLineText(out, comment);
         return;
     }
-    if (syntax::needsLineEndAfter(std::string_view(out).substr(textStart)))
+    if (const std::string_view text = std::string_view(out).substr(textStart);
+        mayNeedLineEndAfter(text) && syntax::needsLineEndAfter(text))
         out += foundation::getReturnCharacter();
     if (!comment.empty()) {
         out += "; ";

@@ -489,10 +489,12 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
     const std::size_t size = text.size();
     while (i < size) {
         const char c = text[i];
-        if (!foldStops[static_cast<unsigned char>(c)] || startsNoUrl(text, i)) {
+        // Folding stops at every blank: only at a "u" is startsNoUrl() asked, here rather than in
+        // a call at each stop.
+        if (!foldStops[static_cast<unsigned char>(c)] || ((c | 0x20) == 'u' && startsNoUrl(text, i))) {
             // A "u" that starts no url is copied with the run it stands in.
             std::size_t end = nextStop(text, i + 1, foldStops);
-            while (end < size && startsNoUrl(text, end))
+            while (end < size && (text[end] | 0x20) == 'u' && startsNoUrl(text, end))
                 end = nextStop(text, end + 1, foldStops);
             out.append(text.substr(i, end - i));
             blank = false;
