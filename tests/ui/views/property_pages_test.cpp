@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -268,29 +269,17 @@ TEST_F(PropertyPages, EveryPageOfTheWindowHasItsClassAndThePropertiesMenuReaches
         EXPECT_EQ(pages[i].second, views::propertyPageClasses()[i].viewName);
     }
 
-    const std::pair<std::string_view, std::string_view> commands[] = {
-        {"Edit Font Properties", "Font Property"},
-        {"Edit Text Style Properties", "Text Style Property"},
-        {"Edit Text Properties", "Text Property"},
-        {"Edit Background Properties", "Background Property"},
-        {"Edit Border Properties", "Border Property"},
-        {"Edit Margin Properties", "Margin Properties"},
-        {"Edit Padding Properties", "Padding Properties"},
-        {"Edit Classification Properties", "Classification Properties"},
-        {"Edit Size Properties", "Layout Properties"},
-        {"Edit Text Shadow Property", "Text Shadow Property"},
-        {"Edit Printing Properties", "Print Properties"},
-        {"Edit Page Break Properties", "Page Properties"},
-        {"Edit User Interface Properties", "UI Properties"},
-        {"Edit Content Property", "Content Properties"},
-        {"Edit Quotes Property", "Quotes Properties"},
-        {"Edit Counter Properties", "Counter Properties"},
-    };
-    for (const auto& [command, name] : commands) {
-        ShellTest::choose(command);
-        EXPECT_EQ(page().getName(), name) << command;
-        EXPECT_TRUE(page().isActive()) << command;
+    // Each item of the Properties menu leads to a page of its own, and every page edits the rule.
+    std::set<std::string> reached;
+    for (const QJsonValue& command : platform::findPrototype("CSS Properties Menu").value("items").toArray()) {
+        const std::string name = command.toObject().value("name").toString().toStdString();
+        if (name.empty())
+            continue; // a separator
+        ShellTest::choose(name);
+        EXPECT_TRUE(page().isActive()) << name;
+        EXPECT_TRUE(reached.insert(page().getName()).second) << name << " leads to a page already reached";
     }
+    EXPECT_EQ(reached.size(), views::propertyPageClasses().size());
     clickTab("Padding");
     EXPECT_EQ(shown("Padding Top Property"), "|px");
     clickTab("Margin");
