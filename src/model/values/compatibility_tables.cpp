@@ -62,7 +62,7 @@ const CompatabilityTable& getCss1CompatabilityWarnings()
         {"direction", "direction is part of the CSS2 recommendation, and is not part of CSS1."},
         {"size", "size is part of the CSS2 recommendation, and is not part of CSS1."},
         {"marks", "marks is part of the CSS2 recommendation, and is not part of CSS1."},
-        {"print margin-right", "print-margin-right is part of the CSS2 recommendation, and is not part of CSS1."},
+        {"print-margin-right", "print-margin-right is part of the CSS2 recommendation, and is not part of CSS1."},
         {"print-margin-left", "print margin-left is part of the CSS2 recommendation, and is not part of CSS1."},
         {"print-margin-bottom", "print margin-bottom is part of the CSS2 recommendation, and is not part of CSS1."},
         {"print-margin-top", "print margin-top is part of the CSS2 recommendation, and is not part of CSS1."},

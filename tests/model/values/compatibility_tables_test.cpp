@@ -51,7 +51,8 @@ TEST(CompatabilityTables, WarningIsTheFirstRowOfTheKey)
                          "Navigator 4.");
     EXPECT_EQ(getCompatabilityWarning("IE4.0", "clip")->text,
               "clip is not supported  by IE 4.0, 4.5 and 5.0 for Macintosh and Windows.");
-    EXPECT_EQ(getCompatabilityWarning("CSS1", "print margin-right")->text,
+    // The key the Printing page asks for, as in the other tables.
+    EXPECT_EQ(getCompatabilityWarning("CSS1", "print-margin-right")->text,
               "print-margin-right is part of the CSS2 recommendation, and is not part of CSS1.");
 
     EXPECT_FALSE(getCompatabilityWarning("CSS1", "print margin-left"));
