@@ -193,8 +193,6 @@ std::optional<std::string> makeLowerCase(std::string_view text)
 
 std::optional<std::string> lowercaseText(std::string_view text) { return makeLowerCase(text); }
 
-std::string capitalize(std::string_view text) { return std::string(text); }
-
 std::string reverseText(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
 
 std::string dequote(std::string_view text)

@@ -55,8 +55,6 @@ std::optional<std::string> lowercaseText(std::string_view text);
 std::string asciiLower(std::string_view text);
 std::string asciiUpper(std::string_view text);
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
-// Kept as the identity, as the internal preview expects.
-std::string capitalize(std::string_view text);
 std::string reverseText(std::string_view text);
 
 // Removes one leading and one trailing double quote, each on its own; apostrophes stay.

@@ -91,7 +91,6 @@ TEST(TextRoutines, LowerCaseChangesAsciiLettersOnly)
     EXPECT_EQ(makeLowerCase(large), std::string(40000, 'a'));
     EXPECT_EQ(lowercaseText("ABC"), "abc");
     EXPECT_EQ(reverseText("abc"), "cba");
-    EXPECT_EQ(capitalize("some text"), "some text");
 }
 
 TEST(TextRoutines, DequoteRemovesDoubleQuotesEachOnItsOwn)
