@@ -200,12 +200,6 @@ std::string getMessage(int key)
     return "an unknown error occurred";
 }
 
-const std::string& getReturnCharacter()
-{
-    static const std::string returnCharacter = "\r\n";
-    return returnCharacter;
-}
-
 std::string getPropertySeperator() { return substitute(";^0", {getReturnCharacter()}); }
 
 namespace {

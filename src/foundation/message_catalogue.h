@@ -35,8 +35,13 @@ MessageTable readMessageCatalogue(std::string_view text);
 // a digit that an argument brought in (a user's selector, a file name) are no fault.
 std::optional<std::string> findUnfilledPlaceholder(std::string_view shown);
 
-// The line end of every generated text: carriage return, line feed.
-const std::string& getReturnCharacter();
+// The line end of every generated text: carriage return, line feed. Saving asks for it at every
+// line, so it is found where it is asked for rather than by a call.
+inline const std::string& getReturnCharacter()
+{
+    static const std::string returnCharacter = "\r\n";
+    return returnCharacter;
+}
 // ";" and the line end: what ends each declaration of a rule set in generated CSS.
 std::string getPropertySeperator();
 

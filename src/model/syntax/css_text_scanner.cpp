@@ -364,18 +364,16 @@ bool endsInsideString(std::string_view text)
     // Asked of every declaration printed, nearly all without a quote: looking for one is cheap.
     if (text.find('"') == npos && text.find('\'') == npos)
         return false;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (opensString(static_cast<char>(c))) {
+    // Saving asks it of a whole last statement, which may be most of a style sheet: the bytes
+    // between opaque starts are passed over a few at a time.
+    for (std::size_t i = nextStop(text, 0, opaqueStarts); i < text.size(); i = nextStop(text, i, opaqueStarts)) {
+        if (opensString(text[i])) {
             const Extent string = stringExtent(text, i);
             if (!string.closed && string.end == text.size())
                 return true;
             i = string.end;
-        } else if (opaqueStarts[c]) {
-            i = pastOpaque(text, i);
         } else {
-            ++i;
+            i = pastOpaque(text, i);
         }
     }
     return false;
