@@ -39,7 +39,9 @@ public:
     std::optional<std::string> getSelectorType() const override { return "Class Selector"; }
     void appendValue(std::string& out) const override
     {
-        out += element_.view();
+        // Most such selectors name no element ('.note'): an empty append costs a call.
+        if (!element_.empty())
+            out += element_.view();
         out += '.';
         out += className_.view();
     }
@@ -63,7 +65,9 @@ public:
     std::optional<std::string> getSelectorType() const override { return "ID Selector"; }
     void appendValue(std::string& out) const override
     {
-        out += element_.view();
+        // Most such selectors name no element ('.note'): an empty append costs a call.
+        if (!element_.empty())
+            out += element_.view();
         out += '#';
         out += id_.view();
     }
@@ -103,7 +107,8 @@ public:
     std::optional<std::string> getSelectorType() const override { return "Pseudo Class Selector"; }
     void appendValue(std::string& out) const override
     {
-        out += element_.view();
+        if (!element_.empty())
+            out += element_.view();
         out += ':';
         out += class_.view();
     }

@@ -8,6 +8,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/kel_object.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
@@ -660,13 +664,43 @@ bool markRepeatedLines(std::string_view printed, std::vector<PrintedLine>& lines
     return any;
 }
 
-// Whether a printed line may need a line end after it (syntax::needsLineEndAfter()): only a quote
-// or a backslash at its end can make it so, and most lines hold neither, which two searches of the
-// line tell more cheaply than the scanner's look at it.
-bool mayNeedLineEndAfter(std::string_view text)
+// Whether the end of `printed` from `from` on holds a quote. Asked of nearly every line saved, a
+// few words long: sixteen bytes are looked at at once, the last sixteen reaching back over what
+// was printed before the line rather than past the text's end.
+bool holdsQuote(std::string_view printed, std::size_t from)
 {
-    return !text.empty() && (text.back() == '\\' || std::memchr(text.data(), '"', text.size()) != nullptr ||
-                             std::memchr(text.data(), '\'', text.size()) != nullptr);
+#if defined(__SSE2__)
+    constexpr std::size_t width = sizeof(__m128i);
+    const __m128i doubleQuotes = _mm_set1_epi8('"');
+    const __m128i singleQuotes = _mm_set1_epi8('\'');
+    const auto quotesIn = [&](const char* bytes) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, doubleQuotes), _mm_cmpeq_epi8(chunk, singleQuotes))));
+    };
+    std::size_t i = from;
+    for (; i + width <= printed.size(); i += width)
+        if (quotesIn(printed.data() + i) != 0)
+            return true;
+    const std::size_t rest = printed.size() - i;
+    if (rest == 0)
+        return false;
+    if (printed.size() >= width)
+        return (quotesIn(printed.data() + printed.size() - width) >> (width - rest)) != 0;
+    return printed.find_first_of("\"'", i) != npos;
+#else
+    const std::string_view text = printed.substr(from);
+    return std::memchr(text.data(), '"', text.size()) != nullptr ||
+           std::memchr(text.data(), '\'', text.size()) != nullptr;
+#endif
+}
+
+// Whether a line printed from `textStart` on may need a line end after it
+// (syntax::needsLineEndAfter()): only a quote or a backslash at its end can make it so, and most
+// lines hold neither, which is far more cheaply told than the scanner's look at the line.
+bool mayNeedLineEndAfter(std::string_view printed, std::size_t textStart)
+{
+    return printed.size() > textStart && (printed.back() == '\\' || holdsQuote(printed, textStart));
 }
 
 // A text that its line end cut off inside a string keeps that line end: without it, the string
@@ -705,8 +739,7 @@ void finishLine(std::string& out, std::size_t textStart, const std::string& comm
         appendLineText(out, comment);
         return;
     }
-    if (const std::string_view text = std::string_view(out).substr(textStart);
-        mayNeedLineEndAfter(text) && syntax::needsLineEndAfter(text))
+    if (mayNeedLineEndAfter(out, textStart) && syntax::needsLineEndAfter(std::string_view(out).substr(textStart)))
         out += foundation::getReturnCharacter();
     if (!comment.empty()) {
         out += "; ";

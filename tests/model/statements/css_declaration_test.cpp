@@ -73,6 +73,22 @@ TEST(Declaration, CutsOnlyAtTheSemicolonsBetweenDeclarations)
     });
 }
 
+TEST(Declaration, FindsAStringCutOffByItsLineEndWhereverItsQuoteStands)
+{
+    // Lines of every length around those that printing looks at a few bytes at a time, the quote
+    // at the start, the middle and the end, in the first line of a block and in a later one.
+    for (std::size_t length = 0; length <= 40; ++length) {
+        const std::string before(length, 'a');
+        const std::string after(length / 2, 'b');
+        for (const std::string& value : {before + "\"" + after, "'" + before, before + "'"}) {
+            expectPrints({
+                {"{--x: " + value + "\n}", "{--x: " + value + "\r\n}"},
+                {"{z-index: 1; --x: " + value + "\n; --y: 1}", "{z-index: 1;\r\n--x: " + value + "\r\n;\r\n--y: 1}"},
+            });
+        }
+    }
+}
+
 TEST(Declaration, KeepsCommentsBesideTheDeclarationTheyFollow)
 {
     expectPrints({
