@@ -3,8 +3,9 @@
 //
 //   vellicor_round_trip [style-sheet [saved-copy]]
 //
-// Without a style sheet it works on a generated one of about a megabyte. With a second path it
-// saves the document there, so that anyone can compare a file with what the program makes of it.
+// Without a style sheet it works on a generated one of about a megabyte, or of as many megabytes
+// as VELLICOR_ROUND_TRIP_MEGABYTES says. With a second path it saves the document there, so that
+// anyone can compare a file with what the program makes of it.
 // The style sheet inside an HTML document is opened as the program opens it after "Yes" to its
 // question, and saved as a style-sheet file.
 //
@@ -12,6 +13,11 @@
 // and how many heap bytes the opened document holds for each byte of the file. The program's own
 // operator new and delete below count them; they count only while a measured run is on, so that
 // the timed runs pay no more than a flag test.
+//
+// It also says how long the process's first opening took against a warm one (the median of the
+// timed runs), with the pages the process touched afresh during each, and how long one change of
+// selection in the style-sheet window takes on a generated sheet of some 3,000 statements: what
+// the window asks of the document when a row is clicked, done here without a display.
 
 #include <algorithm>
 #include <atomic>
@@ -22,12 +28,16 @@
 #include <malloc.h>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "../bench_support.h"
 #include "../generated_style_sheet.h"
 #include "document/css_style_sheet.h"
+#include "document/statement_lines.h"
+#include "document/style_sheet_window_port.h"
 #include "foundation/alerts.h"
 #include "foundation/kel_text_file.h"
 
@@ -131,6 +141,109 @@ void report(const char* what, std::size_t bytes, Timing timing)
                 timing.median * 1e3, megabytes / timing.best);
 }
 
+// The pages the process has touched for the first time so far (its minor page faults).
+long touchedPages()
+{
+    struct rusage usage { };
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The window of a style sheet without a display: only its selection counts here.
+class HeadlessWindow : public document::StyleSheetWindowPort {
+public:
+    void setStyleSheet(document::CssStyleSheet*) override { }
+    void setTargettedBrowser(const std::vector<std::string>&) override { }
+    std::vector<std::string> getTargettedBrowser() const override { return {"CSS2"}; }
+    void setLocation(std::int32_t, std::int32_t) override { }
+    void setSize(std::int32_t, std::int32_t) override { }
+    document::Rectangle getLocationAndSize() const override { return {}; }
+    std::string getTitle() const override { return ""; }
+    void setTitle(std::string_view) override { }
+    void setModified(bool) override { }
+    void setStatementLines(document::StatementLines lines) override { lines_ = std::move(lines); }
+    std::vector<int> getSelectedStatements() const override { return selection_; }
+    void setSelectedStatements(const std::vector<int>& rows) override { selection_ = rows; }
+    document::PropertyPageView* getCurrentEditingView() override { return nullptr; }
+    void updateWindow() override { }
+    bool open() override { return true; }
+    void bringToFront() override { }
+    bool close() override { return true; }
+
+private:
+    document::StatementLines lines_;
+    std::vector<int> selection_;
+};
+
+class HeadlessWindows : public document::StyleSheetWindowFactory {
+public:
+    std::shared_ptr<document::StyleSheetWindowPort> makeStyleSheetWindow() override
+    {
+        return std::make_shared<HeadlessWindow>();
+    }
+};
+
+// What the selections below found, kept so that no call is left out.
+std::size_t shownStillThere = 0;
+std::size_t fieldBytes = 0;
+
+// The statement of a row, as the style-sheet window finds it.
+statements::StatementPtr statementAt(const document::CssStyleSheet& sheet, int row)
+{
+    return sheet.getStatementAt(row);
+}
+
+// How long one change of selection takes on a generated sheet of some 3,000 statements, opened
+// with a window: each change selects another row, spread over the whole list, and asks the
+// document what the style-sheet window asks when a row is clicked (the fields left unedited).
+// Nothing when the sheet cannot be written.
+std::optional<std::pair<Timing, std::size_t>> timeSelection()
+{
+    const std::optional<std::string> written = bench::writeTemporaryFile("vellicor-selection",
+                                                                         bench::shortStatementsStyleSheet(195 * 1000));
+    if (!written)
+        return std::nullopt;
+    HeadlessWindows windows;
+    document::setStyleSheetWindowFactory(&windows);
+    document::CssStyleSheet sheet;
+    sheet.setFile(*written);
+    // Not through open(), so that a count of the openings under callgrind leaves this one out.
+    const bool read = sheet.readData() && sheet.parse();
+    std::filesystem::remove(*written);
+    if (read)
+        sheet.openWindow();
+    document::setStyleSheetWindowFactory(nullptr);
+    const auto& window = sheet.getWindow();
+    if (!window)
+        return std::nullopt;
+    const int rows = static_cast<int>(sheet.getStatements().size());
+    constexpr int changes = 1000;
+    int row = 1;
+    int shownRow = 0;
+    statements::StatementPtr shown;
+    const Timing timing = timeRuns(
+        [&] {
+            for (int i = 0; i < changes; ++i) {
+                row = (row + 7919) % rows + 1;
+                window->setSelectedStatements({row});
+                // The window's selectionChanged(): whether the row is the one shown, where the
+                // shown statement stands now, then the document hears of it and the fields
+                // show the row's statement.
+                const int n = sheet.getCurrentStatementNumber();
+                if (n == shownRow && statementAt(sheet, n) == shown)
+                    continue;
+                shownStillThere += statementAt(sheet, shownRow) == shown;
+                sheet.statementSelected();
+                fieldBytes += sheet.getStatementFieldValue(n).size() + sheet.getStatementName(n).size();
+                shownRow = n;
+                shown = statementAt(sheet, n);
+            }
+        },
+        [] {});
+    (void)sheet.dismiss();
+    return std::pair{Timing{timing.median / changes, timing.best / changes}, static_cast<std::size_t>(rows)};
+}
+
 } // namespace
 
 void* operator new(std::size_t size) { return allocationOrThrow(size, 0); }
@@ -180,15 +293,24 @@ int main(int argc, char** argv)
     if (argc > 1) {
         path = argv[1];
     } else {
+        const char* megabytes = std::getenv("VELLICOR_ROUND_TRIP_MEGABYTES");
+        const std::size_t target = megabytes ? std::max<std::size_t>(std::strtoul(megabytes, nullptr, 10), 1) << 20
+                                             : std::size_t(1) << 20;
         const std::optional<std::string> written = bench::writeTemporaryFile("vellicor-round-trip",
-                                                                             bench::generatedStyleSheet());
+                                                                             bench::generatedStyleSheet(target));
         if (!written)
             return 1;
         generated = path = *written;
     }
+    // The process's first opening, before anything else has run: it pays for the pages it touches
+    // first and for whatever is made on first use.
     document::CssStyleSheet sheet;
     sheet.setFile(path);
+    const long pagesBefore = touchedPages();
+    const auto firstStart = Clock::now();
     const bool read = sheet.open();
+    const double firstOpen = std::chrono::duration<double>(Clock::now() - firstStart).count();
+    const long firstPages = touchedPages() - pagesBefore;
     if (!read) {
         if (!generated.empty())
             std::filesystem::remove(generated);
@@ -215,6 +337,13 @@ int main(int argc, char** argv)
             opened.back()->open();
         },
         [&] { opened.clear(); });
+    // The pages a warm opening touches afresh.
+    const long warmPagesBefore = touchedPages();
+    opened.push_back(std::make_unique<document::CssStyleSheet>());
+    opened.back()->setFile(path);
+    opened.back()->open();
+    const long warmPages = touchedPages() - warmPagesBefore;
+    opened.clear();
     if (!generated.empty())
         std::filesystem::remove(generated);
 
@@ -233,6 +362,11 @@ int main(int argc, char** argv)
                 static_cast<double>(saveHeap.allocations) / statements);
     std::printf("heap after opening: %.1f bytes per byte of the file\n",
                 static_cast<double>(openHeap.liveBytes) / static_cast<double>(std::max<std::size_t>(size, 1)));
+    std::printf("first open %.2f ms (%ld pages touched afresh), warm open %.2f ms (%ld): %.2f times as long\n",
+                firstOpen * 1e3, firstPages, openTime.median * 1e3, warmPages, firstOpen / openTime.median);
+    if (const auto selection = timeSelection())
+        std::printf("one change of selection: %.2f us (median, best %.2f us) on %zu statements\n",
+                    selection->first.median * 1e6, selection->first.best * 1e6, selection->second);
 
     if (argc > 2) {
         sheet.setEmbedded(false);

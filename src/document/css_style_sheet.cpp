@@ -87,6 +87,7 @@ void CssStyleSheet::setMainStatements(std::vector<statements::StatementPtr> stat
         });
     }
     statements_ = std::move(statements);
+    forgetListedRows();
 }
 
 void CssStyleSheet::initialiseWindow()
@@ -95,6 +96,8 @@ void CssStyleSheet::initialiseWindow()
     if (!window)
         return;
     window->setStyleSheet(this);
+    // Whatever changed the rows fills the list again: its rows are found afresh too.
+    forgetListedRows();
     window->setStatementLines(StatementLines(statements_));
 }
 

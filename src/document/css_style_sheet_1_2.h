@@ -221,6 +221,9 @@ public:
     // The listed statements: each main statement and, after an @media rule, the statements it
     // holds; one per row of the window's statement list.
     std::vector<statements::StatementPtr> getStatements() const;
+    // The listed statement of the row (from 1), found without listing the others; null for row 0
+    // or a row past the end.
+    statements::StatementPtr getStatementAt(int row) const;
     // The window's first selected row (0 for none or no window), and the listed statement there.
     int getCurrentStatementNumber() const;
     statements::StatementPtr getCurrentStatement() const;
@@ -277,6 +280,9 @@ public:
 
 protected:
     void setByteOrderMark(bool byteOrderMark) { byteOrderMark_ = byteOrderMark; }
+    // Said whenever the main statements change, or what an @media rule among them holds: the row
+    // of each listed statement is then found again.
+    void forgetListedRows() { listedRows_.forget(); }
 
     std::vector<statements::StatementPtr> statements_;
 
@@ -314,6 +320,7 @@ private:
     syntax::TextBuffer textualRepresentation_;
     CssFile file_;
     std::shared_ptr<StyleSheetWindowPort> window_;
+    ListedRows listedRows_;
     bool embedded_ = false;
     bool dirty_ = false;
     bool byteOrderMark_ = false;

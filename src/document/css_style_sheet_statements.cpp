@@ -177,6 +177,7 @@ void CssStyleSheet12::insertAfter(std::vector<StatementPtr> batch, int anchor)
         } else if (auto* holder = ruleHolding(listed, target.get())) {
             const int ruleRow = rowOf(listed, holder);
             holder->addOneStatement(batch, static_cast<std::size_t>(anchor - ruleRow));
+            forgetListedRows();
             return;
         }
     }
@@ -255,20 +256,20 @@ void CssStyleSheet12::reorderStatements(int to, const std::vector<int>& from)
 
 std::string CssStyleSheet12::getStatementName(int row) const
 {
-    const StatementPtr statement = findListedStatement(getMainStatements(), row);
+    const StatementPtr statement = getStatementAt(row);
     return statement ? statement->getName() : "";
 }
 
 std::string CssStyleSheet12::getStatementValue(int row) const
 {
-    const StatementPtr statement = findListedStatement(getMainStatements(), row);
+    const StatementPtr statement = getStatementAt(row);
     return !statement || asMedia(statement) ? "" : statement->getValue();
 }
 
 std::string CssStyleSheet12::getStatementFieldValue(int row) const
 {
     const std::string value = getStatementValue(row);
-    if (!dynamic_cast<const statements::CssRuleSet*>(findListedStatement(getMainStatements(), row).get()))
+    if (!dynamic_cast<const statements::CssRuleSet*>(getStatementAt(row).get()))
         return value;
     // The block begins at the first brace that no comment or string of the selector holds.
     const std::size_t brace = syntax::findOutsideOpaque(value, 0, "{");
@@ -334,6 +335,8 @@ bool CssStyleSheet12::changeStatementAt(int row, Change change)
     }
     makeDirty();
     change(*statement);
+    // Whatever the statement made of the text, its rows are found afresh.
+    forgetListedRows();
     return true;
 }
 

@@ -180,10 +180,9 @@ int CssStyleSheet12::getCurrentStatementNumber() const
     return rows.empty() ? 0 : rows.front();
 }
 
-StatementPtr CssStyleSheet12::getCurrentStatement() const
-{
-    return findListedStatement(getMainStatements(), getCurrentStatementNumber());
-}
+StatementPtr CssStyleSheet12::getStatementAt(int row) const { return listedRows_.find(getMainStatements(), row); }
+
+StatementPtr CssStyleSheet12::getCurrentStatement() const { return getStatementAt(getCurrentStatementNumber()); }
 
 int CssStyleSheet12::addOneStatement(StatementPtr statement)
 {
@@ -242,6 +241,7 @@ void CssStyleSheet12::replaceStatement(const CssStatement* old, StatementPtr rep
             std::replace_if(
                 nested.begin(), nested.end(), [&](const StatementPtr& s) { return s.get() == old; }, replacement);
             media->setStatements(std::move(nested));
+            forgetListedRows();
             return;
         }
     }

@@ -1,5 +1,7 @@
 #include "document/statement_lines.h"
 
+#include <algorithm>
+
 #include "model/statements/css_at_media_rule.h"
 
 namespace vellicor::document {
@@ -48,22 +50,38 @@ std::vector<StatementPtr> listStatements(const std::vector<StatementPtr>& mainSt
     return listed;
 }
 
-StatementPtr findListedStatement(const std::vector<StatementPtr>& mainStatements, int row)
+StatementPtr ListedRows::find(const std::vector<StatementPtr>& mainStatements, int row) const
 {
-    // The statements an @media rule holds are passed over by their number.
-    for (const StatementPtr& statement : mainStatements) {
-        if (row < 1)
-            break;
-        if (--row == 0)
-            return statement;
-        if (const auto* media = asMedia(statement)) {
-            const auto held = static_cast<int>(media->getStatements().size());
-            if (row <= held)
-                return media->getStatements()[static_cast<std::size_t>(row - 1)];
-            row -= held;
+    // A list of another length than the main statements' is an old one, whoever forgot to say so.
+    if (!known_ || (!firstRows_.empty() && firstRows_.size() != mainStatements.size())) {
+        firstRows_.clear();
+        if (countListed(mainStatements) != mainStatements.size()) {
+            firstRows_.reserve(mainStatements.size());
+            int next = 1;
+            for (const StatementPtr& statement : mainStatements) {
+                firstRows_.push_back(next);
+                ++next;
+                if (const auto* media = asMedia(statement))
+                    next += static_cast<int>(media->getStatements().size());
+            }
         }
+        known_ = true;
     }
-    return nullptr;
+    if (row < 1)
+        return nullptr;
+    if (firstRows_.empty())
+        return static_cast<std::size_t>(row) <= mainStatements.size()
+                   ? mainStatements[static_cast<std::size_t>(row - 1)]
+                   : nullptr;
+    const auto after = std::upper_bound(firstRows_.begin(), firstRows_.end(), row);
+    const auto index = static_cast<std::size_t>(after - firstRows_.begin() - 1);
+    const int held = row - firstRows_[index];
+    if (held == 0)
+        return mainStatements[index];
+    const auto* media = asMedia(mainStatements[index]);
+    return media && static_cast<std::size_t>(held) <= media->getStatements().size()
+               ? media->getStatements()[static_cast<std::size_t>(held - 1)]
+               : nullptr;
 }
 
 StatementLines::StatementLines(const std::vector<StatementPtr>& mainStatements)

@@ -9,8 +9,23 @@ namespace vellicor::document {
 
 // Every listed statement: row n of the window's statement list stands for element n - 1.
 std::vector<statements::StatementPtr> listStatements(const std::vector<statements::StatementPtr>& mainStatements);
-// The listed statement of the row (from 1), found without listing the others; null off the list.
-statements::StatementPtr findListedStatement(const std::vector<statements::StatementPtr>& mainStatements, int row);
+
+// Where each listed statement stands, so that the statement of a row is found at the cost of a
+// search among the main statements' rows instead of a walk over the sheet: a click on a row of a
+// large sheet asks for it several times. It is made on the first question after forget(), which
+// whoever changes the main statements, or what an @media rule holds, must call.
+class ListedRows {
+public:
+    // The listed statement of the row (from 1); null off the list.
+    statements::StatementPtr find(const std::vector<statements::StatementPtr>& mainStatements, int row) const;
+    void forget() { known_ = false; }
+
+private:
+    // The row of each main statement, ascending; empty while no @media rule holds anything, when
+    // a row is its main statement's place.
+    mutable std::vector<int> firstRows_;
+    mutable bool known_ = false;
+};
 
 // The lines of the window's statement list "The Selectors", one per listed statement: a
 // statement's name, or for one that an @media rule holds its name indented under the rule's line.

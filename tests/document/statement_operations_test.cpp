@@ -127,6 +127,37 @@ TEST_F(StatementOperations, PasteDuplicateAndCutPlaceStatementsByTheirAnchor)
     }
 }
 
+// A row's statement is found without listing the sheet: after each change of what the rows hold,
+// the window refilled or not, every row still gives the statement listed there.
+TEST_F(StatementOperations, EachRowGivesItsListedStatementAfterEveryChange)
+{
+    auto document = sheet(nested);
+    const auto expectRowsAsListed = [&](std::string_view after) {
+        SCOPED_TRACE(after);
+        const std::vector<statements::StatementPtr> listed = document->getStatements();
+        for (int row = 0; row <= static_cast<int>(listed.size()) + 1; ++row)
+            EXPECT_EQ(document->getStatementAt(row), row >= 1 && row <= static_cast<int>(listed.size())
+                                                         ? listed[static_cast<std::size_t>(row - 1)]
+                                                         : nullptr)
+                << "row " << row;
+    };
+    expectRowsAsListed("reading");
+    document::getCssClipboard().putStatements(statements::extractStatements("P {color: red}"));
+    document->pasteStatements({3});
+    expectRowsAsListed("a paste into the @media rule");
+    document->duplicateStatements({2});
+    expectRowsAsListed("a duplicate of the @media rule");
+    document->reorderStatements(1, {4});
+    expectRowsAsListed("a move out of the @media rule");
+    document->removeStatements({5});
+    expectRowsAsListed("a removal from the @media rule");
+    select({3});
+    document->perform("Cut Statement");
+    expectRowsAsListed("a cut");
+    commander.undo();
+    expectRowsAsListed("an undo");
+}
+
 TEST_F(StatementOperations, CutKeepsDocumentOrderOnTheClipboard)
 {
     auto document = sheet(five);

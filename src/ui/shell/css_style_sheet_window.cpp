@@ -477,7 +477,7 @@ void CssStyleSheetWindow::followList()
 
 statements::StatementPtr CssStyleSheetWindow::statementAt(int row) const
 {
-    return document_ ? document::findListedStatement(document_->getMainStatements(), row) : nullptr;
+    return document_ ? document_->getStatementAt(row) : nullptr;
 }
 
 int CssStyleSheetWindow::shownStatementRow() const
