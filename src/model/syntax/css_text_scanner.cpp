@@ -165,6 +165,7 @@ constexpr auto braceStops = opaqueStartsAnd("{");
 constexpr auto semicolonStops = opaqueStartsAnd(";");
 constexpr auto colonStops = opaqueStartsAnd(":");
 constexpr auto braceOrSemicolonStops = opaqueStartsAnd("{;");
+constexpr auto braceSemicolonOrCloseStops = opaqueStartsAnd("{;}");
 
 const std::array<bool, 256>* stopTableFor(std::string_view stops)
 {
@@ -178,6 +179,8 @@ const std::array<bool, 256>* stopTableFor(std::string_view stops)
         return &braceOrSemicolonStops;
     if (stops == "{}")
         return &blockStops;
+    if (stops == "{;}")
+        return &braceSemicolonOrCloseStops;
     return nullptr;
 }
 

@@ -28,7 +28,11 @@ bool liesInside(std::string_view text, const std::string& buffer)
 
 } // namespace
 
-SharedText::SharedText(TextBuffer buffer, std::string_view view) : buffer_(std::move(buffer))
+SharedText::SharedText(const TextBuffer& buffer, std::string_view view) : buffer_(buffer) { place(view); }
+
+SharedText::SharedText(TextBuffer&& buffer, std::string_view view) : buffer_(std::move(buffer)) { place(view); }
+
+void SharedText::place(std::string_view view)
 {
     if (buffer_->size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("SharedText: a text of 4 GB or more");
@@ -40,10 +44,14 @@ SharedText SharedText::of(std::string_view text)
 {
     if (text.empty())
         return {};
-    if (isBeingRead(text))
-        return {*reading, text};
-    if (reading && *reading && text.size() <= kLongestSideText)
-        return copiedWhileReading(text);
+    // Asked for every statement, declaration block and value read: the buffer is looked up once.
+    const TextBuffer* const buffer = reading;
+    if (buffer && *buffer) {
+        if (liesInside(text, **buffer))
+            return {*buffer, text};
+        if (text.size() <= kLongestSideText)
+            return copiedWhileReading(text);
+    }
     return owning(std::string(text));
 }
 

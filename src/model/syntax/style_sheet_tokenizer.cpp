@@ -16,8 +16,6 @@ enum class Cutting { css2, css1 };
 struct Cut {
     std::size_t end;
     bool terminated;
-    // The "}" matching the statement's first "{" ended it.
-    bool blockClosed = false;
 };
 
 bool startsWith(std::string_view text, std::size_t at, std::string_view prefix)
@@ -54,7 +52,7 @@ Cut cutStatement(std::string_view text, std::size_t start, Cutting cutting)
         if (text[stop] == ';')
             return {stop + 1, true};
         const auto end = blockEnd(text, stop);
-        return {end == npos ? text.size() : end, true, end != npos};
+        return {end == npos ? text.size() : end, true};
     }
 
     // A "}" before the rule's "{" is part of its selector, as a browser reads it (which then
@@ -67,7 +65,7 @@ Cut cutStatement(std::string_view text, std::size_t start, Cutting cutting)
     const auto end = blockEnd(text, stop);
     if (end == npos)
         return {text.size(), false};
-    return {end, true, true};
+    return {end, true};
 }
 
 // Calls `take` with each piece of the text in order.
@@ -108,7 +106,7 @@ std::string_view withoutLeadingWhitespace(std::string_view text)
 // The next non-empty statement text from `start` on, as cutText() cuts the text (which the caller
 // trimmed), without its leading white space; false after the last. `done` is set once nothing
 // follows.
-bool nextText(std::string_view text, std::size_t& start, bool& done, Cutting cutting, StatementText& statement)
+bool nextText(std::string_view text, std::size_t& start, bool& done, Cutting cutting, std::string_view& statement)
 {
     while (!done && start < text.size()) {
         const Cut cut = cutStatement(text, start, cutting);
@@ -118,7 +116,7 @@ bool nextText(std::string_view text, std::size_t& start, bool& done, Cutting cut
         else
             done = true;
         if (!piece.empty()) {
-            statement = {piece, cut.blockClosed};
+            statement = piece;
             return true;
         }
     }
@@ -132,16 +130,101 @@ std::vector<std::string> extractTexts(std::string_view text, Cutting cutting)
     std::vector<std::string> texts;
     std::size_t start = 0;
     bool done = false;
-    for (StatementText statement; nextText(text, start, done, cutting, statement);)
-        texts.emplace_back(statement.text);
+    for (std::string_view statement; nextText(text, start, done, cutting, statement);)
+        texts.emplace_back(statement);
     return texts;
+}
+
+// Whether the @rule whose text runs from its "@" through its "{" is an @media rule, as reading
+// tells one: '@mediaprint' is another @rule.
+bool isMediaRuleHead(std::string_view head) { return head.starts_with("@media") && !continuesName(head, 6); }
+
+// The end of `piece` brought back to `end` when it runs past it.
+void endPieceBy(CutStatement& piece, const char* end)
+{
+    const char* first = piece.text.data();
+    if (first < end && first + piece.text.size() > end)
+        piece.text = std::string_view(first, static_cast<std::size_t>(end - first));
+}
+
+// Cuts the statements of `text` from `from` on into `out`, as nextText() cuts them, and the
+// insides of @media rules with them. Inside a block (`nested`), a "}" where a statement, a rule's
+// selector or an @rule's head would go on closes the block, as the "}" that blockEnd() matches
+// with its "{": where cutting stopped, at that "}" or at the end of the text.
+std::size_t cutLevel(std::string_view text, std::size_t from, bool nested, std::size_t mediaDepth,
+                     std::vector<CutStatement>& out)
+{
+    std::size_t start = from;
+    for (;;) {
+        std::size_t p = start;
+        while (p < text.size() && isWhitespace(text[p]))
+            ++p;
+        if (p == text.size() || (nested && text[p] == '}'))
+            return p;
+        std::size_t end = 0;
+        if (startsWith(text, p, "/*")) {
+            end = opaqueEnd(text, p);
+        } else if (startsWith(text, p, "<!--")) {
+            end = p + 4;
+        } else if (startsWith(text, p, "-->")) {
+            end = p + 3;
+        } else {
+            const bool atRule = text[p] == '@';
+            const std::string_view stops = atRule ? (nested ? "{;}" : "{;") : (nested ? "{}" : "{");
+            const auto stop = findOutsideOpaque(text, atRule ? p + 1 : p, stops);
+            if (stop == npos) {
+                out.push_back({text.substr(p)});
+                return text.size();
+            }
+            if (text[stop] == '}') {
+                out.push_back({text.substr(p, stop - p)});
+                return stop;
+            }
+            if (text[stop] == '{') {
+                const std::size_t at = out.size();
+                out.push_back({text.substr(p), stop - p});
+                bool closed = false;
+                if (atRule && mediaDepth > 0 && isMediaRuleHead(text.substr(p, stop + 1 - p))) {
+                    const std::size_t close = cutLevel(text, stop + 1, true, mediaDepth - 1, out);
+                    closed = close < text.size();
+                    end = closed ? close + 1 : text.size();
+                    out[at].insideCut = true;
+                    out[at].nested = out.size() - at - 1;
+                    // The inside is read without the white space at its end, as the rule reads
+                    // it: the statement that runs to the end of the inside ends before it.
+                    std::string_view rule = trimCssWhitespace(text.substr(p, end - p));
+                    if (closed)
+                        rule.remove_suffix(1);
+                    const std::string_view inside = trimCssWhitespace(rule.substr(stop - p + 1));
+                    for (std::size_t i = at + 1; i < out.size(); ++i)
+                        endPieceBy(out[i], inside.data() + inside.size());
+                } else {
+                    const auto blockStop = blockEnd(text, stop);
+                    closed = blockStop != npos;
+                    end = closed ? blockStop : text.size();
+                }
+                out[at].text = text.substr(p, end - p);
+                out[at].blockClosed = closed;
+                if (!closed)
+                    return text.size();
+                start = end;
+                continue;
+            }
+            end = stop + 1;
+        }
+        out.push_back({text.substr(p, end - p)});
+        start = end;
+    }
 }
 
 } // namespace
 
-StatementTexts::StatementTexts(std::string_view text) : text_(trimCssWhitespace(text)) { }
-
-bool StatementTexts::next(StatementText& statement) { return nextText(text_, start_, done_, Cutting::css2, statement); }
+std::vector<CutStatement> cutStatements(std::string_view text, std::size_t mediaDepth)
+{
+    std::vector<CutStatement> statements;
+    cutLevel(trimCssWhitespace(text), 0, false, mediaDepth, statements);
+    return statements;
+}
 
 std::size_t findNextToken(std::string_view text, std::string_view token)
 {
