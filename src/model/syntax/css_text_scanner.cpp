@@ -190,6 +190,20 @@ std::string_view trimCssWhitespace(std::string_view text)
 {
     while (!text.empty() && isWhitespace(text.front()))
         text.remove_prefix(1);
+    // Asked of every selector, name and value read, whose ends are mostly a blank or none: white
+    // space after no backslash and without a line end simply goes.
+    std::size_t kept = text.size();
+    while (kept > 0 && isWhitespace(text[kept - 1]))
+        --kept;
+    if (kept == text.size())
+        return text;
+    if (kept == 0 || text[kept - 1] != '\\') {
+        bool lineEnd = false;
+        for (std::size_t i = kept; i < text.size() && !lineEnd; ++i)
+            lineEnd = isLineEnd(text[i]);
+        if (!lineEnd)
+            return text.substr(0, kept);
+    }
     const std::size_t untrimmed = text.size();
     while (!text.empty() && isWhitespace(text.back()) && !endsWithEscapedWhitespace(text))
         text.remove_suffix(1);

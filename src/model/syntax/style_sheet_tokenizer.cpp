@@ -16,6 +16,8 @@ enum class Cutting { css2, css1 };
 struct Cut {
     std::size_t end;
     bool terminated;
+    // The "}" matching the statement's first "{" ended it.
+    bool blockClosed = false;
 };
 
 bool startsWith(std::string_view text, std::size_t at, std::string_view prefix)
@@ -52,7 +54,7 @@ Cut cutStatement(std::string_view text, std::size_t start, Cutting cutting)
         if (text[stop] == ';')
             return {stop + 1, true};
         const auto end = blockEnd(text, stop);
-        return {end == npos ? text.size() : end, true};
+        return {end == npos ? text.size() : end, true, end != npos};
     }
 
     // A "}" before the rule's "{" is part of its selector, as a browser reads it (which then
@@ -65,7 +67,7 @@ Cut cutStatement(std::string_view text, std::size_t start, Cutting cutting)
     const auto end = blockEnd(text, stop);
     if (end == npos)
         return {text.size(), false};
-    return {end, true};
+    return {end, true, true};
 }
 
 // Calls `take` with each piece of the text in order.
@@ -106,7 +108,7 @@ std::string_view withoutLeadingWhitespace(std::string_view text)
 // The next non-empty statement text from `start` on, as cutText() cuts the text (which the caller
 // trimmed), without its leading white space; false after the last. `done` is set once nothing
 // follows.
-bool nextText(std::string_view text, std::size_t& start, bool& done, Cutting cutting, std::string_view& statement)
+bool nextText(std::string_view text, std::size_t& start, bool& done, Cutting cutting, StatementText& statement)
 {
     while (!done && start < text.size()) {
         const Cut cut = cutStatement(text, start, cutting);
@@ -116,7 +118,7 @@ bool nextText(std::string_view text, std::size_t& start, bool& done, Cutting cut
         else
             done = true;
         if (!piece.empty()) {
-            statement = piece;
+            statement = {piece, cut.blockClosed};
             return true;
         }
     }
@@ -130,8 +132,8 @@ std::vector<std::string> extractTexts(std::string_view text, Cutting cutting)
     std::vector<std::string> texts;
     std::size_t start = 0;
     bool done = false;
-    for (std::string_view statement; nextText(text, start, done, cutting, statement);)
-        texts.emplace_back(statement);
+    for (StatementText statement; nextText(text, start, done, cutting, statement);)
+        texts.emplace_back(statement.text);
     return texts;
 }
 
@@ -225,6 +227,10 @@ std::vector<CutStatement> cutStatements(std::string_view text, std::size_t media
     cutLevel(trimCssWhitespace(text), 0, false, mediaDepth, statements);
     return statements;
 }
+
+StatementTexts::StatementTexts(std::string_view text) : text_(trimCssWhitespace(text)) { }
+
+bool StatementTexts::next(StatementText& statement) { return nextText(text_, start_, done_, Cutting::css2, statement); }
 
 std::size_t findNextToken(std::string_view text, std::string_view token)
 {

@@ -37,7 +37,29 @@ std::vector<std::string> tokenizeStyleSheet(std::string_view text);
 // further statements. Everything else is cut as tokenizeStyleSheet cuts it.
 std::vector<std::string> tokenizeCss1StyleSheet(std::string_view text);
 
-// One statement of a text cut whole by cutStatements(): its text as extractStatementTexts() gives it, and
+// One statement text as StatementTexts gives it: a view into the text being cut, and whether the
+// "}" that matches the statement's first "{" ends it (an @rule or rule set whose block is closed).
+struct StatementText {
+    std::string_view text;
+    bool blockClosed;
+};
+
+// What the statements of a style sheet are made from: the text without white space at its ends,
+// cut by tokenizeStyleSheet, each piece without its leading white space, empty pieces left out.
+// Given one at a time, as views into the text, which must outlive them.
+class StatementTexts {
+public:
+    explicit StatementTexts(std::string_view text);
+    // The next statement text; false after the last.
+    bool next(StatementText& statement);
+
+private:
+    std::string_view text_;
+    std::size_t start_ = 0;
+    bool done_ = false;
+};
+
+// One statement of a text cut whole by cutStatements(): its text as StatementTexts gives it, and
 // what cutting found in it, so that reading it need not look again.
 struct CutStatement {
     std::string_view text;
@@ -47,19 +69,17 @@ struct CutStatement {
     // The "}" that matches that "{" ends the text.
     bool blockClosed = false;
     // An @media rule whose inside was cut with it: the next `nested` records are the statements
-    // inside its block and theirs, in order, as extractStatementTexts() would give them from the
-    // inside.
+    // inside its block and theirs, in order, as StatementTexts would give them from the inside.
     bool insideCut = false;
     std::size_t nested = 0;
 };
 
-// The statements that extractStatementTexts() gives of `text`, in one pass: the inside of an @media rule
+// The statements that StatementTexts gives of `text`, in one pass: the inside of an @media rule
 // is cut as the rule is, down to `mediaDepth` rules one inside the other (deeper ones are cut
 // whole, their insides left to be cut when they are read).
 std::vector<CutStatement> cutStatements(std::string_view text, std::size_t mediaDepth);
 
-// What the statements of a style sheet are made from: the text without white space at its ends,
-// cut by tokenizeStyleSheet, each piece without its leading white space, empty pieces left out.
+// All of them, copied.
 std::vector<std::string> extractStatementTexts(std::string_view text);
 // The same for pasted text, cut by tokenizeCss1StyleSheet.
 std::vector<std::string> extractCss1StatementTexts(std::string_view text);
