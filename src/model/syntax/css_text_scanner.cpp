@@ -186,24 +186,13 @@ const std::array<bool, 256>* stopTableFor(std::string_view stops)
 
 } // namespace
 
-std::string_view trimCssWhitespace(std::string_view text)
+namespace {
+
+// The white space at the end of a text that starts with no white space, where a backslash stands
+// before it or a line end in it: kept apart from trimCssWhitespace(), which is asked of nearly
+// every piece read and would otherwise pay for this one's registers on every call.
+[[gnu::noinline]] std::string_view trimEndCarefully(std::string_view text)
 {
-    while (!text.empty() && isWhitespace(text.front()))
-        text.remove_prefix(1);
-    // Asked of every selector, name and value read, whose ends are mostly a blank or none: white
-    // space after no backslash and without a line end simply goes.
-    std::size_t kept = text.size();
-    while (kept > 0 && isWhitespace(text[kept - 1]))
-        --kept;
-    if (kept == text.size())
-        return text;
-    if (kept == 0 || text[kept - 1] != '\\') {
-        bool lineEnd = false;
-        for (std::size_t i = kept; i < text.size() && !lineEnd; ++i)
-            lineEnd = isLineEnd(text[i]);
-        if (!lineEnd)
-            return text.substr(0, kept);
-    }
     const std::size_t untrimmed = text.size();
     while (!text.empty() && isWhitespace(text.back()) && !endsWithEscapedWhitespace(text))
         text.remove_suffix(1);
@@ -218,6 +207,29 @@ std::string_view trimCssWhitespace(std::string_view text)
             text = full.substr(0, end);
     }
     return text;
+}
+
+} // namespace
+
+std::string_view trimCssWhitespace(std::string_view text)
+{
+    while (!text.empty() && isWhitespace(text.front()))
+        text.remove_prefix(1);
+    // Most ends are a blank or none: white space after no backslash and without a line end simply
+    // goes.
+    std::size_t kept = text.size();
+    while (kept > 0 && isWhitespace(text[kept - 1]))
+        --kept;
+    if (kept == text.size())
+        return text;
+    if (text[kept - 1] != '\\') {
+        bool lineEnd = false;
+        for (std::size_t i = kept; i < text.size() && !lineEnd; ++i)
+            lineEnd = isLineEnd(text[i]);
+        if (!lineEnd)
+            return text.substr(0, kept);
+    }
+    return trimEndCarefully(text);
 }
 
 Extent stringExtent(std::string_view text, std::size_t at)

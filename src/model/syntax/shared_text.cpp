@@ -26,6 +26,12 @@ bool liesInside(std::string_view text, const std::string& buffer)
     return first >= start && first - start <= buffer.size() && text.size() <= buffer.size() - (first - start);
 }
 
+// Apart, so that sharing a text, done for nearly every piece read, carries no throw of its own.
+[[noreturn, gnu::noinline, gnu::cold]] void refuseLongBuffer()
+{
+    throw std::length_error("SharedText: a text of 4 GB or more");
+}
+
 } // namespace
 
 SharedText::SharedText(const TextBuffer& buffer, std::string_view view) : buffer_(buffer) { place(view); }
@@ -35,7 +41,7 @@ SharedText::SharedText(TextBuffer&& buffer, std::string_view view) : buffer_(std
 void SharedText::place(std::string_view view)
 {
     if (buffer_->size() > std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("SharedText: a text of 4 GB or more");
+        refuseLongBuffer();
     offset_ = static_cast<std::uint32_t>(view.data() - buffer_->data());
     size_ = static_cast<std::uint32_t>(view.size());
 }
