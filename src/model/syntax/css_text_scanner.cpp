@@ -89,6 +89,19 @@ public:
     }
     std::string_view written() const { return {out_.data(), size_}; }
 
+    // Appends text[from, to): the runs between blanks are mostly short, and where sixteen bytes
+    // can be read and written they are copied at once rather than counted out by a call.
+    void appendRun(std::string_view text, std::size_t from, std::size_t to)
+    {
+        constexpr std::size_t kShortRun = 16;
+        if (to - from <= kShortRun && from + kShortRun <= text.size() && size_ + kShortRun <= out_.size()) {
+            std::memcpy(out_.data() + size_, text.data() + from, kShortRun);
+            size_ += to - from;
+            return;
+        }
+        append(text.substr(from, to - from));
+    }
+
     // Appends `piece` with its white space folded; `blank` tells whether the text ends with a
     // blank that folding made, across calls.
     void appendFolded(std::string_view piece, bool& blank)
@@ -525,7 +538,7 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
             std::size_t end = nextStop(text, i + 1, foldStops);
             while (end < size && (text[end] | 0x20) == 'u' && startsNoUrl(text, end))
                 end = nextStop(text, end + 1, foldStops);
-            out.append(text.substr(i, end - i));
+            out.appendRun(text, i, end);
             blank = false;
             i = end;
             continue;
