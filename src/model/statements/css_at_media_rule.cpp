@@ -47,10 +47,23 @@ void CssAtMediaRule::setValue(std::string_view text, bool blockClosed)
     // "}" closes a statement inside the block, which keeps it. Without a block, a last "}" goes.
     if (blockClosed || (open == std::string_view::npos && rule.ends_with('}')))
         rule.remove_suffix(1);
-    const std::string_view head = open == std::string_view::npos ? rule : rule.substr(0, open);
     const std::string_view inside = open == std::string_view::npos ? std::string_view{} : rule.substr(open + 1);
-
     statements_ = extractStatements(inside);
+    readMedia(rule, open);
+}
+
+void CssAtMediaRule::setValue(std::string_view text, std::size_t open, std::span<const syntax::CutStatement> inside)
+{
+    CssStatement::setValue(text);
+    const auto reading = readingOwnText();
+    statements_ = readCutStatements(inside);
+    // A text cut from a style sheet starts with its "@": the "{" stands where cutting found it.
+    readMedia(getTextualRepresentation(), open);
+}
+
+void CssAtMediaRule::readMedia(std::string_view rule, std::size_t open)
+{
+    const std::string_view head = open == std::string_view::npos ? rule : rule.substr(0, open);
     // The media follow "@media" and whatever white space stands after it; a query may start
     // right after the keyword ('@media(min-width: 768px)').
     std::string_view media = head;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/statements/css_statement.h"
+#include "model/syntax/style_sheet_tokenizer.h"
 
 // An @media block: its media list and the statements nested in its braces. The nested statements
 // are the same objects that the document lists under the rule.
@@ -26,6 +28,9 @@ public:
     // The same for a text cut from a style sheet, where cutting found whether the "}" that matches
     // the rule's "{" ends the text, so that it need not be looked for again.
     void setValue(std::string_view text, bool blockClosed);
+    // The same where cutting also found the offset of the rule's "{" in the text and cut its
+    // inside into `inside` (see syntax::cutStatements()), which the text being read holds.
+    void setValue(std::string_view text, std::size_t open, std::span<const syntax::CutStatement> inside);
     // '@media screen, print{\r\nP\r\n{color: red}\r\n}', a blank line between nested statements.
     void appendValue(std::string& out) const override;
     // The rule's own line, "@media " and the media.
@@ -54,6 +59,9 @@ public:
     bool isStatementInRule(const CssStatement* statement) const;
 
 private:
+    // The media of the rule's text, whose "{" stands at `open` (npos: it has none).
+    void readMedia(std::string_view rule, std::size_t open);
+
     std::vector<std::string> media_{"all"};
     std::vector<StatementPtr> statements_;
 };

@@ -1,5 +1,8 @@
 #include "model/statements/css_rule_set.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "foundation/message_catalogue.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/syntax/style_sheet_tokenizer.h"
@@ -43,13 +46,30 @@ std::string editedDeclarationText(std::string_view text)
     return joined;
 }
 
+// Where the first byte of the text that is not above the blank stands, or near before it: the
+// bytes before it need no look. Most selectors have few blanks, so eight bytes are looked at a
+// time (a byte below 0x21 makes its high bit show in the sum; one above 0x7F never does).
+std::size_t firstAtMostBlank(std::string_view text)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        if (((word - ones * 0x21) & ~word & highs) != 0)
+            break;
+    }
+    return i;
+}
+
 // A selector read from text that was not folded on reading (pasted, typed in a field) has its
 // line ends and tabs as blanks, as a selector read from a file has.
 std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
 {
     // A selector read from a file is folded already; folding it again would only copy it.
     bool folded = true;
-    for (std::size_t i = 0; i < text.size() && folded; ++i) {
+    for (std::size_t i = firstAtMostBlank(text); i < text.size() && folded; ++i) {
         const char c = text[i];
         // White space is never above the blank, so most bytes need only this test.
         if (static_cast<unsigned char>(c) > ' ')
@@ -84,13 +104,14 @@ CssRuleSet& CssRuleSet::operator=(const CssRuleSet& other)
     return *this;
 }
 
-void CssRuleSet::setValue(std::string_view text)
+void CssRuleSet::setValue(std::string_view text) { setValue(text, syntax::findOutsideOpaque(text, 0, "{")); }
+
+void CssRuleSet::setValue(std::string_view text, std::size_t open)
 {
     CssStatement::setValue(text);
     // The declaration block shares the rule's text.
     const auto reading = readingOwnText();
     text = getTextualRepresentation();
-    const auto open = syntax::findOutsideOpaque(text, 0, "{");
     const std::string_view selectorText = open == npos ? text : text.substr(0, open);
     const std::string_view declarationText = open == npos ? std::string_view{} : text.substr(open);
     selector_ = foldedSelector(selectorText);

@@ -23,6 +23,8 @@ public:
 
     // The text before its first "{" becomes the selector, the rest the declaration.
     void setValue(std::string_view text) override;
+    // The same where the offset of that "{" in the text is known (npos: it has none).
+    void setValue(std::string_view text, std::size_t open);
     // The selector, a line end, the declaration: 'P\r\n{color: red}'.
     void appendValue(std::string& out) const override;
     std::string getName() const override;

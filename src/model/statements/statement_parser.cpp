@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <span>
 
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_page_rule.h"
@@ -49,8 +50,10 @@ bool printsNothing(const CssSelector& selector)
 thread_local std::size_t mediaRulesOpen = 0;
 constexpr std::size_t kDeepestMediaRule = 64;
 
-// `blockClosed` is what cutting the text found, when it was cut from a style sheet.
-StatementPtr parseMediaRule(std::string_view text, std::optional<bool> blockClosed)
+// `blockClosed` is what cutting the text found, when it was cut from a style sheet; `cut` the
+// cutting of the whole sheet when it cut the rule's inside too.
+StatementPtr parseMediaRule(std::string_view text, std::optional<bool> blockClosed, const syntax::CutStatement* cut,
+                            std::span<const syntax::CutStatement> inside)
 {
     if (mediaRulesOpen >= kDeepestMediaRule)
         return newStatement<CssAtRule>(text);
@@ -61,14 +64,19 @@ StatementPtr parseMediaRule(std::string_view text, std::optional<bool> blockClos
         Open& operator=(const Open&) = delete;
     } open;
     auto rule = std::make_shared<CssAtMediaRule>();
-    if (blockClosed)
+    if (cut && cut->insideCut)
+        rule->setValue(text, cut->open, inside);
+    else if (blockClosed)
         rule->setValue(text, *blockClosed);
     else
         rule->setValue(text);
     return rule;
 }
 
-StatementPtr parseStatementText(std::string_view text, std::optional<bool> blockClosed)
+// The statement that a text makes. `cut`, when the text was cut from a whole text, tells what
+// cutting found in it; `inside` is then what it found inside an @media rule.
+StatementPtr parseStatementText(std::string_view text, const syntax::CutStatement* cut,
+                                std::span<const syntax::CutStatement> inside = {})
 {
     if (text.empty())
         return nullptr;
@@ -77,7 +85,11 @@ StatementPtr parseStatementText(std::string_view text, std::optional<bool> block
     const bool special = text.starts_with("/*") || text.starts_with("@") || text.starts_with("<!--") ||
                          text.starts_with("-->");
     if (!special) {
-        auto ruleSet = newStatement<CssRuleSet>(text);
+        auto ruleSet = values::makePooled<CssRuleSet>();
+        if (cut)
+            ruleSet->setValue(text, cut->open);
+        else
+            ruleSet->setValue(text);
         if (!ruleSet->getSelector() || printsNothing(*ruleSet->getSelector()))
             return nullptr;
         return ruleSet;
@@ -85,11 +97,12 @@ StatementPtr parseStatementText(std::string_view text, std::optional<bool> block
     if (text.starts_with("/*"))
         return newStatement<CssComment>(text);
     // Printed as an @media, @page or @font-face rule, such a text would gain a block that reading
-    // it back takes for a rule of its own, one more on every save.
-    if (text.starts_with("@") && endsBeforeItsBlock(text))
+    // it back takes for a rule of its own, one more on every save. A "{" that cutting found comes
+    // before any such ";".
+    if (text.starts_with("@") && (!cut || cut->open == std::string_view::npos) && endsBeforeItsBlock(text))
         return newStatement<CssAtRule>(text);
     if (beginsWithKeyword(text, "@media"))
-        return parseMediaRule(text, blockClosed);
+        return parseMediaRule(text, cut ? std::optional<bool>(cut->blockClosed) : std::nullopt, cut, inside);
     if (beginsWithKeyword(text, "@page"))
         return newStatement<CssAtPageRule>(text);
     if (beginsWithKeyword(text, "@font-face"))
@@ -101,7 +114,29 @@ StatementPtr parseStatementText(std::string_view text, std::optional<bool> block
 
 } // namespace
 
-StatementPtr parseStatement(std::string_view text) { return parseStatementText(text, std::nullopt); }
+StatementPtr parseStatement(std::string_view text) { return parseStatementText(text, nullptr); }
+
+std::vector<StatementPtr> readCutStatements(std::span<const syntax::CutStatement> cut)
+{
+    // The statements are gathered in a list kept for the next reading, and the list that lives as
+    // long as the document or the @media rule is made once, of their number: an @media rule holds
+    // a few. A reading inside this one (an @media rule's) finds the kept list taken and starts its
+    // own.
+    thread_local std::vector<StatementPtr> spareList;
+    std::vector<StatementPtr> read;
+    read.swap(spareList);
+    read.clear();
+    for (std::size_t i = 0; i < cut.size(); i += 1 + cut[i].nested)
+        if (StatementPtr statement = parseStatementText(cut[i].text, &cut[i], cut.subspan(i + 1, cut[i].nested)))
+            read.push_back(std::move(statement));
+    std::vector<StatementPtr> statements(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    // The room of an uncommonly long list is given back rather than kept for the whole run.
+    constexpr std::size_t keptRoom = 4096;
+    read.clear();
+    if (read.capacity() <= keptRoom)
+        spareList.swap(read);
+    return statements;
+}
 
 std::vector<StatementPtr> extractStatements(std::string_view text)
 {
@@ -114,25 +149,9 @@ std::vector<StatementPtr> extractStatements(std::string_view text)
     }
     const syntax::ReadingFrom reading(copy);
     const values::PoolingProperties pooling;
-    // The statements are gathered in a list kept for the next reading, and the list that lives as
-    // long as the document or the @media rule is made once, of their number: an @media rule holds
-    // a few. A reading inside this one (an @media rule's) finds the kept list taken and starts its
-    // own.
-    thread_local std::vector<StatementPtr> spareList;
-    std::vector<StatementPtr> read;
-    read.swap(spareList);
-    read.clear();
-    syntax::StatementTexts texts(text);
-    for (syntax::StatementText piece; texts.next(piece);)
-        if (StatementPtr statement = parseStatementText(piece.text, piece.blockClosed))
-            read.push_back(std::move(statement));
-    std::vector<StatementPtr> statements(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
-    // The room of an uncommonly long list is given back rather than kept for the whole run.
-    constexpr std::size_t keptRoom = 4096;
-    read.clear();
-    if (read.capacity() <= keptRoom)
-        spareList.swap(read);
-    return statements;
+    // The insides of the @media rules are cut with the text, as deep as they are read.
+    const std::size_t mediaDepth = mediaRulesOpen < kDeepestMediaRule ? kDeepestMediaRule - mediaRulesOpen : 0;
+    return readCutStatements(syntax::cutStatements(text, mediaDepth));
 }
 
 std::string getStatementExplanation(std::string_view text)

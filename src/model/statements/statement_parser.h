@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/statements/css_statement.h"
+#include "model/syntax/style_sheet_tokenizer.h"
 
 // Making statement objects from text: one statement text, or a whole style sheet's text (also the
 // inside of an @media block).
@@ -20,6 +22,10 @@ StatementPtr parseStatement(std::string_view text);
 // it, each piece parsed; pieces that make no statement are left out. The statements share one
 // copy of the text (see syntax::SharedText).
 std::vector<StatementPtr> extractStatements(std::string_view text);
+
+// The statements that cutting a text whole found (see syntax::cutStatements()), made from its
+// records, in order: those of a text being read (see syntax::ReadingFrom), or an @media rule's.
+std::vector<StatementPtr> readCutStatements(std::span<const syntax::CutStatement> cut);
 
 // The explanation of the statement that a text makes; "" when it makes none.
 std::string getStatementExplanation(std::string_view text);

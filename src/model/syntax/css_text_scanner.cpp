@@ -89,6 +89,19 @@ public:
     }
     std::string_view written() const { return {out_.data(), size_}; }
 
+    // Appends text[from, to): the runs between blanks are mostly short, and where sixteen bytes
+    // can be read and written they are copied at once rather than counted out by a call.
+    void appendRun(std::string_view text, std::size_t from, std::size_t to)
+    {
+        constexpr std::size_t kShortRun = 16;
+        if (to - from <= kShortRun && from + kShortRun <= text.size() && size_ + kShortRun <= out_.size()) {
+            std::memcpy(out_.data() + size_, text.data() + from, kShortRun);
+            size_ += to - from;
+            return;
+        }
+        append(text.substr(from, to - from));
+    }
+
     // Appends `piece` with its white space folded; `blank` tells whether the text ends with a
     // blank that folding made, across calls.
     void appendFolded(std::string_view piece, bool& blank)
@@ -165,6 +178,7 @@ constexpr auto braceStops = opaqueStartsAnd("{");
 constexpr auto semicolonStops = opaqueStartsAnd(";");
 constexpr auto colonStops = opaqueStartsAnd(":");
 constexpr auto braceOrSemicolonStops = opaqueStartsAnd("{;");
+constexpr auto braceSemicolonOrCloseStops = opaqueStartsAnd("{;}");
 
 const std::array<bool, 256>* stopTableFor(std::string_view stops)
 {
@@ -178,15 +192,20 @@ const std::array<bool, 256>* stopTableFor(std::string_view stops)
         return &braceOrSemicolonStops;
     if (stops == "{}")
         return &blockStops;
+    if (stops == "{;}")
+        return &braceSemicolonOrCloseStops;
     return nullptr;
 }
 
 } // namespace
 
-std::string_view trimCssWhitespace(std::string_view text)
+namespace {
+
+// The white space at the end of a text that starts with no white space, where a backslash stands
+// before it or a line end in it: kept apart from trimCssWhitespace(), which is asked of nearly
+// every piece read and would otherwise pay for this one's registers on every call.
+[[gnu::noinline]] std::string_view trimEndCarefully(std::string_view text)
 {
-    while (!text.empty() && isWhitespace(text.front()))
-        text.remove_prefix(1);
     const std::size_t untrimmed = text.size();
     while (!text.empty() && isWhitespace(text.back()) && !endsWithEscapedWhitespace(text))
         text.remove_suffix(1);
@@ -201,6 +220,29 @@ std::string_view trimCssWhitespace(std::string_view text)
             text = full.substr(0, end);
     }
     return text;
+}
+
+} // namespace
+
+std::string_view trimCssWhitespace(std::string_view text)
+{
+    while (!text.empty() && isWhitespace(text.front()))
+        text.remove_prefix(1);
+    // Most ends are a blank or none: white space after no backslash and without a line end simply
+    // goes.
+    std::size_t kept = text.size();
+    while (kept > 0 && isWhitespace(text[kept - 1]))
+        --kept;
+    if (kept == text.size())
+        return text;
+    if (text[kept - 1] != '\\') {
+        bool lineEnd = false;
+        for (std::size_t i = kept; i < text.size() && !lineEnd; ++i)
+            lineEnd = isLineEnd(text[i]);
+        if (!lineEnd)
+            return text.substr(0, kept);
+    }
+    return trimEndCarefully(text);
 }
 
 Extent stringExtent(std::string_view text, std::size_t at)
@@ -494,7 +536,7 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
             std::size_t end = nextStop(text, i + 1, foldStops);
             while (end < size && (text[end] | 0x20) == 'u' && startsNoUrl(text, end))
                 end = nextStop(text, end + 1, foldStops);
-            out.append(text.substr(i, end - i));
+            out.appendRun(text, i, end);
             blank = false;
             i = end;
             continue;

@@ -26,12 +26,22 @@ bool liesInside(std::string_view text, const std::string& buffer)
     return first >= start && first - start <= buffer.size() && text.size() <= buffer.size() - (first - start);
 }
 
+// Apart, so that sharing a text, done for nearly every piece read, carries no throw of its own.
+[[noreturn, gnu::noinline, gnu::cold]] void refuseLongBuffer()
+{
+    throw std::length_error("SharedText: a text of 4 GB or more");
+}
+
 } // namespace
 
-SharedText::SharedText(TextBuffer buffer, std::string_view view) : buffer_(std::move(buffer))
+SharedText::SharedText(const TextBuffer& buffer, std::string_view view) : buffer_(buffer) { place(view); }
+
+SharedText::SharedText(TextBuffer&& buffer, std::string_view view) : buffer_(std::move(buffer)) { place(view); }
+
+void SharedText::place(std::string_view view)
 {
     if (buffer_->size() > std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("SharedText: a text of 4 GB or more");
+        refuseLongBuffer();
     offset_ = static_cast<std::uint32_t>(view.data() - buffer_->data());
     size_ = static_cast<std::uint32_t>(view.size());
 }
@@ -40,10 +50,14 @@ SharedText SharedText::of(std::string_view text)
 {
     if (text.empty())
         return {};
-    if (isBeingRead(text))
-        return {*reading, text};
-    if (reading && *reading && text.size() <= kLongestSideText)
-        return copiedWhileReading(text);
+    // Asked for every statement, declaration block and value read: the buffer is looked up once.
+    const TextBuffer* const buffer = reading;
+    if (buffer && *buffer) {
+        if (liesInside(text, **buffer))
+            return {*buffer, text};
+        if (text.size() <= kLongestSideText)
+            return copiedWhileReading(text);
+    }
     return owning(std::string(text));
 }
 

@@ -43,8 +43,11 @@ public:
 private:
     static SharedText copiedWhileReading(std::string_view text);
 
-    // `view` lies in `buffer`; a buffer of 4 GB or more is refused (std::length_error).
-    SharedText(TextBuffer buffer, std::string_view view);
+    // `view` lies in `buffer`; a buffer of 4 GB or more is refused (std::length_error). Nearly every
+    // text of a style sheet is made by sharing the buffer being read: that one is not copied twice.
+    SharedText(const TextBuffer& buffer, std::string_view view);
+    SharedText(TextBuffer&& buffer, std::string_view view);
+    void place(std::string_view view);
 
     // Every statement, declaration block and nested statement holds one: the place of the text in
     // its buffer is kept in 32 bits, so that it takes three words rather than four.

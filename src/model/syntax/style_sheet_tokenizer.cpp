@@ -137,7 +137,96 @@ std::vector<std::string> extractTexts(std::string_view text, Cutting cutting)
     return texts;
 }
 
+// Whether the @rule whose text runs from its "@" through its "{" is an @media rule, as reading
+// tells one: '@mediaprint' is another @rule.
+bool isMediaRuleHead(std::string_view head) { return head.starts_with("@media") && !continuesName(head, 6); }
+
+// The end of `piece` brought back to `end` when it runs past it.
+void endPieceBy(CutStatement& piece, const char* end)
+{
+    const char* first = piece.text.data();
+    if (first < end && first + piece.text.size() > end)
+        piece.text = std::string_view(first, static_cast<std::size_t>(end - first));
+}
+
+// Cuts the statements of `text` from `from` on into `out`, as nextText() cuts them, and the
+// insides of @media rules with them. Inside a block (`nested`), a "}" where a statement, a rule's
+// selector or an @rule's head would go on closes the block, as the "}" that blockEnd() matches
+// with its "{": where cutting stopped, at that "}" or at the end of the text.
+std::size_t cutLevel(std::string_view text, std::size_t from, bool nested, std::size_t mediaDepth,
+                     std::vector<CutStatement>& out)
+{
+    std::size_t start = from;
+    for (;;) {
+        std::size_t p = start;
+        while (p < text.size() && isWhitespace(text[p]))
+            ++p;
+        if (p == text.size() || (nested && text[p] == '}'))
+            return p;
+        std::size_t end = 0;
+        if (startsWith(text, p, "/*")) {
+            end = opaqueEnd(text, p);
+        } else if (startsWith(text, p, "<!--")) {
+            end = p + 4;
+        } else if (startsWith(text, p, "-->")) {
+            end = p + 3;
+        } else {
+            const bool atRule = text[p] == '@';
+            const std::string_view stops = atRule ? (nested ? "{;}" : "{;") : (nested ? "{}" : "{");
+            const auto stop = findOutsideOpaque(text, atRule ? p + 1 : p, stops);
+            if (stop == npos) {
+                out.push_back({text.substr(p)});
+                return text.size();
+            }
+            if (text[stop] == '}') {
+                out.push_back({text.substr(p, stop - p)});
+                return stop;
+            }
+            if (text[stop] == '{') {
+                const std::size_t at = out.size();
+                out.push_back({text.substr(p), stop - p});
+                bool closed = false;
+                if (atRule && mediaDepth > 0 && isMediaRuleHead(text.substr(p, stop + 1 - p))) {
+                    const std::size_t close = cutLevel(text, stop + 1, true, mediaDepth - 1, out);
+                    closed = close < text.size();
+                    end = closed ? close + 1 : text.size();
+                    out[at].insideCut = true;
+                    out[at].nested = out.size() - at - 1;
+                    // The inside is read without the white space at its end, as the rule reads
+                    // it: the statement that runs to the end of the inside ends before it.
+                    std::string_view rule = trimCssWhitespace(text.substr(p, end - p));
+                    if (closed)
+                        rule.remove_suffix(1);
+                    const std::string_view inside = trimCssWhitespace(rule.substr(stop - p + 1));
+                    for (std::size_t i = at + 1; i < out.size(); ++i)
+                        endPieceBy(out[i], inside.data() + inside.size());
+                } else {
+                    const auto blockStop = blockEnd(text, stop);
+                    closed = blockStop != npos;
+                    end = closed ? blockStop : text.size();
+                }
+                out[at].text = text.substr(p, end - p);
+                out[at].blockClosed = closed;
+                if (!closed)
+                    return text.size();
+                start = end;
+                continue;
+            }
+            end = stop + 1;
+        }
+        out.push_back({text.substr(p, end - p)});
+        start = end;
+    }
+}
+
 } // namespace
+
+std::vector<CutStatement> cutStatements(std::string_view text, std::size_t mediaDepth)
+{
+    std::vector<CutStatement> statements;
+    cutLevel(trimCssWhitespace(text), 0, false, mediaDepth, statements);
+    return statements;
+}
 
 StatementTexts::StatementTexts(std::string_view text) : text_(trimCssWhitespace(text)) { }
 

@@ -59,6 +59,26 @@ private:
     bool done_ = false;
 };
 
+// One statement of a text cut whole by cutStatements(): its text as StatementTexts gives it, and
+// what cutting found in it, so that reading it need not look again.
+struct CutStatement {
+    std::string_view text;
+    // The offset in `text` of the "{" that opens its block (a rule set's or @rule's first one
+    // outside opaque pieces); npos when it has none.
+    std::size_t open = std::string_view::npos;
+    // The "}" that matches that "{" ends the text.
+    bool blockClosed = false;
+    // An @media rule whose inside was cut with it: the next `nested` records are the statements
+    // inside its block and theirs, in order, as StatementTexts would give them from the inside.
+    bool insideCut = false;
+    std::size_t nested = 0;
+};
+
+// The statements that StatementTexts gives of `text`, in one pass: the inside of an @media rule
+// is cut as the rule is, down to `mediaDepth` rules one inside the other (deeper ones are cut
+// whole, their insides left to be cut when they are read).
+std::vector<CutStatement> cutStatements(std::string_view text, std::size_t mediaDepth);
+
 // All of them, copied.
 std::vector<std::string> extractStatementTexts(std::string_view text);
 // The same for pasted text, cut by tokenizeCss1StyleSheet.

@@ -253,6 +253,39 @@ TEST(StatementParser, ExtractsTheStatementsOfAStyleSheetInOrder)
     EXPECT_EQ(statements[3]->getValue(), "@media print{\r\nQ\r\n{c: d}\r\n}");
 }
 
+// A style sheet's @media rules are cut with the sheet, in one pass; their statements must be those
+// that reading the rule's text alone gives, which cuts its inside on its own.
+TEST(StatementParser, AMediaRuleCutWithItsSheetReadsAsItsTextAlone)
+{
+    const std::vector<std::string> sheets{
+        "@media print { Q {c: d} } P {a: b}",
+        "@media print { a } P {a: b}",
+        "@media print { a   } @media screen { @import x }",
+        "@media print { @import x; b {c: d} @page {margin: 0} }",
+        "@media print { @media screen { a {b: c} } d } e {f: g}",
+        "@media print { a {b: \"}\"} /* } */ c {d: url(})} }",
+        "@media print { a {b: c} \"open\n } d {e: f}",
+        "@media print { a {b: c} <!-- d {e: f} --> }",
+        "@media print { a {b: c}",
+        "@media print { a {b: c} @media screen { d",
+        "@media print { a {b: c} @x",
+        "@media print { a \\}",
+        "@media print { a {b: c} \\ }",
+        "@media print { a {b: \"c\\\n   } d {}",
+        "@media{}@media {}@media x{ }",
+        "@media print { /* unclosed",
+        "@media print { } } a {b: c}",
+    };
+    for (const std::string& sheet : sheets) {
+        SCOPED_TRACE(sheet);
+        for (const auto& statement : extractStatements(sheet)) {
+            const auto alone = parseStatement(statement->getTextualRepresentation());
+            ASSERT_TRUE(alone);
+            EXPECT_EQ(statement->getValue(), alone->getValue());
+        }
+    }
+}
+
 TEST(StatementParser, KeepsMediaRulesNestedDeeperThanAnyStyleSheetAsRead)
 {
     std::string text;
