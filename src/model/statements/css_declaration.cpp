@@ -161,9 +161,17 @@ ClassTraits classTraitsOf(const CssProperty& property)
     // Every declaration read asks, and every instance of a class answers alike, so the answer is
     // worked out once for each class.
     thread_local std::unordered_map<const foundation::ClassInfo*, ClassTraits> answers;
+    // The answers last given, by the class's address: a style sheet reads a few classes over and
+    // over, which are found here without hashing.
+    struct Recent {
+        const foundation::ClassInfo* info = nullptr;
+        ClassTraits traits;
+    };
+    thread_local std::array<Recent, 64> recent;
     const foundation::ClassInfo* info = &property.classInfo();
-    auto known = answers.find(info);
-    if (known == answers.end()) {
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(info) >> 4) % recent.size()];
+    auto known = slot.info == info ? answers.end() : answers.find(info);
+    if (slot.info != info && known == answers.end()) {
         static constexpr std::array<std::string_view, 6> expanding{"CSS Margin Property",
                                                                    "CSS Padding Property",
                                                                    "CSS Border Top Width Property",
@@ -181,7 +189,9 @@ ClassTraits classTraitsOf(const CssProperty& property)
             traits.border = standard->getCssName().starts_with("border");
         known = answers.emplace(info, traits).first;
     }
-    ClassTraits traits = known->second;
+    if (slot.info != info)
+        slot = {info, known->second};
+    ClassTraits traits = slot.traits;
     if (traits.generic)
         traits.border = static_cast<const values::CssGenericProperty&>(property).getName().starts_with("border");
     return traits;

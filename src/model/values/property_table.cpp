@@ -39,8 +39,8 @@ PropertyClass::PropertyClass(PropertyRow row, Factory factory, SharedFactory sha
 
 const PropertyClass& PropertyRegistry::addStandard(PropertyRow row) { return add<CssStandardProperty>(std::move(row)); }
 
-const PropertyClass& PropertyRegistry::add(PropertyRow row, PropertyClass::Factory factory,
-                                           PropertyClass::SharedFactory sharedFactory)
+PropertyClass& PropertyRegistry::addClass(PropertyRow row, PropertyClass::Factory factory,
+                                          PropertyClass::SharedFactory sharedFactory)
 {
     const std::string_view name = row.cssName;
     if (name.empty() && row.className.empty())

@@ -56,9 +56,25 @@ bool stringIsColorKeyword(std::string_view text)
 {
     // Every colour keyword is letters alone: most values asked about hold something else and are
     // told at once.
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
         return false;
-    return equalsAnyKeyword(text, getColorKeywords());
+    // Asked of nearly every word read: the keywords are kept by their length and first letter, so
+    // that a word meets only the few that could equal it.
+    constexpr std::size_t longest = 32;
+    static const auto byLengthAndLetter = [] {
+        std::vector<std::vector<std::string_view>> table(longest * 26);
+        for (const std::string& keyword : getColorKeywords()) {
+            const auto letter = static_cast<unsigned char>(keyword.front() | 0x20);
+            if (keyword.size() < longest && letter >= 'a' && letter <= 'z')
+                table[keyword.size() * 26 + (letter - 'a')].push_back(keyword);
+        }
+        return table;
+    }();
+    if (text.size() >= longest)
+        return equalsAnyKeyword(text, getColorKeywords());
+    const auto letter = static_cast<unsigned char>(text.front() | 0x20);
+    return equalsAnyKeyword(text, byLengthAndLetter[text.size() * 26 + (letter - 'a')]);
 }
 
 bool stringIsColor(std::string_view text)
