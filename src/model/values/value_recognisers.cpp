@@ -105,11 +105,24 @@ bool stringIsFontWeightKeyword(std::string_view text) { return equalsAnyKeyword(
 bool stringIsSystemFont(std::string_view text) { return equalsAnyKeyword(text, getSystemFonts()); }
 bool stringIsUnit(std::string_view text)
 {
-    // Every unit is two letters: most texts asked about are told at once.
+    // Every unit is two letters: most texts asked about are told at once, and the rest by the two
+    // letters taken together, lowered, against the units' pairs.
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     if (text.size() != 2 || !isLetter(text[0]) || !isLetter(text[1]))
         return false;
-    return equalsAnyKeyword(text, getLengthUnits());
+    const auto pairOf = [](char first, char second) {
+        return static_cast<unsigned>(static_cast<unsigned char>(first | 0x20)) << 8 |
+               static_cast<unsigned char>(second | 0x20);
+    };
+    static const std::vector<unsigned> unitPairs = [&] {
+        std::vector<unsigned> pairs;
+        for (const std::string& unit : getLengthUnits())
+            if (unit.size() == 2)
+                pairs.push_back(pairOf(unit[0], unit[1]));
+        return pairs;
+    }();
+    const unsigned pair = pairOf(text[0], text[1]);
+    return std::find(unitPairs.begin(), unitPairs.end(), pair) != unitPairs.end();
 }
 
 bool stringIsUnitSign(std::string_view text) { return text == "+" || text == "-"; }
