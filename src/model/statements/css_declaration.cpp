@@ -165,9 +165,17 @@ ClassTraits classTraitsOf(const CssProperty& property)
     // Every declaration read asks, and every instance of a class answers alike, so the answer is
     // worked out once for each class.
     thread_local std::unordered_map<const foundation::ClassInfo*, ClassTraits> answers;
+    // The answers last given, by the class's address: a style sheet reads a few classes over and
+    // over, which are found here without hashing.
+    struct Recent {
+        const foundation::ClassInfo* info = nullptr;
+        ClassTraits traits;
+    };
+    thread_local std::array<Recent, 64> recent;
     const foundation::ClassInfo* info = &property.classInfo();
-    auto known = answers.find(info);
-    if (known == answers.end()) {
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(info) >> 4) % recent.size()];
+    auto known = slot.info == info ? answers.end() : answers.find(info);
+    if (slot.info != info && known == answers.end()) {
         static constexpr std::array<std::string_view, 6> expanding{"CSS Margin Property",
                                                                    "CSS Padding Property",
                                                                    "CSS Border Top Width Property",
@@ -185,7 +193,9 @@ ClassTraits classTraitsOf(const CssProperty& property)
             traits.border = standard->getCssName().starts_with("border");
         known = answers.emplace(info, traits).first;
     }
-    ClassTraits traits = known->second;
+    if (slot.info != info)
+        slot = {info, known->second};
+    ClassTraits traits = slot.traits;
     if (traits.generic)
         traits.border = static_cast<const values::CssGenericProperty&>(property).getName().starts_with("border");
     return traits;
@@ -206,24 +216,40 @@ struct ReadEntry {
 };
 
 // The bytes at which cutting a block at ";" has to look closer: the cut itself, the brackets of a
-// group and the bytes that may start an opaque piece. Every other byte is passed over at once.
-constexpr auto cutStops = syntax::detail::byteTable(";([{)]}\"'/\\uU");
+// group and the bytes that may start an opaque piece. Every other byte is passed over at once. An
+// unquoted url is told at its "(" rather than at every "u" of the text.
+constexpr auto cutStops = syntax::detail::byteTable(";([{)]}\"'/\\");
 // The bytes without which no string, comment, escape or url can start in a declaration's name.
 constexpr auto nameStops = syntax::detail::byteTable("\"'/\\(");
 
-// One past the opaque piece (string, comment, escape, unquoted url) that starts at `at`, or one
-// past `at` when none does there. Nearly every "u" and "/" starts none, which is told here without
-// asking the scanner.
+// One past the opaque piece (string, comment, escape) that starts at `at`, or one past `at` when
+// none does there. Nearly every "/" starts none, which is told here without asking the scanner.
 std::size_t pastOpaque(std::string_view text, std::size_t at)
 {
-    const char c = text[at];
-    if ((c == 'u' || c == 'U') &&
-        !(at + 3 < text.size() && (text[at + 1] | 0x20) == 'r' && (text[at + 2] | 0x20) == 'l' && text[at + 3] == '('))
-        return at + 1;
-    if (c == '/' && !syntax::opensComment(text, at))
+    if (text[at] == '/' && !syntax::opensComment(text, at))
         return at + 1;
     const std::size_t end = syntax::opaqueEnd(text, at);
     return end > at ? end : at + 1;
+}
+
+// The first byte from `at` on that is a stop of the cut, or the end of the block.
+std::size_t nextCutStop(std::string_view block, std::size_t at)
+{
+    const auto isStop = [&](std::size_t i) { return cutStops[static_cast<unsigned char>(block[i])]; };
+    // Four bytes a round: values run long between their stops.
+    while (at + 4 <= block.size() && !(isStop(at) || isStop(at + 1) || isStop(at + 2) || isStop(at + 3)))
+        at += 4;
+    while (at < block.size() && !isStop(at))
+        ++at;
+    return at;
+}
+
+// Whether the "(" at `at` ends "url" (in any letter case) that was passed over, from `from` on,
+// without a stop: there an unquoted url may start.
+bool endsUrlName(std::string_view block, std::size_t from, std::size_t at)
+{
+    return at >= from + 3 && (block[at - 3] | 0x20) == 'u' && (block[at - 2] | 0x20) == 'r' &&
+           (block[at - 1] | 0x20) == 'l';
 }
 
 // Gives `take` each piece of the block between the ";" that stand outside strings, comments and
@@ -237,14 +263,19 @@ void forEachPiece(std::string_view block, Take take)
     std::string closers; // the closing bracket of each open group, innermost last
     std::size_t start = 0;
     std::size_t i = 0;
+    // Where the bytes passed over since the last stop begin.
+    std::size_t passedFrom = 0;
     while (i < block.size()) {
         const char c = block[i];
         if (!cutStops[static_cast<unsigned char>(c)]) {
-            for (++i; i < block.size() && !cutStops[static_cast<unsigned char>(block[i])];)
-                ++i;
-        } else if (c == ';' && closers.empty()) {
+            i = nextCutStop(block, i + 1);
+            continue;
+        }
+        if (c == ';' && closers.empty()) {
             take(block.substr(start, i - start), true);
             start = ++i;
+        } else if (c == '(' && endsUrlName(block, passedFrom, i) && syntax::opaqueEnd(block, i - 3) > i - 3) {
+            i = syntax::opaqueEnd(block, i - 3);
         } else if (const char closer = syntax::closerOf(c)) {
             closers.push_back(closer);
             ++i;
@@ -256,6 +287,7 @@ void forEachPiece(std::string_view block, Take take)
         } else {
             ++i;
         }
+        passedFrom = i;
     }
     take(block.substr(start), false);
 }

@@ -7,6 +7,7 @@
 #include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/css_rectangle.h"
+#include "model/values/css_standard_property.h"
 #include "model/values/css_unit.h"
 #include "model/values/css_value.h"
 #include "model/values/property_pool.h"
@@ -34,15 +35,31 @@ Value makeUnit(std::string_view text)
 
 Value stringToUnit(std::string_view text)
 {
+    // The first byte rules out most kinds at once: a number, a length and a page size begin with
+    // neither a letter nor "#"; of the kinds that begin with a letter, rgb() and rect() begin with
+    // "r" and a URL with "u". Only a percentage may hold its "%" anywhere. The order below is kept
+    // wherever two kinds could both read a text.
+    const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text.front());
+    const unsigned char lower = first | 0x20;
+    const bool letter = lower >= 'a' && lower <= 'z';
+    if ((letter && lower != 'r' && lower != 'u') || first == '#') {
+        if (letter ? stringIsColorKeyword(text) : stringIsHashColor(text))
+            return makeUnit<CssColor>(text);
+        if (stringIsPercentage(text))
+            return makeUnit<CssPercentage>(text);
+        return Value(text);
+    }
     if (readsAsNumber(text))
         return Value(text);
-    if (stringIsColor(text))
-        return makeUnit<CssColor>(text);
-    if (stringIsShape(text))
-        return makeUnit<CssRectangle>(text);
-    // A URL before a percentage: 'url(a%20b.gif)' is a URL.
-    if (stringIsUrl(text))
-        return makeUnit<CssUrl>(text);
+    if (letter) {
+        if (stringIsColor(text))
+            return makeUnit<CssColor>(text);
+        if (stringIsShape(text))
+            return makeUnit<CssRectangle>(text);
+        // A URL before a percentage: 'url(a%20b.gif)' is a URL.
+        if (stringIsUrl(text))
+            return makeUnit<CssUrl>(text);
+    }
     if (stringIsPercentage(text))
         return makeUnit<CssPercentage>(text);
     if (stringIsLength(text))
@@ -69,12 +86,26 @@ Pointer parseDeclaration(std::string_view declarationText, MakeGeneric makeGener
     const std::string_view name = syntax::trimCssWhitespace(declarationText.substr(0, colon));
     const std::string_view valueText = syntax::trimCssWhitespace(declarationText.substr(colon + 1));
 
-    if (const PropertyClass* propertyClass = findPropertyClassByName(name)) {
-        Pointer property;
+    const auto make = [](const PropertyClass& propertyClass) {
         if constexpr (std::is_same_v<Pointer, std::shared_ptr<CssProperty>>)
-            property = propertyClass->makeShared();
+            return propertyClass.makeShared();
         else
-            property = propertyClass->make();
+            return propertyClass.make();
+    };
+    const PropertyClass* propertyClass = findPropertyClassByName(name);
+    if (propertyClass && propertyClass->isPlainStandard()) {
+        // A plain standard member reads a value as the general conversion checked by its holder,
+        // which the class's prototype answers alike: a value it refuses (a var(), a length in
+        // units it does not know) goes to the generic property without a property made for nothing.
+        bool refused = false;
+        Value admitted = propertyClass->prototypeHolder().coerceToValue(values::stringToUnit(valueText), refused);
+        if (!refused) {
+            Pointer property = make(*propertyClass);
+            static_cast<CssStandardProperty&>(*property).storeAdmitted(std::move(admitted));
+            return property;
+        }
+    } else if (propertyClass) {
+        Pointer property = make(*propertyClass);
         property->setValue(valueText);
         if (!property->refusedSomething())
             return property;

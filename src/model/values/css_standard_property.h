@@ -38,6 +38,14 @@ public:
     // Stores the value through the holder, which coerces it.
     void setConvertedValue(const Value& value) override;
     bool refusedSomething() const override;
+    // Stores a value that the class's holder has already coerced and admitted whole, as setValue()
+    // of the text it came from would: reading a style sheet checks a plain standard member's value
+    // before it makes the property.
+    void storeAdmitted(Value value)
+    {
+        text_.reset();
+        holder_.storeValue(std::move(value));
+    }
 
     const PropertyClass& propertyClass() const { return *class_; }
     std::string_view getCssName() const { return class_->cssName(); }

@@ -39,8 +39,8 @@ PropertyClass::PropertyClass(PropertyRow row, Factory factory, SharedFactory sha
 
 const PropertyClass& PropertyRegistry::addStandard(PropertyRow row) { return add<CssStandardProperty>(std::move(row)); }
 
-const PropertyClass& PropertyRegistry::add(PropertyRow row, PropertyClass::Factory factory,
-                                           PropertyClass::SharedFactory sharedFactory)
+PropertyClass& PropertyRegistry::addClass(PropertyRow row, PropertyClass::Factory factory,
+                                          PropertyClass::SharedFactory sharedFactory)
 {
     const std::string_view name = row.cssName;
     if (name.empty() && row.className.empty())
@@ -117,24 +117,30 @@ const PropertyRegistry& propertyTable()
 
 const PropertyClass* findPropertyClassByName(std::string_view cssName)
 {
-    // Asked for every declaration read. Kept by the length of their names, the few classes of one
-    // length are told apart by comparing bytes, cheaper than hashing the name.
-    static const auto byLength = [] {
-        std::array<std::vector<const PropertyClass*>, 32> table;
+    // Asked for every declaration read. Kept by the length of their names and their first and last
+    // bytes, the classes a name could be are nearly always one, told by comparing bytes: cheaper
+    // than hashing the name.
+    constexpr std::size_t longest = 32;
+    constexpr std::size_t ends = 64;
+    const auto slotOf = [](std::string_view name) {
+        const auto front = static_cast<unsigned char>(name.front());
+        const auto back = static_cast<unsigned char>(name.back());
+        return name.size() * ends + ((front * 5U + back) % ends);
+    };
+    static const auto bySlot = [&] {
+        std::vector<std::vector<const PropertyClass*>> table(longest * ends);
         for (const PropertyClass* propertyClass : propertyTable().classes())
-            if (!propertyClass->cssName().empty() && propertyClass->cssName().size() < table.size())
-                table[propertyClass->cssName().size()].push_back(propertyClass);
+            if (!propertyClass->cssName().empty() && propertyClass->cssName().size() < longest)
+                table[slotOf(propertyClass->cssName())].push_back(propertyClass);
         return table;
     }();
-    if (cssName.size() >= byLength.size())
+    if (cssName.size() >= longest)
         return propertyTable().findByName(cssName);
     if (cssName.empty())
         return nullptr;
-    for (const PropertyClass* propertyClass : byLength[cssName.size()]) {
-        const std::string_view candidate = propertyClass->cssName();
-        if (candidate.front() == cssName.front() && candidate.back() == cssName.back() && candidate == cssName)
+    for (const PropertyClass* propertyClass : bySlot[slotOf(cssName)])
+        if (propertyClass->cssName() == cssName)
             return propertyClass;
-    }
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,8 @@
 //
 // The build finds every such file and the table calls each family once, when it is first used.
 namespace vellicor::values {
+
+class CssStandardProperty;
 
 // One row of the property table, written with named fields that say only what differs from the
 // usual class. Texts are literals: the table keeps the views.
@@ -77,6 +80,10 @@ public:
     {
         return sharedFactory_ ? sharedFactory_(*this) : std::shared_ptr<CssProperty>(factory_(*this));
     }
+    // Whether the instances are plain standard members (CssStandardProperty itself): their reading
+    // of a value is the general stringToUnit() checked by the prototype's holder, which a reader
+    // can ask before it makes one.
+    bool isPlainStandard() const { return plainStandard_; }
 
 private:
     friend class PropertyRegistry;
@@ -87,6 +94,7 @@ private:
     CssValue holder_;
     Factory factory_;
     SharedFactory sharedFactory_;
+    bool plainStandard_ = false;
 };
 
 class PropertyRegistry {
@@ -98,13 +106,18 @@ public:
     requires std::constructible_from<T, const PropertyClass&>
     const PropertyClass& add(PropertyRow row)
     {
-        return add(
+        PropertyClass& added = addClass(
             std::move(row),
             [](const PropertyClass& c) -> std::unique_ptr<CssProperty> { return std::make_unique<T>(c); },
             [](const PropertyClass& c) -> std::shared_ptr<CssProperty> { return makePooled<T>(c); });
+        added.plainStandard_ = std::is_same_v<T, CssStandardProperty>;
+        return added;
     }
     const PropertyClass& add(PropertyRow row, PropertyClass::Factory factory,
-                             PropertyClass::SharedFactory sharedFactory = nullptr);
+                             PropertyClass::SharedFactory sharedFactory = nullptr)
+    {
+        return addClass(std::move(row), factory, sharedFactory);
+    }
 
     const PropertyClass* findByName(std::string_view cssName) const;
     const PropertyClass* findByClassName(std::string_view className) const;
@@ -117,6 +130,9 @@ public:
     void finish();
 
 private:
+    PropertyClass& addClass(PropertyRow row, PropertyClass::Factory factory,
+                            PropertyClass::SharedFactory sharedFactory);
+
     std::deque<PropertyClass> classes_;
     std::unordered_map<std::string_view, const PropertyClass*> byName_;
     std::unordered_map<std::string_view, PropertyClass*> byClassName_;

@@ -56,9 +56,25 @@ bool stringIsColorKeyword(std::string_view text)
 {
     // Every colour keyword is letters alone: most values asked about hold something else and are
     // told at once.
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
         return false;
-    return equalsAnyKeyword(text, getColorKeywords());
+    // Asked of nearly every word read: the keywords are kept by their length and first letter, so
+    // that a word meets only the few that could equal it.
+    constexpr std::size_t longest = 32;
+    static const auto byLengthAndLetter = [] {
+        std::vector<std::vector<std::string_view>> table(longest * 26);
+        for (const std::string& keyword : getColorKeywords()) {
+            const auto letter = static_cast<unsigned char>(keyword.front() | 0x20);
+            if (keyword.size() < longest && letter >= 'a' && letter <= 'z')
+                table[keyword.size() * 26 + (letter - 'a')].push_back(keyword);
+        }
+        return table;
+    }();
+    if (text.size() >= longest)
+        return equalsAnyKeyword(text, getColorKeywords());
+    const auto letter = static_cast<unsigned char>(text.front() | 0x20);
+    return equalsAnyKeyword(text, byLengthAndLetter[text.size() * 26 + (letter - 'a')]);
 }
 
 bool stringIsColor(std::string_view text)
@@ -89,11 +105,24 @@ bool stringIsFontWeightKeyword(std::string_view text) { return equalsAnyKeyword(
 bool stringIsSystemFont(std::string_view text) { return equalsAnyKeyword(text, getSystemFonts()); }
 bool stringIsUnit(std::string_view text)
 {
-    // Every unit is two letters: most texts asked about are told at once.
+    // Every unit is two letters: most texts asked about are told at once, and the rest by the two
+    // letters taken together, lowered, against the units' pairs.
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     if (text.size() != 2 || !isLetter(text[0]) || !isLetter(text[1]))
         return false;
-    return equalsAnyKeyword(text, getLengthUnits());
+    const auto pairOf = [](char first, char second) {
+        return static_cast<unsigned>(static_cast<unsigned char>(first | 0x20)) << 8 |
+               static_cast<unsigned char>(second | 0x20);
+    };
+    static const std::vector<unsigned> unitPairs = [&] {
+        std::vector<unsigned> pairs;
+        for (const std::string& unit : getLengthUnits())
+            if (unit.size() == 2)
+                pairs.push_back(pairOf(unit[0], unit[1]));
+        return pairs;
+    }();
+    const unsigned pair = pairOf(text[0], text[1]);
+    return std::find(unitPairs.begin(), unitPairs.end(), pair) != unitPairs.end();
 }
 
 bool stringIsUnitSign(std::string_view text) { return text == "+" || text == "-"; }

@@ -79,6 +79,11 @@ std::vector<ValueWord> splitValueWords(std::string_view text)
 
 bool isFunctionCall(const ValueWord& word, std::string_view name)
 {
+    return isFunctionCall(ValueWordView{word.kind, word.text, word.closed}, name);
+}
+
+bool isFunctionCall(const ValueWordView& word, std::string_view name)
+{
     return word.kind == ValueWord::Kind::Function && word.closed && word.text.size() > name.size() &&
            word.text[name.size()] == '(' && foundation::equalsIgnoringAsciiCase(word.text.substr(0, name.size()), name);
 }

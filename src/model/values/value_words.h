@@ -49,6 +49,7 @@ void forEachValueWord(std::string_view text, Take take)
 
 // A closed function word of that name, in any letter case: 'URL(a.png)' is a call of "url".
 bool isFunctionCall(const ValueWord& word, std::string_view name);
+bool isFunctionCall(const ValueWordView& word, std::string_view name);
 
 // The texts of those words: strings and functions stay whole ('rgb(0, 0, 0)' is one word) and a
 // comma is a word of its own.

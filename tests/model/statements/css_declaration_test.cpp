@@ -67,6 +67,12 @@ TEST(Declaration, CutsOnlyAtTheSemicolonsBetweenDeclarations)
         {"{--list: fn(a; b); --grid: [a;b]; color: red}", "{--list: fn(a; b);\r\n--grid: [a;b];\r\ncolor: red}"},
         {"{content: \"a\\\";b\"; color: red}", "{content: \"a\\\";b\";\r\ncolor: red}"},
         {"{background: url(data:image/png;base64,AAA=)}", "{background:url(data:image/png;base64,AAA=)}"},
+        // An unquoted url, in any letter case and wherever it starts, holds a quote as a byte of
+        // its own; an escaped "u" or a longer name starts no url, and the quote opens a string.
+        {"{background: URL(it's.png); color: red}", "{background:URL(it's.png);\r\ncolor: red}"},
+        {"{background: \"u\"url(it's.png); color: red}", "{background:\"u\"url(it's.png);\r\ncolor: red}"},
+        {"{background: \\75rl(it's.png); color: red}", "{background:\\75rl(it's.png); color: red}"},
+        {"{background: xurl(it's.png); color: red}", "{background:xurl(it's.png); color: red}"},
         // A string that its line end cut off keeps that line end, so that it still ends there.
         {"{content: \"abc\n; color: red}", "{content: \"abc\r\n;\r\ncolor: red}"},
         {"{color: red; content: \"abc\n}", "{color: red;\r\ncontent: \"abc\r\n}"},

@@ -18,14 +18,7 @@ namespace {
 
 using foundation::equalsIgnoringAsciiCase;
 
-struct ContentItems {
-    std::vector<std::string> items;
-    // Every item is one CSS reads in a content value: no word was made a string, and none is kept
-    // that only begins like a function ('urlx', an unclosed 'attr(x' or string).
-    bool asCssReadsThem = true;
-};
-
-bool isCssContentItem(const ValueWord& word)
+bool isCssContentItem(const ValueWordView& word)
 {
     if (word.kind == ValueWord::Kind::String)
         return word.closed;
@@ -33,20 +26,24 @@ bool isCssContentItem(const ValueWord& word)
            isFunctionCall(word, "counter") || isFunctionCall(word, "counters");
 }
 
-// `keepWords`: a word that is no item stays the word it was, else it is made a string.
-ContentItems readContentItems(std::string_view text, bool keepWords)
+// Gives `take` the text of each content item of `text`, in order. `keepWords`: a word that is no
+// item stays the word it was, else it is made a string. Answers whether every item is one CSS
+// reads in a content value: no word was made a string, and none is kept that only begins like a
+// function ('urlx', an unclosed 'attr(x' or string).
+template <typename Take>
+bool forEachContentItem(std::string_view text, bool keepWords, Take take)
 {
-    ContentItems read;
-    for (const ValueWord& word : splitValueWords(text)) {
-        const std::string& w = word.text;
-        read.asCssReadsThem = read.asCssReadsThem && isCssContentItem(word);
-        if (word.kind == ValueWord::Kind::String || stringIsAttr(w) || stringIsUrl(w) || stringIsCounter(w) ||
-            stringIsContentKeyword(w))
-            read.items.push_back(w);
+    bool asCssReadsThem = true;
+    forEachValueWord(text, [&](const ValueWordView& word) {
+        const std::string_view w = word.text;
+        asCssReadsThem = asCssReadsThem && isCssContentItem(word);
+        if (keepWords || word.kind == ValueWord::Kind::String || stringIsAttr(w) || stringIsUrl(w) ||
+            stringIsCounter(w) || stringIsContentKeyword(w))
+            take(w);
         else
-            read.items.push_back(keepWords ? w : foundation::enquoteString(w));
-    }
-    return read;
+            take(std::string_view(foundation::enquoteString(w)));
+    });
+    return asCssReadsThem;
 }
 
 // The content of a string word between its quotes, written as the content of a double-quoted
@@ -83,8 +80,9 @@ public:
     CssProperty& setValue(std::string_view valueText) override
     {
         bool exact = true;
-        const Value value = read(valueText, exact);
-        setConvertedValue(value);
+        // The value read is this property's to keep: stored as setConvertedValue() stores it, but
+        // without a copy of its list.
+        storeConverted(read(valueText, exact));
         exact_ = exact;
         return *this;
     }
@@ -113,11 +111,9 @@ protected:
     {
         if (valueText.empty() || equalsIgnoringAsciiCase(valueText, "inherit"))
             return Value(valueText);
-        const ContentItems found = readContentItems(valueText, false);
-        exact = found.asCssReadsThem;
         std::vector<Value> items;
-        for (const std::string& item : found.items)
-            items.push_back(stringToUnit(item));
+        exact = forEachContentItem(valueText, false,
+                                   [&](std::string_view item) { items.push_back(stringToUnit(item)); });
         return Value(std::move(items));
     }
 };
@@ -186,7 +182,12 @@ protected:
 
 } // namespace
 
-std::vector<std::string> contentStringToList(std::string_view text) { return readContentItems(text, true).items; }
+std::vector<std::string> contentStringToList(std::string_view text)
+{
+    std::vector<std::string> items;
+    forEachContentItem(text, true, [&](std::string_view item) { items.emplace_back(item); });
+    return items;
+}
 
 Value parseCounterValue(std::string_view text)
 {

@@ -3,7 +3,10 @@
 // and which no CSS name leads to).
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <span>
+#include <string>
 #include <type_traits>
 
 #include "foundation/text_routines.h"
@@ -21,7 +24,7 @@ public:
 
     bool refusedSomething() const override
     {
-        return !isPlaceable(sideTexts()) || CssStandardProperty::refusedSomething();
+        return !isPlaceable(storedWords()) || CssStandardProperty::refusedSomething();
     }
 
     // One value gives the one-value form; two to four give the four sides, in the order top,
@@ -36,62 +39,93 @@ public:
     }
 
 private:
+    // The classes of the one-value form and of the sides top, bottom, right, left.
+    enum Side : std::size_t { all, top, bottom, right, left, sideCount };
+
     template <typename Pointer>
     std::optional<std::vector<Pointer>> expandInto() const
     {
-        const std::vector<Value> texts = sideTexts();
-        if (!isPlaceable(texts))
+        const std::span<const Value> words = storedWords();
+        if (!isPlaceable(words))
             return std::nullopt;
+        const auto& classes = sideClasses();
         std::vector<Pointer> expanded;
-        if (texts.size() == 1) {
-            expanded.push_back(makeSide<Pointer>(" All"));
-            expanded.back()->setValue(printedText(texts[0]));
+        if (words.size() == 1) {
+            expanded.push_back(makeSide<Pointer>(classes[all], words[0]));
             return expanded;
         }
-        const std::string top = printedText(texts[0]);
-        const std::string right = printedText(texts[1]);
-        const std::string bottom = texts.size() > 2 ? printedText(texts[2]) : top;
-        const std::string left = texts.size() > 3 ? printedText(texts[3]) : right;
-        const std::pair<std::string_view, std::string> sides[] = {
-            {" Top", top}, {" Bottom", bottom}, {" Right", right}, {" Left", left}};
-        expanded.reserve(std::size(sides));
-        for (const auto& [side, text] : sides) {
-            expanded.push_back(makeSide<Pointer>(side));
-            expanded.back()->setValue(text);
-        }
+        const Value& topWord = words[0];
+        const Value& rightWord = words[1];
+        const Value& bottomWord = words.size() > 2 ? words[2] : topWord;
+        const Value& leftWord = words.size() > 3 ? words[3] : rightWord;
+        expanded.reserve(4);
+        expanded.push_back(makeSide<Pointer>(classes[top], topWord));
+        expanded.push_back(makeSide<Pointer>(classes[bottom], bottomWord));
+        expanded.push_back(makeSide<Pointer>(classes[right], rightWord));
+        expanded.push_back(makeSide<Pointer>(classes[left], leftWord));
         return expanded;
     }
 
-    std::vector<Value> sideTexts() const
+    // The words as the holder keeps them: each converted and checked on its own.
+    std::span<const Value> storedWords() const
     {
-        const Value value = getStringValue();
-        return value.isList() ? value.asList() : std::vector<Value>{value};
+        const Value& value = holder().storedValue();
+        if (value.isList())
+            return value.asList();
+        return std::span<const Value>(&value, 1);
     }
 
     // Outside one to four words, or with "inherit" among others, no side can take the words and a
     // browser ignores the declaration: reading keeps it as written.
-    static bool isPlaceable(const std::vector<Value>& texts)
+    static bool isPlaceable(std::span<const Value> words)
     {
-        if (texts.empty() || texts.size() > 4)
+        if (words.empty() || words.size() > 4)
             return false;
-        return texts.size() == 1 || std::none_of(texts.begin(), texts.end(), [](const Value& text) {
-                   return foundation::equalsIgnoringAsciiCase(printedText(text), "inherit");
+        return words.size() == 1 || std::none_of(words.begin(), words.end(), [](const Value& word) {
+                   return foundation::equalsIgnoringAsciiCase(word.isText() ? word.asText() : printedText(word),
+                                                              "inherit");
                });
     }
 
-    // "CSS Margin Property" and " Top" make "CSS Margin Top Property".
-    template <typename Pointer>
-    Pointer makeSide(std::string_view side) const
+    // "CSS Margin Property" and " Top" make "CSS Margin Top Property"; asked once for each of the
+    // two shorthands.
+    const std::array<const PropertyClass*, sideCount>& sideClasses() const
     {
-        std::string name(className());
-        name.insert(name.size() - std::string_view(" Property").size(), side);
-        const PropertyClass* sideClass = findPropertyClass(name);
+        thread_local std::vector<std::pair<const PropertyClass*, std::array<const PropertyClass*, sideCount>>> known;
+        const PropertyClass* shorthand = &propertyClass();
+        for (const auto& [asked, classes] : known)
+            if (asked == shorthand)
+                return classes;
+        std::array<const PropertyClass*, sideCount> classes{};
+        constexpr std::array<std::string_view, sideCount> sideNames{" All", " Top", " Bottom", " Right", " Left"};
+        for (std::size_t side = 0; side < sideCount; ++side) {
+            std::string name(className());
+            name.insert(name.size() - std::string_view(" Property").size(), sideNames[side]);
+            classes[side] = findPropertyClass(name);
+        }
+        return known.emplace_back(shorthand, classes).second;
+    }
+
+    // A side holding one word of the shorthand. The word was converted and checked as the side
+    // converts its text, and prints that text back (it was admitted exactly): a side whose holder
+    // admits it takes it as it is, any other reads its printed text.
+    template <typename Pointer>
+    static Pointer makeSide(const PropertyClass* sideClass, const Value& word)
+    {
         if (!sideClass)
             return nullptr;
+        Pointer side;
         if constexpr (std::is_same_v<Pointer, std::shared_ptr<CssProperty>>)
-            return sideClass->makeShared();
+            side = sideClass->makeShared();
         else
-            return sideClass->make();
+            side = sideClass->make();
+        bool refused = false;
+        Value admitted = sideClass->prototypeHolder().coerceToValue(word, refused);
+        if (sideClass->isPlainStandard() && !refused)
+            static_cast<CssStandardProperty&>(*side).storeAdmitted(std::move(admitted));
+        else
+            side->setValue(printedText(word));
+        return side;
     }
 };
 
