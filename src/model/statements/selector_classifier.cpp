@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "model/statements/css1_selectors.h"
 #include "model/statements/css2_selectors.h"
@@ -418,11 +419,29 @@ std::string normaliseSelectorText(std::string_view text)
     return normal;
 }
 
-std::unique_ptr<CssSelector> classifySelectorText(std::string_view text)
+namespace {
+
+// The scan of a text of one word that holds no blank, escape or quote, which is its own joined and
+// masked text: most selectors of a style sheet ('.note', 'a:hover'), told by one look at each byte
+// without copying it.
+std::optional<SelectorScan> scanPlainWord(std::string_view text)
 {
-    Scratch joined(text.size());
-    Scratch masked(text.size());
-    const SelectorScan scan = scanSelector(text, joined.data(), masked.data());
+    unsigned classes = 0;
+    for (const char c : text) {
+        const unsigned byteClass = classOf(c);
+        if ((byteClass & (kBlank | kOpensHidden)) != 0)
+            return std::nullopt;
+        classes |= byteClass;
+    }
+    SelectorScan scan;
+    scan.joined = scan.masked = text;
+    scan.firstWordSize = text.size();
+    scan.firstSigns = scan.signs = classes & kSigns;
+    return scan;
+}
+
+std::unique_ptr<CssSelector> selectorOfScan(std::string_view text, const SelectorScan& scan)
+{
     // No selector text at all selects every element.
     if (scan.joined.empty())
         return newSelector<CssBasicSelector>("*");
@@ -436,6 +455,17 @@ std::unique_ptr<CssSelector> classifySelectorText(std::string_view text)
     if (!printsBackAs(kind, *selector, scan.joined))
         return newSelector<CssGenericSelector>(given);
     return selector;
+}
+
+} // namespace
+
+std::unique_ptr<CssSelector> classifySelectorText(std::string_view text)
+{
+    if (const std::optional<SelectorScan> plain = scanPlainWord(text))
+        return selectorOfScan(text, *plain);
+    Scratch joined(text.size());
+    Scratch masked(text.size());
+    return selectorOfScan(text, scanSelector(text, joined.data(), masked.data()));
 }
 
 } // namespace vellicor::statements

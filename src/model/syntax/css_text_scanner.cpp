@@ -533,9 +533,17 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
         // a call at each stop.
         if (!foldStops[static_cast<unsigned char>(c)] || ((c | 0x20) == 'u' && startsNoUrl(text, i))) {
             // A "u" that starts no url is copied with the run it stands in.
+            // So is a lone blank between two such bytes, which folding leaves as it is: the words
+            // of a declaration ('color: red', 'margin: 0 auto') are copied as one run.
             std::size_t end = nextStop(text, i + 1, foldStops);
-            while (end < size && (text[end] | 0x20) == 'u' && startsNoUrl(text, end))
-                end = nextStop(text, end + 1, foldStops);
+            for (; end < size; end = nextStop(text, end + 1, foldStops)) {
+                const bool passed = (text[end] | 0x20) == 'u'
+                                        ? startsNoUrl(text, end)
+                                        : text[end] == ' ' && end + 1 < size &&
+                                              !foldStops[static_cast<unsigned char>(text[end + 1])];
+                if (!passed)
+                    break;
+            }
             out.appendRun(text, i, end);
             blank = false;
             i = end;

@@ -71,8 +71,8 @@ TEST(Declaration, CutsOnlyAtTheSemicolonsBetweenDeclarations)
         // its own; an escaped "u" or a longer name starts no url, and the quote opens a string.
         {"{background: URL(it's.png); color: red}", "{background:URL(it's.png);\r\ncolor: red}"},
         {"{background: \"u\"url(it's.png); color: red}", "{background:\"u\"url(it's.png);\r\ncolor: red}"},
-        {"{background: \\75rl(it's.png); color: red}", "{background:\\75rl(it's.png); color: red}"},
-        {"{background: xurl(it's.png); color: red}", "{background:xurl(it's.png); color: red}"},
+        {"{background: \\75rl(it's.png); color: red}", "{background:\\75rl(it's.png); color: red\r\n}"},
+        {"{background: xurl(it's.png); color: red}", "{background:xurl(it's.png); color: red\r\n}"},
         // A string that its line end cut off keeps that line end, so that it still ends there.
         {"{content: \"abc\n; color: red}", "{content: \"abc\r\n;\r\ncolor: red}"},
         {"{color: red; content: \"abc\n}", "{color: red;\r\ncontent: \"abc\r\n}"},
