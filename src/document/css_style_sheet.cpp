@@ -52,7 +52,12 @@ bool CssStyleSheet::parse()
         // A document already taken from this HTML document (as when it is reverted) asks no more.
         if (!isEmbedded() && foundation::showGenericAlert(foundation::getMessage("Open HTML Document?"), 2) != "Yes")
             return false;
-        buffer = std::make_shared<const std::string>(getStyleFromHtmlDocument(text));
+        // The style element ends what the document's folding could only close at the end of the
+        // whole document: a comment, string, url or block that the element leaves open is closed
+        // where it ends, as a file's are at the file's end. Left open, it would print as open and
+        // read back as closed, and every save would change the saved text again.
+        buffer = std::make_shared<const std::string>(
+            syntax::collapseStyleSheetWhitespace(getStyleFromHtmlDocument(text)));
         text = *buffer;
         setEmbedded(true);
     }

@@ -269,6 +269,18 @@ TEST_F(StyleSheetDocument, TheStyleSheetOfAnHtmlDocumentIsOpenedAndSavedBackInto
     EXPECT_EQ(read(path("page.html")), saved);
 }
 
+TEST_F(StyleSheetDocument, WhatAStyleElementLeavesOpenIsClosedWhereTheElementEnds)
+{
+    // Found by the fuzz entry point: a comment, string or block that the style element leaves open
+    // once printed as open, and the sheet saved from the document changed when it was saved again.
+    const std::string sheetText = "P {a: b} Q {c: d /* note";
+    const auto sheet = opened("open.html", "<html><head><style>" + sheetText + "</style></head><body>x</body></html>");
+    ASSERT_TRUE(sheet->isEmbedded());
+    const auto fromFile = opened("open.css", sheetText);
+    EXPECT_EQ(printed(*sheet), printed(*fromFile));
+    EXPECT_EQ(printed(*sheet).back(), "Q\r\n{c: d; /* note*/}");
+}
+
 TEST_F(StyleSheetDocument, AnHtmlDocumentTheUserDoesNotWantToEditIsNotOpened)
 {
     useWindows();
