@@ -102,30 +102,36 @@ std::optional<std::string> KelTextFile::readAll()
         return std::nullopt;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    // Read straight into a string sized for the whole file: growing it piece by piece would copy
-    // and fault in a large file's pages several times over. One byte more than the size lets the
-    // end of the file be seen without growing; a file that grows meanwhile grows the string as it
-    // reads.
-    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    // Read straight into a string sized for the whole file and not cleared first: growing it piece
+    // by piece, or clearing it, would pass over a large file's fresh memory again. One byte more
+    // than the size lets the end of the file be seen without growing; a file that grows meanwhile
+    // grows the string as it reads.
+    std::string text;
     std::size_t size = 0;
-    for (;;) {
-        if (size == text.size())
-            text.resize(text.size() * 2);
-        ssize_t got = ::read(fd, text.data() + size, text.size() - size);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            fail(error);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        size += static_cast<std::size_t>(got);
+    int error = 0;
+    bool ended = false;
+    for (std::size_t room = static_cast<std::size_t>(info.st_size) + 1; !ended && !error; room *= 2) {
+        text.resize_and_overwrite(room, [&](char* data, std::size_t roomSize) {
+            while (size < roomSize) {
+                const ssize_t got = ::read(fd, data + size, roomSize - size);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0)
+                    error = errno;
+                if (got <= 0) {
+                    ended = true;
+                    break;
+                }
+                size += static_cast<std::size_t>(got);
+            }
+            return size;
+        });
     }
-    text.resize(size);
     ::close(fd);
+    if (error) {
+        fail(error);
+        return std::nullopt;
+    }
     return text;
 }
 

@@ -76,26 +76,28 @@ class FoldedText {
 public:
     static constexpr std::size_t kSlack = 4;
 
-    explicit FoldedText(std::size_t textSize) { out_.resize(textSize + kSlack); }
+    // `out` has room for the text's size and kSlack bytes more; none of it need be set.
+    FoldedText(char* out, std::size_t room) : out_(out), room_(room) { }
 
+    std::size_t size() const { return size_; }
     void put(char c) { out_[size_++] = c; }
     void append(std::string_view piece)
     {
         // An empty view may have no bytes at all to copy from.
         if (piece.empty())
             return;
-        std::memcpy(out_.data() + size_, piece.data(), piece.size());
+        std::memcpy(out_ + size_, piece.data(), piece.size());
         size_ += piece.size();
     }
-    std::string_view written() const { return {out_.data(), size_}; }
+    std::string_view written() const { return {out_, size_}; }
 
     // Appends text[from, to): the runs between blanks are mostly short, and where sixteen bytes
     // can be read and written they are copied at once rather than counted out by a call.
     void appendRun(std::string_view text, std::size_t from, std::size_t to)
     {
         constexpr std::size_t kShortRun = 16;
-        if (to - from <= kShortRun && from + kShortRun <= text.size() && size_ + kShortRun <= out_.size()) {
-            std::memcpy(out_.data() + size_, text.data() + from, kShortRun);
+        if (to - from <= kShortRun && from + kShortRun <= text.size() && size_ + kShortRun <= room_) {
+            std::memcpy(out_ + size_, text.data() + from, kShortRun);
             size_ += to - from;
             return;
         }
@@ -139,18 +141,9 @@ public:
         put(closer);
     }
 
-    // The folded text. A document keeps it as long as it is open: room that folding freed, more
-    // than an eighth of it, is given back.
-    std::string take() &&
-    {
-        out_.resize(size_);
-        if (out_.capacity() - size_ > out_.capacity() / 8)
-            out_.shrink_to_fit();
-        return std::move(out_);
-    }
-
 private:
-    std::string out_;
+    char* out_;
+    std::size_t room_;
     std::size_t size_ = 0;
 };
 
@@ -520,11 +513,12 @@ std::vector<std::string_view> splitOutsideGroups(std::string_view text, char sep
     return pieces;
 }
 
-std::string collapseStyleSheetWhitespace(std::string_view text)
+namespace {
+
+// Folds `text` into `out`, counting the blocks that it leaves open for the caller to close.
+void foldInto(FoldedText& out, std::string_view text, std::size_t& openBlocks)
 {
-    FoldedText out(text.size());
     bool blank = false;
-    std::size_t openBlocks = 0;
     std::size_t i = 0;
     const std::size_t size = text.size();
     while (i < size) {
@@ -603,13 +597,32 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
             ++i;
         }
     }
-    // So does every block: a browser closes them all at the end of the file. A backslash before
-    // the end would escape the first "}"; the line end that follows such a backslash keeps it apart.
-    const bool lineEndFirst = openBlocks > 0 && endsWithLoneBackslash(out.written());
-    std::string folded = std::move(out).take();
+}
+
+} // namespace
+
+std::string collapseStyleSheetWhitespace(std::string_view text)
+{
+    std::string folded;
+    // Every byte of the room is written before it is read: it is not cleared first, which would
+    // cost a pass over a large file's worth of fresh memory.
+    bool lineEndFirst = false;
+    std::size_t openBlocks = 0;
+    folded.resize_and_overwrite(text.size() + FoldedText::kSlack, [&](char* room, std::size_t roomSize) {
+        FoldedText out(room, roomSize);
+        foldInto(out, text, openBlocks);
+        lineEndFirst = openBlocks > 0 && endsWithLoneBackslash(out.written());
+        return out.size();
+    });
+    // Every block left open is closed, as a browser closes them all at the end of the file. A
+    // backslash before the end would escape the first "}"; the line end after it keeps it apart.
     if (lineEndFirst)
         folded.push_back('\n');
     folded.append(openBlocks, '}');
+    // A document keeps the folded text as long as it is open: room that folding freed, more than
+    // an eighth of it, is given back.
+    if (folded.capacity() - folded.size() > folded.capacity() / 8)
+        folded.shrink_to_fit();
     return folded;
 }
 

@@ -224,6 +224,10 @@ std::size_t cutLevel(std::string_view text, std::size_t from, bool nested, std::
 std::vector<CutStatement> cutStatements(std::string_view text, std::size_t mediaDepth)
 {
     std::vector<CutStatement> statements;
+    // Room for a statement in every 32 bytes, more than style sheets hold: growing the list as it
+    // goes would copy it and touch fresh memory for each larger copy. Room never written costs
+    // nothing but address space.
+    statements.reserve(text.size() / 32 + 1);
     cutLevel(trimCssWhitespace(text), 0, false, mediaDepth, statements);
     return statements;
 }
