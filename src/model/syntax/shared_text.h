@@ -37,6 +37,18 @@ public:
     std::size_t size() const { return size_; }
     // The buffer the text lies in; null for the empty text.
     const TextBuffer& buffer() const { return buffer_; }
+    // A part of the text (`inside` lies in view()), sharing its buffer: a selector's parts are
+    // taken from its own text, so they need not look for the buffer being read.
+    SharedText part(std::string_view inside) const
+    {
+        SharedText piece;
+        if (!inside.empty()) {
+            piece.buffer_ = buffer_;
+            piece.offset_ = static_cast<std::uint32_t>(inside.data() - buffer_->data());
+            piece.size_ = static_cast<std::uint32_t>(inside.size());
+        }
+        return piece;
+    }
 
     friend bool operator==(const SharedText& text, std::string_view other) { return text.view() == other; }
 
