@@ -41,13 +41,10 @@ public:
     // taken from its own text, so they need not look for the buffer being read.
     SharedText part(std::string_view inside) const
     {
-        SharedText piece;
-        if (!inside.empty()) {
-            piece.buffer_ = buffer_;
-            piece.offset_ = static_cast<std::uint32_t>(inside.data() - buffer_->data());
-            piece.size_ = static_cast<std::uint32_t>(inside.size());
-        }
-        return piece;
+        if (inside.empty())
+            return {};
+        return {buffer_, static_cast<std::uint32_t>(inside.data() - buffer_->data()),
+                static_cast<std::uint32_t>(inside.size())};
     }
 
     friend bool operator==(const SharedText& text, std::string_view other) { return text.view() == other; }
@@ -59,6 +56,10 @@ private:
     // text of a style sheet is made by sharing the buffer being read: that one is not copied twice.
     SharedText(const TextBuffer& buffer, std::string_view view);
     SharedText(TextBuffer&& buffer, std::string_view view);
+    // The place of a text already known to fit in 32 bits.
+    SharedText(const TextBuffer& buffer, std::uint32_t offset, std::uint32_t size)
+        : buffer_(buffer), offset_(offset), size_(size)
+    { }
     void place(std::string_view view);
 
     // Every statement, declaration block and nested statement holds one: the place of the text in
