@@ -61,9 +61,14 @@ SharedText SharedText::of(std::string_view text)
                 refuseLongBuffer();
             return {*buffer, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(text.size())};
         }
-        if (text.size() <= kLongestSideText)
-            return copiedWhileReading(text);
     }
+    return copied(text);
+}
+
+SharedText SharedText::copied(std::string_view text)
+{
+    if (reading && *reading && text.size() <= kLongestSideText)
+        return copiedWhileReading(text);
     return owning(std::string(text));
 }
 

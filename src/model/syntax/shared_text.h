@@ -50,6 +50,9 @@ public:
     friend bool operator==(const SharedText& text, std::string_view other) { return text.view() == other; }
 
 private:
+    // A text that does not lie in the buffer being read: kept apart from of(), so that sharing,
+    // its common case, pays for none of the registers that copying needs.
+    [[gnu::noinline]] static SharedText copied(std::string_view text);
     static SharedText copiedWhileReading(std::string_view text);
 
     // `view` lies in `buffer`; a buffer of 4 GB or more is refused (std::length_error). Nearly every
