@@ -59,10 +59,7 @@ std::string CssBasicSelector::explain() const
 void CssClassSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(text);
-    const auto reading = readingKeptText();
-    const auto [before, after] = splitViewAtFirstSign(keptText(), ".");
-    element_ = syntax::SharedText::of(before);
-    className_ = syntax::SharedText::of(after);
+    splitKeptText('.', element_, className_);
 }
 
 std::string CssClassSelector::explain() const
@@ -76,10 +73,7 @@ std::string CssClassSelector::explain() const
 void CssIdSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(text);
-    const auto reading = readingKeptText();
-    const auto [before, after] = splitViewAtFirstSign(keptText(), "#");
-    element_ = syntax::SharedText::of(before);
-    id_ = syntax::SharedText::of(after);
+    splitKeptText('#', element_, id_);
 }
 
 std::string CssIdSelector::explain() const
@@ -93,10 +87,7 @@ std::string CssIdSelector::explain() const
 void CssPseudoClassSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(text);
-    const auto reading = readingKeptText();
-    const auto [before, after] = splitViewAtFirstSign(keptText(), ":");
-    element_ = syntax::SharedText::of(before);
-    class_ = syntax::SharedText::of(after);
+    splitKeptText(':', element_, class_);
 }
 
 std::string CssPseudoClassSelector::explain() const { return explainPseudoSelector(getValue(), false).value_or(""); }
@@ -106,10 +97,7 @@ std::string CssPseudoClassSelector::explain() const { return explainPseudoSelect
 void CssPseudoElementSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(text);
-    const auto reading = readingKeptText();
-    const auto [before, after] = splitViewAtFirstSign(keptText(), ":");
-    element_ = syntax::SharedText::of(before);
-    pseudoElement_ = syntax::SharedText::of(after);
+    splitKeptText(':', element_, pseudoElement_);
 }
 
 std::string CssPseudoElementSelector::convertToText() const

@@ -188,9 +188,9 @@ std::string CssFirstChildSelector::explain() const
 void CssLanguagePseudoClassSelector::setValue(std::string_view text)
 {
     setTextualRepresentation(text);
-    const auto reading = readingKeptText();
-    const auto [element, rest] = splitViewAtFirstSign(keptText(), ":");
-    element_ = syntax::SharedText::of(element);
+    syntax::SharedText afterColon;
+    splitKeptText(':', element_, afterColon);
+    const std::string_view rest = afterColon.view();
     const std::size_t open = findSign(rest, "(");
     const std::size_t close = open == std::string::npos ? std::string::npos : findSign(rest, ")", open + 1);
     language_.assign(close == std::string::npos ? std::string_view("en") : rest.substr(open + 1, close - open - 1));

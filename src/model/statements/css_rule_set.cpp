@@ -79,8 +79,18 @@ std::unique_ptr<CssSelector> foldedSelector(std::string_view text)
     // The white space at the selector's ends is the rule's: it prints a line end after its
     // selector. Folding keeps a line end that ends a string or follows a backslash, which the
     // rule's line end does as well.
-    if (folded)
-        return selectorFromText(syntax::trimCssWhitespace(text));
+    if (folded) {
+        // Folded, the text has at most one blank at each end: that blank is the rule's unless a
+        // backslash escapes it.
+        if (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        if (!text.empty() && text.back() == ' ') {
+            if (text.size() >= 2 && text[text.size() - 2] == '\\')
+                return selectorFromText(syntax::trimCssWhitespace(text));
+            text.remove_suffix(1);
+        }
+        return selectorFromText(text);
+    }
     const std::string collapsed = syntax::collapseStyleSheetWhitespace(text);
     return selectorFromText(syntax::trimCssWhitespace(collapsed));
 }

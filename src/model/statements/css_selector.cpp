@@ -6,6 +6,7 @@
 
 #include "model/statements/selector_classifier.h"
 #include "model/statements/selector_editor_table.h"
+#include "model/statements/selector_text.h"
 
 namespace vellicor::statements {
 
@@ -51,6 +52,25 @@ std::unique_ptr<CssSelector> CssSelector::classify(std::string_view text)
 {
     setTextualRepresentation(text);
     return classifySelectorText(text);
+}
+
+void CssSelector::splitKeptText(char sign, syntax::SharedText& before, syntax::SharedText& after) const
+{
+    const std::string_view text = textualRepresentation_.view();
+    // Up to the first backslash or quote every byte is syntax, so most signs are found in one look
+    // at the bytes before them.
+    std::size_t at = 0;
+    while (at < text.size() && text[at] != sign && text[at] != '\\' && !syntax::opensString(text[at]))
+        ++at;
+    if (at < text.size() && text[at] != sign)
+        at = findSign(text, std::string_view(&sign, 1));
+    if (at >= text.size()) {
+        before = textualRepresentation_;
+        after = {};
+        return;
+    }
+    before = textualRepresentation_.part(text.substr(0, at));
+    after = textualRepresentation_.part(text.substr(at + 1));
 }
 
 std::string CssSelector::makeExplanation() const

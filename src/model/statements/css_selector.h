@@ -78,8 +78,9 @@ public:
 protected:
     // The kept text itself, for the kinds whose parts are that text.
     const syntax::SharedText& keptText() const { return textualRepresentation_; }
-    // While it lives, parts of the kept text taken with syntax::SharedText::of() view its buffer.
-    syntax::ReadingFrom readingKeptText() const { return syntax::ReadingFrom(textualRepresentation_.buffer()); }
+    // The kept text split at its first `sign` that stands as syntax: the parts before and after
+    // it, which view the kept text's buffer; without the sign, the whole text and "".
+    void splitKeptText(char sign, syntax::SharedText& before, syntax::SharedText& after) const;
 
     virtual std::string convertToText() const { return ""; }
     // The text appendValue() adds, for the kinds that print by appending their parts.

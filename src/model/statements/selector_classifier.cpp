@@ -403,6 +403,9 @@ bool printsBackAs(Kind kind, const CssSelector& selector, std::string_view joine
 
 std::string_view withoutOuterBlanks(std::string_view text)
 {
+    // Read from a file, a selector comes trimmed.
+    if (text.empty() || (text.front() != ' ' && text.back() != ' '))
+        return text;
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return {};
@@ -421,22 +424,33 @@ std::string normaliseSelectorText(std::string_view text)
 
 namespace {
 
-// The scan of a text of one word that holds no blank, escape or quote, which is its own joined and
-// masked text: most selectors of a style sheet ('.note', 'a:hover'), told by one look at each byte
-// without copying it.
-std::optional<SelectorScan> scanPlainWord(std::string_view text)
+// The scan of a text that holds no escape or quote and whose blanks each stand alone between two
+// words, beside no sign that makes them meaningless: such a text is its own joined and masked text,
+// as most selectors of a style sheet are ('.note', 'a:hover', '.menu .item'), told by one look at
+// each byte without copying it.
+std::optional<SelectorScan> scanPlainText(std::string_view text)
 {
+    SelectorScan scan;
+    scan.firstWordSize = text.size();
     unsigned classes = 0;
-    for (const char c : text) {
-        const unsigned byteClass = classOf(c);
-        if ((byteClass & (kBlank | kOpensHidden)) != 0)
-            return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned byteClass = classOf(text[i]);
+        if ((byteClass & (kBlank | kOpensHidden)) != 0) {
+            if ((byteClass & kOpensHidden) != 0 || i == 0 || i + 1 == text.size() ||
+                (classOf(text[i - 1]) & kDropsBlanksAfter) != 0 ||
+                (classOf(text[i + 1]) & (kBlank | kDropsBlanksBefore)) != 0)
+                return std::nullopt;
+            if (scan.firstWordSize == text.size()) {
+                scan.firstWordSize = i;
+                scan.firstSigns = classes & kSigns;
+            }
+        }
         classes |= byteClass;
     }
-    SelectorScan scan;
     scan.joined = scan.masked = text;
-    scan.firstWordSize = text.size();
-    scan.firstSigns = scan.signs = classes & kSigns;
+    scan.signs = classes & kSigns;
+    if (scan.firstWordSize == text.size())
+        scan.firstSigns = scan.signs;
     return scan;
 }
 
@@ -447,9 +461,12 @@ std::unique_ptr<CssSelector> selectorOfScan(std::string_view text, const Selecto
         return newSelector<CssBasicSelector>("*");
     const Kind kind = chooseKind(scan);
     // Most texts are their joined words already; given as they lie in the text being read, the
-    // selector views them there instead of copying them.
+    // selector views them there instead of copying them. The joined words are the text less some
+    // of its blanks, so they are the given text when they are as long and do not end in a blank
+    // that it trims ('a >\31 ' joins as 'a>\31 ').
     const std::string_view given = withoutOuterBlanks(text);
-    auto selector = newSelectorOfKind(kind, given == scan.joined ? given : scan.joined);
+    const bool joinedIsGiven = given.size() == scan.joined.size() && given.back() == scan.joined.back();
+    auto selector = newSelectorOfKind(kind, joinedIsGiven ? given : scan.joined);
     // Reading never changes what a selector selects: a text that its kind would print otherwise
     // ('li:not(:first-child)' as 'li:first-child') is kept whole, as it was read.
     if (!printsBackAs(kind, *selector, scan.joined))
@@ -461,7 +478,7 @@ std::unique_ptr<CssSelector> selectorOfScan(std::string_view text, const Selecto
 
 std::unique_ptr<CssSelector> classifySelectorText(std::string_view text)
 {
-    if (const std::optional<SelectorScan> plain = scanPlainWord(text))
+    if (const std::optional<SelectorScan> plain = scanPlainText(text))
         return selectorOfScan(text, *plain);
     Scratch joined(text.size());
     Scratch masked(text.size());

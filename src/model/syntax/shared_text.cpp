@@ -18,12 +18,14 @@ constexpr std::size_t kSideChunkRoom = 4096;
 // A longer text gets a buffer of its own.
 constexpr std::size_t kLongestSideText = 512;
 
-// Compared as addresses: the text may lie in any other object.
-bool liesInside(std::string_view text, const std::string& buffer)
+// Where the text starts in the buffer, or npos when it does not lie inside it. Compared as
+// addresses: the text may lie in any other object, and one that starts before the buffer gives a
+// difference beyond any buffer's size.
+std::size_t offsetInside(std::string_view text, const std::string& buffer)
 {
-    const auto first = reinterpret_cast<std::uintptr_t>(text.data());
-    const auto start = reinterpret_cast<std::uintptr_t>(buffer.data());
-    return first >= start && first - start <= buffer.size() && text.size() <= buffer.size() - (first - start);
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(text.data()) -
+                               reinterpret_cast<std::uintptr_t>(buffer.data());
+    return offset <= buffer.size() && text.size() <= buffer.size() - offset ? offset : std::string_view::npos;
 }
 
 // Apart, so that sharing a text, done for nearly every piece read, carries no throw of its own.
@@ -53,11 +55,20 @@ SharedText SharedText::of(std::string_view text)
     // Asked for every statement, declaration block and value read: the buffer is looked up once.
     const TextBuffer* const buffer = reading;
     if (buffer && *buffer) {
-        if (liesInside(text, **buffer))
-            return {*buffer, text};
-        if (text.size() <= kLongestSideText)
-            return copiedWhileReading(text);
+        // Made here rather than by the constructor: nearly every text read comes this way.
+        if (const std::size_t offset = offsetInside(text, **buffer); offset != std::string_view::npos) {
+            if ((*buffer)->size() > std::numeric_limits<std::uint32_t>::max())
+                refuseLongBuffer();
+            return {*buffer, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(text.size())};
+        }
     }
+    return copied(text);
+}
+
+SharedText SharedText::copied(std::string_view text)
+{
+    if (reading && *reading && text.size() <= kLongestSideText)
+        return copiedWhileReading(text);
     return owning(std::string(text));
 }
 
@@ -72,7 +83,10 @@ SharedText SharedText::copiedWhileReading(std::string_view text)
     return {sideChunk, std::string_view(*sideChunk).substr(at, text.size())};
 }
 
-bool SharedText::isBeingRead(std::string_view text) { return reading && *reading && liesInside(text, **reading); }
+bool SharedText::isBeingRead(std::string_view text)
+{
+    return reading && *reading && offsetInside(text, **reading) != std::string_view::npos;
+}
 
 SharedText SharedText::owning(std::string text)
 {

@@ -37,16 +37,32 @@ public:
     std::size_t size() const { return size_; }
     // The buffer the text lies in; null for the empty text.
     const TextBuffer& buffer() const { return buffer_; }
+    // A part of the text (`inside` lies in view()), sharing its buffer: a selector's parts are
+    // taken from its own text, so they need not look for the buffer being read.
+    SharedText part(std::string_view inside) const
+    {
+        if (inside.empty())
+            return {};
+        return {buffer_, static_cast<std::uint32_t>(inside.data() - buffer_->data()),
+                static_cast<std::uint32_t>(inside.size())};
+    }
 
     friend bool operator==(const SharedText& text, std::string_view other) { return text.view() == other; }
 
 private:
+    // A text that does not lie in the buffer being read: kept apart from of(), so that sharing,
+    // its common case, pays for none of the registers that copying needs.
+    [[gnu::noinline]] static SharedText copied(std::string_view text);
     static SharedText copiedWhileReading(std::string_view text);
 
     // `view` lies in `buffer`; a buffer of 4 GB or more is refused (std::length_error). Nearly every
     // text of a style sheet is made by sharing the buffer being read: that one is not copied twice.
     SharedText(const TextBuffer& buffer, std::string_view view);
     SharedText(TextBuffer&& buffer, std::string_view view);
+    // The place of a text already known to fit in 32 bits.
+    SharedText(const TextBuffer& buffer, std::uint32_t offset, std::uint32_t size)
+        : buffer_(buffer), offset_(offset), size_(size)
+    { }
     void place(std::string_view view);
 
     // Every statement, declaration block and nested statement holds one: the place of the text in

@@ -115,6 +115,9 @@ TEST(SelectorClassifier, KeepsWhatItsKindWouldPrintOtherwise)
         // The blank that ends a hexadecimal escape is part of the name, not a combinator.
         {".\\31 0", "CSS Class Selector", ".\\31 0"},
         {".\\31  .a", "CSS Contextual Selector", ".\\31  .a"},
+        // Joined, these are as long as the trimmed text, and are not it.
+        {"a >\\31 ", "CSS Child Selector", "a>\\31 "},
+        {"a >\\31 ,b", "CSS Child Selector", "a>\\31 ,b"},
         {".hover\\:bg:hover", "CSS Pseudo Class Selector", ".hover\\:bg:hover"},
     };
     for (const auto& c : cases)
