@@ -76,14 +76,28 @@ std::string withItsCut(std::string_view text, bool cut)
     return cut ? kept + ";" : kept;
 }
 
-// `cut` says whether a ";" ended the piece; the last piece of a block ends without one.
-Piece readPiece(std::string_view text, bool cut)
+// The text trimmed as syntax::trimCssWhitespace() trims it; most texts a block is cut into end in
+// no white space at either end and are given back without a call.
+std::string_view trimmed(std::string_view text)
+{
+    if (text.empty() || (!syntax::isWhitespace(text.front()) && !syntax::isWhitespace(text.back())))
+        return text;
+    return syntax::trimCssWhitespace(text);
+}
+
+// `cut` says whether a ";" ended the piece; the last piece of a block ends without one. `plain`
+// says that the piece holds no brace, quote, slash or backslash (forEachPiece() tells it for
+// nothing): no nested block and no comment can stand in it, and it is not searched for them.
+Piece readPiece(std::string_view text, bool cut, bool plain)
 {
     Piece piece;
     std::size_t i = 0;
     for (;;) {
         while (i < text.size() && syntax::isWhitespace(text[i]))
             ++i;
+        // Most blocks end with a ";" and white space before their "}": nothing is left to read.
+        if (i == text.size())
+            return piece;
         if (syntax::opensComment(text, i)) {
             // Comments that touch stay one text, as they do after a declaration.
             auto end = syntax::commentExtent(text, i).end;
@@ -95,7 +109,7 @@ Piece readPiece(std::string_view text, bool cut)
         }
         // A block inside the declarations is a nested rule ('&:hover { ... }', '@top-center
         // { ... }'). A custom property may hold a block in its value and is left whole.
-        if (text.compare(i, 2, "--") != 0 && text.find('{', i) != npos) {
+        if (!plain && text.compare(i, 2, "--") != 0 && text.find('{', i) != npos) {
             const auto open = syntax::findOutsideGroups(text, i, "{");
             if (open != npos) {
                 // Its block ends where the cut at ";" saw it end: a "(" or "[" left open in it takes
@@ -114,10 +128,10 @@ Piece readPiece(std::string_view text, bool cut)
         }
         break;
     }
-    const std::string_view rest = syntax::trimCssWhitespace(text.substr(i));
+    const std::string_view rest = trimmed(text.substr(i));
     // Comments after the last byte of the value stand beside the declaration, not in its value;
     // a comment inside a bracket that the value leaves open is still in the value.
-    std::size_t contentEnd = rest.find("/*") == npos ? rest.size() : 0;
+    std::size_t contentEnd = plain || rest.find("/*") == npos ? rest.size() : 0;
     std::string closers;
     for (std::size_t j = contentEnd; j < rest.size();) {
         const auto end = syntax::mayStartOpaque(rest[j]) ? syntax::opaqueEnd(rest, j) : j;
@@ -137,7 +151,7 @@ Piece readPiece(std::string_view text, bool cut)
         ++j;
     }
     piece.declaration = rest.substr(0, contentEnd);
-    piece.after = syntax::trimCssWhitespace(rest.substr(contentEnd));
+    piece.after = trimmed(rest.substr(contentEnd));
     return piece;
 }
 
@@ -253,7 +267,8 @@ bool endsUrlName(std::string_view block, std::size_t from, std::size_t at)
 }
 
 // Gives `take` each piece of the block between the ";" that stand outside strings, comments and
-// brackets, in one pass, and whether a ";" ended it; the last piece ends without one. Inside a
+// brackets, in one pass, whether a ";" ended it (the last piece ends without one) and whether it
+// is plain: it holds no "{", quote, "/", backslash or url, all of which stop the cut. Inside a
 // group only its brackets and opaque pieces count: a bracket closes the innermost group when it is
 // that group's, and nothing otherwise. A group that the block leaves open takes in the rest of the
 // block, with its ";", as one piece.
@@ -265,6 +280,7 @@ void forEachPiece(std::string_view block, Take take)
     std::size_t i = 0;
     // Where the bytes passed over since the last stop begin.
     std::size_t passedFrom = 0;
+    bool plain = true;
     while (i < block.size()) {
         const char c = block[i];
         if (!cutStops[static_cast<unsigned char>(c)]) {
@@ -272,36 +288,38 @@ void forEachPiece(std::string_view block, Take take)
             continue;
         }
         if (c == ';' && closers.empty()) {
-            take(block.substr(start, i - start), true);
+            take(block.substr(start, i - start), true, plain);
             start = ++i;
+            plain = true;
         } else if (c == '(' && endsUrlName(block, passedFrom, i) && syntax::opaqueEnd(block, i - 3) > i - 3) {
             i = syntax::opaqueEnd(block, i - 3);
+            plain = false;
         } else if (const char closer = syntax::closerOf(c)) {
             closers.push_back(closer);
+            plain = plain && c != '{';
             ++i;
         } else if (!closers.empty() && c == closers.back()) {
             closers.pop_back();
             ++i;
         } else if (syntax::mayStartOpaque(c)) {
             i = pastOpaque(block, i);
+            plain = false;
         } else {
             ++i;
         }
         passedFrom = i;
     }
-    take(block.substr(start), false);
+    take(block.substr(start), false, plain);
 }
 
 // Whether the text before a declaration's first ":" is no name to a browser, which ignores the
 // declaration: one that holds a string or comment (cut at a colon inside them, it would lose the
 // line end that ends a string), or that a line end ends inside a string or after a backslash, which
-// printing it trimmed would lose.
+// printing it trimmed would lose. Asked only of a name that holds a byte of nameStops: without one,
+// nothing opaque can start before the colon and the name ends there.
 bool isNoName(std::string_view declaration, std::size_t colon)
 {
     const std::string_view name = declaration.substr(0, colon);
-    // Without these bytes nothing opaque can start before the colon and the name ends there.
-    if (std::none_of(name.begin(), name.end(), [](char c) { return nameStops[static_cast<unsigned char>(c)]; }))
-        return false;
     return syntax::findOutsideOpaque(declaration, 0, ":") != colon ||
            syntax::needsLineEndAfter(syntax::trimCssWhitespace(name));
 }
@@ -500,15 +518,25 @@ void CssDeclaration::parse()
         entry.traits = traits;
         entry.property = std::move(property);
     };
-    forEachPiece(block, [&](std::string_view text, bool cut) {
-        const Piece piece = readPiece(text, cut);
+    forEachPiece(block, [&](std::string_view text, bool cut, bool plain) {
+        const Piece piece = readPiece(text, cut, plain);
         keepBeside(piece.before);
-        // A declaration without a colon or whose name is no name stays as text, with the ";" it
-        // was cut at, as an @rule in the block does: a browser ignores it, but the user typed it.
-        const auto colon = piece.declaration.find(':');
-        if (!piece.declaration.empty() && (colon == npos || colon == 0 || isNoName(piece.declaration, colon))) {
-            keepBeside(withItsCut(piece.declaration, cut));
-        } else if (PropertyPtr property = values::parseSharedProperty(piece.declaration)) {
+        const std::string_view declaration = piece.declaration;
+        // The name ends at the first ":"; the one pass that finds it notes whether a byte that may
+        // open a string, comment or escape stands before it.
+        std::size_t colon = 0;
+        bool nameMayHoldOpaque = false;
+        for (; colon < declaration.size() && declaration[colon] != ':'; ++colon)
+            nameMayHoldOpaque = nameMayHoldOpaque || nameStops[static_cast<unsigned char>(declaration[colon])];
+        if (declaration.empty()) {
+            // Nothing but what stands beside a declaration.
+        } else if (colon == declaration.size() || colon == 0 || (nameMayHoldOpaque && isNoName(declaration, colon))) {
+            // A declaration without a colon or whose name is no name stays as text, with the ";"
+            // it was cut at, as an @rule in the block does: a browser ignores it, but the user
+            // typed it.
+            keepBeside(withItsCut(declaration, cut));
+        } else if (PropertyPtr property = values::parseSharedProperty(trimmed(declaration.substr(0, colon)),
+                                                                      trimmed(declaration.substr(colon + 1)))) {
             // A shorthand taken apart gives its single properties in its place; the text after it
             // goes with the last of them. One that gives nothing back stays itself rather than
             // vanish.
