@@ -315,11 +315,13 @@ void forEachPiece(std::string_view block, Take take)
 // Whether the text before a declaration's first ":" is no name to a browser, which ignores the
 // declaration: one that holds a string or comment (cut at a colon inside them, it would lose the
 // line end that ends a string), or that a line end ends inside a string or after a backslash, which
-// printing it trimmed would lose. Asked only of a name that holds a byte of nameStops: without one,
-// nothing opaque can start before the colon and the name ends there.
+// printing it trimmed would lose.
 bool isNoName(std::string_view declaration, std::size_t colon)
 {
     const std::string_view name = declaration.substr(0, colon);
+    // Without these bytes nothing opaque can start before the colon and the name ends there.
+    if (std::none_of(name.begin(), name.end(), [](char c) { return nameStops[static_cast<unsigned char>(c)]; }))
+        return false;
     return syntax::findOutsideOpaque(declaration, 0, ":") != colon ||
            syntax::needsLineEndAfter(syntax::trimCssWhitespace(name));
 }
@@ -522,15 +524,12 @@ void CssDeclaration::parse()
         const Piece piece = readPiece(text, cut, plain);
         keepBeside(piece.before);
         const std::string_view declaration = piece.declaration;
-        // The name ends at the first ":"; the one pass that finds it notes whether a byte that may
-        // open a string, comment or escape stands before it.
-        std::size_t colon = 0;
-        bool nameMayHoldOpaque = false;
-        for (; colon < declaration.size() && declaration[colon] != ':'; ++colon)
-            nameMayHoldOpaque = nameMayHoldOpaque || nameStops[static_cast<unsigned char>(declaration[colon])];
+        const auto colon = declaration.find(':');
+        // A plain piece holds nothing that could open a string, comment, escape or url before the
+        // colon: its name is a name.
         if (declaration.empty()) {
             // Nothing but what stands beside a declaration.
-        } else if (colon == declaration.size() || colon == 0 || (nameMayHoldOpaque && isNoName(declaration, colon))) {
+        } else if (colon == npos || colon == 0 || (!plain && isNoName(declaration, colon))) {
             // A declaration without a colon or whose name is no name stays as text, with the ";"
             // it was cut at, as an @rule in the block does: a browser ignores it, but the user
             // typed it.
