@@ -78,7 +78,7 @@ std::string withItsCut(std::string_view text, bool cut)
 
 // The text trimmed as syntax::trimCssWhitespace() trims it; most texts a block is cut into end in
 // no white space at either end and are given back without a call.
-std::string_view trimmed(std::string_view text)
+[[gnu::always_inline]] inline std::string_view trimmed(std::string_view text)
 {
     if (text.empty() || (!syntax::isWhitespace(text.front()) && !syntax::isWhitespace(text.back())))
         return text;
