@@ -85,6 +85,14 @@ std::string withItsCut(std::string_view text, bool cut)
     return syntax::trimCssWhitespace(text);
 }
 
+// The text after a declaration's colon, without the one blank that nearly always follows the colon
+// and would otherwise leave trimming it to a call.
+[[gnu::always_inline]] inline std::string_view valueAfter(std::string_view declaration, std::size_t colon)
+{
+    const std::string_view value = declaration.substr(colon + 1);
+    return value.starts_with(' ') ? value.substr(1) : value;
+}
+
 // `cut` says whether a ";" ended the piece; the last piece of a block ends without one. `plain`
 // says that the piece holds no brace, quote, slash or backslash (forEachPiece() tells it for
 // nothing): no nested block and no comment can stand in it, and it is not searched for them.
@@ -174,22 +182,14 @@ struct ClassTraits {
     bool border = false;
 };
 
-ClassTraits classTraitsOf(const CssProperty& property)
+// The traits of the property's class, worked out once for each class: every instance of a class
+// answers alike.
+[[gnu::noinline]] ClassTraits classTraitsOfClass(const CssProperty& property)
 {
-    // Every declaration read asks, and every instance of a class answers alike, so the answer is
-    // worked out once for each class.
     thread_local std::unordered_map<const foundation::ClassInfo*, ClassTraits> answers;
-    // The answers last given, by the class's address: a style sheet reads a few classes over and
-    // over, which are found here without hashing.
-    struct Recent {
-        const foundation::ClassInfo* info = nullptr;
-        ClassTraits traits;
-    };
-    thread_local std::array<Recent, 64> recent;
     const foundation::ClassInfo* info = &property.classInfo();
-    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(info) >> 4) % recent.size()];
-    auto known = slot.info == info ? answers.end() : answers.find(info);
-    if (slot.info != info && known == answers.end()) {
+    auto known = answers.find(info);
+    if (known == answers.end()) {
         static constexpr std::array<std::string_view, 6> expanding{"CSS Margin Property",
                                                                    "CSS Padding Property",
                                                                    "CSS Border Top Width Property",
@@ -207,8 +207,22 @@ ClassTraits classTraitsOf(const CssProperty& property)
             traits.border = standard->getCssName().starts_with("border");
         known = answers.emplace(info, traits).first;
     }
+    return known->second;
+}
+
+ClassTraits classTraitsOf(const CssProperty& property)
+{
+    // Every declaration read asks. The answers last given are kept by the class's address: a style
+    // sheet reads a few classes over and over, which are found here without hashing.
+    struct Recent {
+        const foundation::ClassInfo* info = nullptr;
+        ClassTraits traits;
+    };
+    thread_local std::array<Recent, 64> recent;
+    const foundation::ClassInfo* info = &property.classInfo();
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(info) >> 4) % recent.size()];
     if (slot.info != info)
-        slot = {info, known->second};
+        slot = {info, classTraitsOfClass(property)};
     ClassTraits traits = slot.traits;
     if (traits.generic)
         traits.border = static_cast<const values::CssGenericProperty&>(property).getName().starts_with("border");
@@ -535,7 +549,7 @@ void CssDeclaration::parse()
             // typed it.
             keepBeside(withItsCut(declaration, cut));
         } else if (PropertyPtr property = values::parseSharedProperty(trimmed(declaration.substr(0, colon)),
-                                                                      trimmed(declaration.substr(colon + 1)))) {
+                                                                      trimmed(valueAfter(declaration, colon)))) {
             // A shorthand taken apart gives its single properties in its place; the text after it
             // goes with the last of them. One that gives nothing back stays itself rather than
             // vanish.
