@@ -525,9 +525,11 @@ void CssDeclaration::parse()
     if (read.capacity() < startingRoom)
         read.reserve(startingRoom);
     std::string opening;
-    // Text that is no declaration goes with the declaration before it.
+    // Text that is no declaration goes with the declaration before it. Nearly every piece has none
+    // before or after its declaration, which is told here without a call.
     const auto keepBeside = [&](std::string_view text) {
-        appendText(read.empty() ? opening : read.back().comment, text);
+        if (!text.empty())
+            appendText(read.empty() ? opening : read.back().comment, text);
     };
     const auto add = [&](PropertyPtr property, const ClassTraits& traits) {
         ReadEntry& entry = read.emplace_back();
