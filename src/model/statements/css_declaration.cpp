@@ -76,14 +76,36 @@ std::string withItsCut(std::string_view text, bool cut)
     return cut ? kept + ";" : kept;
 }
 
-// `cut` says whether a ";" ended the piece; the last piece of a block ends without one.
-Piece readPiece(std::string_view text, bool cut)
+// The text trimmed as syntax::trimCssWhitespace() trims it; most texts a block is cut into end in
+// no white space at either end and are given back without a call.
+[[gnu::always_inline]] inline std::string_view trimmed(std::string_view text)
+{
+    if (text.empty() || (!syntax::isWhitespace(text.front()) && !syntax::isWhitespace(text.back())))
+        return text;
+    return syntax::trimCssWhitespace(text);
+}
+
+// The text after a declaration's colon, without the one blank that nearly always follows the colon
+// and would otherwise leave trimming it to a call.
+[[gnu::always_inline]] inline std::string_view valueAfter(std::string_view declaration, std::size_t colon)
+{
+    const std::string_view value = declaration.substr(colon + 1);
+    return value.starts_with(' ') ? value.substr(1) : value;
+}
+
+// `cut` says whether a ";" ended the piece; the last piece of a block ends without one. `plain`
+// says that the piece holds no brace, quote, slash or backslash (forEachPiece() tells it for
+// nothing): no nested block and no comment can stand in it, and it is not searched for them.
+Piece readPiece(std::string_view text, bool cut, bool plain)
 {
     Piece piece;
     std::size_t i = 0;
     for (;;) {
         while (i < text.size() && syntax::isWhitespace(text[i]))
             ++i;
+        // Most blocks end with a ";" and white space before their "}": nothing is left to read.
+        if (i == text.size())
+            return piece;
         if (syntax::opensComment(text, i)) {
             // Comments that touch stay one text, as they do after a declaration.
             auto end = syntax::commentExtent(text, i).end;
@@ -95,7 +117,7 @@ Piece readPiece(std::string_view text, bool cut)
         }
         // A block inside the declarations is a nested rule ('&:hover { ... }', '@top-center
         // { ... }'). A custom property may hold a block in its value and is left whole.
-        if (text.compare(i, 2, "--") != 0 && text.find('{', i) != npos) {
+        if (!plain && text.compare(i, 2, "--") != 0 && text.find('{', i) != npos) {
             const auto open = syntax::findOutsideGroups(text, i, "{");
             if (open != npos) {
                 // Its block ends where the cut at ";" saw it end: a "(" or "[" left open in it takes
@@ -114,10 +136,10 @@ Piece readPiece(std::string_view text, bool cut)
         }
         break;
     }
-    const std::string_view rest = syntax::trimCssWhitespace(text.substr(i));
+    const std::string_view rest = trimmed(text.substr(i));
     // Comments after the last byte of the value stand beside the declaration, not in its value;
     // a comment inside a bracket that the value leaves open is still in the value.
-    std::size_t contentEnd = rest.find("/*") == npos ? rest.size() : 0;
+    std::size_t contentEnd = plain || rest.find("/*") == npos ? rest.size() : 0;
     std::string closers;
     for (std::size_t j = contentEnd; j < rest.size();) {
         const auto end = syntax::mayStartOpaque(rest[j]) ? syntax::opaqueEnd(rest, j) : j;
@@ -137,7 +159,7 @@ Piece readPiece(std::string_view text, bool cut)
         ++j;
     }
     piece.declaration = rest.substr(0, contentEnd);
-    piece.after = syntax::trimCssWhitespace(rest.substr(contentEnd));
+    piece.after = trimmed(rest.substr(contentEnd));
     return piece;
 }
 
@@ -160,22 +182,14 @@ struct ClassTraits {
     bool border = false;
 };
 
-ClassTraits classTraitsOf(const CssProperty& property)
+// The traits of the property's class, worked out once for each class: every instance of a class
+// answers alike.
+[[gnu::noinline]] ClassTraits classTraitsOfClass(const CssProperty& property)
 {
-    // Every declaration read asks, and every instance of a class answers alike, so the answer is
-    // worked out once for each class.
     thread_local std::unordered_map<const foundation::ClassInfo*, ClassTraits> answers;
-    // The answers last given, by the class's address: a style sheet reads a few classes over and
-    // over, which are found here without hashing.
-    struct Recent {
-        const foundation::ClassInfo* info = nullptr;
-        ClassTraits traits;
-    };
-    thread_local std::array<Recent, 64> recent;
     const foundation::ClassInfo* info = &property.classInfo();
-    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(info) >> 4) % recent.size()];
-    auto known = slot.info == info ? answers.end() : answers.find(info);
-    if (slot.info != info && known == answers.end()) {
+    auto known = answers.find(info);
+    if (known == answers.end()) {
         static constexpr std::array<std::string_view, 6> expanding{"CSS Margin Property",
                                                                    "CSS Padding Property",
                                                                    "CSS Border Top Width Property",
@@ -193,8 +207,22 @@ ClassTraits classTraitsOf(const CssProperty& property)
             traits.border = standard->getCssName().starts_with("border");
         known = answers.emplace(info, traits).first;
     }
+    return known->second;
+}
+
+ClassTraits classTraitsOf(const CssProperty& property)
+{
+    // Every declaration read asks. The answers last given are kept by the class's address: a style
+    // sheet reads a few classes over and over, which are found here without hashing.
+    struct Recent {
+        const foundation::ClassInfo* info = nullptr;
+        ClassTraits traits;
+    };
+    thread_local std::array<Recent, 64> recent;
+    const foundation::ClassInfo* info = &property.classInfo();
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(info) >> 4) % recent.size()];
     if (slot.info != info)
-        slot = {info, known->second};
+        slot = {info, classTraitsOfClass(property)};
     ClassTraits traits = slot.traits;
     if (traits.generic)
         traits.border = static_cast<const values::CssGenericProperty&>(property).getName().starts_with("border");
@@ -253,7 +281,8 @@ bool endsUrlName(std::string_view block, std::size_t from, std::size_t at)
 }
 
 // Gives `take` each piece of the block between the ";" that stand outside strings, comments and
-// brackets, in one pass, and whether a ";" ended it; the last piece ends without one. Inside a
+// brackets, in one pass, whether a ";" ended it (the last piece ends without one) and whether it
+// is plain: it holds no "{", quote, "/", backslash or url, all of which stop the cut. Inside a
 // group only its brackets and opaque pieces count: a bracket closes the innermost group when it is
 // that group's, and nothing otherwise. A group that the block leaves open takes in the rest of the
 // block, with its ";", as one piece.
@@ -265,6 +294,7 @@ void forEachPiece(std::string_view block, Take take)
     std::size_t i = 0;
     // Where the bytes passed over since the last stop begin.
     std::size_t passedFrom = 0;
+    bool plain = true;
     while (i < block.size()) {
         const char c = block[i];
         if (!cutStops[static_cast<unsigned char>(c)]) {
@@ -272,24 +302,28 @@ void forEachPiece(std::string_view block, Take take)
             continue;
         }
         if (c == ';' && closers.empty()) {
-            take(block.substr(start, i - start), true);
+            take(block.substr(start, i - start), true, plain);
             start = ++i;
+            plain = true;
         } else if (c == '(' && endsUrlName(block, passedFrom, i) && syntax::opaqueEnd(block, i - 3) > i - 3) {
             i = syntax::opaqueEnd(block, i - 3);
+            plain = false;
         } else if (const char closer = syntax::closerOf(c)) {
             closers.push_back(closer);
+            plain = plain && c != '{';
             ++i;
         } else if (!closers.empty() && c == closers.back()) {
             closers.pop_back();
             ++i;
         } else if (syntax::mayStartOpaque(c)) {
             i = pastOpaque(block, i);
+            plain = false;
         } else {
             ++i;
         }
         passedFrom = i;
     }
-    take(block.substr(start), false);
+    take(block.substr(start), false, plain);
 }
 
 // Whether the text before a declaration's first ":" is no name to a browser, which ignores the
@@ -491,24 +525,33 @@ void CssDeclaration::parse()
     if (read.capacity() < startingRoom)
         read.reserve(startingRoom);
     std::string opening;
-    // Text that is no declaration goes with the declaration before it.
+    // Text that is no declaration goes with the declaration before it. Nearly every piece has none
+    // before or after its declaration, which is told here without a call.
     const auto keepBeside = [&](std::string_view text) {
-        appendText(read.empty() ? opening : read.back().comment, text);
+        if (!text.empty())
+            appendText(read.empty() ? opening : read.back().comment, text);
     };
     const auto add = [&](PropertyPtr property, const ClassTraits& traits) {
         ReadEntry& entry = read.emplace_back();
         entry.traits = traits;
         entry.property = std::move(property);
     };
-    forEachPiece(block, [&](std::string_view text, bool cut) {
-        const Piece piece = readPiece(text, cut);
+    forEachPiece(block, [&](std::string_view text, bool cut, bool plain) {
+        const Piece piece = readPiece(text, cut, plain);
         keepBeside(piece.before);
-        // A declaration without a colon or whose name is no name stays as text, with the ";" it
-        // was cut at, as an @rule in the block does: a browser ignores it, but the user typed it.
-        const auto colon = piece.declaration.find(':');
-        if (!piece.declaration.empty() && (colon == npos || colon == 0 || isNoName(piece.declaration, colon))) {
-            keepBeside(withItsCut(piece.declaration, cut));
-        } else if (PropertyPtr property = values::parseSharedProperty(piece.declaration)) {
+        const std::string_view declaration = piece.declaration;
+        const auto colon = declaration.find(':');
+        // A plain piece holds nothing that could open a string, comment, escape or url before the
+        // colon: its name is a name.
+        if (declaration.empty()) {
+            // Nothing but what stands beside a declaration.
+        } else if (colon == npos || colon == 0 || (!plain && isNoName(declaration, colon))) {
+            // A declaration without a colon or whose name is no name stays as text, with the ";"
+            // it was cut at, as an @rule in the block does: a browser ignores it, but the user
+            // typed it.
+            keepBeside(withItsCut(declaration, cut));
+        } else if (PropertyPtr property = values::parseSharedProperty(trimmed(declaration.substr(0, colon)),
+                                                                      trimmed(valueAfter(declaration, colon)))) {
             // A shorthand taken apart gives its single properties in its place; the text after it
             // goes with the last of them. One that gives nothing back stays itself rather than
             // vanish.

@@ -71,21 +71,12 @@ Value stringToUnit(std::string_view text)
 
 namespace {
 
-// Reads 'name: value' into a property of the name's class, or into a generic property that
-// `makeGeneric` gives; Pointer is the owning pointer the reader wants.
+// Reads a declaration's name and value text, both trimmed as CSS trims, into a property of the
+// name's class, or into a generic property that `makeGeneric` gives; Pointer is the owning pointer
+// the reader wants.
 template <typename Pointer, typename MakeGeneric>
-Pointer parseDeclaration(std::string_view declarationText, MakeGeneric makeGeneric)
+Pointer parseDeclaration(std::string_view name, std::string_view valueText, MakeGeneric makeGeneric)
 {
-    const auto colon = declarationText.find(':');
-    if (colon == std::string_view::npos || colon == 0)
-        return nullptr;
-    // Both are views into the declaration's text: the property copies what it keeps. Both are
-    // trimmed as CSS trims: white space that a backslash escapes stays. A name '\ ' printed
-    // without its blank would escape the colon after it; a value '"a\' with a line end is a string
-    // that goes on, and printed without that line end it would take in the "}".
-    const std::string_view name = syntax::trimCssWhitespace(declarationText.substr(0, colon));
-    const std::string_view valueText = syntax::trimCssWhitespace(declarationText.substr(colon + 1));
-
     const auto make = [](const PropertyClass& propertyClass) {
         if constexpr (std::is_same_v<Pointer, std::shared_ptr<CssProperty>>)
             return propertyClass.makeShared();
@@ -120,13 +111,21 @@ Pointer parseDeclaration(std::string_view declarationText, MakeGeneric makeGener
 
 std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText)
 {
-    return parseDeclaration<std::unique_ptr<CssProperty>>(declarationText,
+    const auto colon = declarationText.find(':');
+    if (colon == std::string_view::npos || colon == 0)
+        return nullptr;
+    // Both are views into the declaration's text: the property copies what it keeps. Both are
+    // trimmed as CSS trims: white space that a backslash escapes stays. A name '\ ' printed
+    // without its blank would escape the colon after it; a value '"a\' with a line end is a string
+    // that goes on, and printed without that line end it would take in the "}".
+    return parseDeclaration<std::unique_ptr<CssProperty>>(syntax::trimCssWhitespace(declarationText.substr(0, colon)),
+                                                          syntax::trimCssWhitespace(declarationText.substr(colon + 1)),
                                                           [] { return std::make_unique<CssGenericProperty>(); });
 }
 
-std::shared_ptr<CssProperty> parseSharedProperty(std::string_view declarationText)
+std::shared_ptr<CssProperty> parseSharedProperty(std::string_view name, std::string_view valueText)
 {
-    return parseDeclaration<std::shared_ptr<CssProperty>>(declarationText,
+    return parseDeclaration<std::shared_ptr<CssProperty>>(name, valueText,
                                                           [] { return makePooled<CssGenericProperty>(); });
 }
 

@@ -9,7 +9,9 @@ namespace vellicor::values {
 
 // CssProperty::parse() for a reader that shares what it reads, as a declaration block does: the
 // same property, but a property kept as written (most declarations of a framework's style sheet)
-// comes in one allocation with its count of holders.
-std::shared_ptr<CssProperty> parseSharedProperty(std::string_view declarationText);
+// comes in one allocation with its count of holders. The reader has cut the declaration at its
+// ":" already and gives the name and the value text, each trimmed as CssProperty::parse() trims
+// them (syntax::trimCssWhitespace()).
+std::shared_ptr<CssProperty> parseSharedProperty(std::string_view name, std::string_view valueText);
 
 } // namespace vellicor::values

@@ -128,6 +128,9 @@ TEST(Declaration, KeepsRulesNestedInTheBlockWhereTheyStand)
          "{margin: 1in; @top-center { content: \"Title; {draft}\" }}"},
         {"{color: red; &:hover { color: blue; } z-index: 1}", "{color: red; &:hover { color: blue; }\r\nz-index: 1}"},
         {"{.child { color: blue } color: red}", "{.child { color: blue }\r\ncolor: red}"},
+        // A brace inside a url or a string opens no block.
+        {"{mask: url(a{b}.png); content: \"{\"; color: red}",
+         "{mask: url(a{b}.png);\r\ncontent: \"{\";\r\ncolor: red}"},
         // A custom property may hold a block.
         {"{--mixin: { color: red; }; z-index: 1}", "{--mixin: { color: red; };\r\nz-index: 1}"},
         // So do @rules without a block, each with the ";" it was cut at.

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "model/syntax/css_text_scanner.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/properties/property_cases.h"
 #include "model/values/property_reading.h"
@@ -132,10 +133,17 @@ TEST(CssProperty, SharedReadingGivesWhatParsingGives)
     }
     for (const std::string& text : texts) {
         const auto parsed = CssProperty::parse(text);
-        const auto shared = parseSharedProperty(text);
-        ASSERT_EQ(!parsed, !shared) << text;
-        if (!parsed)
+        // The shared reader is given the declaration cut at its ":" already.
+        const auto colon = std::string_view(text).find(':');
+        if (colon == std::string_view::npos || colon == 0) {
+            EXPECT_FALSE(parsed) << text;
             continue;
+        }
+        const auto shared = parseSharedProperty(
+            vellicor::syntax::trimCssWhitespace(std::string_view(text).substr(0, colon)),
+            vellicor::syntax::trimCssWhitespace(std::string_view(text).substr(colon + 1)));
+        ASSERT_TRUE(parsed) << text;
+        ASSERT_TRUE(shared) << text;
         EXPECT_EQ(shared->className(), parsed->className()) << text;
         EXPECT_EQ(typeid(*shared), typeid(*parsed)) << text;
         EXPECT_EQ(shared->getValue(), parsed->getValue()) << text;
