@@ -665,6 +665,8 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
         {"P {b:; background-color: ; /* c */}", "P\r\n{b: ; /* c */}"},
         // An @import's ";" that a backslash escapes is part of its text.
         {"@import u\\;\n\\;\nx", "@import u\\; \\; x;"},
+        // A selector's blank in a string that a line end cuts off is the string's, not the rule's.
+        {"[\n\"] \n{", "[ \"] \r\n{}"},
     };
     const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
     const auto savesTwiceAlike = [&](const std::string& text, const std::string& firstSave) {

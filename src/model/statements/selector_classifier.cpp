@@ -401,7 +401,11 @@ bool printsBackAs(Kind kind, const CssSelector& selector, std::string_view joine
     }
 }
 
-std::string_view withoutOuterBlanks(std::string_view text)
+// The text without the blanks at its ends that carry no meaning. The joined words keep a blank at
+// their end only where it is text: escaped ('a\ '), or in a string that the text leaves open
+// ('[ "] '), which the line end after the selector will end. Such a blank stays in the given text
+// too, or the selector would print without it and read back as another.
+std::string_view withoutOuterBlanks(std::string_view text, std::string_view joined)
 {
     // Read from a file, a selector comes trimmed.
     if (text.empty() || (text.front() != ' ' && text.back() != ' '))
@@ -409,7 +413,10 @@ std::string_view withoutOuterBlanks(std::string_view text)
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::size_t end = text.find_last_not_of(' ') + 1;
+    for (std::size_t kept = joined.size(); kept > 0 && joined[kept - 1] == ' ' && end < text.size(); --kept)
+        ++end;
+    return text.substr(first, end - first);
 }
 
 } // namespace
@@ -464,7 +471,7 @@ std::unique_ptr<CssSelector> selectorOfScan(std::string_view text, const Selecto
     // selector views them there instead of copying them. The joined words are the text less some
     // of its blanks, so they are the given text when they are as long and do not end in a blank
     // that it trims ('a >\31 ' joins as 'a>\31 ').
-    const std::string_view given = withoutOuterBlanks(text);
+    const std::string_view given = withoutOuterBlanks(text, scan.joined);
     const bool joinedIsGiven = given.size() == scan.joined.size() && given.back() == scan.joined.back();
     auto selector = newSelectorOfKind(kind, joinedIsGiven ? given : scan.joined);
     // Reading never changes what a selector selects: a text that its kind would print otherwise

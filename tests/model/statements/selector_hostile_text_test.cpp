@@ -67,9 +67,12 @@ TEST(HostileSelectorTexts, NeverCrashHangOrChangeWhenReadAgain)
                 out += (out.empty() ? "" : " ") + word;
             return out;
         }();
-        // Printed as read, up to blanks without meaning, or kept whole.
+        // Printed as read, up to blanks without meaning, or kept whole. Blanks at the end that a
+        // string left open holds are the string's.
         if (!joined.empty() && selector->className() != std::string_view("CSS Attribute Selector")) {
-            EXPECT_TRUE(printed == joined || printed == withoutOuterBlanks(text)) << "'" << text << "'";
+            const bool openStringsBlanks = joined.back() == ' ' && printed == text.substr(text.find_first_not_of(' '));
+            EXPECT_TRUE(printed == joined || printed == withoutOuterBlanks(text) || openStringsBlanks)
+                << "'" << text << "'";
         }
         // What is printed reads back as the same selector.
         const auto again = selectorFromText(printed);
