@@ -110,7 +110,7 @@ std::optional<std::string> KelTextFile::readAll()
     std::size_t size = 0;
     int error = 0;
     bool ended = false;
-    for (std::size_t room = static_cast<std::size_t>(info.st_size) + 1; !ended && !error; room *= 2) {
+    for (std::size_t room = static_cast<std::size_t>(info.st_size) + 1; !ended; room *= 2) {
         text.resize_and_overwrite(room, [&](char* data, std::size_t roomSize) {
             while (size < roomSize) {
                 const ssize_t got = ::read(fd, data + size, roomSize - size);
