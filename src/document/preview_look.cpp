@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "foundation/list_routines.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
+#include "model/statements/applied_values.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/color_conversions.h"
 #include "model/values/value_recognisers.h"
@@ -31,20 +33,8 @@ struct Declaration {
 
 Declaration readDeclaration(const values::CssProperty& property)
 {
-    const std::string text = property.getValue();
-    const std::size_t colon = text.find(':');
-    Declaration declaration;
-    declaration.name = foundation::asciiLower(foundation::stripWhitespace(text.substr(0, colon)));
-    std::string value = foundation::stripWhitespace(colon == std::string::npos ? "" : text.substr(colon + 1));
-    // "!" and "important" may stand apart, and "important" is a keyword, in any case.
-    const std::size_t bang = syntax::findOutsideOpaque(value, 0, "!");
-    if (bang != std::string::npos &&
-        foundation::equalsIgnoringAsciiCase(foundation::stripWhitespace(value.substr(bang + 1)), "important")) {
-        declaration.important = true;
-        value = foundation::stripTrailingWhitespace(value.substr(0, bang));
-    }
-    declaration.value = std::move(value);
-    return declaration;
+    statements::DeclaredValue value = statements::declaredValue(property);
+    return {statements::declarationName(property), std::move(value.value), value.important};
 }
 
 std::optional<double> readNumber(std::string_view text)
@@ -299,10 +289,7 @@ PreviewLook previewLook(const statements::CssDeclaration::PropertyList& properti
     Setting<Transform> transform{Transform::none};
     Setting<bool> listItem{false};
 
-    for (const statements::CssDeclaration::PropertyPtr& property : properties) {
-        if (!property)
-            continue;
-        const Declaration d = readDeclaration(*property);
+    const auto take = [&](const Declaration& d) {
         const std::string lower = foundation::asciiLower(d.value);
         if (d.name == "color") {
             color.take(lower == "inherit" ? look.color : readColor(d.value), d.important);
@@ -334,6 +321,20 @@ PreviewLook previewLook(const statements::CssDeclaration::PropertyList& properti
             listItem.take(values::stringIsCssIdentifier(lower) ? std::optional(lower == "list-item") : std::nullopt,
                           d.important);
         }
+    };
+    for (const statements::CssDeclaration::PropertyPtr& property : properties) {
+        if (!property)
+            continue;
+        const Declaration d = readDeclaration(*property);
+        const std::span<const std::string_view> longhands = statements::longhandsOf(d.name);
+        if (longhands.empty()) {
+            take(d);
+            continue;
+        }
+        // A shorthand sets each of its properties, those it leaves out to their initial values.
+        for (std::string_view longhand : longhands)
+            if (std::optional<std::string> part = statements::shorthandPart(d.name, d.value, longhand))
+                take({std::string(longhand), std::move(*part), d.important});
     }
 
     look.text = transformed(listItem.value ? getListPreviewString() : getBlockPreviewString(), transform.value);

@@ -143,6 +143,22 @@ TEST(PreviewLook, TheLaterDeclarationWinsUnlessOnlyTheEarlierIsImportant)
     EXPECT_FALSE(lookOf("text-decoration: underline; text-decoration: none").underline);
 }
 
+TEST(PreviewLook, TheFontAndBackgroundShorthandsSetEachOfTheirParts)
+{
+    const PreviewLook font = lookOf("font-weight: 300; font: italic bold 24px/1.5 Arial, sans-serif");
+    EXPECT_EQ(font.weight, 700);
+    EXPECT_TRUE(font.italic);
+    EXPECT_EQ(font.pointSize, 18);
+    EXPECT_EQ(font.families,
+              (std::vector<FontFamilyName>{{"Arial", GenericFamily::none}, {"sans-serif", GenericFamily::sansSerif}}));
+    // What the shorthand leaves out is reset; a later single property wins over it.
+    EXPECT_EQ(lookOf("font-weight: bold; font: 12px serif").weight, 400);
+    EXPECT_EQ(lookOf("font: 12px serif; font-weight: bold").weight, 700);
+    EXPECT_EQ(lookOf("font-weight: bold !important; font: 12px serif").weight, 700);
+    EXPECT_EQ(lookOf("background: url(x.png) no-repeat red").background, kRed);
+    EXPECT_EQ(lookOf("background-color: red; background: url(x.png)").background, kReset);
+}
+
 TEST(PreviewLook, FontFamiliesAreSplitAtCommasOutsideQuotes)
 {
     using G = GenericFamily;

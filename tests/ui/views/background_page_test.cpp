@@ -85,12 +85,13 @@ TEST_F(BackgroundPage, ARuleIsShownAsItSaysAndValuesKeptAsWrittenGoBackByteForBy
         << changed;
     EXPECT_EQ(changed.substr(changed.find("h1")), before.substr(before.find("h1")));
 
-    // The shorthand is kept but shown nowhere; a control adds its own declaration after it.
+    // The shorthand shows its parts, those it leaves out at their initial values; a control adds
+    // its own declaration after it, where it takes effect.
     clickLine(2);
-    EXPECT_EQ(in(kColor, "Background Color Type Chooser").getValue(), " ");
-    EXPECT_EQ(in(kImage, "URL Value").getValue(), "");
-    EXPECT_EQ(in(kImage, "URL Value Chooser").getValue(), "url");
-    EXPECT_FALSE(item(kRepeat).isActive());
+    EXPECT_EQ(in(kColor, "Background Color Type Chooser").getValue(), "red");
+    EXPECT_EQ(in(kImage, "URL Value").getValue(), "a.gif");
+    EXPECT_EQ(combo(kRepeat).currentText(), "repeat");
+    EXPECT_TRUE(item(kRepeat).isActive());
     choose(combo(in(kColor, "Background Color Type Chooser")), "navy");
     EXPECT_EQ(declaration(2), "{background:url(a.gif) red;\r\nbackground-color: navy}");
 

@@ -92,7 +92,8 @@ TEST_F(BorderPage, OneEdgeWritesTheLaterPropertyThatSetsThePart)
     EXPECT_EQ(item("Multiple Border View").getCurrentView(), "Border Top Properties");
     EXPECT_EQ(item("Border Selector").getValue(), "Top Border Selector");
     EXPECT_EQ(declaration(1), "{border-style: solid;\r\nborder-color: teal}") << "a selector changes nothing";
-    EXPECT_FALSE(active("Top", "Width")) << "the top edge has no style of its own";
+    EXPECT_TRUE(active("Top", "Width")) << "the top edge takes its style from border-style";
+    EXPECT_EQ(style("Top").currentText(), "solid");
     choose(style("Top"), "dashed");
     choose(popup(editor("Top", "Width"), "Unit"), "px");
     type(editor("Top", "Width"), "3");
@@ -107,7 +108,7 @@ TEST_F(BorderPage, OneEdgeWritesTheLaterPropertyThatSetsThePart)
     clickLine(2);
     EXPECT_EQ(item("Multiple Border View").getCurrentView(), "Border Right Properties") << "the group stays";
     select("Top Border Selector");
-    EXPECT_EQ(style("Top").currentText(), " ");
+    EXPECT_EQ(style("Top").currentText(), "none") << "the edge's shorthand sets the style it leaves out to none";
     EXPECT_EQ(color("Top"), "red");
     EXPECT_EQ(width("Top"), "2|px");
     EXPECT_FALSE(active("Top", "Color"));
@@ -125,7 +126,7 @@ TEST_F(BorderPage, OneEdgeWritesTheLaterPropertyThatSetsThePart)
     // The later of two declarations is the one a browser applies: the page shows and writes it.
     clickLine(3);
     select("All Border Selector");
-    EXPECT_EQ(color("All"), "red") << "the shorthand shows only the parts it names";
+    EXPECT_EQ(color("All"), "") << "the shorthand sets the colour it leaves out to the text's";
     EXPECT_EQ(width("All"), "1|px");
     EXPECT_EQ(style("All").currentText(), "solid");
     choose(colorChooser("All"), "blue");

@@ -23,7 +23,7 @@ protected:
 TEST_F(DisplayPage, ANewTypeTakesOutWhatItRulesOutAsOneStepThatUndoPutsBack)
 {
     open("li {display: list-item; list-style-type: square; /* kept */ white-space: pre; marker-offset: 2em; "
-         "list-style: inside}\r\n\r\nh1 {color: red}");
+         "list-style-position: inside}\r\n\r\nh1 {color: red}");
     const std::string original = saved();
     clickTab("Display");
     EXPECT_EQ(page().getName(), "Classification Properties");
@@ -35,13 +35,13 @@ TEST_F(DisplayPage, ANewTypeTakesOutWhatItRulesOutAsOneStepThatUndoPutsBack)
     EXPECT_FALSE(sheet().isDirty()) << "showing a rule writes nothing";
     snapshot(window().widget(), "display page, list item");
 
-    // A block keeps white-space and the shorthand; the list type and the marker offset go.
+    // A block keeps white-space; the list type and position and the marker offset go.
     choose(combo(kDisplay), "block");
     const std::string block = declaration(1);
     EXPECT_EQ(subView(), "block View");
     EXPECT_NE(block.find("display: block"), std::string::npos) << block;
     EXPECT_NE(block.find("white-space: pre"), std::string::npos) << block;
-    EXPECT_NE(block.find("list-style: inside"), std::string::npos) << block;
+    EXPECT_EQ(block.find("list-style-position"), std::string::npos) << block;
     EXPECT_EQ(block.find("list-style-type"), std::string::npos) << block;
     EXPECT_EQ(block.find("marker-offset"), std::string::npos) << block;
     EXPECT_TRUE(sheet().isDirty());
@@ -65,8 +65,8 @@ TEST_F(DisplayPage, ANewTypeTakesOutWhatItRulesOutAsOneStepThatUndoPutsBack)
     choose(combo(kDisplay), "list-item");
     EXPECT_EQ(subView(), "list-item View");
     const std::string file = saved();
-    EXPECT_EQ(file.substr(0, file.find("h1")), "li\r\n{display: list-item; /* kept */\r\nlist-style: inside;\r\n"
-                                               "list-style-type: square}\r\n\r\n")
+    EXPECT_EQ(file.substr(0, file.find("h1")), "li\r\n{display: list-item; /* kept */\r\n"
+                                               "list-style-type: square;\r\nlist-style-position: inside}\r\n\r\n")
         << file;
     EXPECT_EQ(file.substr(file.find("h1")), original.substr(original.find("h1")));
 }

@@ -182,18 +182,19 @@ TEST_F(FontPage, TheListIsBuiltFromTheChoosersTypedNamesDragsAndRemove)
     EXPECT_EQ(file.substr(file.find("h1")), original.substr(original.find("h1")));
 }
 
-TEST_F(FontPage, ASystemFontTakesOutTheFontPropertiesItSetsAsOneStepThatUndoPutsBack)
+TEST_F(FontPage, ASystemFontIsAFontShorthandThatTakesOutTheFontPropertiesItSetsAsOneStep)
 {
+    // A system font is a value of the font shorthand alone: "font-family: caption" would ask for a
+    // family named "caption". The shorthand sets every font property, line-height among them.
     open("p {font-weight: bold; font-family: Arial, serif; font-variant: small-caps; /* kept */ "
          "font-size: 12px; font-style: italic; font-stretch: wider; line-height: 2; color: red; "
-         "font-size-adjust: 0.5}\r\n\r\nh1 {font-family: Caption; font-size: 2em}");
+         "font-size-adjust: 0.5}\r\n\r\nh1 {font: Caption; color: red}\r\n\r\nh2 {font-family: caption}");
     const std::string original = saved();
     clickTab("Font");
     const std::string shown = declaration(1);
 
     choose(combo("System Font"), "caption");
-    EXPECT_EQ(declaration(1), "{font-family: caption; /* kept */\r\nfont-stretch: wider;\r\nline-height: 2;\r\n"
-                              "color: red;\r\nfont-size-adjust: 0.5}");
+    EXPECT_EQ(declaration(1), "{/* kept */\r\ncolor: red;\r\nfont: caption}");
     EXPECT_FALSE(item("Font Family").isActive());
     EXPECT_FALSE(item("Font Family List").isActive());
     EXPECT_FALSE(item("Add Font").isActive());
@@ -209,17 +210,15 @@ TEST_F(FontPage, ASystemFontTakesOutTheFontPropertiesItSetsAsOneStepThatUndoPuts
     EXPECT_EQ(saved(), original);
     ShellTest::choose("Undo");
     EXPECT_EQ(combo("System Font").currentText(), "caption");
-    EXPECT_EQ(declaration(1).find("font-size:"), std::string::npos);
-    EXPECT_TRUE(entries("Font Family List").empty()) << "the rule's family is the system font";
+    EXPECT_TRUE(entries("Font Family List").empty()) << "the rule's family is the system font's";
 
-    // The blank entry writes the family from the list: an empty list takes font-family out.
+    // The blank entry takes the shorthand out: the rule sets no font.
     choose(combo("System Font"), " ");
-    EXPECT_EQ(declaration(1), "{/* kept */\r\nfont-stretch: wider;\r\nline-height: 2;\r\ncolor: red;\r\n"
-                              "font-size-adjust: 0.5}");
+    EXPECT_EQ(declaration(1), "{/* kept */\r\ncolor: red}");
     EXPECT_TRUE(item("Font Family").isActive());
 
-    // A rule whose family is a system font, in any case, shows it; choosing it again changes
-    // nothing, not even the dirty flag.
+    // A rule whose font is a system font, in any case, shows it; choosing it again changes
+    // nothing, not even the dirty flag; another takes its place.
     ASSERT_TRUE(window().perform("Save"));
     clickLine(2);
     EXPECT_EQ(combo("System Font").currentText(), "caption");
@@ -227,10 +226,13 @@ TEST_F(FontPage, ASystemFontTakesOutTheFontPropertiesItSetsAsOneStepThatUndoPuts
     EXPECT_FALSE(item("Font Family").isActive());
     choose(combo("System Font"), "caption");
     EXPECT_FALSE(sheet().isDirty());
-    EXPECT_EQ(declaration(2), "{font-family: Caption;\r\nfont-size: 2em}");
-    // With an empty list the blank entry takes font-family out of the rule.
-    choose(combo("System Font"), " ");
-    EXPECT_EQ(declaration(2), "{font-size: 2em}");
+    choose(combo("System Font"), "menu");
+    EXPECT_EQ(declaration(2), "{font: menu;\r\ncolor: red}");
+
+    // A family named like a system font is a family.
+    clickLine(3);
+    EXPECT_EQ(combo("System Font").currentText(), " ");
+    EXPECT_EQ(entries("Font Family List"), (Entries{"caption"}));
 }
 
 TEST_F(FontPage, ClicksThatChangeNothingWriteNothingAndNamesKeepTheirSpelling)
@@ -267,10 +269,10 @@ TEST_F(FontPage, ClicksThatChangeNothingWriteNothingAndNamesKeepTheirSpelling)
 
 TEST_F(FontPage, AFamilyKeptAsWrittenIsNotWrittenOverByANameItCannotTake)
 {
-    open("p {font-family: Arial, serif !important}\r\n\r\nh1 {color: red}");
+    open("p {font-family: Arial, var(--serif)}\r\n\r\nh1 {color: red}");
     const std::string original = saved();
     clickTab("Font");
-    EXPECT_EQ(entries("Font Family List"), (Entries{"Arial", "serif !important"}));
+    EXPECT_EQ(entries("Font Family List"), (Entries{"Arial", "var(--serif)"}));
 
     // A click writes nothing; a name added would make a list CSS cannot read: the user is told,
     // and the list shows the rule's family again.
@@ -279,15 +281,34 @@ TEST_F(FontPage, AFamilyKeptAsWrittenIsNotWrittenOverByANameItCannotTake)
     std::string message;
     answerAlert(message);
     doubleClick("Font Families List", "cursive");
-    EXPECT_EQ(message, "Vellicor can't change font-family here because the rule's value \"Arial, serif !important\" "
+    EXPECT_EQ(message, "Vellicor can't change font-family here because the rule's value \"Arial, var(--serif)\" "
                        "is not a list of font names it can write back. Change it on the Value page.");
-    EXPECT_EQ(entries("Font Family List"), (Entries{"Arial", "serif !important"}));
+    EXPECT_EQ(entries("Font Family List"), (Entries{"Arial", "var(--serif)"}));
     EXPECT_EQ(saved(), original);
 
     // Without the name it cannot take, the list is written.
-    click("Font Family List", "serif !important");
+    click("Font Family List", "var(--serif)");
     press("Remove Font");
     EXPECT_EQ(declaration(1), "{font-family: Arial}");
+}
+
+TEST_F(FontPage, TheFamilyShownIsTheOneABrowserAppliesAndAChangeKeepsItsPriority)
+{
+    open("p {font-family: Arial, serif !important; font-family: Georgia}\r\n\r\n"
+         "h1 {font: bold 12px/1.5 Verdana, sans-serif}\r\n\r\nh2 {font: 12px serif; font-family: Georgia}");
+    clickTab("Font");
+    EXPECT_EQ(entries("Font Family List"), (Entries{"Arial", "serif"}));
+    doubleClick("Font Families List", "cursive");
+    EXPECT_EQ(declaration(1), "{font-family: Arial, serif, cursive !important;\r\nfont-family: Georgia}");
+
+    // The shorthand's family, changed after it so that the change takes effect.
+    clickLine(2);
+    EXPECT_EQ(entries("Font Family List"), (Entries{"Verdana", "sans-serif"}));
+    doubleClick("Font Families List", "cursive");
+    EXPECT_EQ(declaration(2),
+              "{font: bold 12px/1.5 Verdana, sans-serif;\r\nfont-family: Verdana, sans-serif, cursive}");
+    clickLine(3);
+    EXPECT_EQ(entries("Font Family List"), (Entries{"Georgia"}));
 }
 
 } // namespace

@@ -9,48 +9,63 @@
 namespace vellicor::test {
 namespace {
 
-TEST_F(PropertyPages, TheAllRowKeepsTheSidesItShowsInForce)
+TEST_F(PropertyPages, EachSideShowsWhatABrowserAppliesAndAllReachesEverySide)
 {
     open("a {margin-top: 5px}\r\n\r\nb {margin-left: 1px; margin: 10px; /* kept */ margin-top: 5px}\r\n\r\n"
-         "d {margin-left: 1px; margin: 10px}\r\n\r\nc {padding: 1px 2px; padding-top: 5px}");
+         "d {margin-left: 1px; margin: 10px}\r\n\r\nc {padding: 1px 2px; padding-top: 5px}\r\n\r\n"
+         "e {margin-top: 2px !important; margin: 3px}");
     clickTab("Margin");
-    // A new shorthand goes before the side the rule sets, which stays in force and shown, in one
-    // step that Undo takes back.
+    // A value for All is one for every side: written after the side the rule sets, where it takes
+    // effect, in one step that Undo takes back.
     type("Margin All Property", "7");
-    EXPECT_EQ(declaration(1), "{margin: 7px;\r\nmargin-top: 5px}");
-    EXPECT_EQ(shown("Margin Top Property"), " |5|px");
+    EXPECT_EQ(declaration(1), "{margin-top: 5px;\r\nmargin: 7px}");
+    EXPECT_EQ(shown("Margin Top Property"), " |7|px");
     EXPECT_EQ(foundation::getCommander().undoItemTitle(), "Undo Change Margin");
     ShellTest::choose("Undo");
     EXPECT_EQ(declaration(1), "{margin-top: 5px}");
+    EXPECT_EQ(shown("Margin Top Property"), " |5|px");
     type("Margin All Property", "12");
-    EXPECT_EQ(declaration(1), "{margin: 12px;\r\nmargin-top: 5px}");
+    EXPECT_EQ(declaration(1), "{margin-top: 5px;\r\nmargin: 12px}");
 
-    // A side before the shorthand is overridden: shown empty and left as written, until the
-    // shorthand goes.
+    // A side before the shorthand is overridden and shows the shorthand's value; one after it
+    // shows its own. All replaces the shorthand after the sides that would override it.
     clickLine(2);
     EXPECT_EQ(shown("Margin All Property"), " |10|px");
-    EXPECT_EQ(shown("Margin Left Property"), " ||px");
+    EXPECT_EQ(shown("Margin Left Property"), " |10|px");
     EXPECT_EQ(shown("Margin Top Property"), " |5|px");
     type("Margin All Property", "11");
-    EXPECT_EQ(declaration(2), "{margin-left: 1px;\r\nmargin: 11px; /* kept */\r\nmargin-top: 5px}");
+    EXPECT_EQ(declaration(2), "{margin-left: 1px; /* kept */\r\nmargin-top: 5px;\r\nmargin: 11px}");
+    EXPECT_EQ(shown("Margin Top Property"), " |11|px");
     type("Margin All Property", "");
     EXPECT_EQ(shown("Margin Left Property"), " |1|px") << "in force again";
 
-    // A value typed into an overridden side comes after the shorthand, where it applies.
+    // Nothing overrides the shorthand: it changes where it stands. A value typed into an
+    // overridden side comes after the shorthand, where it applies; the overridden side stays as
+    // written.
     clickLine(3);
+    type("Margin All Property", "9");
+    EXPECT_EQ(declaration(3), "{margin-left: 1px;\r\nmargin: 9px}");
     type("Margin Left Property", "3");
-    EXPECT_EQ(declaration(3), "{margin: 10px;\r\nmargin-left: 3px}");
+    EXPECT_EQ(declaration(3), "{margin-left: 1px;\r\nmargin: 9px;\r\nmargin-left: 3px}");
 
-    // A shorthand of two words stands for four sides: each stays as it is shown.
+    // An important side is overridden only by an important shorthand.
+    clickLine(5);
+    EXPECT_EQ(shown("Margin Top Property"), " |2|px");
+    type("Margin All Property", "4");
+    EXPECT_EQ(declaration(5), "{margin-top: 2px !important;\r\nmargin: 4px !important}");
+    EXPECT_EQ(shown("Margin Top Property"), " |4|px");
+
+    // A shorthand of two words stands for four sides: All reaches each of them.
     clickTab("Padding");
     clickLine(4);
     EXPECT_EQ(shown("Padding Top Property"), "5|px");
     type("Padding All Property", "4");
+    EXPECT_EQ(shown("Padding Left Property"), "4|px");
     const std::string file = saved();
-    EXPECT_EQ(file.substr(file.find("d\r\n")), "d\r\n{margin: 10px;\r\nmargin-left: 3px}\r\n\r\nc\r\n{padding: 4px;\r\n"
-                                               "padding-top: 5px;\r\npadding-left: 2px;\r\npadding-bottom: 1px;\r\n"
-                                               "padding-right: 2px}");
-    EXPECT_EQ(file.substr(0, file.find("b\r\n")), "a\r\n{margin: 12px;\r\nmargin-top: 5px}\r\n\r\n");
+    EXPECT_EQ(file.substr(file.find("c\r\n"), file.find("e\r\n") - file.find("c\r\n")),
+              "c\r\n{padding-bottom: 1px;\r\npadding-right: 2px;\r\npadding-left: 2px;\r\npadding-top: 5px;\r\n"
+              "padding: 4px}\r\n\r\n");
+    EXPECT_EQ(file.substr(0, file.find("b\r\n")), "a\r\n{margin-top: 5px;\r\nmargin: 12px}\r\n\r\n");
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(PropertyPages, AMarginChangedWithTheKeysAndTheMouseIsWhatTheDeclarationAn
 
     clickLine(2);
     EXPECT_EQ(shown("Margin All Property"), " |10|px");
-    EXPECT_EQ(shown("Margin Top Property"), " ||px") << "the page shows the new rule only";
+    EXPECT_EQ(shown("Margin Top Property"), " |10|px") << "a side shows what the shorthand gives it";
     type("Margin All Property", "12");
     EXPECT_EQ(saved(),
               "p\r\n{margin-left: 2%;\r\nmargin-right: auto;\r\nmargin-top: inherit}\r\n\r\nh1\r\n{margin: 12px}");
@@ -160,13 +160,14 @@ TEST_F(PropertyPages, APastedValueItsUndoAndRedoAndADeletionReachTheRuleAndTheFi
     EXPECT_EQ(saved(), "p\r\n{margin-top: 7px}");
 }
 
-TEST_F(PropertyPages, OfTwoDeclarationsOfOnePropertyThePageEditsTheLater)
+TEST_F(PropertyPages, OfTwoDeclarationsOfOnePropertyThePageEditsTheOneABrowserApplies)
 {
+    // The important one, and a change keeps its priority; without one, the later.
     open("p {margin-top: 1px !important; margin-top: 2px}\r\n\r\nh1 {margin-left: 4px; margin-left: calc(1em + 2px)}");
     clickTab("Margin");
-    EXPECT_EQ(shown("Margin Top Property"), " |2|px");
+    EXPECT_EQ(shown("Margin Top Property"), " |1|px");
     type("Margin Top Property", "3");
-    EXPECT_EQ(declaration(1), "{margin-top: 1px !important;\r\nmargin-top: 3px}");
+    EXPECT_EQ(declaration(1), "{margin-top: 3px !important;\r\nmargin-top: 2px}");
 
     // A fallback before a value the page cannot show: the page shows the later one as written and
     // writes into it once the user gives it a unit and a number.

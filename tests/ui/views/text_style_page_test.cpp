@@ -105,7 +105,7 @@ TEST_F(TextStylePage, ARuleIsShownAndEachControlWritesItsOwnDeclaration)
 
 TEST_F(TextStylePage, ASystemFontGreysWhatItStandsForAndNoneGreysTheOtherBoxes)
 {
-    open("p {font-family: caption; font-size: 9pt; text-decoration: inherit}\r\n\r\n"
+    open("p {font-size: 9pt; font: caption; text-decoration: inherit}\r\n\r\n"
          "q {text-decoration: none; font-family: Georgia, serif}");
     clickTab("Text Style");
     for (const char* greyed :
@@ -113,12 +113,12 @@ TEST_F(TextStylePage, ASystemFontGreysWhatItStandsForAndNoneGreysTheOtherBoxes)
         EXPECT_FALSE(item(greyed).isActive()) << greyed;
     for (const char* active : {"Color Property", "Font Size Adjust Property", "Text Transform Property"})
         EXPECT_TRUE(item(active).isActive()) << active;
-    EXPECT_EQ(shown("Size Property"), "9|pt") << "greyed, it still shows the rule";
+    EXPECT_EQ(shown("Size Property"), "|px") << "the size is the system font's, not the one before it";
     EXPECT_EQ(boxes(), ".....") << "inherit ticks no box";
     snapshot(window().widget(), "text style page, system font");
     // The first click replaces inherit.
     click("line-through");
-    EXPECT_EQ(declaration(1), "{font-family: caption;\r\nfont-size: 9pt;\r\ntext-decoration: line-through}");
+    EXPECT_EQ(declaration(1), "{font-size: 9pt;\r\nfont: caption;\r\ntext-decoration: line-through}");
 
     clickLine(2);
     EXPECT_EQ(boxes(), ".-.-.-.-x");
@@ -126,7 +126,7 @@ TEST_F(TextStylePage, ASystemFontGreysWhatItStandsForAndNoneGreysTheOtherBoxes)
     click("none");
     EXPECT_EQ(declaration(2), "{font-family: Georgia, serif}");
     EXPECT_EQ(boxes(), ".....");
-    EXPECT_EQ(saved(), "p\r\n{font-family: caption;\r\nfont-size: 9pt;\r\ntext-decoration: line-through}\r\n\r\n"
+    EXPECT_EQ(saved(), "p\r\n{font-size: 9pt;\r\nfont: caption;\r\ntext-decoration: line-through}\r\n\r\n"
                        "q\r\n{font-family: Georgia, serif}");
 }
 

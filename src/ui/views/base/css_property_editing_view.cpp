@@ -9,6 +9,7 @@
 #include "document/css_style_sheet_1_2.h"
 #include "foundation/kel_object.h"
 #include "foundation/text_routines.h"
+#include "model/statements/applied_values.h"
 #include "model/values/property_table.h"
 #include "platform/dispatch.h"
 #include "platform/prototypes.h"
@@ -234,20 +235,72 @@ void CssPropertyEditingView::setUpView()
     enableView();
     clearView();
     const PageTable& rows = table();
+    // A shorthand's row shows its declarations in order, so the later one; a single property's
+    // row shows what a browser applies, whichever declaration gives it.
     for (const PropertyPtr& property : properties_)
-        if (const PageTable::Row* row = rows.rowOf(*property))
+        if (const PageTable::Row* row = rows.rowOf(*property); row && !isSingle(*row))
             showProperty(*row, *property);
+    showAppliedValues();
     updateControls();
 }
 
 void CssPropertyEditingView::showProperty(const PageTable::Row& row, const values::CssProperty& property)
 {
-    showValue(row, foundation::propertyToValue(property.getValue()));
+    showValue(row, statements::declaredValue(property).value);
 }
 
 void CssPropertyEditingView::showValue(const PageTable::Row& row, const std::string& value)
 {
     control(row).setValue(value);
+}
+
+bool CssPropertyEditingView::isSingle(const PageTable::Row& row) { return !statements::isShorthandName(row.cssName); }
+
+statements::AppliedValue CssPropertyEditingView::appliedValue(const PageTable::Row& row) const
+{
+    if (isSingle(row))
+        return shownList_ ? statements::appliedValue(*shownList_, row.cssName) : statements::AppliedValue{};
+    statements::AppliedValue applied;
+    applied.declaration = propertyOfRow(row);
+    applied.own = true;
+    if (applied.declaration) {
+        statements::DeclaredValue value = statements::declaredValue(*applied.declaration);
+        applied.value = std::move(value.value);
+        applied.important = value.important;
+    }
+    return applied;
+}
+
+void CssPropertyEditingView::showAppliedValues()
+{
+    for (const PageTable::Row& row : table().rows()) {
+        if (!isSingle(row))
+            continue;
+        if (const statements::AppliedValue applied = appliedValue(row); applied.declaration)
+            showValue(row, applied.value);
+    }
+}
+
+CssPropertyEditingView::AppliedValues CssPropertyEditingView::appliedValues() const
+{
+    AppliedValues values;
+    for (const PageTable::Row& row : table().rows())
+        if (isSingle(row))
+            values.emplace_back(&row, appliedValue(row));
+    return values;
+}
+
+void CssPropertyEditingView::showValuesBroughtIntoForce(const AppliedValues& before, const PageTable::Row* except)
+{
+    for (const auto& [row, was] : before) {
+        if (row == except)
+            continue;
+        // A value no declaration gives any more stays in view: a page rule that took it out (a
+        // new display type) may write it back.
+        const statements::AppliedValue now = appliedValue(*row);
+        if (now.declaration && (now.declaration != was.declaration || now.value != was.value))
+            showValue(*row, now.value);
+    }
 }
 
 std::optional<CssPropertyEditingView::Change> CssPropertyEditingView::changeOf(QWidget* changed) const
@@ -274,9 +327,27 @@ void CssPropertyEditingView::updateCompatability()
 CssPropertyEditingView::PropertyPtr CssPropertyEditingView::propertyOfRow(const PageTable::Row& row) const
 {
     const PageTable& rows = table();
-    const auto later = std::ranges::find_if(properties_.rbegin(), properties_.rend(),
-                                            [&](const PropertyPtr& property) { return rows.rowOf(*property) == &row; });
-    return later == properties_.rend() ? nullptr : *later;
+    PropertyPtr later;
+    for (const PropertyPtr& property : properties_) {
+        if (rows.rowOf(*property) != &row)
+            continue;
+        const bool important = statements::declaredValue(*property).important;
+        if (important || !later || !statements::declaredValue(*later).important)
+            later = property;
+    }
+    return later;
+}
+
+bool CssPropertyEditingView::sameValue(const PageTable::Row& row, std::string_view a, std::string_view b)
+{
+    if (a == b)
+        return true;
+    const values::PropertyClass& rowClass = *values::findPropertyClass(row.className);
+    const std::unique_ptr<values::CssProperty> first = rowClass.make();
+    const std::unique_ptr<values::CssProperty> second = rowClass.make();
+    if (first->setValue(a).refusedSomething() || second->setValue(b).refusedSomething())
+        return false;
+    return first->getValue() == second->getValue();
 }
 
 bool CssPropertyEditingView::takesChanges() const
@@ -295,38 +366,65 @@ void CssPropertyEditingView::updateProperty(QWidget* control)
     const std::optional<Change> change = changeOf(control);
     if (!change)
         return;
-    if (writeProperty(*change->row, change->text))
+    if (writeProperty(*change->row, change->text, change->asWritten))
         updateControls();
 }
 
-bool CssPropertyEditingView::writeProperty(const PageTable::Row& row, std::string text)
+bool CssPropertyEditingView::writeProperty(const PageTable::Row& row, std::string text, bool asWritten)
 {
     const values::PropertyClass& rowClass = *values::findPropertyClass(row.className);
     if (text == " ")
         text.clear();
     // A text the class does not admit would become its default, which the user never chose (a "."
     // typed on the way to ".5"): the property keeps what it says until the text is one it takes.
-    if (rowClass.make()->setValue(text).refusedSomething())
+    const bool refused = rowClass.make()->setValue(text).refusedSomething();
+    if (refused && !asWritten)
         return false;
-    PropertyPtr property = propertyOfRow(row);
-    const bool held = property != nullptr;
-    // The entry shown chosen again, or a blank where the rule has nothing: the rule stays as it is,
-    // and so does the dirty flag.
-    const PropertyPtr wanted = rowClass.makeShared();
-    wanted->setValue(text);
-    if (foundation::propertyToValue(wanted->getValue()) ==
-        (held ? foundation::propertyToValue(property->getValue()) : std::string()))
+    const statements::AppliedValue applied = appliedValue(row);
+    if (text.empty()) {
+        // A part of a shorthand cannot be taken out alone: the shorthand stays. (A value editor
+        // gives no value either while the user has chosen a unit and is yet to type the number.)
+        if (!applied.declaration || !applied.own)
+            return false;
+        removeProperty(applied.declaration);
+        return true;
+    }
+    // The entry shown chosen again: the rule stays as it is, and so does the dirty flag.
+    if (applied.declaration && applied.readable && sameValue(row, applied.value, text))
         return false;
-    if (!held)
+    const AppliedValues before = appliedValues();
+    if (!applied.declaration || !applied.own) {
+        appendProperty(row, text, applied.important);
+    } else if (refused && !dynamic_cast<const values::CssGenericProperty*>(applied.declaration.get())) {
+        // Only a declaration kept as written holds what the class cannot.
+        removeProperty(applied.declaration);
+        appendProperty(row, text, applied.important);
+    } else {
+        applied.declaration->setValue(statements::withPriority(text, applied.important));
+        if (document::CssStyleSheet12* document = getStyleSheet())
+            document->propertyHasChanged(applied.declaration);
+    }
+    showValuesBroughtIntoForce(before, &row);
+    return true;
+}
+
+void CssPropertyEditingView::appendProperty(const PageTable::Row& row, std::string_view text, bool important)
+{
+    PropertyPtr property;
+    const values::PropertyClass& rowClass = *values::findPropertyClass(row.className);
+    if (important || rowClass.make()->setValue(text).refusedSomething()) {
+        // Only a declaration kept as written holds a priority, or a value its class cannot hold.
+        auto kept = std::make_shared<values::CssGenericProperty>();
+        kept->setName(row.cssName);
+        kept->setValue(statements::withPriority(text, important));
+        property = std::move(kept);
+    } else {
         property = rowClass.makeShared();
-    property->setValue(text);
-    if (!held)
-        properties_.push_back(property);
-    else if (foundation::propertyToValue(property->getValue()).empty())
-        std::erase(properties_, property);
+        property->setValue(text);
+    }
+    properties_.push_back(property);
     if (document::CssStyleSheet12* document = getStyleSheet())
         document->propertyHasChanged(property);
-    return true;
 }
 
 std::optional<std::string> CssPropertyEditingView::changedValue(const PageTable::Row& row) const
@@ -336,18 +434,22 @@ std::optional<std::string> CssPropertyEditingView::changedValue(const PageTable:
     std::string value = control(row).getValue();
     if (value == " ")
         value.clear();
-    const PropertyPtr held = propertyOfRow(row);
-    if ((held ? foundation::propertyToValue(held->getValue()) : std::string()) == value)
+    const statements::AppliedValue applied = appliedValue(row);
+    if (value.empty() ? !applied.declaration || !applied.own
+                      : applied.declaration && applied.readable && sameValue(row, applied.value, value))
         return std::nullopt;
     return value;
 }
 
 void CssPropertyEditingView::removeProperty(const PropertyPtr& property)
 {
+    const AppliedValues before = appliedValues();
     property->setValue("");
     std::erase(properties_, property);
     if (document::CssStyleSheet12* document = getStyleSheet())
         document->propertyHasChanged(property);
+    // An earlier declaration, or a shorthand, may be in force now.
+    showValuesBroughtIntoForce(before, nullptr);
 }
 
 void CssPropertyEditingView::propertyWasChanged(const PropertyPtr& property)

@@ -10,6 +10,7 @@
 
 #include "document/style_sheet_window_port.h"
 #include "foundation/operations.h"
+#include "model/statements/applied_values.h"
 #include "model/values/css_property.h"
 #include "platform/item.h"
 #include "platform/views.h"
@@ -122,6 +123,8 @@ protected:
     struct Change {
         const PageTable::Row* row = nullptr;
         std::string text;
+        // Made of words the rule holds already: written as written where the class refuses it.
+        bool asWritten = false;
     };
     // By default the row named after the control, with the control's value; nothing for a
     // control of no row. A page whose property is shown in several controls joins them here.
@@ -129,21 +132,42 @@ protected:
     // Shows the value of a property of the row. By default in the row's control; a page whose
     // property is shown in several controls splits it here.
     virtual void showValue(const PageTable::Row& row, const std::string& value);
-    // Shows a property of the row: by default its value text, through showValue(). A page that
-    // needs more of the property than its text (which parts it sets) reads it here.
+    // Shows a declaration of a row of a shorthand (the one-value margin, an edge of the border):
+    // by default its value text without its priority, through showValue(). A page that needs more
+    // of the property than its text (which parts it sets) reads it here. A row of a single
+    // property shows instead the value a browser applies (see appliedValue()).
     virtual void showProperty(const PageTable::Row& row, const values::CssProperty& property);
 
     // The empty text, the blank entry and an empty value editor alike hold no value.
     static bool hasValue(const std::string& value) { return value.find_first_not_of(' ') != std::string::npos; }
-    // Whether a change may reach the rule now: the page shows the current rule and is not setting
-    // itself up.
+    // Whether the row stands for one property, not a shorthand: its control shows the value a
+    // browser applies, whichever declaration gives it.
+    static bool isSingle(const PageTable::Row& row);
+    // What a browser applies for the row's property in the rule shown. For a row of a single
+    // property, from its own declarations and the shorthands that set it (the later "!important"
+    // one, else the later one); for a row of a shorthand, from the row's own declarations.
+    statements::AppliedValue appliedValue(const PageTable::Row& row) const;
+    // Every declaration of the rule shown, those of other pages too; null while the page is
+    // cleared.
+    const statements::CssDeclaration::PropertyList* shownProperties() const { return editing_ ? shownList_ : nullptr; }
+    // Whether the page may take a change now: it shows the current rule and is not setting itself
+    // up.
     bool takesChanges() const;
-    // The text (" " counts as empty) goes into the later property of the row, or a new one, and
-    // the document hears of it; an empty text takes the property out of the rule. False, and
-    // nothing changed, when the row's class refuses the text.
-    bool writeProperty(const PageTable::Row& row, std::string text);
+    // The text (" " counts as empty) becomes what a browser applies for the row's property, and
+    // the document hears of it. It is written where it takes effect: into the declaration of the
+    // row that is in force, keeping its "!important"; or, where a shorthand or nothing sets the
+    // property, as a new declaration after the others, as important as the shorthand. An empty
+    // text takes the row's declaration in force out of the rule (a shorthand's part stays). False,
+    // and nothing changed, when the row's class refuses the text or it is the value in force.
+    // Controls whose value the change alters (an earlier declaration back in force) show it.
+    // `asWritten` writes a text the class refuses as written, for a page that made it of words the
+    // rule holds already.
+    bool writeProperty(const PageTable::Row& row, std::string text, bool asWritten = false);
+    // Writes the text as a new declaration of the row after every other, as important as asked,
+    // kept as written where its class cannot hold it.
+    void appendProperty(const PageTable::Row& row, std::string_view text, bool important);
     // The value of the row's control when it is a change the rule may take now: the blank entry
-    // as the empty text; nothing when the rule holds that value already, or the page takes no
+    // as the empty text; nothing when the rule applies that value already, or the page takes no
     // changes. For a page rule that changes more than the control's own property.
     std::optional<std::string> changedValue(const PageTable::Row& row) const;
     // Takes the property out of the rule and of the page's properties.
@@ -151,8 +175,18 @@ protected:
     // For a page that changes a property of the rule itself: the document hears of it, and the
     // page's rules apply.
     void propertyWasChanged(const PropertyPtr& property);
-    // The later property of the row: the one a browser applies.
+    // The row's own declaration that a browser applies (the later "!important" one, else the
+    // later one), without the shorthands that may set the property too; null for none.
     PropertyPtr propertyOfRow(const PageTable::Row& row) const;
+    // Whether the two value texts say the same to the row's class ("RED" and "red").
+    static bool sameValue(const PageTable::Row& row, std::string_view a, std::string_view b);
+    // Shows what a browser applies for each row of a single property that the rule sets.
+    void showAppliedValues();
+    // After a change: each row of a single property but `except` whose value another declaration
+    // now gives (an earlier one back in force) shows it.
+    using AppliedValues = std::vector<std::pair<const PageTable::Row*, statements::AppliedValue>>;
+    AppliedValues appliedValues() const;
+    void showValuesBroughtIntoForce(const AppliedValues& before, const PageTable::Row* except);
 
     // Every item in the view, through the plain views and group frames in it, but the Info and
     // Warning buttons.

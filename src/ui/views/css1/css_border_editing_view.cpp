@@ -8,6 +8,7 @@
 
 #include "foundation/kel_object.h"
 #include "foundation/text_routines.h"
+#include "model/statements/applied_values.h"
 #include "model/values/properties/border_properties.h"
 #include "model/values/property_table.h"
 #include "platform/dispatch.h"
@@ -15,13 +16,16 @@
 
 namespace vellicor::views {
 
-namespace {
+using Edge = CssBorderEditingView::Edge;
+using Part = CssBorderEditingView::Part;
 
-struct Edge {
+struct CssBorderEditingView::Edge {
     std::string_view word; // in the editors' names: "Border Top Color Property"
     std::string_view selector;
     std::string_view shorthandClass;
 };
+
+namespace {
 
 // In the order a name is matched.
 constexpr std::array<Edge, 5> kEdges{{
@@ -32,7 +36,6 @@ constexpr std::array<Edge, 5> kEdges{{
     {"All", "All Border Selector", "CSS Border Property"},
 }};
 
-enum class Part { style, color, width };
 constexpr std::array<std::string_view, 3> kPartWords{"Style", "Color", "Width"};
 
 std::string_view wordOf(Part part) { return kPartWords[static_cast<size_t>(part)]; }
@@ -98,6 +101,14 @@ void setPart(values::CssBorderEdgeProperty& edge, Part part, std::string_view va
     setOnly(edge, part, value);
 }
 
+// An edge's own shorthand of that class, typed: its parts can be written one by one. One read as
+// written (an "!important" one, a var()) cannot.
+bool isEdgeShorthand(const values::CssProperty& property, std::string_view className, bool widthOnly)
+{
+    const auto* parts = dynamic_cast<const values::CssBorderEdgeProperty*>(&property);
+    return parts && property.className() == className && (parts->isShorthand() || widthOnly);
+}
+
 } // namespace
 
 CssBorderEditingView::CssBorderEditingView(const QJsonObject& data, QWidget* parent)
@@ -147,29 +158,117 @@ void CssBorderEditingView::updateControls()
     }
 }
 
-void CssBorderEditingView::showProperty(const PageTable::Row& row, const values::CssProperty& property)
+void CssBorderEditingView::setUpView()
 {
-    const auto* parts = dynamic_cast<const values::CssBorderEdgeProperty*>(&property);
-    if (!parts) {
-        // A single part, or a declaration kept as written: its text in the editor of its name. A
-        // shorthand kept as written has no part to show.
-        for (const Edge& edge : kEdges)
-            for (Part part : {Part::style, Part::color, Part::width})
-                if (row.className == singlePartClass(edge, part))
-                    item(editorName(edge, part)).setValue(foundation::propertyToValue(property.getValue()));
-        return;
-    }
-    const auto edge = std::ranges::find(kEdges, row.className, &Edge::shorthandClass);
-    if (edge == kEdges.end())
-        return;
+    CssPropertyEditingView::setUpView();
+    showAllEdges();
+    updateControls();
+}
+
+void CssBorderEditingView::showProperty(const PageTable::Row&, const values::CssProperty&)
+{
+    // Each edge's editors show what a browser applies to that edge, whichever declarations give
+    // it (see showAllEdges() for the editors of every edge at once).
+}
+
+const PageTable::Row* CssBorderEditingView::partRow(const Edge& edge, Part part) const
+{
+    if (!isAll(edge))
+        return table().rowNamed(editorName(edge, part));
+    const auto found = std::ranges::find(table().rows(), singlePartClass(edge, part), &PageTable::Row::className);
+    return found == table().rows().end() ? nullptr : &*found;
+}
+
+std::array<statements::AppliedValue, 4> CssBorderEditingView::appliedToEachEdge(Part part) const
+{
+    std::array<statements::AppliedValue, 4> applied;
+    std::size_t side = 0;
+    for (const Edge& edge : kEdges)
+        if (!isAll(edge))
+            if (const PageTable::Row* row = partRow(edge, part))
+                applied[side++] = appliedValue(*row);
+    return applied;
+}
+
+void CssBorderEditingView::showAllEdges()
+{
+    const Edge& all = kEdges.back();
     for (Part part : {Part::style, Part::color, Part::width}) {
-        const std::string text = partOf(*parts, part);
-        // The shorthand of every edge shows only the parts it names, so that a single part given
-        // before it stays in view; an edge standing for its width alone shows only that.
-        if ((isAll(*edge) && text.empty()) || (!parts->isShorthand() && part != Part::width))
-            continue;
-        item(editorName(*edge, part)).setValue(part == Part::style && text.empty() ? " " : text);
+        // What every edge takes alike; nothing where the edges differ or one takes nothing.
+        const std::array<statements::AppliedValue, 4> applied = appliedToEachEdge(part);
+        const bool alike = std::ranges::all_of(applied, [&](const statements::AppliedValue& edge) {
+            return edge.declaration && edge.value == applied.front().value;
+        });
+        std::string text = alike ? applied.front().value : std::string();
+        if (part != Part::color && text.empty())
+            text = " ";
+        platform::Item editor = item(editorName(all, part));
+        if (editor.getValue() != text)
+            editor.setValue(text);
     }
+}
+
+bool CssBorderEditingView::changeEdgeShorthand(const PropertyPtr& shorthand, Part part, const std::string& value)
+{
+    auto& parts = dynamic_cast<values::CssBorderEdgeProperty&>(*shorthand);
+    const std::string before = foundation::propertyToValue(parts.getValue());
+    setPart(parts, part, value);
+    const std::string after = foundation::propertyToValue(parts.getValue());
+    if (after == before)
+        return false;
+    if (after.empty())
+        removeProperty(shorthand);
+    else
+        propertyWasChanged(shorthand);
+    return true;
+}
+
+bool CssBorderEditingView::changeEdge(const Edge& edge, Part part, const std::string& value)
+{
+    const PageTable::Row* row = partRow(edge, part);
+    if (!row)
+        return false;
+    const statements::AppliedValue applied = appliedValue(*row);
+    // The edge's shorthand gives the part: the part changes there. An edge that stands for its
+    // width alone holds no style and no colour.
+    if (applied.declaration && isEdgeShorthand(*applied.declaration, edge.shorthandClass, part == Part::width))
+        return changeEdgeShorthand(applied.declaration, part, value);
+    // Anything else (the part's own property, the border of every edge, a shorthand kept as
+    // written): the part goes into its own property, where it takes effect. A new shorthand would
+    // also reset the edge's other parts, and with the style to none hide the border another
+    // declaration draws.
+    return writeProperty(*row, value);
+}
+
+bool CssBorderEditingView::changeAllEdges(Part part, const std::string& value)
+{
+    const Edge& all = kEdges.back();
+    const PageTable::Row* row = partRow(all, part);
+    if (!row)
+        return false;
+    const std::array<statements::AppliedValue, 4> applied = appliedToEachEdge(part);
+    const PropertyPtr common = std::ranges::all_of(applied,
+                                                   [&](const statements::AppliedValue& edge) {
+                                                       return edge.declaration == applied.front().declaration;
+                                                   })
+                                   ? applied.front().declaration
+                                   : nullptr;
+    // The border of every edge gives the part to each: the part changes there.
+    if (common && isEdgeShorthand(*common, all.shorthandClass, false))
+        return changeEdgeShorthand(common, part, value);
+    // The part's own property gives it to each: it changes there, keeping its priority.
+    if (common && statements::declarationName(*common) == row->cssName)
+        return writeProperty(*row, value);
+    if (value.empty())
+        return false;
+    // Each edge takes the part from elsewhere: the part's property comes after them all, as
+    // important as the most important of them, so that every edge takes it.
+    if (std::ranges::all_of(applied, [&](const statements::AppliedValue& edge) {
+            return edge.declaration && edge.readable && sameValue(*row, edge.value, value);
+        }))
+        return false;
+    appendProperty(*row, value, std::ranges::any_of(applied, &statements::AppliedValue::important));
+    return true;
 }
 
 void CssBorderEditingView::updateProperty(QWidget* control)
@@ -186,37 +285,6 @@ void CssBorderEditingView::updateProperty(QWidget* control)
     std::string value = platform::Item(control).getValue();
     if (value == " ")
         value.clear();
-
-    // The property a browser takes the part from is the later one that sets it: the shorthand of
-    // the edge, or the part's own property.
-    const std::string single = singlePartClass(*edge, part);
-    const PageTable& rows = table();
-    const std::vector<PropertyPtr>& properties = getProperties();
-    PropertyPtr shorthand;
-    for (auto later = properties.rbegin(); later != properties.rend(); ++later) {
-        const PageTable::Row* row = rows.rowOf(**later);
-        if (!row)
-            continue;
-        if (row->className == single)
-            break;
-        const auto* parts = dynamic_cast<const values::CssBorderEdgeProperty*>(later->get());
-        // An edge that stands for its width alone holds no style and no colour.
-        if (parts && row->className == edge->shorthandClass && (parts->isShorthand() || part == Part::width)) {
-            shorthand = *later;
-            break;
-        }
-    }
-    if (!shorthand) {
-        // Without a shorthand the part goes into its own property: a new shorthand would also reset
-        // the edge's other parts, and with the style to none hide the border another declaration
-        // draws.
-        const auto row = std::ranges::find(rows.rows(), single, &PageTable::Row::className);
-        if (row != rows.rows().end() && writeProperty(*row, value))
-            updateControls();
-        return;
-    }
-
-    auto& parts = dynamic_cast<values::CssBorderEdgeProperty&>(*shorthand);
     // A text the part does not take (a "." on the way to ".5") would unset it: the rule keeps what
     // it says until the text is one the part takes.
     if (!value.empty()) {
@@ -226,17 +294,13 @@ void CssBorderEditingView::updateProperty(QWidget* control)
         if (partOf(probeParts, part).empty())
             return;
     }
-    const std::string before = foundation::propertyToValue(parts.getValue());
-    setPart(parts, part, value);
-    const std::string after = foundation::propertyToValue(parts.getValue());
-    if (after == before)
-        return;
-    if (after.empty()) {
-        removeProperty(shorthand);
-        updateControls();
-    } else {
-        propertyWasChanged(shorthand);
+    const AppliedValues before = appliedValues();
+    if (isAll(*edge) ? changeAllEdges(part, value) : changeEdge(*edge, part, value)) {
+        // Every edge's editors follow a change of all of them, and those of all follow one edge.
+        showValuesBroughtIntoForce(before, isAll(*edge) ? nullptr : partRow(*edge, part));
+        showAllEdges();
     }
+    updateControls();
 }
 
 } // namespace vellicor::views

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <array>
 #include <string>
 
 #include "ui/views/base/css_property_editing_view.h"
@@ -14,9 +15,15 @@ namespace vellicor::views {
 
 class CssBorderEditingView : public CssPropertyEditingView {
 public:
+    // An edge, or all four ("All"), with the names of its editors and selector and its shorthand.
+    struct Edge;
+    enum class Part { style, color, width };
+
     CssBorderEditingView(const QJsonObject& data, QWidget* parent);
 
-    // Writes the part the editor names into the property a browser takes it from.
+    // Writes the part the editor names where a browser takes it from: into the edge's shorthand
+    // that gives it, or the part's own property, or as a new declaration of the part after
+    // whatever gives it now.
     void updateProperty(QWidget* item) override;
 
 protected:
@@ -25,11 +32,21 @@ protected:
     void disableView() override;
     // Each edge's colour and width only under a style that draws a border.
     void updateControls() override;
-    // A property of three parts goes to the editors of the parts it sets.
+    // Each edge's editors show what a browser applies to the edge; those of every edge at once
+    // what all four take alike.
+    void setUpView() override;
     void showProperty(const PageTable::Row& row, const values::CssProperty& property) override;
 
 private:
     void changeBorder(const std::string& selector);
+    // The row of one edge's part (border-top-style), or of every edge's (border-style).
+    const PageTable::Row* partRow(const Edge& edge, Part part) const;
+    // What a browser applies for the part of the top, left, bottom and right edge.
+    std::array<statements::AppliedValue, 4> appliedToEachEdge(Part part) const;
+    void showAllEdges();
+    bool changeEdgeShorthand(const PropertyPtr& shorthand, Part part, const std::string& value);
+    bool changeEdge(const Edge& edge, Part part, const std::string& value);
+    bool changeAllEdges(Part part, const std::string& value);
 };
 
 } // namespace vellicor::views

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "foundation/alerts.h"
@@ -13,6 +14,7 @@
 #include "foundation/list_routines.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
+#include "model/statements/applied_values.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
 #include "model/values/value_words.h"
@@ -32,9 +34,7 @@ constexpr std::string_view kNewFontName = "New Font Name";
 constexpr std::string_view kOtherFontView = "Other Font View";
 constexpr std::string_view kNoSystemFont = " ";
 
-// A system font sets these along with the family, so the rule's own go.
-constexpr std::array<std::string_view, 4> kSetBySystemFont{"CSS Font Weight Property", "CSS Font Variant Property",
-                                                           "CSS Font Size Property", "CSS Font Style Property"};
+constexpr std::string_view kFontShorthand = "Font Property";
 
 struct Chooser {
     std::string_view entry; // in "Font Choice Chooser"
@@ -147,17 +147,25 @@ void CssFontEditingView::setUpView()
 {
     enableView();
     clearView();
-    // Of two families the later is the one a browser applies.
-    if (const PageTable::Row* row = table().rowNamed("Font Family Property"))
-        if (const PropertyPtr family = propertyOfRow(*row)) {
-            const std::string value = foundation::propertyToValue(family->getValue());
-            if (values::stringIsSystemFont(value))
-                item(kSystemFont).setValue(foundation::asciiLower(value));
-            else
-                item(kFamilyList).setItemList(familyEntries(value));
-        }
+    if (const std::string font = systemFontInForce(); !font.empty())
+        item(kSystemFont).setValue(font);
+    else if (const PageTable::Row* row = table().rowNamed("Font Family Property"))
+        if (const statements::AppliedValue family = appliedValue(*row); family.declaration)
+            item(kFamilyList).setItemList(familyEntries(family.value));
     updateControls();
     updateFontList();
+}
+
+std::string CssFontEditingView::systemFontInForce() const
+{
+    // A system font is a value of the font shorthand alone: when the family a browser applies
+    // comes from one, so does the rest of the font.
+    const PageTable::Row* row = table().rowNamed("Font Family Property");
+    const statements::AppliedValue family = row ? appliedValue(*row) : statements::AppliedValue{};
+    if (!family.declaration || family.own)
+        return {};
+    const std::string value = statements::declaredValue(*family.declaration).value;
+    return values::stringIsSystemFont(value) ? foundation::asciiLower(value) : std::string();
 }
 
 void CssFontEditingView::updateFontList()
@@ -213,14 +221,14 @@ void CssFontEditingView::updateFontProperty(const std::string& itemName)
         return;
     if (itemName == kFamilyList) {
         const std::vector<std::string> fonts = preferredFonts();
-        const PropertyPtr family = propertyOfRow(*row);
+        const statements::AppliedValue family = appliedValue(*row);
         // The names the rule has already, however it spaces its commas: nothing to write.
-        if (familyEntries(family ? foundation::propertyToValue(family->getValue()) : std::string()) != fonts) {
+        if (familyEntries(family.declaration ? family.value : std::string()) != fonts) {
             // The names as the list holds them: those read from the rule keep their quotes and
             // escapes.
             const std::string names = foundation::listToString(fonts, ", ");
             if (values::findPropertyClass(kFamilyClass)->make()->setValue(names).refusedSomething()) {
-                refuseFontList(family);
+                refuseFontList(family.value);
                 return;
             }
             writeProperty(*row, names);
@@ -228,47 +236,60 @@ void CssFontEditingView::updateFontProperty(const std::string& itemName)
         updateControls();
     } else if (itemName == kSystemFont) {
         const std::string font = item(kSystemFont).getValue();
-        if (font == kNoSystemFont)
-            updateFontProperty(std::string(kFamilyList));
-        else
+        if (font != kNoSystemFont)
             chooseSystemFont(font);
+        else if (!systemFontInForce().empty())
+            chooseSystemFont("");
+        else
+            updateFontProperty(std::string(kFamilyList));
     }
 }
 
-void CssFontEditingView::refuseFontList(const PropertyPtr& family)
+void CssFontEditingView::refuseFontList(const std::string& family)
 {
-    // Only a family the rule keeps as written (a name CSS does not read, "!important") gives names
-    // that cannot be written back: the list goes back to what the rule says.
-    foundation::setLastErrorMessage(
-        foundation::substitute(foundation::getMessage("Cant Write Font List"),
-                               {family ? foundation::propertyToValue(family->getValue()) : std::string()}));
+    // Only a family the rule keeps as written (a name CSS does not read, a var()) gives names that
+    // cannot be written back: the list goes back to what the rule says.
+    foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage("Cant Write Font List"), {family}));
     foundation::showError(foundation::getLastError());
     setUpView();
 }
 
 void CssFontEditingView::chooseSystemFont(const std::string& font)
 {
-    const PageTable::Row* row = table().rowNamed("Font Family Property");
+    const PageTable::Row* fontRow = table().rowNamed(kFontShorthand);
     // The system font the rule has already, in whatever case it is written: nothing changes.
-    if (const PropertyPtr family = propertyOfRow(*row);
-        family && foundation::asciiLower(foundation::propertyToValue(family->getValue())) == font) {
+    if (!fontRow || systemFontInForce() == font) {
         updateControls();
         return;
     }
-    postDeclarationChange(getStyleSheet(), "Change Font", [this, row, font] {
+    postDeclarationChange(getStyleSheet(), "Change Font", [this, fontRow, font] {
+        // Without a system font the shorthand that held one goes; what the rule gives on its own
+        // comes into force.
+        if (font.empty()) {
+            while (const PropertyPtr shorthand = propertyOfRow(*fontRow))
+                removeProperty(shorthand);
+            return;
+        }
+        // The font shorthand sets every font property: those the rule gives on their own would
+        // stand beside it or override it, so they go. The shorthand itself takes the system font,
+        // keeping its priority.
+        const std::span<const std::string_view> reset = statements::longhandsOf("font");
         std::vector<PropertyPtr> setByFont;
-        for (const PropertyPtr& property : getProperties())
-            if (std::ranges::any_of(kSetBySystemFont, [&](std::string_view className) {
-                    const PageTable::Row* shownIn = table().rowOf(*property);
-                    return foundation::isOrIsADescendent(property.get(), className) ||
-                           (shownIn && shownIn->className == className);
-                }))
-                setByFont.push_back(property);
+        if (const statements::CssDeclaration::PropertyList* rule = shownProperties())
+            for (const PropertyPtr& property : *rule)
+                if (std::ranges::find(reset, statements::declarationName(*property)) != reset.end())
+                    setByFont.push_back(property);
         for (const PropertyPtr& property : setByFont)
             removeProperty(property);
-        writeProperty(*row, font);
+        if (const PropertyPtr shorthand = propertyOfRow(*fontRow)) {
+            const bool important = statements::declaredValue(*shorthand).important;
+            shorthand->setValue(statements::withPriority(font, important));
+            propertyWasChanged(shorthand);
+        } else {
+            appendProperty(*fontRow, font, false);
+        }
     });
-    updateControls();
+    setUpView();
 }
 
 std::vector<std::string> CssFontEditingView::fontsToAdd() const

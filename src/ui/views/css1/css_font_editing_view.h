@@ -8,8 +8,8 @@
 #include "ui/views/base/css_property_editing_view.h"
 
 // The Font page: font-family as a list of preferred fonts, built from lists of known fonts or
-// typed, and put in order by dragging; or one of the CSS2 system fonts, which takes the rule's
-// font-size, -style, -weight and -variant out with it. Its items are data
+// typed, and put in order by dragging; or one of the CSS2 system fonts, a value of the font
+// shorthand, which takes the rule's own font properties out with it. Its items are data
 // (resources/prototypes/views/css_font_editing_view.json); this class adds the list's rules.
 namespace vellicor::views {
 
@@ -33,11 +33,15 @@ protected:
 private:
     // Each list of known fonts offers the names the list of preferred fonts does not hold yet.
     void updateFontList();
-    // Writes font-family from the list, or from the system font pop-up with what that takes out.
+    // Writes font-family from the list, or the font shorthand from the system font pop-up with
+    // what that takes out.
     void updateFontProperty(const std::string& itemName);
     void chooseSystemFont(const std::string& font);
     // Tells why the list cannot become the rule's font-family and shows the rule's again.
-    void refuseFontList(const PropertyPtr& family);
+    void refuseFontList(const std::string& family);
+    // The system font of the font shorthand that gives the rule its font, in lower case; empty
+    // for none.
+    std::string systemFontInForce() const;
     void addFont();
     void removeFont();
     void changeFontChooser(const std::string& entry);

@@ -1,26 +1,12 @@
 #include "ui/views/css1/css_margin_property_editing_view.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
-#include "foundation/text_routines.h"
 #include "model/values/property_table.h"
 #include "platform/text_conversion.h"
 #include "ui/views/base/declaration_change_task.h"
 
 namespace vellicor::views {
-
-namespace {
-
-bool isSide(const PageTable::Row& row)
-{
-    constexpr std::array<std::string_view, 4> kSides{" Top Property", " Left Property", " Bottom Property",
-                                                     " Right Property"};
-    return std::ranges::any_of(kSides, [&](std::string_view side) { return row.className.ends_with(side); });
-}
-
-} // namespace
 
 CssMarginPropertyEditingView::CssMarginPropertyEditingView(const QJsonObject& data, QWidget* parent)
     : CssPropertyEditingView(data, parent)
@@ -34,79 +20,46 @@ const PageTable::Row* CssMarginPropertyEditingView::allRow() const
     return found == rows.end() ? nullptr : &*found;
 }
 
-bool CssMarginPropertyEditingView::isOverridden(const PropertyPtr& side) const
-{
-    const PageTable::Row* all = allRow();
-    const PropertyPtr shorthand = all ? propertyOfRow(*all) : nullptr;
-    if (!shorthand)
-        return false;
-    const auto& properties = getProperties();
-    return std::ranges::find(properties, side) < std::ranges::find(properties, shorthand);
-}
-
-void CssMarginPropertyEditingView::setUpView()
-{
-    CssPropertyEditingView::setUpView();
-    for (const PageTable::Row& row : table().rows())
-        if (const PropertyPtr side = isSide(row) ? propertyOfRow(row) : nullptr; side && isOverridden(side))
-            control(row).setValue("");
-}
-
-bool CssMarginPropertyEditingView::movesSides(const PageTable::Row& row) const
-{
-    const PageTable::Row* all = allRow();
-    if (&row != all)
-        return isSide(row) && propertyOfRow(row) && isOverridden(propertyOfRow(row));
-    // A new shorthand comes after every side the rule holds.
-    return !propertyOfRow(row) && std::ranges::any_of(table().rows(), [&](const PageTable::Row& side) {
-        return isSide(side) && propertyOfRow(side) && hasValue(control(side).getValue());
-    });
-}
-
 void CssMarginPropertyEditingView::updateProperty(QWidget* changed)
 {
+    const PageTable::Row* all = allRow();
     const PageTable::Row* row = changed ? table().rowNamed(platform::fromQString(changed->objectName())) : nullptr;
-    if (!row || !allRow() || !takesChanges() || !movesSides(*row)) {
+    if (!row || row != all || !takesChanges()) {
         CssPropertyEditingView::updateProperty(changed);
-        showSidesInForce();
         return;
     }
-    // The shorthand and the sides it moves are one step for Edit > Undo.
-    const std::string family = row->className.substr(0, row->className.find(' ', 4));
-    postDeclarationChange(getStyleSheet(), "Change " + family.substr(4), [this, changed, row] {
-        CssPropertyEditingView::updateProperty(changed);
-        keepSidesInForce(*row);
-    });
-}
-
-void CssMarginPropertyEditingView::keepSidesInForce(const PageTable::Row& row)
-{
-    const PageTable::Row* all = allRow();
+    const PropertyPtr shorthand = propertyOfRow(*all);
+    // The sides that take their value from elsewhere than the shorthand (their own declarations,
+    // one after it or an important one), and whether one of those is important.
+    bool overridden = false;
+    bool important = false;
     for (const PageTable::Row& side : table().rows()) {
-        if (!isSide(side) || (&row != all && &row != &side))
+        if (!isSingle(side))
             continue;
-        const PropertyPtr held = propertyOfRow(side);
-        // A side the page shows no value for was not in force before either: it stays as written.
-        if (!held || !isOverridden(held) || !hasValue(control(side).getValue()))
-            continue;
-        const std::string value = foundation::propertyToValue(held->getValue());
-        // A value kept as written that the side's class cannot hold stays where it is.
-        if (values::findPropertyClass(side.className)->make()->setValue(value).refusedSomething())
-            continue;
-        // The later side is overridden, so are those before it: all go, and the value comes after.
-        while (const PropertyPtr overridden = propertyOfRow(side))
-            removeProperty(overridden);
-        writeProperty(side, value);
+        const statements::AppliedValue applied = appliedValue(side);
+        if (applied.declaration && applied.declaration != shorthand) {
+            overridden = true;
+            important = important || applied.important;
+        }
     }
-}
-
-void CssMarginPropertyEditingView::showSidesInForce()
-{
-    // A side the shorthand overrode comes into force when the shorthand goes.
-    for (const PageTable::Row& side : table().rows())
-        if (const PropertyPtr held = isSide(side) ? propertyOfRow(side) : nullptr;
-            held && !isOverridden(held) && !hasValue(control(side).getValue()))
-            showValue(side, foundation::propertyToValue(held->getValue()));
+    const std::string value = control(*all).getValue();
+    if (!overridden || !hasValue(value) ||
+        values::findPropertyClass(all->className)->make()->setValue(value).refusedSomething()) {
+        CssPropertyEditingView::updateProperty(changed);
+        return;
+    }
+    if (shorthand)
+        important = important || statements::declaredValue(*shorthand).important;
+    const std::string family = all->className.substr(0, all->className.find(' ', 4));
+    postDeclarationChange(getStyleSheet(), "Change " + family.substr(4), [this, all, shorthand, value, important] {
+        // The value the user typed for every side: the shorthand that said otherwise goes, and the
+        // new one comes after each side's own declaration.
+        if (shorthand)
+            removeProperty(shorthand);
+        appendProperty(*all, value, important);
+        showAppliedValues();
+    });
+    updateControls();
 }
 
 } // namespace vellicor::views

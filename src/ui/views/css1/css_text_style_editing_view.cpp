@@ -8,7 +8,8 @@
 #include "foundation/kel_object.h"
 #include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
-#include "model/values/properties/font_properties.h"
+#include "model/statements/applied_values.h"
+#include "model/values/value_words.h"
 #include "platform/text_conversion.h"
 
 namespace vellicor::views {
@@ -41,13 +42,14 @@ void CssTextStyleEditingView::updateControls()
     for (const std::string_view box : kBoxes)
         if (box != kNone)
             item(box).setActive(lines);
-    const bool systemFont = std::ranges::any_of(getProperties(), [](const PropertyPtr& property) {
-        const auto* family = dynamic_cast<const values::CssFontFamilyProperty*>(property.get());
-        return family && family->isSystemFont();
-    });
+    // A system font gives the size, style, weight, variant and stretch of the system's font: while
+    // one does, the controls would write what it overrides.
     for (const char* name :
-         {"Size Property", "Style Property", "Weight Property", "Variant Property", "Stretch Property"})
-        item(name).setActive(!systemFont);
+         {"Size Property", "Style Property", "Weight Property", "Variant Property", "Stretch Property"}) {
+        const PageTable::Row* row = table().rowNamed(name);
+        const statements::AppliedValue applied = row ? appliedValue(*row) : statements::AppliedValue{};
+        item(name).setActive(!applied.declaration || applied.own || applied.readable || !applied.value.empty());
+    }
 }
 
 void CssTextStyleEditingView::showValue(const PageTable::Row& row, const std::string& value)
@@ -76,7 +78,17 @@ std::optional<CssPropertyEditingView::Change> CssTextStyleEditingView::changeOf(
     for (const std::string_view box : kBoxes)
         if (item(box).isChecked())
             ticked.emplace_back(box);
-    return Change{row, foundation::listToString(ticked, " ")};
+    // What the rule says of the lines beside them that no box stands for (a style, a colour) stays
+    // with the lines.
+    bool kept = false;
+    if (!ticked.empty())
+        for (const values::ValueWord& word : values::splitValueWords(appliedValue(*row).value))
+            if (!isBox(foundation::asciiLower(word.text)) &&
+                !foundation::equalsIgnoringAsciiCase(word.text, "inherit")) {
+                ticked.push_back(word.text);
+                kept = true;
+            }
+    return Change{row, foundation::listToString(ticked, " "), kept};
 }
 
 } // namespace vellicor::views
