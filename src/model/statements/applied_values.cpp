@@ -79,7 +79,10 @@ std::size_t indexOf(const Shorthand& shorthand, std::string_view longhand)
                                               : static_cast<std::size_t>(found - shorthand.longhands.begin());
 }
 
-bool isInherit(std::string_view value) { return equalsIgnoringAsciiCase(foundation::stripWhitespace(value), "inherit"); }
+bool isInherit(std::string_view value)
+{
+    return equalsIgnoringAsciiCase(foundation::stripWhitespace(value), "inherit");
+}
 
 // The words of a value that a shorthand of one, two, three or four sides gives (top, right,
 // bottom, left); nothing for another count or a word the side does not take.
@@ -106,8 +109,9 @@ std::optional<std::string> sidePart(std::string_view valueText, std::size_t side
 std::optional<std::string> edgePart(std::string_view shorthand, std::string_view valueText, std::string_view longhand)
 {
     const values::PropertyClass* edgeClass = values::findPropertyClassByName(shorthand);
-    const std::unique_ptr<values::CssProperty> read =
-        edgeClass ? values::makePropertyHolding(edgeClass->className(), valueText) : nullptr;
+    const std::unique_ptr<values::CssProperty> read = edgeClass ? values::makePropertyHolding(edgeClass->className(),
+                                                                                              valueText)
+                                                                : nullptr;
     const auto* edge = dynamic_cast<const values::CssBorderEdgeProperty*>(read.get());
     if (!edge)
         return std::nullopt;
@@ -259,48 +263,55 @@ std::optional<std::string> shorthandPart(std::string_view shorthand, std::string
     return edgePart(shorthand, valueText, longhand);
 }
 
-AppliedValue appliedValue(const CssDeclaration::PropertyList& block, std::string_view property)
+std::vector<ReadDeclaration> readDeclarations(const CssDeclaration::PropertyList& block)
 {
-    CssDeclaration::PropertyPtr last;
-    CssDeclaration::PropertyPtr lastImportant;
-    std::string lastName, lastImportantName;
-    for (const CssDeclaration::PropertyPtr& declaration : block) {
-        if (!declaration)
+    std::vector<ReadDeclaration> read;
+    read.reserve(block.size());
+    for (const CssDeclaration::PropertyPtr& declaration : block)
+        if (declaration)
+            read.push_back({declaration, declarationName(*declaration), declaredValue(*declaration)});
+    return read;
+}
+
+AppliedValue appliedValue(const std::vector<ReadDeclaration>& block, std::string_view property)
+{
+    const ReadDeclaration* last = nullptr;
+    const ReadDeclaration* lastImportant = nullptr;
+    for (const ReadDeclaration& declaration : block) {
+        const Shorthand* shorthand = declaration.name == property ? nullptr : shorthandNamed(declaration.name);
+        if (declaration.name != property && (!shorthand || indexOf(*shorthand, property) == std::string_view::npos))
             continue;
-        std::string name = declarationName(*declaration);
-        const Shorthand* shorthand = name == property ? nullptr : shorthandNamed(name);
-        if (name != property && (!shorthand || indexOf(*shorthand, property) == std::string_view::npos))
+        // An empty value is no declaration to a browser.
+        if (declaration.value.value.empty())
             continue;
-        const DeclaredValue value = declaredValue(*declaration);
-        if (value.value.empty())
-            continue;
-        if (value.important) {
-            lastImportant = declaration;
-            lastImportantName = name;
-        }
-        last = declaration;
-        lastName = std::move(name);
+        if (declaration.value.important)
+            lastImportant = &declaration;
+        last = &declaration;
     }
     AppliedValue applied;
-    applied.declaration = lastImportant ? lastImportant : last;
-    if (!applied.declaration)
+    const ReadDeclaration* inForce = lastImportant ? lastImportant : last;
+    if (!inForce)
         return applied;
-    const std::string& name = lastImportant ? lastImportantName : lastName;
-    const DeclaredValue value = declaredValue(*applied.declaration);
-    applied.important = value.important;
-    applied.own = name == property;
+    applied.declaration = inForce->property;
+    applied.important = inForce->value.important;
+    applied.own = inForce->name == property;
     if (applied.own) {
-        applied.value = value.value;
+        applied.value = inForce->value.value;
         return applied;
     }
-    if (std::optional<std::string> part = shorthandPart(name, value.value, property)) {
+    if (std::optional<std::string> part = shorthandPart(inForce->name, inForce->value.value, property)) {
         applied.value = std::move(*part);
         return applied;
     }
     applied.readable = false;
-    if (!isSystemFont(name, value.value))
-        applied.value = value.value;
+    if (!isSystemFont(inForce->name, inForce->value.value))
+        applied.value = inForce->value.value;
     return applied;
+}
+
+AppliedValue appliedValue(const CssDeclaration::PropertyList& block, std::string_view property)
+{
+    return appliedValue(readDeclarations(block), property);
 }
 
 } // namespace vellicor::statements

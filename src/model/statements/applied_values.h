@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/statements/css_declaration.h"
 
@@ -63,5 +64,15 @@ struct AppliedValue {
     bool readable = true;
 };
 AppliedValue appliedValue(const CssDeclaration::PropertyList& block, std::string_view property);
+
+// The declarations of a block with their names and values read once, for asking of many
+// properties.
+struct ReadDeclaration {
+    CssDeclaration::PropertyPtr property;
+    std::string name;
+    DeclaredValue value;
+};
+std::vector<ReadDeclaration> readDeclarations(const CssDeclaration::PropertyList& block);
+AppliedValue appliedValue(const std::vector<ReadDeclaration>& block, std::string_view property);
 
 } // namespace vellicor::statements

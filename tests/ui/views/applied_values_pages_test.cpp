@@ -41,8 +41,7 @@ TEST_F(AppliedValuesPages, AChangeKeepsThePriorityAndLandsWhereItTakesEffect)
         {"p {color: #000 !important}", "Text Style", "Color Property/Color Type Chooser", "#", "black",
          "{color: black !important}"},
         {"p {float: right !important}", "Layout", "Float Property", "right", "left", "{float: left !important}"},
-        {"p {display: none !important}", "Display", "Display Property", "none", "block",
-         "{display: block !important}"},
+        {"p {display: none !important}", "Display", "Display Property", "none", "block", "{display: block !important}"},
         {"p {text-decoration: underline !important}", "Text Style", "overline", "", nullptr,
          "{text-decoration: underline overline !important}"},
         // What the boxes do not stand for stays with the lines.
@@ -56,12 +55,18 @@ TEST_F(AppliedValuesPages, AChangeKeepsThePriorityAndLandsWhereItTakesEffect)
          "{font: italic bold 12px/1.5 Arial, sans-serif;\r\nfont-weight: normal}"},
         {"p {font: italic bold 12px/1.5 Arial, sans-serif}", "Text Style", "Style Property", "italic", "italic",
          "{font: italic bold 12px/1.5 Arial, sans-serif}"},
-        {"p {background: url(x.png) no-repeat red !important}", "Background", "Background Repeat Property",
-         "no-repeat", "repeat-x", "{background:url(x.png) no-repeat red !important;\r\nbackground-repeat: repeat-x !important}"},
+        {"p {background: url(x.png) no-repeat red !important}", "Background", "Background Repeat Property", "no-repeat",
+         "repeat-x", "{background:url(x.png) no-repeat red !important;\r\nbackground-repeat: repeat-x !important}"},
         // An overridden declaration is not the one edited.
         {"p {background-color: red; background: url(x.png) blue}", "Background",
          "Background Color Property/Background Color Type Chooser", "blue", "green",
          "{background-color: red;\r\nbackground:url(x.png) blue;\r\nbackground-color: green}"},
+        // A shorthand the page cannot read is shown as written; a part changed comes after it.
+        {"p {background: url(a.png), url(b.png) red}", "Background", "Background Color Property/Keyword Color Value",
+         "url(a.png), url(b.png) red", nullptr, nullptr},
+        {"p {background: url(a.png), url(b.png) red}", "Background",
+         "Background Color Property/Background Color Type Chooser", " ", "green",
+         "{background:url(a.png), url(b.png) red;\r\nbackground-color: green}"},
         {"p {border: 1px solid #ddd !important}", "Border", "Border All Style Property", "solid", "dashed",
          "{border: 1px solid #ddd !important;\r\nborder-style: dashed !important}"},
         {"p {list-style: square inside; list-style-type: disc}", "Display", "List Style Type Property", "disc",
@@ -79,6 +84,10 @@ TEST_F(AppliedValuesPages, AChangeKeepsThePriorityAndLandsWhereItTakesEffect)
         clickLine(line);
         platform::Item control = at(change.control);
         ASSERT_TRUE(control) << change.control;
+        if (!change.after) {
+            EXPECT_EQ(control.getValue(), change.shown);
+            continue;
+        }
         if (change.entry) {
             EXPECT_EQ(control.getValue(), change.shown);
             choose(combo(control), change.entry);

@@ -256,10 +256,22 @@ void CssPropertyEditingView::showValue(const PageTable::Row& row, const std::str
 
 bool CssPropertyEditingView::isSingle(const PageTable::Row& row) { return !statements::isShorthandName(row.cssName); }
 
+std::vector<statements::ReadDeclaration> CssPropertyEditingView::readRule() const
+{
+    return shownList_ ? statements::readDeclarations(*shownList_) : std::vector<statements::ReadDeclaration>{};
+}
+
 statements::AppliedValue CssPropertyEditingView::appliedValue(const PageTable::Row& row) const
 {
+    return appliedValue(row, readRule());
+}
+
+statements::AppliedValue
+CssPropertyEditingView::appliedValue(const PageTable::Row& row,
+                                     const std::vector<statements::ReadDeclaration>& rule) const
+{
     if (isSingle(row))
-        return shownList_ ? statements::appliedValue(*shownList_, row.cssName) : statements::AppliedValue{};
+        return statements::appliedValue(rule, row.cssName);
     statements::AppliedValue applied;
     applied.declaration = propertyOfRow(row);
     applied.own = true;
@@ -273,31 +285,30 @@ statements::AppliedValue CssPropertyEditingView::appliedValue(const PageTable::R
 
 void CssPropertyEditingView::showAppliedValues()
 {
-    for (const PageTable::Row& row : table().rows()) {
-        if (!isSingle(row))
-            continue;
-        if (const statements::AppliedValue applied = appliedValue(row); applied.declaration)
-            showValue(row, applied.value);
-    }
+    for (const auto& [row, applied] : appliedValues())
+        if (applied.declaration)
+            showValue(*row, applied.value);
 }
 
 CssPropertyEditingView::AppliedValues CssPropertyEditingView::appliedValues() const
 {
+    const std::vector<statements::ReadDeclaration> rule = readRule();
     AppliedValues values;
     for (const PageTable::Row& row : table().rows())
         if (isSingle(row))
-            values.emplace_back(&row, appliedValue(row));
+            values.emplace_back(&row, appliedValue(row, rule));
     return values;
 }
 
 void CssPropertyEditingView::showValuesBroughtIntoForce(const AppliedValues& before, const PageTable::Row* except)
 {
+    const std::vector<statements::ReadDeclaration> rule = readRule();
     for (const auto& [row, was] : before) {
         if (row == except)
             continue;
         // A value no declaration gives any more stays in view: a page rule that took it out (a
         // new display type) may write it back.
-        const statements::AppliedValue now = appliedValue(*row);
+        const statements::AppliedValue now = appliedValue(*row, rule);
         if (now.declaration && (now.declaration != was.declaration || now.value != was.value))
             showValue(*row, now.value);
     }

@@ -194,6 +194,10 @@ protected:
 
 private:
     bool editsPageRules() const;
+    // The declarations of the rule shown, each read once.
+    std::vector<statements::ReadDeclaration> readRule() const;
+    statements::AppliedValue appliedValue(const PageTable::Row& row,
+                                          const std::vector<statements::ReadDeclaration>& rule) const;
 
     std::string className_;
     std::vector<PropertyPtr> properties_;
