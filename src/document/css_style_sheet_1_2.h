@@ -178,6 +178,10 @@ public:
     // replaces. For a rule set its declaration block; for the kinds that read an edit as their
     // whole new text (a comment, an @rule, @font-face), the whole text; "" for an @media rule.
     std::string getStatementFieldValue(int row) const;
+    // Whether the field "Statement Value" can change the row's statement: an @media rule shows no
+    // text there (its statements have rows of their own) and an HTML comment token is only its
+    // token, so neither takes an edit. False for a row without a statement.
+    bool takesStatementText(int row) const;
 
     // --- Keeping the window and the property pages in step.
 
@@ -195,7 +199,10 @@ public:
     // statement: the document is dirty, the statement takes the text as its kind can. A text the
     // statement would print so that the file reads back otherwise (an unclosed comment or string,
     // a brace or ";" in a selector) is refused: false, with the reason in the error holder, and
-    // the statement and the dirty flag stay as they were.
+    // the statement and the dirty flag stay as they were. So is a rule's declaration text that a
+    // file would not read as that one rule's block (a "}" ending it early, a second block, another
+    // selector before it), which the rule could only merge or drop. A statement that takes no
+    // text (takesStatementText()) is left as it is, and the document clean.
     bool changeSelectedProperties(std::string_view text);
     bool changeSelectedSelector(std::string_view text);
     // The same for the statement at the row, whatever is selected now: the window hands an edit
@@ -295,9 +302,10 @@ private:
     // After a statement operation: the list refilled, the current page loaded.
     void refillAfterChange();
     // Gives the statement at the row the user's text through `change` when the statement then
-    // reads back from the file as it prints.
-    template <typename Change>
-    bool changeStatementAt(int row, Change change);
+    // reads back from the file as it prints. `refusal` is asked first with the changed copy: the
+    // name of the message that refuses it, or nullptr.
+    template <typename Change, typename Refusal>
+    bool changeStatementAt(int row, Change change, Refusal refusal);
     bool newStatementOfKind(std::string_view kind);
     bool editCurrentStatement(bool asText);
     // What an editor opened for this document is told of it.

@@ -14,6 +14,7 @@
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_page_rule.h"
 #include "model/statements/css_at_rule.h"
+#include "model/statements/css_comment.h"
 #include "model/statements/css_rule_set.h"
 #include "model/statements/statement_parser.h"
 #include "model/syntax/css_text_scanner.h"
@@ -57,6 +58,27 @@ statements::CssAtMediaRule* ruleHolding(const std::vector<StatementPtr>& list,
         if (auto* media = asMedia(candidate); media && media->isStatementInRule(statement))
             return media;
     return nullptr;
+}
+
+// Whether the rule, given the declaration text the user typed, is what a file holding that text
+// as the rule's block reads. The text is the block with its braces, the block's inside without
+// them, or the whole rule with its own selector. A file reads a "}" that ends the block early, a
+// second block or another selector as statements of their own; the rule could only merge them
+// into its block or drop them, so such a text is not the rule's.
+bool readsAsTyped(const statements::CssRuleSet& changed, std::string_view text)
+{
+    const std::string printed = changed.getValue();
+    const auto readsAs = [&printed](const std::string& file) {
+        const std::vector<StatementPtr> read = statements::extractStatements(
+            syntax::collapseStyleSheetWhitespace(file));
+        return read.size() == 1 && read.front()->getValue() == printed;
+    };
+    const std::string selector = changed.getSelector() ? changed.getSelector()->getValue() : "";
+    if (syntax::trimCssWhitespace(text).starts_with('{'))
+        return readsAs(selector + " " + std::string(text));
+    // Folded first, the inside is closed where it ends: a comment or string it leaves open would
+    // take in the brace put after it.
+    return readsAs(std::string(text)) || readsAs(selector + " {" + syntax::collapseStyleSheetWhitespace(text) + "}");
 }
 
 // Rows in range, each once, ascending.
@@ -266,6 +288,12 @@ std::string CssStyleSheet12::getStatementValue(int row) const
     return !statement || asMedia(statement) ? "" : statement->getValue();
 }
 
+bool CssStyleSheet12::takesStatementText(int row) const
+{
+    const StatementPtr statement = getStatementAt(row);
+    return statement && !asMedia(statement) && !dynamic_cast<const statements::CssHtmlCommentToken*>(statement.get());
+}
+
 std::string CssStyleSheet12::getStatementFieldValue(int row) const
 {
     const std::string value = getStatementValue(row);
@@ -315,8 +343,8 @@ void CssStyleSheet12::propertyHasChanged(const std::shared_ptr<values::CssProper
     (void)previewInBrowser();
 }
 
-template <typename Change>
-bool CssStyleSheet12::changeStatementAt(int row, Change change)
+template <typename Change, typename Refusal>
+bool CssStyleSheet12::changeStatementAt(int row, Change change, Refusal refusal)
 {
     const std::vector<StatementPtr> listed = getStatements();
     if (!inRange(row, listed.size()))
@@ -326,6 +354,10 @@ bool CssStyleSheet12::changeStatementAt(int row, Change change)
     // leave the statement after it whole (an open comment or string would take it in).
     const StatementPtr trial = deepCopy(statement);
     change(*trial);
+    if (const char* refused = refusal(*trial)) {
+        foundation::setLastError(refused);
+        return false;
+    }
     const std::string printed = syntax::collapseStyleSheetWhitespace(trial->getValue());
     static constexpr std::string_view next = " Z {color: red}";
     const std::vector<StatementPtr> reread = statements::extractStatements(printed + std::string(next));
@@ -352,12 +384,22 @@ bool CssStyleSheet12::changeSelectedSelector(std::string_view text)
 
 bool CssStyleSheet12::changeStatementProperties(int row, std::string_view text)
 {
-    return changeStatementAt(row, [text](statements::CssStatement& s) { s.changeProperties(text); });
+    // Nothing taken, nothing changed: the sheet stays as clean as it was.
+    if (!takesStatementText(row))
+        return true;
+    return changeStatementAt(
+        row, [text](statements::CssStatement& s) { s.changeProperties(text); },
+        [text](const statements::CssStatement& changed) -> const char* {
+            const auto* rule = dynamic_cast<const statements::CssRuleSet*>(&changed);
+            return rule && !readsAsTyped(*rule, text) ? "Can't Take Declaration Text" : nullptr;
+        });
 }
 
 bool CssStyleSheet12::changeStatementSelector(int row, std::string_view text)
 {
-    return changeStatementAt(row, [text](statements::CssStatement& s) { s.changeSelector(text); });
+    return changeStatementAt(
+        row, [text](statements::CssStatement& s) { s.changeSelector(text); },
+        [](const statements::CssStatement&) -> const char* { return nullptr; });
 }
 
 std::vector<StatementPtr> CssStyleSheet12::extractStatements(std::string_view text)

@@ -560,6 +560,9 @@ void CssStyleSheetWindow::setStatementNameAndValue()
     foundation::getCommander().dropTasksAbout(name.widget());
     foundation::getCommander().dropTasksAbout(value.widget());
     value.setValue(document_ ? document_->getStatementFieldValue(n) : "");
+    // Typing where the statement takes no text would only look like a change.
+    if (auto* field = qobject_cast<QPlainTextEdit*>(value.widget()))
+        field->setReadOnly(n != 0 && document_ && !document_->takesStatementText(n));
     name.setValue(document_ ? document_->getStatementName(n) : "");
     shownRow_ = n;
     shown_ = statementAt(n);

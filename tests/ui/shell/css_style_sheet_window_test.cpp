@@ -755,7 +755,8 @@ TEST_F(StyleSheetWindowTest, BadInputInTheFieldsLosesNothing)
         // closes it, so the edit is taken.
         {"Statement Value", "{color: red /* open", false},
         {"Statement Value", "{content: \"open; color: red}", false},
-        {"Statement Value", "{color: red}} q {x: y", false},
+        // A "}" that ends the block early would leave the rest of the text outside the rule.
+        {"Statement Value", "{color: red}} q {x: y", true},
         {"Statement Value", "{color: red /* closed */}", false},
     };
     for (const Case& c : cases) {

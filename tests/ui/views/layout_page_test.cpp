@@ -6,23 +6,22 @@
 #include "support/ui/ui_support.h"
 #include "ui/views/property_pages_fixture.h"
 
-// The Layout page in the running application: the position and the offsets and overflow it rules,
+// The Layout page in the running application: the position and the offsets it rules, overflow,
 // the size editors and the flow pop-ups, changed as the user changes them, then the declaration
 // and the saved file.
 namespace vellicor::test {
 namespace {
 
 const std::string kPosition = "Position Property";
-const std::string kDependents[] = {"Overflow Property", "Top Property", "Left Property", "Bottom Property",
-                                   "Right Property"};
+const std::string kOffsets[] = {"Top Property", "Left Property", "Bottom Property", "Right Property"};
 
 class LayoutPage : public PropertyPages {
 protected:
-    // Which of overflow, top, left, bottom and right are active: "x" for active, "." for greyed.
+    // Which of top, left, bottom and right are active: "x" for active, "." for greyed.
     static std::string usable()
     {
         std::string shown;
-        for (const std::string& name : kDependents)
+        for (const std::string& name : kOffsets)
             shown += item(name).isActive() ? "x" : ".";
         return shown;
     }
@@ -41,7 +40,8 @@ TEST_F(LayoutPage, ShowingARuleChangesNothingAndOnlyANewPositionTakesOutWhatItRu
     EXPECT_EQ(shown("Left Property"), " |5|%");
     EXPECT_EQ(combo("Overflow Property").currentText(), "hidden");
     EXPECT_EQ(shown("Width Property"), "50|%");
-    EXPECT_EQ(usable(), ".....") << "no position: offsets and overflow are greyed";
+    EXPECT_EQ(usable(), "....") << "no position: the offsets are greyed";
+    EXPECT_TRUE(item("Overflow Property").isActive()) << "overflow applies to any block";
     EXPECT_TRUE(item("Width Property").isActive());
     // The sheet targets CSS1: only the CSS2 width limits are a problem.
     EXPECT_TRUE(item("min-width Warning").widget()->isVisible());
@@ -52,50 +52,71 @@ TEST_F(LayoutPage, ShowingARuleChangesNothingAndOnlyANewPositionTakesOutWhatItRu
     snapshot(window().widget(), "layout page");
     expectNamedAndUnclipped();
 
-    // relative: the offsets apply, overflow is ruled out and leaves the rule.
+    // relative: the offsets apply; overflow stays where it stood.
+    const std::string kept = "{top: 10px;\r\nleft: 5%;\r\noverflow: hidden;\r\nwidth: 50%;\r\n"
+                             "clip: rect(0px, 10px, 10px, 0px);\r\n";
     choose(combo(kPosition), "relative");
-    EXPECT_EQ(usable(), ".xxxx");
-    EXPECT_EQ(declaration(1), "{top: 10px;\r\nleft: 5%;\r\nwidth: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\n"
-                              "position: relative}")
+    EXPECT_EQ(usable(), "xxxx");
+    EXPECT_EQ(declaration(1), kept + "position: relative}")
         << "the earlier top, which no browser applies, is not written again";
-    // absolute: overflow comes back as its pop-up still shows it.
     choose(combo(kPosition), "absolute");
-    EXPECT_EQ(usable(), "xxxxx");
-    EXPECT_EQ(declaration(1), "{top: 10px;\r\nleft: 5%;\r\nwidth: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\n"
-                              "position: absolute;\r\noverflow: hidden}");
+    EXPECT_EQ(usable(), "xxxx");
+    EXPECT_EQ(declaration(1), kept + "position: absolute}");
     // The entry already shown changes nothing.
     EXPECT_NE(saved(), original);
     choose(combo(kPosition), "absolute");
     EXPECT_FALSE(sheet().isDirty());
-    // static: every offset declaration and overflow go; the greyed controls keep what they showed.
+    // static: every offset declaration goes; the greyed controls keep what they showed.
+    const std::string unplaced = "{overflow: hidden;\r\nwidth: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\n";
     choose(combo(kPosition), "static");
-    EXPECT_EQ(usable(), ".....");
-    EXPECT_EQ(declaration(1), "{width: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\nposition: static}");
+    EXPECT_EQ(usable(), "....");
+    EXPECT_EQ(declaration(1), unplaced + "position: static}");
     EXPECT_EQ(shown("Top Property"), " |10|px");
-    // fixed is positioned too, and absolutely: all come back.
+    // fixed is positioned too: the offsets come back.
     choose(combo(kPosition), "fixed");
-    EXPECT_EQ(usable(), "xxxxx");
-    const std::string fixed = "{width: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\nposition: fixed;\r\n"
-                              "overflow: hidden;\r\ntop: 10px;\r\nleft: 5%}";
+    EXPECT_EQ(usable(), "xxxx");
+    const std::string fixed = unplaced + "position: fixed;\r\ntop: 10px;\r\nleft: 5%}";
     EXPECT_EQ(declaration(1), fixed);
     // One step that Undo takes back whole, and Redo makes again.
     EXPECT_EQ(foundation::getCommander().undoItemTitle(), "Undo Change Position");
     ShellTest::choose("Undo");
-    EXPECT_EQ(declaration(1), "{width: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\nposition: static}");
-    EXPECT_EQ(usable(), ".....");
+    EXPECT_EQ(declaration(1), unplaced + "position: static}");
+    EXPECT_EQ(usable(), "....");
     ShellTest::choose("Undo");
     EXPECT_EQ(declaration(1), fixed);
     EXPECT_EQ(shown("Top Property"), " |10|px");
     type("Bottom Property", "3");
-    EXPECT_EQ(saved(), "div\r\n{width: 50%;\r\nclip: rect(0px, 10px, 10px, 0px);\r\nposition: fixed;\r\n"
-                       "overflow: hidden;\r\ntop: 10px;\r\nleft: 5%;\r\nbottom: 3px}\r\n\r\nh1\r\n{color: red}");
+    EXPECT_EQ(saved(), "div\r\n" + unplaced +
+                           "position: fixed;\r\ntop: 10px;\r\nleft: 5%;\r\nbottom: 3px}\r\n\r\nh1\r\n{color: red}");
+}
+
+// Overflow applies to every block box and replaced element: no position takes it out, and it can
+// be set on a rule without one.
+TEST_F(LayoutPage, OverflowStaysThroughAPositionChangeAndCanBeSetOnAnyRule)
+{
+    open(".sr-only {position: absolute; width: 1px; overflow: hidden; clip: rect(0, 0, 0, 0)}"
+         "\r\n\r\nhr {height: 0; overflow: visible}");
+    clickTab("Layout");
+    for (const char* position : {"relative", "static", " "}) {
+        SCOPED_TRACE(position);
+        choose(combo(kPosition), position);
+        EXPECT_NE(declaration(1).find("overflow: hidden;"), std::string::npos) << declaration(1);
+        EXPECT_TRUE(item("Overflow Property").isActive());
+        EXPECT_EQ(combo("Overflow Property").currentText(), "hidden");
+    }
+    clickLine(2);
+    ASSERT_TRUE(item("Overflow Property").isActive());
+    EXPECT_EQ(combo("Overflow Property").currentText(), "visible");
+    choose(combo("Overflow Property"), "hidden");
+    EXPECT_EQ(saved(), ".sr-only\r\n{width: 1px;\r\noverflow: hidden;\r\n"
+                       "clip: rect(0, 0, 0, 0)}\r\n\r\nhr\r\n{height: 0;\r\noverflow: hidden}");
 }
 
 TEST_F(LayoutPage, SizesZIndexAndTheFlowPopupsWriteWhatTheUserChooses)
 {
     open("#a {position: absolute; float: left; z-index: 5; right: -2em}\r\n\r\n#b {z-index: auto; clear: both}");
     clickTab("Layout");
-    EXPECT_EQ(usable(), "xxxxx");
+    EXPECT_EQ(usable(), "xxxx");
     EXPECT_EQ(shown("Z-Index Property"), "5|  ");
     EXPECT_EQ(shown("Right Property"), " -|2|em");
     EXPECT_EQ(combo("Float Property").currentText(), "left");
@@ -121,7 +142,7 @@ TEST_F(LayoutPage, SizesZIndexAndTheFlowPopupsWriteWhatTheUserChooses)
     EXPECT_EQ(combo("Float Property").currentText(), " ");
     EXPECT_EQ(popup("Z-Index Property", "Unit").currentText(), "auto");
     EXPECT_TRUE(number("Z-Index Property").isHidden());
-    EXPECT_EQ(usable(), ".....");
+    EXPECT_EQ(usable(), "....");
     choose(combo("Clear Property"), "left");
     choose(popup("Min Width Property", "Unit"), "em");
     type("Min Width Property", "10");

@@ -13,23 +13,15 @@ namespace vellicor::views {
 namespace {
 
 constexpr std::string_view kPosition = "Position Property";
-constexpr std::string_view kOverflow = "Overflow Property";
-// The controls the position rules, in the order their properties leave or come back.
-constexpr std::array<std::string_view, 5> kDependents{kOverflow, "Top Property", "Left Property", "Bottom Property",
-                                                      "Right Property"};
+// The offsets the position rules, in the order their properties leave or come back. Overflow is not
+// among them: it applies to every block box and replaced element, whatever its position.
+constexpr std::array<std::string_view, 4> kOffsets{"Top Property", "Left Property", "Bottom Property",
+                                                   "Right Property"};
 
 // top, right, bottom and left apply to a positioned box: relative, absolute or fixed.
 bool placesOffsets(std::string_view position)
 {
     return position == "relative" || position == "absolute" || position == "fixed";
-}
-
-// Overflow is offered for a box taken out of the flow; a fixed box is absolutely positioned too.
-bool clipsOverflow(std::string_view position) { return position == "absolute" || position == "fixed"; }
-
-bool usableFor(std::string_view control, std::string_view position)
-{
-    return control == kOverflow ? clipsOverflow(position) : placesOffsets(position);
 }
 
 } // namespace
@@ -41,8 +33,8 @@ CssSizePropertyEditingView::CssSizePropertyEditingView(const QJsonObject& data, 
 void CssSizePropertyEditingView::updateControls()
 {
     const std::string position = item(kPosition).getValue();
-    for (const std::string_view name : kDependents)
-        item(name).setActive(usableFor(name, position));
+    for (const std::string_view name : kOffsets)
+        item(name).setActive(placesOffsets(position));
 }
 
 void CssSizePropertyEditingView::updateProperty(QWidget* control)
@@ -65,11 +57,11 @@ void CssSizePropertyEditingView::changePosition(const std::string& position)
 {
     if (const PageTable::Row* row = table().rowNamed(kPosition))
         writeProperty(*row, position);
-    for (const std::string_view name : kDependents) {
+    for (const std::string_view name : kOffsets) {
         const PageTable::Row* dependent = table().rowNamed(name);
         if (!dependent)
             continue;
-        if (!usableFor(name, position)) {
+        if (!placesOffsets(position)) {
             // Every declaration of it: an earlier one would come back into force.
             while (const PropertyPtr held = propertyOfRow(*dependent))
                 removeProperty(held);

@@ -8,21 +8,20 @@
 // The Layout page: position and its offsets, the width and height with their limits, z-index,
 // float, clear, overflow and visibility. Its table and items are data
 // (resources/prototypes/views/css_size_property_editing_view.json); this class adds the page's
-// rule: the position decides which of the offsets and overflow can be set.
+// rule: the position decides whether the offsets can be set.
 namespace vellicor::views {
 
 class CssSizePropertyEditingView : public CssPropertyEditingView {
 public:
     CssSizePropertyEditingView(const QJsonObject& data, QWidget* parent);
 
-    // A new position takes out of the rule the offsets and overflow it rules out and brings back
-    // those their controls still show, as one step that Edit > Undo takes back.
+    // A new position takes out of the rule the offsets it rules out and brings back those their
+    // controls still show, as one step that Edit > Undo takes back.
     void updateProperty(QWidget* item) override;
 
 protected:
-    // The offsets are active for a positioned box, overflow for an absolutely positioned one.
-    // Showing a rule only greys them: what the file says stays until the user changes the
-    // position.
+    // The offsets are active for a positioned box. Showing a rule only greys them: what the file
+    // says stays until the user changes the position.
     void updateControls() override;
 
 private:
