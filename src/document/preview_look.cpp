@@ -12,6 +12,7 @@
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/color_conversions.h"
 #include "model/values/value_recognisers.h"
+#include "model/values/value_words.h"
 
 namespace vellicor::document {
 
@@ -35,15 +36,10 @@ Declaration readDeclaration(const values::CssProperty& property)
     const std::size_t colon = text.find(':');
     Declaration declaration;
     declaration.name = foundation::asciiLower(foundation::stripWhitespace(text.substr(0, colon)));
-    std::string value = foundation::stripWhitespace(colon == std::string::npos ? "" : text.substr(colon + 1));
-    // "!" and "important" may stand apart, and "important" is a keyword, in any case.
-    const std::size_t bang = syntax::findOutsideOpaque(value, 0, "!");
-    if (bang != std::string::npos &&
-        foundation::equalsIgnoringAsciiCase(foundation::stripWhitespace(value.substr(bang + 1)), "important")) {
-        declaration.important = true;
-        value = foundation::stripTrailingWhitespace(value.substr(0, bang));
-    }
-    declaration.value = std::move(value);
+    const values::PrioritisedValue value = values::splitPriority(
+        colon == std::string::npos ? std::string_view() : std::string_view(text).substr(colon + 1));
+    declaration.important = value.isImportant();
+    declaration.value = std::string(value.value);
     return declaration;
 }
 
