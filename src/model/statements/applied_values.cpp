@@ -192,23 +192,6 @@ bool isSystemFont(std::string_view shorthand, std::string_view valueText)
 
 } // namespace
 
-PrioritisedValue splitPriority(std::string_view valueText)
-{
-    std::string_view value = syntax::trimCssWhitespace(valueText);
-    static constexpr std::string_view important = "important";
-    if (value.size() < important.size() + 1 ||
-        !equalsIgnoringAsciiCase(value.substr(value.size() - important.size()), important))
-        return {value, false};
-    std::string_view before = syntax::trimCssWhitespace(value.substr(0, value.size() - important.size()));
-    if (before.empty() || before.back() != '!')
-        return {value, false};
-    before.remove_suffix(1);
-    // A "!" that a backslash escapes is part of the value, not its priority.
-    if (!before.empty() && before.back() == '\\')
-        return {value, false};
-    return {syntax::trimCssWhitespace(before), true};
-}
-
 std::string withPriority(std::string_view value, bool important)
 {
     std::string text(value);
@@ -231,8 +214,8 @@ std::string declarationValue(const values::CssProperty& property)
 DeclaredValue declaredValue(const values::CssProperty& property)
 {
     const std::string text = declarationValue(property);
-    const PrioritisedValue value = splitPriority(text);
-    return {std::string(value.value), value.important};
+    const values::PrioritisedValue value = values::splitPriority(text);
+    return {std::string(value.value), value.isImportant()};
 }
 
 std::span<const std::string_view> longhandsOf(std::string_view shorthand)

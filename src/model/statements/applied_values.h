@@ -17,12 +17,6 @@
 // page shows what the rule does and a change is written where it takes effect.
 namespace vellicor::statements {
 
-// A value text and its priority: 'red !important' is 'red', important.
-struct PrioritisedValue {
-    std::string_view value;
-    bool important = false;
-};
-PrioritisedValue splitPriority(std::string_view valueText);
 // The value with " !important" after it when it is important.
 std::string withPriority(std::string_view value, bool important);
 

@@ -1,9 +1,13 @@
 #include "model/statements/css1_selectors.h"
 
+#include <algorithm>
+
 #include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
 #include "model/statements/selector_explanation.h"
 #include "model/statements/selector_text.h"
 #include "model/statements/statement_parser.h"
+#include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::statements {
 
@@ -114,7 +118,35 @@ std::string CssPseudoElementSelector::convertToText() const
     return text;
 }
 
+std::string CssPseudoElementSelector::getPseudoElement() const
+{
+    const std::string_view written = pseudoElement_.view();
+    return std::string(written.starts_with(':') ? written.substr(1) : written);
+}
+
+void CssPseudoElementSelector::setPseudoElement(std::string pseudoElement)
+{
+    if (pseudoElement_.view().starts_with(':') && !pseudoElement.starts_with(':'))
+        pseudoElement.insert(0, 1, ':');
+    pseudoElement_ = syntax::SharedText::owning(std::move(pseudoElement));
+}
+
 std::string CssPseudoElementSelector::explain() const { return explainPseudoSelector(getValue(), true).value_or(""); }
+
+bool selectsBeforeOrAfterOnly(const CssSelector& selector)
+{
+    const std::vector<std::string> members = splitAtEverySign(selector.getValue(), ",");
+    return std::all_of(members.begin(), members.end(), [](const std::string& member) {
+        // The selector's last part, after one colon or the two of the later spelling, ends it.
+        const std::string_view text = syntax::trimCssWhitespace(member);
+        const std::size_t colon = lastPseudoColon(text);
+        if (colon == std::string_view::npos)
+            return false;
+        const std::string_view name = text.substr(colon + 1);
+        return foundation::equalsIgnoringAsciiCase(name, "before") ||
+               foundation::equalsIgnoringAsciiCase(name, "after");
+    });
+}
 
 // CSS Contextual Selector
 

@@ -122,7 +122,8 @@ private:
     syntax::SharedText class_;
 };
 
-// 'P:first-line'; base of the first-child and language selectors.
+// 'P:first-line', or in the later spelling 'P::first-line'; base of the first-child and language
+// selectors.
 class CssPseudoElementSelector : public foundation::KelKind<CssPseudoElementSelector, CssSelector> {
 public:
     static const foundation::ClassInfo kClassInfo;
@@ -131,21 +132,29 @@ public:
     std::optional<std::string> getBasicSelector() const override { return std::string(element_.view()); }
     std::string getElement() const { return std::string(element_.view()); }
     void setElement(std::string element) { element_ = syntax::SharedText::owning(std::move(element)); }
-    std::string getPseudoElement() const { return std::string(pseudoElement_.view()); }
-    void setPseudoElement(std::string pseudoElement)
-    {
-        pseudoElement_ = syntax::SharedText::owning(std::move(pseudoElement));
-    }
+    // The name after the colon, or after both colons of the later spelling: "before" for
+    // 'A:before' and 'A::before' alike.
+    std::string getPseudoElement() const;
+    // Another name in the spelling the selector was written in.
+    void setPseudoElement(std::string pseudoElement);
     std::optional<std::string> getSelectorType() const override { return "Pseudo Element Selector"; }
 
 protected:
     std::string convertToText() const override;
     std::string explain() const override;
 
-    // The parts of a selector read from text view the text it keeps.
+    // The parts of a selector read from text view the text it keeps. The pseudo-element is what
+    // follows the first colon, so it keeps the second colon of the later spelling: the selector
+    // prints back as it was written.
     syntax::SharedText element_;
     syntax::SharedText pseudoElement_;
 };
+
+// Whether the rule of the selector is about the :before or :after pseudo-elements only, whose
+// content it may give: each of its comma-separated members ends in one of them, in either spelling
+// and any letter case ('q:before', 'a::after', '.nav > li + li:before'), whatever kind the
+// selector was read as.
+bool selectsBeforeOrAfterOnly(const CssSelector& selector);
 
 // 'UL LI': the whole text is held as one text; base of the child and adjacent selectors.
 class CssContextualSelector : public foundation::KelKind<CssContextualSelector, CssSelector> {

@@ -54,25 +54,6 @@ const PseudoWords* find(const std::array<PseudoWords, N>& table, std::string_vie
     return found == table.end() ? nullptr : &*found;
 }
 
-// The last ":" that stands as syntax outside brackets and parentheses: the one that begins the
-// selector's last pseudo part ('li:not(:first-child)' has it before "not").
-std::size_t lastPseudoColon(std::string_view text)
-{
-    const std::string masked = maskQuotedText(text);
-    int depth = 0;
-    std::size_t found = std::string_view::npos;
-    for (std::size_t i = 0; i < masked.size(); ++i) {
-        const char c = masked[i];
-        if (c == '(' || c == '[')
-            ++depth;
-        else if ((c == ')' || c == ']') && depth > 0)
-            --depth;
-        else if (c == ':' && depth == 0)
-            found = i;
-    }
-    return found;
-}
-
 } // namespace
 
 std::string explainMembersLastFirst(std::string_view text, std::string_view sign, std::string_view joiner)

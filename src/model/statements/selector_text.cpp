@@ -96,4 +96,21 @@ std::vector<std::string> splitAtEverySign(std::string_view text, std::string_vie
     return pieces;
 }
 
+std::size_t lastPseudoColon(std::string_view text)
+{
+    const std::string masked = maskQuotedText(text);
+    int depth = 0;
+    std::size_t found = std::string_view::npos;
+    for (std::size_t i = 0; i < masked.size(); ++i) {
+        const char c = masked[i];
+        if (c == '(' || c == '[')
+            ++depth;
+        else if ((c == ')' || c == ']') && depth > 0)
+            --depth;
+        else if (c == ':' && depth == 0)
+            found = i;
+    }
+    return found;
+}
+
 } // namespace vellicor::statements

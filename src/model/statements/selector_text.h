@@ -45,6 +45,10 @@ std::pair<std::string_view, std::string_view> splitViewAtFirstSign(std::string_v
 // the sign is one piece.
 std::vector<std::string> splitAtEverySign(std::string_view text, std::string_view sign);
 
+// The last ":" that stands as syntax outside brackets and parentheses: the one that begins the
+// selector's last pseudo part ('li:not(:first-child)' has it before "not"); npos for none.
+std::size_t lastPseudoColon(std::string_view text);
+
 namespace detail {
 // Where the string whose quote stands at `at` ends, and where its hidden inside ends (before its
 // closing quote, if it has one).

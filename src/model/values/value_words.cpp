@@ -111,4 +111,17 @@ std::vector<std::string> splitValueAtCommas(std::string_view text)
     return pieces;
 }
 
+PrioritisedValue splitPriority(std::string_view valueText)
+{
+    // The last "!" that stands outside strings and functions ('content: "!" !important').
+    std::size_t bang = std::string_view::npos;
+    for (std::size_t at = syntax::findOutsideGroups(valueText, 0, "!"); at != std::string_view::npos;
+         at = syntax::findOutsideGroups(valueText, at + 1, "!"))
+        bang = at;
+    if (bang == std::string_view::npos ||
+        !foundation::equalsIgnoringAsciiCase(syntax::trimCssWhitespace(valueText.substr(bang + 1)), "important"))
+        return {syntax::trimCssWhitespace(valueText), {}};
+    return {syntax::trimCssWhitespace(valueText.substr(0, bang)), syntax::trimCssWhitespace(valueText.substr(bang))};
+}
+
 } // namespace vellicor::values

@@ -59,4 +59,14 @@ std::vector<std::string> valueWords(std::string_view text);
 // with single blanks; the empty text gives one empty piece.
 std::vector<std::string> splitValueAtCommas(std::string_view text);
 
+// A declaration's value text taken apart from its priority: the "!important" that ends it, as CSS
+// reads it ("!" and the keyword may stand apart, the keyword in any letter case). Both are views
+// into the text, without the white space around them; the priority is as written, or empty.
+struct PrioritisedValue {
+    std::string_view value;
+    std::string_view priority;
+    bool isImportant() const { return !priority.empty(); }
+};
+PrioritisedValue splitPriority(std::string_view valueText);
+
 } // namespace vellicor::values

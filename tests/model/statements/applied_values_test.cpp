@@ -74,14 +74,10 @@ TEST(AppliedValues, EachPropertyTakesItsValueFromTheDeclarationABrowserApplies)
     }
 }
 
-TEST(AppliedValues, APriorityIsTheLastWordOnlyWhenItIsNoEscapedBang)
+TEST(AppliedValues, APriorityIsWrittenBackAfterTheValue)
 {
-    EXPECT_EQ(splitPriority(" 0 1px red !important ").value, "0 1px red");
-    EXPECT_TRUE(splitPriority("x!important").important);
-    EXPECT_FALSE(splitPriority("x\\!important").important);
-    EXPECT_FALSE(splitPriority("important").important);
-    EXPECT_FALSE(splitPriority("'!important'").important);
     EXPECT_EQ(withPriority("black", true), "black !important");
+    EXPECT_EQ(withPriority("black", false), "black");
     EXPECT_EQ(withPriority("", true), "");
 }
 

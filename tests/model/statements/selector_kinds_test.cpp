@@ -108,6 +108,40 @@ TEST(SelectorKinds, SettersChangeThePrintButNotTheTextRead)
     EXPECT_EQ(language->getPseudoElement(), "");
 }
 
+TEST(SelectorKinds, APseudoElementIsTheSameInEitherSpellingAndKeepsItsOwn)
+{
+    auto later = newSelector<CssPseudoElementSelector>("a::before");
+    EXPECT_EQ(later->getElement(), "a");
+    EXPECT_EQ(later->getPseudoElement(), "before");
+    later->setPseudoElement("after");
+    EXPECT_EQ(later->getValue(), "a::after");
+    EXPECT_EQ(newSelector<CssPseudoElementSelector>("a:before")->getPseudoElement(), "before");
+
+    // Content is given only where every element selected is a :before or :after pseudo-element,
+    // whatever kind of selector says so.
+    const std::pair<std::string, bool> rules[] = {
+        {"a:before", true},
+        {"a::after", true},
+        {"::BEFORE", true},
+        {"q:before, blockquote::after", true},
+        {"a[href^=\"#\"]:after, a[href^=\"javascript:\"]:after", true},
+        {".fa-link:before", true},
+        {".breadcrumb > li + li:before", true},
+        {"a:hover::before", true},
+        {"p::first-line", false},
+        {"p:first-child", false},
+        {"q:before, p", false},
+        {"*, *::before, *::after", false},
+        {"a:before p", false},
+        {"a:not(:before)", false},
+        {".md\\:before", false},
+        {"a:hover", false},
+        {"p", false},
+    };
+    for (const auto& [text, generated] : rules)
+        EXPECT_EQ(selectsBeforeOrAfterOnly(*selectorFromText(text)), generated) << text;
+}
+
 TEST(SelectorKinds, SignsInsideQuotesOrEscapedAreNotSplitAt)
 {
     EXPECT_EQ(newSelector<CssPseudoClassSelector>("a[title=\"x:y\"]:hover")->getElement(), "a[title=\"x:y\"]");

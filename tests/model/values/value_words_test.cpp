@@ -76,4 +76,26 @@ TEST(ValueWords, PiecesBetweenCommas)
     EXPECT_EQ(splitValueAtCommas("a /* b, c */, d"), (Pieces{"a /* b, c */", "d"}));
 }
 
+TEST(ValueWords, PriorityAtTheEnd)
+{
+    struct Case {
+        std::string_view text, value, priority;
+    };
+    const Case cases[] = {
+        {"none !important", "none", "!important"},
+        {"1px 1px red ! IMPORTANT ", "1px 1px red", "! IMPORTANT"},
+        {"\"!\" \"a!b\" !important", "\"!\" \"a!b\"", "!important"},
+        {"url(a!important)", "url(a!important)", ""},
+        {"red !ie", "red !ie", ""},
+        {" red ", "red", ""},
+        {"!important", "", "!important"},
+        {"x\\!important", "x\\!important", ""},
+    };
+    for (const Case& c : cases) {
+        const PrioritisedValue split = splitPriority(c.text);
+        EXPECT_EQ(split.value, c.value) << c.text;
+        EXPECT_EQ(split.priority, c.priority) << c.text;
+    }
+}
+
 } // namespace

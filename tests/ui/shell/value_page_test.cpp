@@ -54,7 +54,8 @@ TEST_F(ValuePage, TextThatWouldEndTheRuleIsRefusedAndTheRuleKeepsItsDeclarations
          "{color: red;\nwidth: 50%} h2 {color: blue}", ""},
         // What was typed up to the brace is the rule's: it was taken as it was typed.
         {"a brace typed before the closing one", [] { typeAt("; float: left} body {color: blue", "}"); },
-         "{color: red;\nwidth: 50%; float: left} body {color: blue}", "h1\r\n{color: red;\r\nwidth: 50%;\r\nfloat: left}"},
+         "{color: red;\nwidth: 50%; float: left} body {color: blue}",
+         "h1\r\n{color: red;\r\nwidth: 50%;\r\nfloat: left}"},
         {"another rule pasted over the text", [] { pasteOverAll("h2 {color: blue}"); }, "h2 {color: blue}", ""},
         {"two blocks pasted over the text", [] { pasteOverAll("{color: red} h2 {color: blue}"); },
          "{color: red} h2 {color: blue}", ""},

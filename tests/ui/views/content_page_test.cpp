@@ -341,6 +341,69 @@ TEST_F(ContentPage, EscapesWrittenInTheFileComeBackAsWritten)
     EXPECT_NE(file.find("H1:after\r\n{content: normal}"), std::string::npos) << file;
 }
 
+TEST_F(ContentPage, RulesOfTheLaterSpellingAndGroupsOfBeforeAndAfterRulesHaveContent)
+{
+    open("a::before {content: \"x\"}\r\n\r\nq:before, blockquote:before {content: open-quote}\r\n\r\n"
+         "a[href^=\"#\"]:after, a[href^=\"javascript:\"]:after {content: \"\"}\r\n\r\nA::AFTER {color: red}\r\n\r\n"
+         ".fa-link:before, .nav > li + li::after {content: \"/\"}\r\n\r\n"
+         "q:before, p {content: \"y\"}\r\n\r\np::first-line {color: red}");
+    clickTab("Content");
+    const std::pair<int, std::vector<std::string>> generated[] = {
+        {1, {"\"x\""}}, {2, {"open-quote"}}, {3, {"\"\""}}, {4, {}}, {5, {"\"/\""}}};
+    for (const auto& [line, shown] : generated) {
+        clickLine(line);
+        EXPECT_TRUE(item("Content Value Chooser").isActive()) << line;
+        EXPECT_TRUE(item("Add String").isActive()) << line;
+        EXPECT_EQ(items(), shown) << line;
+    }
+    // A group with a member of another kind, and a pseudo-element without generated content.
+    for (const int line : {6, 7}) {
+        clickLine(line);
+        EXPECT_FALSE(item("Content Value Chooser").isActive()) << line;
+        EXPECT_TRUE(items().empty()) << line;
+    }
+
+    // The selectors stay as they were written.
+    clickLine(1);
+    expectEditor("Edit Keyword...", "", [](platform::Window& editor) { click(editor, "OK"); });
+    press("Add Keywords");
+    clickLine(4);
+    expectEditor("Edit Attribute...", "", [](platform::Window& editor) {
+        typeInto(editor, "Attribute Name", "title");
+        click(editor, "OK");
+    });
+    press("Add Attribute");
+    const std::string file = saved();
+    EXPECT_TRUE(file.starts_with("a::before\r\n{content: \"x\" open-quote}\r\n\r\n")) << file;
+    EXPECT_NE(file.find("A::AFTER\r\n{color: red;\r\ncontent: attr(title)}"), std::string::npos) << file;
+}
+
+TEST_F(ContentPage, AnItemAddedTakesThePlaceOfNoneOrNormalAndTheDeclarationKeepsItsPriority)
+{
+    open("p:before {content: none}\r\n\r\np:after {content: NORMAL !important; color: red}\r\n\r\n"
+         "q:after {content: \"a\" ! important}");
+    clickTab("Content");
+    const auto addString = [](const std::string& text) {
+        expectEditor("Edit String...", "", [text](platform::Window& editor) {
+            typeInto(editor, "String", text);
+            click(editor, "OK");
+        });
+        press("Add String");
+    };
+    EXPECT_EQ(items(), std::vector<std::string>{"none"});
+    addString("x");
+    EXPECT_EQ(declaration(1), "{content: \"x\"}");
+    clickLine(2);
+    EXPECT_EQ(items(), std::vector<std::string>{"NORMAL"});
+    addString("y");
+    EXPECT_EQ(declaration(2), "{content: \"y\" !important;\r\ncolor: red}");
+    clickLine(3);
+    EXPECT_EQ(items(), std::vector<std::string>{"\"a\""});
+    addString("b");
+    EXPECT_EQ(saved(), "p:before\r\n{content: \"x\"}\r\n\r\np:after\r\n{content: \"y\" !important;\r\ncolor: red}"
+                       "\r\n\r\nq:after\r\n{content: \"a\" \"b\" ! important}");
+}
+
 TEST_F(ContentPage, TheCounterEditorBuildsCounterAndCounters)
 {
     open("LI:before {content: counters(item, \", \") \" \"}");

@@ -89,6 +89,27 @@ TEST_F(CountersPage, EachHalfWritesOnlyItsOwnProperty)
                        "h3\r\n{color: red}\r\n\r\np\r\n{color: green}");
 }
 
+TEST_F(CountersPage, ACounterWithoutANumberLeavesNoBlankAndAChangeOfNothingWritesNothing)
+{
+    open("h2 {counter-reset: chapter section 2; color: red}\r\n\r\nh3 {counter-increment: a b 1 c}");
+    clickTab("Counters");
+    typeInto("Counter Reset Identifier", "item");
+    press("Add Counter Reset");
+    EXPECT_EQ(declaration(1), "{counter-reset: chapter section 2 item;\r\ncolor: red}");
+    const std::string file = saved();
+    EXPECT_EQ(file, "h2\r\n{counter-reset: chapter section 2 item;\r\ncolor: red}\r\n\r\nh3\r\n"
+                    "{counter-increment: a b 1 c}");
+
+    // Each counter, with a number and without, clicked and changed as it is.
+    clickLine(2);
+    for (int entry = 1; entry <= 3; ++entry) {
+        clickEntry(kIncrement, entry);
+        press("Change Counter Increment");
+        EXPECT_FALSE(sheet().isDirty()) << entry;
+    }
+    EXPECT_EQ(saved(), file);
+}
+
 TEST_F(CountersPage, WhatIsTypedComesBackFromTheSavedFileAsTyped)
 {
     open("ol {color: red}");

@@ -1,9 +1,12 @@
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
 
+#include "platform/modal_answers.h"
 #include "support/ui/ui_support.h"
 #include "ui/views/property_pages_fixture.h"
 
@@ -96,7 +99,8 @@ TEST_F(InterfacePage, ACursorAddressIsWrittenQuotedWhereItMustBeAndKeepsItsFallb
     choose(cursorChooser(), "crosshair");
     EXPECT_EQ(declaration(1), "{cursor: crosshair}");
 
-    // A keyword hides the address; url brings it back empty, which is no cursor.
+    // A keyword hides the address; url brings it back empty, which is no cursor. A file is written
+    // with a keyword after it, which CSS asks for.
     clickLine(2);
     EXPECT_EQ(cursorChooser().currentText(), "wait");
     EXPECT_FALSE(address().isVisible());
@@ -104,8 +108,40 @@ TEST_F(InterfacePage, ACursorAddressIsWrittenQuotedWhereItMustBeAndKeepsItsFallb
     EXPECT_TRUE(address().isVisible());
     EXPECT_EQ(declaration(2), "{}");
     typeAddress("x.cur");
-    EXPECT_EQ(declaration(2), "{cursor: url(x.cur)}");
-    EXPECT_EQ(saved(), "p\r\n{cursor: crosshair}\r\n\r\nh1\r\n{cursor: url(x.cur)}");
+    EXPECT_EQ(declaration(2), "{cursor: url(x.cur), auto}");
+    EXPECT_EQ(saved(), "p\r\n{cursor: crosshair}\r\n\r\nh1\r\n{cursor: url(x.cur), auto}");
+}
+
+TEST_F(InterfacePage, LocateOffersCursorFilesAndItsCancelChangesNothing)
+{
+    open("p {cursor: pointer}");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("cursors"));
+    const std::string hand = writeFile("cursors/hand.cur", "");
+    clickTab("Interface");
+
+    QStringList offered;
+    platform::modal_answers::expect([&offered, hand](QWidget& shown) {
+        auto& dialog = dynamic_cast<QFileDialog&>(shown);
+        offered = dialog.nameFilters();
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(hand));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    choose(cursorChooser(), "locate");
+    EXPECT_EQ(offered,
+              (QStringList{"Cursor Files (*.CUR *.cur *.ANI *.ani *.SVG *.svg *.PNG *.png)", "All Files (*)"}));
+    EXPECT_EQ(declaration(1), "{cursor: url(cursors/hand.cur), auto}");
+
+    // The keyword again; then the dialog cancelled, which leaves the keyword as it is.
+    choose(cursorChooser(), "pointer");
+    EXPECT_EQ(declaration(1), "{cursor: pointer}");
+    EXPECT_EQ(saved(), "p\r\n{cursor: pointer}");
+    answerOpenDialog(std::nullopt);
+    choose(cursorChooser(), "locate");
+    EXPECT_EQ(platform::modal_answers::pending(), 0);
+    EXPECT_EQ(cursorChooser().currentText(), "pointer");
+    EXPECT_FALSE(address().isVisible());
+    EXPECT_FALSE(sheet().isDirty());
+    EXPECT_EQ(declaration(1), "{cursor: pointer}");
 }
 
 } // namespace

@@ -40,10 +40,11 @@ protected:
         QTest::mouseClick(item(button).widget(), Qt::LeftButton);
     }
     static platform::Item colorChooser() { return item(kColor).findWindowItem("Text Shadow Color Type Chooser"); }
-    // What the four fields give: top, left, blur and colour.
+    // What the four fields give, in the order CSS writes an effect: the horizontal offset (Left),
+    // the vertical one (Top), the blur and the colour.
     static std::string fields()
     {
-        return item(kTop).getValue() + "|" + item(kLeft).getValue() + "|" + item(kBlur).getValue() + "|" +
+        return item(kLeft).getValue() + "|" + item(kTop).getValue() + "|" + item(kBlur).getValue() + "|" +
                item(kColor).getValue();
     }
 };
@@ -74,7 +75,7 @@ TEST_F(TextShadowPage, EffectsAreAddedChangedInPlaceReorderedAndRemoved)
     clickEffect(1);
     EXPECT_EQ(fields(), "1px|2px||red");
     choose(combo(colorChooser()), "green");
-    type(kTop, "8");
+    type(kLeft, "8");
     press("Change");
     EXPECT_EQ(declaration(1), "{text-shadow: 8px 2px green, 3px 4px 5px, 6px 7px blue}");
     EXPECT_EQ(lines(), (std::vector<std::string>{"8px 2px green", "3px 4px 5px", "6px 7px blue"}));
@@ -92,7 +93,7 @@ TEST_F(TextShadowPage, EffectsAreAddedChangedInPlaceReorderedAndRemoved)
     press("Remove");
     EXPECT_EQ(declaration(1), "{text-shadow: 8px 2px green, 3px 4px 5px}");
     type(kBlur, "");
-    choose(popup(kLeft, "Unit"), "em");
+    choose(popup(kTop, "Unit"), "em");
     press("Add");
     EXPECT_EQ(declaration(1), "{text-shadow: 8px 2px green, 3px 4px 5px, 6px 7em blue}");
     snapshot(window().widget(), "text shadow page changed");
@@ -128,15 +129,80 @@ TEST_F(TextShadowPage, AKeywordValueDisablesTheListAndTheTypeWritesTheValue)
 
     choose(combo(kType), "inherit");
     EXPECT_EQ(declaration(1), "{text-shadow: inherit}");
-    // An empty list is no value: the declaration goes.
+    // An empty list is no value yet: the keyword stays until an effect takes its place.
     choose(combo(kType), "list");
-    EXPECT_EQ(declaration(1), "{}");
+    EXPECT_EQ(declaration(1), "{text-shadow: inherit}");
     EXPECT_TRUE(item(kTop).isActive());
+    choose(combo(kType), " ");
+    EXPECT_EQ(declaration(1), "{}");
     EXPECT_EQ(saved(), "p\r\n{}\r\n\r\n/* note */");
 
     clickLine(2);
     EXPECT_FALSE(item(kType).isActive());
     EXPECT_TRUE(item("text-shadow Info").isActive());
+}
+
+TEST_F(TextShadowPage, AnEffectIsWrittenOnlyWhereTheUserChangedItAndKeepsWhatTheFieldsCannotShow)
+{
+    open(".ts {text-shadow: 0 1px 0 rgba(255,255,255,.5), red 2px 3px 4px, 1px 1px #000}");
+    clickTab("Text Shadow");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"0 1px 0 rgba(255,255,255,.5)", "red 2px 3px 4px", "1px 1px #000"}));
+
+    // Change with nothing touched writes nothing, whatever the fields could read of the effect.
+    for (int line : {1, 2, 3}) {
+        clickEffect(line);
+        press("Change");
+        EXPECT_FALSE(sheet().isDirty()) << line;
+    }
+    clickEffect(2);
+    EXPECT_EQ(fields(), "2px|3px|4px|red");
+
+    // A part changed takes the place of its own; the colour the fields cannot show stays, and so
+    // does a colour written first.
+    clickEffect(1);
+    EXPECT_EQ(item(kColor).getValue(), "");
+    choose(popup(kBlur, "Unit"), "px");
+    type(kBlur, "2");
+    press("Change");
+    EXPECT_EQ(declaration(1), "{text-shadow: 0 1px 2px rgba(255,255,255,.5), red 2px 3px 4px, 1px 1px #000}");
+    press("Change");
+    clickEffect(2);
+    type(kTop, "5");
+    press("Change");
+    EXPECT_EQ(saved(), ".ts\r\n{text-shadow: 0 1px 2px rgba(255,255,255,.5), red 2px 5px 4px, 1px 1px #000}");
+}
+
+TEST_F(TextShadowPage, APriorityStaysWithTheDeclarationAndAKeywordGivesWayToTheFirstEffect)
+{
+    open("* {color: #000 !important; text-shadow: none !important; box-shadow: none !important}\r\n\r\n"
+         "h1 {text-shadow: 1px 1px red ! IMPORTANT; color: red}");
+    clickTab("Text Shadow");
+    EXPECT_EQ(combo(kType).currentText(), "none");
+    EXPECT_TRUE(lines().empty());
+
+    // "list" keeps the keyword until an effect is added, which then takes its place.
+    choose(combo(kType), "list");
+    EXPECT_FALSE(sheet().isDirty());
+    choose(popup(kLeft, "Unit"), "px");
+    type(kLeft, "1");
+    choose(popup(kTop, "Unit"), "px");
+    type(kTop, "2");
+    press("Add");
+    EXPECT_EQ(declaration(1), "{color: #000 !important;\r\ntext-shadow: 1px 2px !important;\r\n"
+                              "box-shadow: none !important}");
+    choose(combo(kType), "none");
+    EXPECT_EQ(declaration(1), "{color: #000 !important;\r\ntext-shadow: none !important;\r\n"
+                              "box-shadow: none !important}");
+
+    clickLine(2);
+    EXPECT_EQ(lines(), std::vector<std::string>{"1px 1px red"});
+    clickEffect(1);
+    choose(combo(colorChooser()), "green");
+    press("Change");
+    EXPECT_EQ(declaration(2), "{text-shadow: 1px 1px green ! IMPORTANT;\r\ncolor: red}");
+    press("Remove");
+    EXPECT_EQ(saved(), "*\r\n{color: #000 !important;\r\ntext-shadow: none !important;\r\nbox-shadow: none !important}"
+                       "\r\n\r\nh1\r\n{color: red}");
 }
 
 } // namespace

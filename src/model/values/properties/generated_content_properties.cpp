@@ -164,6 +164,31 @@ public:
     using KelKind::KelKind;
 
 protected:
+    // The empty number of a last counter without one is no word: it leaves no blank at the end of
+    // the value ('counter-reset: item' stays so, not 'item ' before the ";").
+    void appendValueText(std::string& out) const override
+    {
+        const Value& entries = holder().storedValue();
+        if (!entries.isList())
+            return CssListValuedProperty::appendValueText(out);
+        bool first = true;
+        const auto append = [&](const Value& word) {
+            if (word.isEmptyText())
+                return;
+            if (!first)
+                out += ' ';
+            first = false;
+            appendPrintedText(out, word);
+        };
+        for (const Value& entry : entries.asList()) {
+            if (!entry.isList())
+                append(entry);
+            else
+                for (const Value& word : entry.asList())
+                    append(word);
+        }
+    }
+
     // The entries are taken as they come; CSS reads only identifiers other than the keywords that
     // stand alone, each with an integer or none.
     Value read(std::string_view valueText, bool& exact) const override

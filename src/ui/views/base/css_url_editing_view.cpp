@@ -1,6 +1,7 @@
 #include "ui/views/base/css_url_editing_view.h"
 
 #include <QComboBox>
+#include <QJsonArray>
 #include <QUrl>
 
 #include "document/css_file.h"
@@ -84,8 +85,18 @@ std::string addressOfFile(const std::optional<std::string>& sheet, std::string_v
     return platform::fromQString(QUrl::fromLocalFile(platform::pathToQString(file)).toString(QUrl::FullyEncoded));
 }
 
-CssUrlEditingView::CssUrlEditingView(const QJsonObject& data, QWidget* parent) : CssEditingView(data, parent)
+CssUrlEditingView::CssUrlEditingView(const QJsonObject& data, QWidget* parent)
+    : CssEditingView(data, parent), locateFilters_{{"GIF Files", "*.GIF"},
+                                                   {"JPEG Files", "*.JPG"},
+                                                   {"PNG Files", "*.PNG"},
+                                                   {"All Files", "*.*"}}
 {
+    if (const QJsonArray kinds = data.value("locate").toArray(); !kinds.isEmpty()) {
+        locateFilters_.clear();
+        for (const QJsonValue& kind : kinds)
+            locateFilters_.emplace_back(platform::fromQString(kind.toArray().at(0).toString()),
+                                        platform::fromQString(kind.toArray().at(1).toString()));
+    }
     addOperation("Change URL Value", [this](const foundation::OperationInputs& inputs) {
         const platform::Sender* sender = platform::senderOf(inputs);
         changeUrlValue(sender ? sender->item.getValue() : item("URL Value Chooser").getValue());
@@ -100,6 +111,8 @@ void CssUrlEditingView::finishItem(const QJsonObject&)
     if (chooser && (!behaviours || behaviours->click.isEmpty()))
         connect(chooser, &QComboBox::activated, this,
                 [this, chooser] { changeUrlValue(platform::fromQString(chooser->currentText())); });
+    if (chooser)
+        shownEntry_ = platform::fromQString(chooser->currentText());
     fitNestedEditor(*this);
 }
 
@@ -144,6 +157,7 @@ void CssUrlEditingView::setItemValue(std::string_view text)
         item("URL Value").setActive(true);
         item("URL Value Chooser").setValue(" ");
     }
+    shownEntry_ = item("URL Value Chooser").getValue();
 }
 
 std::string CssUrlEditingView::getItemValue() const
@@ -162,15 +176,22 @@ std::string CssUrlEditingView::getItemValue() const
 
 void CssUrlEditingView::changeUrlValue(const std::string& entry)
 {
+    std::optional<std::string> located;
+    if (entry == "locate" && !(located = locate())) {
+        // No file chosen: the editor shows what it showed, and the page keeps its value.
+        item("URL Value Chooser").setValue(shownEntry_);
+        return;
+    }
     if (asWritten_) {
         // A choice replaces the value shown as written.
         asWritten_ = false;
         item("URL Value").setValue("");
     }
-    if (entry == "locate")
-        locate();
+    if (located)
+        item("URL Value").setValue(*located);
     const bool wanted = isUrlWord(entry);
     showUrl(wanted);
+    shownEntry_ = item("URL Value Chooser").getValue();
     if (QWidget* field = item("URL Value").widget(); wanted && field)
         field->setFocus();
     updateOwner();
@@ -184,15 +205,13 @@ std::optional<std::string> CssUrlEditingView::styleSheetPath() const
     return styleSheetPath_;
 }
 
-void CssUrlEditingView::locate()
+std::optional<std::string> CssUrlEditingView::locate() const
 {
     foundation::FileDialogsPort* dialogs = foundation::getFileDialogsPort();
-    if (!dialogs)
-        return;
-    const auto chosen = dialogs->chooseFileToOpen(
-        {{"GIF Files", "*.GIF"}, {"JPEG Files", "*.JPG"}, {"PNG Files", "*.PNG"}, {"All Files", "*.*"}});
-    if (chosen)
-        item("URL Value").setValue(addressOfFile(styleSheetPath(), *chosen));
+    const auto chosen = dialogs ? dialogs->chooseFileToOpen(locateFilters_) : std::nullopt;
+    if (!chosen)
+        return std::nullopt;
+    return addressOfFile(styleSheetPath(), *chosen);
 }
 
 } // namespace vellicor::views

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "foundation/file_dialogs.h"
 #include "platform/item.h"
 #include "platform/window_builder.h"
 #include "ui/views/base/css_editing_view.h"
@@ -12,7 +14,9 @@
 // The editor of a value that is an address in url() form or one of a few words: a chooser ("URL
 // Value Chooser": "url", "locate", and words such as "none") and the address field ("URL Value"),
 // shown only for the url form. "locate" finds the file in the open dialog and writes its address
-// relative to the style sheet. Each change the user makes is reported to the page at once.
+// relative to the style sheet; the dialog offers the image files, or the kinds the editor's data
+// names ("locate": [[description, patterns], ...]). Each change the user makes is reported to the
+// page at once; a cancelled dialog changes nothing.
 namespace vellicor::views {
 
 // The address of a text that is one url() and nothing more, as the user reads it: without
@@ -49,10 +53,14 @@ public:
 private:
     platform::Item item(std::string_view name) const;
     void showUrl(bool shown);
-    void locate();
+    // The address of the file the user chose, relative to the style sheet; nothing when cancelled.
+    std::optional<std::string> locate() const;
     std::optional<std::string> styleSheetPath() const;
 
     std::optional<std::string> styleSheetPath_;
+    std::vector<foundation::FileFilter> locateFilters_;
+    // The chooser's entry before the user's choice, for a choice that comes to nothing.
+    std::string shownEntry_;
     // The url() text last set and the address it showed: given back while the field still shows it.
     std::string setText_;
     std::string setAddress_;

@@ -15,6 +15,7 @@
 #include "model/values/properties/generated_content_properties.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
+#include "model/values/value_words.h"
 #include "platform/dispatch.h"
 #include "ui/views/base/css_url_editing_view.h"
 #include "ui/views/css2/css_content_resource_editors.h"
@@ -81,7 +82,7 @@ std::unique_ptr<CssContentResourceEditor> makeEditor(const std::string& kind)
 } // namespace
 
 CssContentPropertiesEditingView::CssContentPropertiesEditingView(const QJsonObject& data, QWidget* parent)
-    : CssPropertyEditingView(data, parent)
+    : CssKeptValueEditingView(data, parent)
 {
     const auto run = [this](auto action) {
         return [this, action](const foundation::OperationInputs&) {
@@ -107,7 +108,7 @@ CssContentPropertiesEditingView::CssContentPropertiesEditingView(const QJsonObje
 
 void CssContentPropertiesEditingView::openView()
 {
-    CssPropertyEditingView::openView();
+    CssKeptValueEditingView::openView();
     if (auto* list = qobject_cast<QListWidget*>(item(kList).widget()))
         connect(list, &QListWidget::itemSelectionChanged, this, [this] {
             if (takesChanges())
@@ -120,12 +121,7 @@ bool CssContentPropertiesEditingView::isGeneratedContentRule() const
     const document::CssStyleSheet12* document = getStyleSheet();
     const statements::StatementPtr current = document ? document->getCurrentStatement() : nullptr;
     const auto* rule = dynamic_cast<const statements::CssRuleSet*>(current.get());
-    const auto* selector = rule ? dynamic_cast<const statements::CssPseudoElementSelector*>(rule->getSelector())
-                                : nullptr;
-    if (!selector)
-        return false;
-    const std::string pseudoElement = selector->getPseudoElement();
-    return pseudoElement == "before" || pseudoElement == "after";
+    return rule && rule->getSelector() && statements::selectsBeforeOrAfterOnly(*rule->getSelector());
 }
 
 void CssContentPropertiesEditingView::clearView()
@@ -144,7 +140,8 @@ void CssContentPropertiesEditingView::setUpView()
     enableView();
     clearView();
     for (const PropertyPtr& property : getProperties()) {
-        const std::string value = foundation::propertyToValue(property->getValue());
+        const std::string declared = foundation::propertyToValue(property->getValue());
+        const std::string_view value = values::splitPriority(declared).value;
         // Any other single word ("list" too) is an item, which stays as it was written.
         const bool inherit = foundation::equalsIgnoringAsciiCase(value, "inherit");
         item(kChooser).setValue(inherit ? "inherit" : "list");
@@ -179,23 +176,9 @@ void CssContentPropertiesEditingView::writeContent()
     const std::string text = mode == "list" ? foundation::listToString(item(kList).getItemList(), " ")
                              : mode == " "  ? std::string()
                                             : mode;
-    const PropertyPtr held = propertyOfRow(row);
     // Words that CSS reads as no content item came from the rule, which keeps them as written; the
     // content class would make strings of them.
-    const bool keptAsWritten = dynamic_cast<const values::CssGenericProperty*>(held.get()) != nullptr;
-    if (keptAsWritten && values::findPropertyClass(row.className)->make()->setValue(text).refusedSomething()) {
-        if (foundation::propertyToValue(held->getValue()) != text) {
-            if (text.empty()) {
-                removeProperty(held);
-            } else {
-                held->setValue(text);
-                if (document::CssStyleSheet12* document = getStyleSheet())
-                    document->propertyHasChanged(held);
-            }
-        }
-    } else {
-        writeProperty(row, text);
-    }
+    (void)writeValue(row, text);
     updateControls();
 }
 
@@ -216,8 +199,13 @@ void CssContentPropertiesEditingView::addItem(const std::string& kind)
     if (made.empty())
         return;
     item(kChooser).setValue("list");
+    // The keywords none and normal stand alone: an item added takes their place.
+    if (const std::vector<std::string> items = list.getItemList();
+        items.size() == 1 && (foundation::equalsIgnoringAsciiCase(items.front(), "none") ||
+                              foundation::equalsIgnoringAsciiCase(items.front(), "normal")))
+        list.setItemList({made});
     // After the last selected item, else at the end.
-    if (const int last = lastSelected())
+    else if (const int last = lastSelected())
         list.attachNth(last + 1, made);
     else
         list.attachR(made);

@@ -4,16 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "ui/views/base/css_property_editing_view.h"
+#include "ui/views/css2/css_kept_value_editing_view.h"
 
-// The Content page: the content of a :before or :after rule as a list of items (strings, url(),
-// attr(), counter() and counters(), the quote keywords), or "inherit", or no content at all. Its
+// The Content page: the content of a :before or :after rule (either spelling, or a group of such)
+// as a list of items (strings, url(), attr(), counter() and counters(), the quote keywords), or
+// "inherit", or no content at all. Its
 // items are data (resources/prototypes/views/css_content_properties_editing_view.json); an item is
 // made and changed in its own small editor (css_content_resource_editors.h), and every change
 // writes the whole list back. For every other rule the page stays empty and inactive.
 namespace vellicor::views {
 
-class CssContentPropertiesEditingView : public CssPropertyEditingView {
+class CssContentPropertiesEditingView : public CssKeptValueEditingView {
 public:
     CssContentPropertiesEditingView(const QJsonObject& data, QWidget* parent);
 
@@ -26,7 +27,7 @@ protected:
     // The chooser on "list" and the list emptied.
     void clearView() override;
     // Only for a :before or :after rule: "inherit" in the chooser, any other value as the list's
-    // items.
+    // items; a priority is the declaration's, not an item.
     void setUpView() override;
     // The list and its buttons only for "list"; Remove only with a selection.
     void updateControls() override;

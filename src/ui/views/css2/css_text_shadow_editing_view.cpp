@@ -2,11 +2,14 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <algorithm>
+#include <optional>
 
 #include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
+#include "model/values/css_property.h"
 #include "model/values/css_shadow_effect.h"
-#include "model/values/property_table.h"
+#include "model/values/value_recognisers.h"
 #include "model/values/value_words.h"
 #include "platform/text_conversion.h"
 
@@ -20,13 +23,73 @@ constexpr std::string_view kTop = "Text Shadow Top Property";
 constexpr std::string_view kLeft = "Text Shadow Left Property";
 constexpr std::string_view kBlur = "Text Shadow Blur Property";
 constexpr std::string_view kColor = "Text Shadow Color Property";
+// The fields in the order of an effect's parts: the horizontal offset is its first length.
+constexpr std::array<std::string_view, 4> kFields{kLeft, kTop, kBlur, kColor};
 
-bool isKeyword(const std::string& type) { return type == "none" || type == "inherit"; }
+// The keyword of a value, as the type pop-up lists it; empty for a list of effects.
+std::string keywordOf(std::string_view value)
+{
+    for (const char* keyword : {"none", "inherit"})
+        if (foundation::equalsIgnoringAsciiCase(value, keyword))
+            return keyword;
+    return {};
+}
+
+// An effect's parts as written: its three lengths (the last may be missing) and its colour, and
+// whether the colour stands first.
+struct WrittenEffect {
+    std::array<std::string, 4> parts;
+    bool colorFirst = false;
+
+    std::string text() const
+    {
+        std::vector<std::string> words;
+        if (colorFirst && !parts[3].empty())
+            words.push_back(parts[3]);
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!parts[i].empty())
+                words.push_back(parts[i]);
+        if (!colorFirst && !parts[3].empty())
+            words.push_back(parts[3]);
+        return foundation::listToString(words, " ");
+    }
+};
+
+// Nothing when the words are not two or three lengths with at most one other word, the colour,
+// before or after them: the fields cannot tell which part such a word is.
+std::optional<WrittenEffect> writtenEffect(std::string_view text)
+{
+    const std::vector<std::string> words = values::valueWords(text);
+    const auto isLength = [](const std::string& word) {
+        const values::Value unit = values::stringToUnit(word);
+        return values::stringIsNumber(word) ||
+               (unit.isObject() && foundation::isOrIsADescendent(&unit.asObject(), "CSS Length"));
+    };
+    const auto lengths = static_cast<std::size_t>(std::count_if(words.begin(), words.end(), isLength));
+    if (lengths < 2 || lengths > 3 || words.size() > lengths + 1)
+        return std::nullopt;
+    WrittenEffect effect;
+    std::size_t first = 0;
+    if (words.size() > lengths) {
+        if (!isLength(words.front())) {
+            effect.colorFirst = true;
+            effect.parts[3] = words.front();
+            first = 1;
+        } else if (!isLength(words.back())) {
+            effect.parts[3] = words.back();
+        } else {
+            return std::nullopt;
+        }
+    }
+    for (std::size_t i = 0; i < lengths; ++i)
+        effect.parts[i] = words[first + i];
+    return effect;
+}
 
 } // namespace
 
 CssTextShadowEditingView::CssTextShadowEditingView(const QJsonObject& data, QWidget* parent)
-    : CssPropertyEditingView(data, parent)
+    : CssKeptValueEditingView(data, parent)
 {
     const auto run = [this](void (CssTextShadowEditingView::*handler)()) {
         return [this, handler](const foundation::OperationInputs&) {
@@ -43,7 +106,7 @@ CssTextShadowEditingView::CssTextShadowEditingView(const QJsonObject& data, QWid
 
 void CssTextShadowEditingView::openView()
 {
-    CssPropertyEditingView::openView();
+    CssKeptValueEditingView::openView();
     // A line dragged to another place puts the effects in that order.
     if (auto* list = qobject_cast<QAbstractItemView*>(item(kList).widget()))
         connect(list->model(), &QAbstractItemModel::layoutChanged, this, [this] {
@@ -56,6 +119,7 @@ const PageTable::Row* CssTextShadowEditingView::row() const { return table().row
 
 void CssTextShadowEditingView::clearView()
 {
+    loaded_ = {};
     item(kType).setValue("list");
     item(kList).setItemList({});
     for (std::string_view editor : {kColor, kBlur, kLeft, kTop})
@@ -64,18 +128,19 @@ void CssTextShadowEditingView::clearView()
 
 void CssTextShadowEditingView::showValue(const PageTable::Row&, const std::string& value)
 {
-    if (isKeyword(value)) {
-        item(kType).setValue(value);
+    const std::string_view effects = values::splitPriority(value).value;
+    if (const std::string keyword = keywordOf(effects); !keyword.empty()) {
+        item(kType).setValue(keyword);
         item(kList).setItemList({});
         return;
     }
     item(kType).setValue("list");
-    item(kList).setItemList(value.empty() ? std::vector<std::string>{} : values::splitValueAtCommas(value));
+    item(kList).setItemList(effects.empty() ? std::vector<std::string>{} : values::splitValueAtCommas(effects));
 }
 
 void CssTextShadowEditingView::updateControls()
 {
-    const bool list = !isKeyword(item(kType).getValue());
+    const bool list = keywordOf(item(kType).getValue()).empty();
     for (std::string_view control : {kTop, kLeft, kBlur, kColor, kList})
         item(control).setActive(list);
     const bool effect = hasValue(item(kTop).getValue()) && hasValue(item(kLeft).getValue()) && !currentEffect().empty();
@@ -83,6 +148,14 @@ void CssTextShadowEditingView::updateControls()
     item("Add").setActive(list && effect);
     item("Remove").setActive(list && selected);
     item("Change").setActive(list && effect && selected);
+}
+
+std::string CssTextShadowEditingView::heldValue() const
+{
+    const PageTable::Row* shadow = row();
+    const PropertyPtr held = shadow ? propertyOfRow(*shadow) : nullptr;
+    return held ? std::string(values::splitPriority(foundation::propertyToValue(held->getValue())).value)
+                : std::string();
 }
 
 void CssTextShadowEditingView::updateProperty(QWidget* changed)
@@ -93,21 +166,59 @@ void CssTextShadowEditingView::updateProperty(QWidget* changed)
         return updateControls();
     const std::string type = item(kType).getValue();
     const PageTable::Row* shadow = row();
-    if (shadow)
-        (void)writeProperty(*shadow, type == "list" ? foundation::listToString(lines(), ", ") : type);
+    // "list" without effects is no value yet: the rule keeps its keyword until an effect is added,
+    // which then takes its place. The keyword shown, chosen again, changes nothing.
+    const std::vector<std::string> effects = lines();
+    const bool unchanged = type == "list" ? effects.empty() : foundation::equalsIgnoringAsciiCase(heldValue(), type);
+    if (shadow && !unchanged)
+        (void)writeValue(*shadow, type == "list" ? foundation::listToString(effects, ", ") : type == " " ? "" : type);
     updateControls();
+}
+
+CssTextShadowEditingView::Fields CssTextShadowEditingView::fields() const
+{
+    Fields values;
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        values[i] = item(kFields[i]).getValue();
+    return values;
 }
 
 std::string CssTextShadowEditingView::currentEffect() const
 {
     std::vector<std::string> parts;
-    for (std::string_view editor : {kTop, kLeft, kBlur, kColor})
-        if (const std::string part = item(editor).getValue(); hasValue(part))
+    for (const std::string& part : fields())
+        if (hasValue(part))
             parts.push_back(part);
     values::CssShadowEffect effect;
     effect.setValue(foundation::listToString(parts, " "));
     // A colour typed half way is no colour yet: no effect until it is one.
     return effect.isValid() && effect.isExact() ? effect.getValue() : std::string();
+}
+
+std::string CssTextShadowEditingView::editedEffect() const
+{
+    const Fields now = fields();
+    if (now == loaded_.fields)
+        return loaded_.effect;
+    std::optional<WrittenEffect> effect = writtenEffect(loaded_.effect);
+    if (!effect)
+        return currentEffect();
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i] != loaded_.fields[i])
+            effect->parts[i] = hasValue(now[i]) ? now[i] : std::string();
+    return effect->text();
+}
+
+void CssTextShadowEditingView::loadFields(const std::string& line)
+{
+    values::CssShadowEffect effect;
+    effect.setValue(line);
+    item(kColor).setValue(effect.getColor());
+    item(kBlur).setValue(effect.getBlur());
+    // The effect names its lengths in the order they are written: its "top" is the first length.
+    item(kLeft).setValue(effect.getTop());
+    item(kTop).setValue(effect.getLeft());
+    loaded_ = {line, fields()};
 }
 
 std::vector<std::string> CssTextShadowEditingView::lines() const { return item(kList).getItemList(); }
@@ -124,14 +235,8 @@ bool CssTextShadowEditingView::writeLines(const std::vector<std::string>& effect
     if (!shadow)
         return false;
     const std::string text = foundation::listToString(effects, ", ");
-    if (!writeProperty(*shadow, text)) {
-        // Unchanged, or refused: either way the list shows what the rule says.
-        const PropertyPtr held = propertyOfRow(*shadow);
-        const std::string value = held ? foundation::propertyToValue(held->getValue()) : std::string();
-        if (value != text)
-            return false;
-    }
-    return true;
+    // Unchanged, or refused: either way the list shows what the rule says.
+    return writeValue(*shadow, text) || heldValue() == text;
 }
 
 void CssTextShadowEditingView::addShadowEffect()
@@ -144,22 +249,28 @@ void CssTextShadowEditingView::addShadowEffect()
     if (writeLines(effects)) {
         item(kList).setItemList(effects);
         item(kList).setSelectList({static_cast<int>(effects.size())});
+        loaded_ = {effect, fields()};
     }
     updateControls();
 }
 
 void CssTextShadowEditingView::editShadowEffect()
 {
-    const std::string effect = currentEffect();
     const int selected = selectedLine();
     std::vector<std::string> effects = lines();
-    if (effect.empty() || selected < 1 || selected > static_cast<int>(effects.size()))
+    if (selected < 1 || selected > static_cast<int>(effects.size()))
         return;
+    std::string& line = effects[static_cast<std::size_t>(selected - 1)];
+    // The fields filled from the line and left as they were are the line as it stands.
+    const std::string effect = line == loaded_.effect ? editedEffect() : currentEffect();
+    if (effect.empty() || effect == line)
+        return updateControls();
     // The effect keeps its place in the list and in the rule.
-    effects[static_cast<std::size_t>(selected - 1)] = effect;
+    line = effect;
     if (writeLines(effects)) {
         item(kList).setItemList(effects);
         item(kList).setSelectList({selected});
+        loaded_ = {effect, fields()};
     }
     updateControls();
 }
@@ -182,26 +293,17 @@ void CssTextShadowEditingView::clickTextShadowList()
     // The line clicked is the effect shown, in whatever order the lines now stand.
     const int selected = selectedLine();
     const std::vector<std::string> effects = lines();
-    if (selected >= 1 && selected <= static_cast<int>(effects.size())) {
-        values::CssShadowEffect effect;
-        effect.setValue(effects[static_cast<std::size_t>(selected - 1)]);
-        item(kColor).setValue(effect.getColor());
-        item(kBlur).setValue(effect.getBlur());
-        item(kLeft).setValue(effect.getLeft());
-        item(kTop).setValue(effect.getTop());
-    }
+    if (selected >= 1 && selected <= static_cast<int>(effects.size()))
+        loadFields(effects[static_cast<std::size_t>(selected - 1)]);
     updateControls();
 }
 
 void CssTextShadowEditingView::linesReordered()
 {
-    const std::vector<std::string> effects = lines();
-    if (!writeLines(effects)) {
-        // The rule refused the order (an effect it keeps as written): the list shows the rule again.
-        if (const PageTable::Row* shadow = row()) {
-            const PropertyPtr held = propertyOfRow(*shadow);
-            showValue(*shadow, held ? foundation::propertyToValue(held->getValue()) : std::string());
-        }
+    if (!writeLines(lines())) {
+        // The rule refused the order: the list shows the rule again.
+        if (const PageTable::Row* shadow = row())
+            showValue(*shadow, heldValue());
     }
     updateControls();
 }

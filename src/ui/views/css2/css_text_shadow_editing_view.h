@@ -1,19 +1,21 @@
 #pragma once
 
 #include <QJsonObject>
+#include <array>
 #include <string>
 #include <vector>
 
-#include "ui/views/base/css_property_editing_view.h"
+#include "ui/views/css2/css_kept_value_editing_view.h"
 
 // The Text Shadow page: text-shadow of the current rule set, a keyword or a list of shadow
 // effects. The list shows one effect a line; the four fields edit one effect, which Add appends,
 // Change puts in place of the selected one and Remove takes out; dragging a line reorders the
-// effects. Every change of the list is written at once. Its items are data
-// (resources/prototypes/views/css_text_shadow_editing_view.json).
+// effects. Every change of the list is written at once. The field labelled Left holds an effect's
+// first length, its horizontal offset, and the one labelled Top its second, the vertical offset.
+// Its items are data (resources/prototypes/views/css_text_shadow_editing_view.json).
 namespace vellicor::views {
 
-class CssTextShadowEditingView : public CssPropertyEditingView {
+class CssTextShadowEditingView : public CssKeptValueEditingView {
 public:
     CssTextShadowEditingView(const QJsonObject& data, QWidget* parent);
 
@@ -23,17 +25,33 @@ public:
 
 protected:
     void clearView() override;
+    // A keyword, or the effects one a line; a priority is the declaration's, not an effect.
     void showValue(const PageTable::Row& row, const std::string& value) override;
     // The buttons, fields and list for the value type, an effect in the fields and a selected line.
     void updateControls() override;
 
 private:
+    // The four fields' values: first length, second length, blur and colour.
+    using Fields = std::array<std::string, 4>;
+    // The line the fields were filled from, as the list shows it, and what they held then.
+    struct Loaded {
+        std::string effect;
+        Fields fields;
+    };
+
+    Fields fields() const;
     // The effect the four fields give, as the property prints it; empty without a whole one.
     std::string currentEffect() const;
+    // The loaded effect with the parts the user changed in the fields put in place of its own, the
+    // rest as written; the fields' effect when the loaded one cannot be taken apart so.
+    std::string editedEffect() const;
+    void loadFields(const std::string& effect);
     std::vector<std::string> lines() const;
     // The selected line, from 1; 0 for none.
     int selectedLine() const;
-    // The list's lines become the property's effects; answers whether the rule took them.
+    // The rule's text-shadow value without its priority; empty without one.
+    std::string heldValue() const;
+    // The list's lines become the property's effects; answers whether the rule holds them now.
     bool writeLines(const std::vector<std::string>& effects);
     void addShadowEffect();
     void editShadowEffect();
@@ -41,6 +59,8 @@ private:
     void clickTextShadowList();
     void linesReordered();
     const PageTable::Row* row() const;
+
+    Loaded loaded_;
 };
 
 } // namespace vellicor::views

@@ -76,8 +76,9 @@ void CssUiEditingView::updateProperty(QWidget* control)
 std::optional<CssPropertyEditingView::Change> CssUiEditingView::changeOf(QWidget* control) const
 {
     std::optional<Change> change = CssPropertyEditingView::changeOf(control);
-    if (change && change->row->itemName == kCursor && !cursorFallback_.empty() && addressOfUrl(change->text))
-        change->text += ", " + cursorFallback_;
+    // CSS reads a cursor file only with a keyword after it, for a browser that cannot use the file.
+    if (change && change->row->itemName == kCursor && addressOfUrl(change->text))
+        change->text += ", " + (cursorFallback_.empty() ? std::string("auto") : cursorFallback_);
     return change;
 }
 

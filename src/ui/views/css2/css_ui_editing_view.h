@@ -12,7 +12,8 @@
 // set. Its table and items are data (resources/prototypes/views/css_ui_editing_view.json); this
 // class adds its rules: the outline shorthand is shown in the three outline editors and never
 // written, and a cursor list ('url(hand.cur), pointer') shows its first file in the cursor editor
-// and keeps the rest, the fallback, when the user gives another file.
+// and keeps the rest, the fallback, when the user gives another file; a file given where the rule
+// had none is written with the fallback auto.
 namespace vellicor::views {
 
 class CssUiEditingView : public CssPropertyEditingView {
@@ -26,7 +27,7 @@ protected:
     void clearView() override;
     // The shorthand's parts go to their editors; a cursor list's first file to the cursor editor.
     void showValue(const PageTable::Row& row, const std::string& value) override;
-    // A cursor file is written with the fallback the rule gave it.
+    // A cursor file is written with the fallback the rule gave it, or auto.
     std::optional<Change> changeOf(QWidget* control) const override;
 
 private:

@@ -394,12 +394,14 @@ TEST_F(ColourAndUrlEditorsTest, LocateWritesTheImageRelativeToTheSheetOrByItsOwn
     EXPECT_EQ(in(kImage, "URL Value").getValue(), "../images/my pic%231.gif");
     EXPECT_EQ(heard(), std::vector<std::string>{kImage + ": url(\"../images/my pic%231.gif\")"});
 
-    // Cancelled, the address stays and the url form is chosen.
+    // Cancelled, the editor shows what it showed and the page hears of no change: the address of
+    // the file located before does not come back.
     editor(kImage).setValue("none");
     answerWith("");
     chooseWithMouse(chooser, "locate");
-    EXPECT_EQ(chooser.getValue(), "url");
-    EXPECT_EQ(heard(), std::vector<std::string>{kImage + ": url(\"../images/my pic%231.gif\")"});
+    EXPECT_EQ(chooser.getValue(), "none");
+    EXPECT_EQ(editor(kImage).getValue(), "none");
+    EXPECT_TRUE(heard().empty());
 
     // A sheet without a file yet refers to the image by the image's own address.
     window->sheet.setFile("");
