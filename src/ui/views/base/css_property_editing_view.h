@@ -90,6 +90,11 @@ public:
     // it shows is no longer the current one.
     void updateProperty(QWidget* item) override;
     void valueHasChanged() override;
+    // The user left a field of the control after typing: a text the page could not write is
+    // refused with a message, and the rule goes back to what it said before the typing.
+    void editingFinished(QWidget* item) override;
+    // A field of the control refused a key, with its message: the same.
+    void editingRefused(QWidget* item) override;
 
     // The properties the page edits, the very objects of the rule (and those the page made that
     // the rule does not hold while their value is empty).
@@ -146,6 +151,11 @@ protected:
     // as the empty text; nothing when the rule holds that value already, or the page takes no
     // changes. For a page rule that changes more than the control's own property.
     std::optional<std::string> changedValue(const PageTable::Row& row) const;
+    // A text the row's class refuses that the program keeps as written (an rgba() colour, a
+    // gradient) goes into the declaration kept as written that the rule holds, or a new one.
+    bool writeAsWritten(const PageTable::Row& row, const std::string& text);
+    // A control's value as the page shows it; a pop-up shows a value its list lacks as written.
+    static void setControlValue(platform::Item control, const std::string& value);
     // Takes the property out of the rule and of the page's properties.
     void removeProperty(const PropertyPtr& property);
     // For a page that changes a property of the rule itself: the document hears of it, and the
@@ -161,8 +171,16 @@ protected:
 private:
     bool editsPageRules() const;
 
+    // A row's changes since the user last finished with a control, and what it said before them.
+    struct EditingRun {
+        const PageTable::Row* row = nullptr;
+        PropertyPtr property;
+        std::string value;
+    };
+
     std::string className_;
     std::vector<PropertyPtr> properties_;
+    std::optional<EditingRun> run_;
     // The rule's list the properties came from, to tell that rule from another one.
     const statements::CssDeclaration::PropertyList* shownList_ = nullptr;
     bool editing_ = false;

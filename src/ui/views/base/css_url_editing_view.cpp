@@ -100,6 +100,7 @@ void CssUrlEditingView::finishItem(const QJsonObject&)
     if (chooser && (!behaviours || behaviours->click.isEmpty()))
         connect(chooser, &QComboBox::activated, this,
                 [this, chooser] { changeUrlValue(platform::fromQString(chooser->currentText())); });
+    chosen_ = item("URL Value Chooser").getValue();
     fitNestedEditor(*this);
 }
 
@@ -112,7 +113,13 @@ void CssUrlEditingView::showUrl(bool shown)
         item(name).setActive(shown);
     }
     if (shown)
-        item("URL Value Chooser").setValue("url");
+        choose("url");
+}
+
+void CssUrlEditingView::choose(const std::string& entry)
+{
+    item("URL Value Chooser").setValue(entry);
+    chosen_ = entry;
 }
 
 void CssUrlEditingView::setItemValue(std::string_view text)
@@ -134,7 +141,7 @@ void CssUrlEditingView::setItemValue(std::string_view text)
         setAddress_ = *address;
     } else if (offered(text) || offered(foundation::asciiLower(text))) {
         showUrl(false);
-        item("URL Value Chooser").setValue(offered(text) ? std::string(text) : foundation::asciiLower(text));
+        choose(offered(text) ? std::string(text) : foundation::asciiLower(text));
     } else {
         // No item shows it: the field holds it as written, without the "url:" that would misname it.
         asWritten_ = true;
@@ -142,7 +149,7 @@ void CssUrlEditingView::setItemValue(std::string_view text)
         item("URL Value").setValue(text);
         item("URL Value").setVisible(true);
         item("URL Value").setActive(true);
-        item("URL Value Chooser").setValue(" ");
+        choose(" ");
     }
 }
 
@@ -162,6 +169,13 @@ std::string CssUrlEditingView::getItemValue() const
 
 void CssUrlEditingView::changeUrlValue(const std::string& entry)
 {
+    // What the chooser showed already, a value kept as written among them, stays.
+    if (entry == chosen_) {
+        if (QWidget* field = item("URL Value").widget(); field && field->isVisible())
+            field->setFocus();
+        return;
+    }
+    chosen_ = entry;
     if (asWritten_) {
         // A choice replaces the value shown as written.
         asWritten_ = false;
@@ -173,6 +187,10 @@ void CssUrlEditingView::changeUrlValue(const std::string& entry)
     showUrl(wanted);
     if (QWidget* field = item("URL Value").widget(); wanted && field)
         field->setFocus();
+    // The url form without an address is no value yet: the rule keeps its value until one is
+    // typed or located.
+    if (wanted && item("URL Value").getValue().empty())
+        return;
     updateOwner();
 }
 

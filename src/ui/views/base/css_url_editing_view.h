@@ -43,12 +43,14 @@ public:
     // The style sheet that addresses are relative to, for an editor in a window that holds no
     // style sheet of its own (an editor window); nothing while it has no file.
     void setStyleSheetPath(std::optional<std::string> path) { styleSheetPath_ = std::move(path); }
-    // The user chose `entry` in the chooser.
+    // The user chose `entry` in the chooser. The entry shown chosen again changes nothing; the url
+    // form without an address is no value yet, and the rule keeps its value until one is given.
     void changeUrlValue(const std::string& entry);
 
 private:
     platform::Item item(std::string_view name) const;
     void showUrl(bool shown);
+    void choose(const std::string& entry);
     void locate();
     std::optional<std::string> styleSheetPath() const;
 
@@ -58,6 +60,8 @@ private:
     std::string setAddress_;
     // The field shows a value that is no single url() as written.
     bool asWritten_ = false;
+    // The chooser's entry as last set or chosen: the entry the user saw before choosing.
+    std::string chosen_;
 };
 
 } // namespace vellicor::views
