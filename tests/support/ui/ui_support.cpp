@@ -9,6 +9,7 @@
 
 #include "platform/prototypes.h"
 #include "platform/text_conversion.h"
+#include "platform/window.h"
 
 namespace vellicor::test {
 
@@ -45,6 +46,16 @@ platform::modal_answers::Answer snapshotThen(std::string what, platform::modal_a
         snapshot(&window, what);
         answer(window);
     };
+}
+
+void answerAlert(std::string& text)
+{
+    platform::modal_answers::expect(snapshotThen("alert", [&text](QWidget& shown) {
+        platform::Window* alert = platform::windowOf(&shown);
+        ASSERT_TRUE(alert);
+        text = alert->findWindowItem("Verify Text").getValue();
+        alert->findWindowItem("Yes").click();
+    }));
 }
 
 bool spinUntil(const std::function<bool()>& done, int milliseconds)

@@ -20,6 +20,9 @@ void snapshot(QWidget* window, std::string_view what);
 // An answer for the next modal window that first takes its snapshot.
 platform::modal_answers::Answer snapshotThen(std::string what, platform::modal_answers::Answer answer);
 
+// Answers the next alert with its only button, after its snapshot; `text` then holds what it said.
+void answerAlert(std::string& text);
+
 // Runs the event loop until `done` holds or the time is up; answers `done`.
 bool spinUntil(const std::function<bool()>& done, int milliseconds = 10000);
 

@@ -110,15 +110,7 @@ void ShellTest::answerSave(const std::string& button)
     }));
 }
 
-void ShellTest::answerAlert(std::string& text)
-{
-    platform::modal_answers::expect(snapshotThen("alert", [&text](QWidget& shown) {
-        platform::Window* alert = platform::windowOf(&shown);
-        ASSERT_TRUE(alert);
-        text = alert->findWindowItem("Verify Text").getValue();
-        alert->findWindowItem("Yes").click();
-    }));
-}
+void ShellTest::answerAlert(std::string& text) { test::answerAlert(text); }
 
 void ShellTest::answerOpenDialog(const std::optional<std::string>& path)
 {

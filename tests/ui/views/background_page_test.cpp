@@ -116,7 +116,7 @@ TEST_F(BackgroundPage, AColourIsChosenTypedOrPickedInTheDialog)
     EXPECT_EQ(in(kColor, "Color").getValue(), "#008080");
 
     choose(combo(chooser), "#");
-    EXPECT_EQ(declaration(1), "{color: red}") << "no digits yet: no colour";
+    EXPECT_EQ(declaration(1), "{color: red;\r\nbackground-color: teal}") << "no digits yet: the colour stays";
     typeInto(in(kColor, "# Color Value"), "f80");
     EXPECT_EQ(declaration(1), "{color: red;\r\nbackground-color: #f80}");
     EXPECT_EQ(in(kColor, "Color").getValue(), "#ff8800");

@@ -99,14 +99,15 @@ TEST_F(InterfacePage, ACursorAddressIsWrittenQuotedWhereItMustBeAndKeepsItsFallb
     choose(cursorChooser(), "crosshair");
     EXPECT_EQ(declaration(1), "{cursor: crosshair}");
 
-    // A keyword hides the address; url brings it back empty, which is no cursor. A file is written
-    // with a keyword after it, which CSS asks for.
+    // A keyword hides the address; url brings it back empty, which is no cursor yet: the rule
+    // keeps its own until an address is typed. A file is written with a keyword after it, which
+    // CSS asks for.
     clickLine(2);
     EXPECT_EQ(cursorChooser().currentText(), "wait");
     EXPECT_FALSE(address().isVisible());
     choose(cursorChooser(), "url");
     EXPECT_TRUE(address().isVisible());
-    EXPECT_EQ(declaration(2), "{}");
+    EXPECT_EQ(declaration(2), "{cursor: wait}");
     typeAddress("x.cur");
     EXPECT_EQ(declaration(2), "{cursor: url(x.cur), auto}");
     EXPECT_EQ(saved(), "p\r\n{cursor: crosshair}\r\n\r\nh1\r\n{cursor: url(x.cur), auto}");

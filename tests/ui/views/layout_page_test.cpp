@@ -117,7 +117,7 @@ TEST_F(LayoutPage, SizesZIndexAndTheFlowPopupsWriteWhatTheUserChooses)
     open("#a {position: absolute; float: left; z-index: 5; right: -2em}\r\n\r\n#b {z-index: auto; clear: both}");
     clickTab("Layout");
     EXPECT_EQ(usable(), "xxxx");
-    EXPECT_EQ(shown("Z-Index Property"), "5|  ");
+    EXPECT_EQ(shown("Z-Index Property"), " |5|  ");
     EXPECT_EQ(shown("Right Property"), " -|2|em");
     EXPECT_EQ(combo("Float Property").currentText(), "left");
     snapshot(window().widget(), "layout page, absolute");

@@ -132,11 +132,19 @@ TEST_F(PropertyPages, APastedValueItsUndoAndRedoAndADeletionReachTheRuleAndTheFi
     ASSERT_TRUE(spinUntil([&] { return top.hasFocus(); }, 2000));
     QTest::keyClick(&top, Qt::Key_A, Qt::ControlModifier);
 
-    // Through the Edit menu, as the user pastes: the whole value or nothing.
+    // Through the Edit menu, as the user pastes: the whole value, or nothing and a word why.
     QGuiApplication::clipboard()->setText("x7");
+    std::string alert;
+    answerAlert(alert);
     ShellTest::choose("Paste");
+    EXPECT_EQ(alert, "Vellicor can't take \"x7\" in this value. Type a number with at most one point, then a unit "
+                     "from the list beside it.");
     EXPECT_EQ(declaration(1), "{margin-top: 1px;\r\nmargin-left: 2em}");
     QGuiApplication::clipboard()->setText("7");
+    main->activateWindow();
+    ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+    top.setFocus();
+    ASSERT_TRUE(spinUntil([&] { return top.hasFocus(); }, 2000));
     QTest::keyClick(&top, Qt::Key_A, Qt::ControlModifier);
     ShellTest::choose("Paste");
     EXPECT_EQ(shown("Margin Top Property"), " |7|px");

@@ -51,20 +51,21 @@ TEST_F(TextLayoutPage, EachEditorIsChangedWithTheKeysAndTheMouseAndWritesOnlyIts
               "{text-align: center;\r\nvertical-align: super;\r\nline-height: 2;\r\nword-spacing: -2px}");
     choose(popup(kVertical, "Unit"), "sub");
     EXPECT_EQ(declaration(1), "{text-align: center;\r\nvertical-align: sub;\r\nline-height: 2;\r\nword-spacing: -2px}");
-    // A percentage without its number is no value yet: the declaration goes, the number brings it back.
+    // A percentage without its number is no value yet: the declaration stays until the number
+    // changes it where it stands.
     choose(popup(kVertical, "Unit"), "%");
-    EXPECT_EQ(declaration(1), "{text-align: center;\r\nline-height: 2;\r\nword-spacing: -2px}");
+    EXPECT_EQ(declaration(1), "{text-align: center;\r\nvertical-align: sub;\r\nline-height: 2;\r\nword-spacing: -2px}");
     type(kVertical, "-30");
     EXPECT_EQ(shown(kVertical), " -|30|%");
     EXPECT_EQ(declaration(1),
-              "{text-align: center;\r\nline-height: 2;\r\nword-spacing: -2px;\r\nvertical-align: -30%}");
+              "{text-align: center;\r\nvertical-align: -30%;\r\nline-height: 2;\r\nword-spacing: -2px}");
     choose(popup(kWord, "Sign"), " +");
     choose(popup(kWord, "Unit"), "em");
     EXPECT_EQ(declaration(1),
-              "{text-align: center;\r\nline-height: 2;\r\nword-spacing: +2em;\r\nvertical-align: -30%}");
+              "{text-align: center;\r\nvertical-align: -30%;\r\nline-height: 2;\r\nword-spacing: +2em}");
     choose(combo(kAlign), "justify");
     EXPECT_EQ(declaration(1),
-              "{text-align: justify;\r\nline-height: 2;\r\nword-spacing: +2em;\r\nvertical-align: -30%}");
+              "{text-align: justify;\r\nvertical-align: -30%;\r\nline-height: 2;\r\nword-spacing: +2em}");
     const std::string justified = saved();
     EXPECT_FALSE(sheet().isDirty());
     choose(combo(kAlign), "justify");
@@ -73,16 +74,16 @@ TEST_F(TextLayoutPage, EachEditorIsChangedWithTheKeysAndTheMouseAndWritesOnlyIts
     // A row the rule lacks: a unit alone is no value; the number adds the declaration at the end.
     choose(popup(kIndent, "Unit"), "em");
     EXPECT_EQ(declaration(1),
-              "{text-align: justify;\r\nline-height: 2;\r\nword-spacing: +2em;\r\nvertical-align: -30%}");
+              "{text-align: justify;\r\nvertical-align: -30%;\r\nline-height: 2;\r\nword-spacing: +2em}");
     type(kIndent, "1.5");
-    EXPECT_EQ(declaration(1), "{text-align: justify;\r\nline-height: 2;\r\nword-spacing: +2em;\r\nvertical-align: -30%;"
+    EXPECT_EQ(declaration(1), "{text-align: justify;\r\nvertical-align: -30%;\r\nline-height: 2;\r\nword-spacing: +2em;"
                               "\r\ntext-indent: 1.5em}");
     // The blank entry, an emptied number and inherit.
     choose(combo(kAlign), " ");
     type(kWord, "");
     choose(popup(kLine, "Unit"), "inherit");
-    EXPECT_EQ(declaration(1), "{line-height: inherit;\r\nvertical-align: -30%;\r\ntext-indent: 1.5em}");
-    EXPECT_EQ(saved(), "p\r\n{line-height: inherit;\r\nvertical-align: -30%;\r\ntext-indent: 1.5em}\r\n\r\n"
+    EXPECT_EQ(declaration(1), "{vertical-align: -30%;\r\nline-height: inherit;\r\ntext-indent: 1.5em}");
+    EXPECT_EQ(saved(), "p\r\n{vertical-align: -30%;\r\nline-height: inherit;\r\ntext-indent: 1.5em}\r\n\r\n"
                        "h1\r\n{letter-spacing: normal}");
     EXPECT_NE(justified, saved());
 
@@ -109,19 +110,25 @@ TEST_F(TextLayoutPage, ValuesKeptAsWrittenGoBackByteForByteAndTheNumberFieldTake
     EXPECT_FALSE(sheet().isDirty());
     EXPECT_EQ(saved(), before);
 
-    // Letters and a second point stay out of the field; the rule follows what the field shows.
-    type(kLetter, "1.5.5z");
-    EXPECT_EQ(number(kLetter).text(), "1.55");
-    EXPECT_EQ(unit(kLetter), "em");
-    QTest::keyClick(&number(kLetter), Qt::Key_Period);
-    EXPECT_EQ(number(kLetter).text(), "1.55");
+    // A second point is no part of a number: it is refused with a word why, and what the typing
+    // wrote on the way goes back.
+    std::string alert;
+    answerAlert(alert);
+    type(kLetter, "1.5.");
+    EXPECT_EQ(alert, "Vellicor can't take \".\" in this value. Type a number with at most one point, then a unit "
+                     "from the list beside it.");
+    EXPECT_EQ(shown(kLetter), " |0.1|em");
+    type(kLetter, "1.55");
     const std::string after = saved();
     EXPECT_EQ(after.substr(0, after.find("letter-spacing")), before.substr(0, before.find("letter-spacing")));
     EXPECT_NE(after.find("letter-spacing: 1.55em}"), std::string::npos) << after;
 
-    // Line height has no minus sign: a "-" typed there leaves the value as it is.
+    // Line height has no minus sign: a "-" typed there is refused.
     EXPECT_EQ(item(kLine).findWindowItem("Sign").getItemList(), (std::vector<std::string>{" ", " +"}));
-    type(kLine, "-2");
+    answerAlert(alert);
+    type(kLine, "-");
+    EXPECT_EQ(alert, "Vellicor can't take \"-\" here because this value can't be negative.");
+    type(kLine, "2");
     EXPECT_EQ(shown(kLine), " |2|  ");
     const std::string lined = saved();
     EXPECT_NE(lined.find("{line-height: 2;\r\ntext-indent: calc(1em + 2px);"), std::string::npos) << lined;

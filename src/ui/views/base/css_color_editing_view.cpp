@@ -13,6 +13,7 @@
 #include "platform/color_dialog.h"
 #include "platform/text_conversion.h"
 #include "ui/views/base/nested_editors.h"
+#include "ui/views/base/property_page_reports.h"
 
 namespace vellicor::views {
 
@@ -25,6 +26,8 @@ QColor toQColor(const values::RgbColor& color) { return QColor::fromRgba64(color
 
 bool isKeywordChoice(std::string_view entry) { return entry == "inherit" || values::stringIsColorKeyword(entry); }
 
+bool hasValue(std::string_view value) { return value.find_first_not_of(' ') != std::string_view::npos; }
+
 } // namespace
 
 bool CssHashColorEditText::isValidCharacter(QChar c) const
@@ -32,7 +35,35 @@ bool CssHashColorEditText::isValidCharacter(QChar c) const
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+bool CssHashColorEditText::takes(const QString& typed) const
+{
+    const qsizetype kept = text().size() - (hasSelectedText() ? selectedText().size() : 0);
+    return CssNotifyingEditText::takes(typed) && kept + typed.size() <= 6;
+}
+
+void CssHashColorEditText::refuseKey(const QString& typed)
+{
+    if (!typed.trimmed().isEmpty())
+        tellRefusal("Hex Color Cant Take", typed);
+}
+
+void CssHashColorEditText::refusePaste(const QString& pasted)
+{
+    showRefusal("Hex Color Cant Take", {platform::fromQString(pasted)});
+}
+
 bool CssRgbColorEditText::isValidCharacter(QChar c) const { return (c >= '0' && c <= '9') || c == ',' || c == '%'; }
+
+void CssRgbColorEditText::refuseKey(const QString& typed)
+{
+    if (!typed.trimmed().isEmpty())
+        tellRefusal("Rgb Color Cant Take", typed);
+}
+
+void CssRgbColorEditText::refusePaste(const QString& pasted)
+{
+    showRefusal("Rgb Color Cant Take", {platform::fromQString(pasted)});
+}
 
 CssColorSwatch::CssColorSwatch(QWidget* parent) : QAbstractButton(parent)
 {
@@ -114,7 +145,7 @@ void CssColorEditingView::finishItem(const QJsonObject& data)
         entries.push_back(keyword);
     entries.insert(entries.end(), {"rgb", "#"});
     types.setItemList(entries);
-    types.setValue(" ");
+    choose(" ");
 
     if (auto* box = qobject_cast<QComboBox*>(types.widget()))
         connect(box, &QComboBox::activated, this,
@@ -139,7 +170,13 @@ void CssColorEditingView::clearView()
     for (const char* name : {"# Color Value", "Keyword Color Value", "RGB Color Value"})
         item(name).setValue("");
     showFields(true);
-    chooser().setValue(" ");
+    choose(" ");
+}
+
+void CssColorEditingView::choose(const std::string& entry)
+{
+    chooser().setValue(entry);
+    chosen_ = entry;
 }
 
 void CssColorEditingView::showFields(bool shown)
@@ -151,7 +188,7 @@ void CssColorEditingView::showFields(bool shown)
 void CssColorEditingView::switchToView(const std::string& kind)
 {
     showFields(true);
-    chooser().setValue(kind);
+    choose(kind);
     item("Multiple View").setCurrentView(kind + " View");
 }
 
@@ -186,11 +223,11 @@ void CssColorEditingView::setItemValue(std::string_view text)
         item("# Color Value").setValue(text.substr(1));
         switchToView("#");
     } else if (isKeywordChoice(lower) && std::find(offered.begin(), offered.end(), lower) != offered.end()) {
-        chooser().setValue(lower);
+        choose(lower);
         showFields(false);
     } else {
         // No item shows it: the keyword field holds it as written, and gives it back so.
-        chooser().setValue(" ");
+        choose(" ");
         item("Keyword Color Value").setValue(text);
         showFields(true);
         item("Multiple View").setCurrentView("keyword View");
@@ -219,11 +256,24 @@ std::string CssColorEditingView::getItemValue() const
 
 void CssColorEditingView::changeValueType(const std::string& entry)
 {
-    if (entry == "#" || entry == "rgb") {
+    const bool form = entry == "#" || entry == "rgb";
+    QWidget* field = form ? item(entry == "#" ? "# Color Value" : "RGB Color Value").widget() : nullptr;
+    // What the chooser showed already, a colour kept as written among them, stays.
+    if (entry == chosen_) {
+        if (field && field->isVisible())
+            field->setFocus();
+        return;
+    }
+    chosen_ = entry;
+    if (form) {
         showFields(true);
         item("Multiple View").setCurrentView(entry + " View");
-        if (QWidget* field = item(entry == "#" ? "# Color Value" : "RGB Color Value").widget())
+        if (field)
             field->setFocus();
+        if (!hasValue(getItemValue())) {
+            setColorItem("");
+            return;
+        }
     } else {
         // A choice replaces a colour that was shown as written.
         item("Keyword Color Value").setValue("");

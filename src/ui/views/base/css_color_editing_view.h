@@ -18,18 +18,29 @@
 // Type Chooser"). Each change the user makes is reported to the page at once.
 namespace vellicor::views {
 
-// The hexadecimal field: hexadecimal digits only.
+// The hexadecimal field: six hexadecimal digits at most. What else is typed or pasted is refused,
+// and the user told why; a blank is only left out.
 class CssHashColorEditText : public CssNotifyingEditText {
 public:
     using CssNotifyingEditText::CssNotifyingEditText;
     bool isValidCharacter(QChar character) const override;
+    bool takes(const QString& text) const override;
+
+protected:
+    void refuseKey(const QString& text) override;
+    void refusePaste(const QString& text) override;
 };
 
-// The rgb() field: digits, "," and "%" only; no blank.
+// The rgb() field: digits, "," and "%" only. What else is typed or pasted is refused, and the user
+// told why; a blank is only left out.
 class CssRgbColorEditText : public CssNotifyingEditText {
 public:
     using CssNotifyingEditText::CssNotifyingEditText;
     bool isValidCharacter(QChar character) const override;
+
+protected:
+    void refuseKey(const QString& text) override;
+    void refusePaste(const QString& text) override;
 };
 
 // The swatch: a button painted in the colour it shows. Its value is that colour as "#rrggbb",
@@ -68,7 +79,8 @@ public:
     // "rgb(1,2,3)"), the empty text for an empty field.
     std::string getItemValue() const override;
 
-    // The user chose `entry` in the chooser.
+    // The user chose `entry` in the chooser. The entry shown chosen again changes nothing; "#" or
+    // "rgb" with an empty field is no value yet, and the rule keeps its colour until one is typed.
     void changeValueType(const std::string& entry);
     // The user clicked the swatch: the colour dialog offers its colour.
     void editColor();
@@ -83,6 +95,10 @@ private:
     void showFields(bool shown);
     void switchToView(const std::string& kind);
     void setColorItem(std::string_view text);
+    void choose(const std::string& entry);
+
+    // The chooser's entry as last set or chosen: the entry the user saw before choosing.
+    std::string chosen_ = " ";
 };
 
 } // namespace vellicor::views

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QValidator>
 #include <memory>
 
 #include "foundation/commander.h"
 #include "platform/dispatch.h"
+#include "platform/text_conversion.h"
 #include "ui/views/base/css_editor_paste_task.h"
 #include "ui/views/base/css_value_editing_view.h"
 #include "ui/widgets/kel_type_ahead_scroll_list.h"
@@ -43,6 +45,7 @@ CssNotifyingEditText::CssNotifyingEditText(QWidget* parent) : KelNotifyingEditTe
     // Typed keys, Backspace, Delete, cut and paste alike; the program's own settings of the text
     // are no change of the user's.
     connect(this, &QLineEdit::textEdited, this, [this] { tellNotifyee(); });
+    connect(this, &QLineEdit::editingFinished, this, [this] { finishEditing(); });
     const auto edit = [this](const char* operation) {
         addOperation(operation, [this, operation](const foundation::OperationInputs&) {
             return platform::editLineOperation(this, operation, [this] { tellNotifyee(); });
@@ -80,18 +83,29 @@ void CssNotifyingEditText::keyPressEvent(QKeyEvent* event)
         return event->accept();
     }
     // Editing keys, Backspace among them, and Ctrl combinations pass untested.
-    if (!widgets::typesCharacter(*event) || takes(event->text()))
+    if (!widgets::typesCharacter(*event))
         return KelNotifyingEditText::keyPressEvent(event);
+    if (takes(event->text())) {
+        typing(event->text());
+        return KelNotifyingEditText::keyPressEvent(event);
+    }
     event->accept();
     refuseKey(event->text());
 }
 
+void CssNotifyingEditText::typing(const QString&) { }
+
 void CssNotifyingEditText::refuseKey(const QString&) { }
+
+void CssNotifyingEditText::refusePaste(const QString&) { }
 
 void CssNotifyingEditText::paste()
 {
-    if (takes(QApplication::clipboard()->text()))
+    const QString text = QApplication::clipboard()->text();
+    if (takes(text))
         (void)platform::editLineOperation(this, "Paste", [this] { tellNotifyee(); });
+    else
+        refusePaste(text);
 }
 
 void CssNotifyingEditText::tellNotifyee()
@@ -99,6 +113,20 @@ void CssNotifyingEditText::tellNotifyee()
     // A field of a cleared page edits no rule.
     if (isEnabled())
         (void)reportValueChanged(this);
+}
+
+void CssNotifyingEditText::finishEditing()
+{
+    // Not while the user reads why a key was refused: the field is still being typed in.
+    if (isModified() && isEnabled() && !refusing_)
+        (void)reportEditingFinished(this);
+}
+
+void CssNotifyingEditText::tellRefusal(std::string_view key, const QString& refused)
+{
+    const QScopedValueRollback busy(refusing_, true);
+    showRefusal(key, {platform::fromQString(refused)});
+    (void)reportEditingRefused(this);
 }
 
 CssIntegerEditText::CssIntegerEditText(QWidget* parent) : CssNotifyingEditText(parent)
@@ -121,6 +149,9 @@ bool CssIntegerEditText::takes(const QString& text) const
 {
     if (!CssNotifyingEditText::takes(text))
         return false;
+    // After letters that begin a unit, a digit is no part of a number ("1e4").
+    if (const CssValueEditingView* editor = getValueEditor(); editor && !editor->getTypeAheadBuffer().empty())
+        return false;
     // A second point, or a sign anywhere but in front, would leave a text that is no number, and
     // the field would no longer show what the rule says.
     QString after = this->text();
@@ -138,11 +169,20 @@ CssValueEditingView* CssIntegerEditText::getValueEditor() const
     return dynamic_cast<CssValueEditingView*>(getNotifyee());
 }
 
+void CssIntegerEditText::typing(const QString&)
+{
+    if (CssValueEditingView* editor = getValueEditor(); editor && (text().isEmpty() || selectedText() == text()))
+        editor->numberBegins();
+}
+
 void CssIntegerEditText::refuseKey(const QString& text)
 {
-    if (CssValueEditingView* editor = getValueEditor())
-        for (const QChar c : text)
-            editor->keyDown(c);
+    CssValueEditingView* editor = getValueEditor();
+    if (!editor)
+        return;
+    const QScopedValueRollback busy(refusing_, true);
+    for (const QChar c : text)
+        editor->keyDown(c);
 }
 
 void CssIntegerEditText::paste()
@@ -151,8 +191,11 @@ void CssIntegerEditText::paste()
     if (!editor)
         return CssNotifyingEditText::paste();
     // A text the editor refuses takes nothing, the undo slot included.
-    if (editor->accepts(CssEditorPasteTask::clipboardText()))
+    const std::string text = CssEditorPasteTask::clipboardText();
+    if (editor->accepts(text))
         (void)foundation::postTask(std::make_unique<CssEditorPasteTask>(this));
+    else
+        showRefusal("Number Cant Take", {text});
 }
 
 CssIdentifierEditText::CssIdentifierEditText(QWidget* parent) : CssNotifyingEditText(parent) { }

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QString>
+#include <string_view>
 
 #include "foundation/operations.h"
 #include "platform/window_builder.h"
@@ -35,12 +36,26 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A typed key the field takes, before it goes in.
+    virtual void typing(const QString& text);
     // A typed key the field does not take: dropped here.
     virtual void refuseKey(const QString& text);
+    // A pasted text the field does not take whole: dropped here.
+    virtual void refusePaste(const QString& text);
     // The Edit menu's paste: the clipboard's text when the field takes it all, else nothing.
     virtual void paste();
     // The user changed the text.
     void tellNotifyee();
+    // Tells the user why a typed text was refused (the message of that key, filled with the text),
+    // and the page that what the typing wrote goes back.
+    void tellRefusal(std::string_view key, const QString& refused);
+
+    // An alert about a refused key is up.
+    bool refusing_ = false;
+
+private:
+    // The user left the field, or pressed Return, after changing it: the page hears of it.
+    void finishEditing();
 };
 
 // The number field of a value editor: digits and one "." only. Other characters typed there go to the
@@ -59,6 +74,7 @@ public:
     CssValueEditingView* getValueEditor() const;
 
 protected:
+    void typing(const QString& text) override;
     void refuseKey(const QString& text) override;
     void paste() override;
 

@@ -16,4 +16,16 @@ void CssEditingView::updateProperty(QWidget*) { updateOwner(); }
 
 void CssEditingView::valueHasChanged() { updateOwner(); }
 
+void CssEditingView::editingFinished(QWidget*)
+{
+    if (isEnabled())
+        (void)reportEditingFinished(this);
+}
+
+void CssEditingView::editingRefused(QWidget*)
+{
+    if (isEnabled())
+        (void)reportEditingRefused(this);
+}
+
 } // namespace vellicor::views

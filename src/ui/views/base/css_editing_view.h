@@ -27,6 +27,9 @@ public:
     void updateProperty(QWidget* item) override;
     // A field of this editor changed.
     void valueHasChanged() override;
+    // The user left a field of this editor, or of an editor within it, after changing it.
+    void editingFinished(QWidget* item) override;
+    void editingRefused(QWidget* item) override;
 };
 
 } // namespace vellicor::views

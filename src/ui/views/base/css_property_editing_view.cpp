@@ -1,10 +1,12 @@
 #include "ui/views/base/css_property_editing_view.h"
 
+#include <QComboBox>
 #include <QJsonArray>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "document/css_style_sheet_1_2.h"
 #include "foundation/kel_object.h"
@@ -15,7 +17,9 @@
 #include "platform/prototypes.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
+#include "ui/views/base/css_popup_menu.h"
 #include "ui/views/base/property_views.h"
+#include "ui/views/base/values_kept_as_written.h"
 
 namespace vellicor::views {
 
@@ -133,6 +137,7 @@ void CssPropertyEditingView::openView()
 {
     // Fresh items show nothing of a rule until the document loads the page.
     editing_ = false;
+    run_.reset();
     View::openView();
     // A warning button keeps its place while hidden, so that nothing moves when the targeted
     // browsers change.
@@ -194,6 +199,7 @@ void CssPropertyEditingView::editProperties(statements::CssDeclaration::Property
     properties_ = std::move(kept);
     shownList_ = properties;
     editing_ = true;
+    run_.reset();
     setUpView();
     updateCompatability();
 }
@@ -205,8 +211,17 @@ void CssPropertyEditingView::clearView()
         if (row.initialValue.isBool())
             shown.setChecked(row.initialValue.toBool());
         else
-            shown.setValue(platform::fromQString(row.initialValue.toString()));
+            setControlValue(shown, platform::fromQString(row.initialValue.toString()));
     }
+}
+
+void CssPropertyEditingView::setControlValue(platform::Item shown, const std::string& value)
+{
+    // Any pop-up of a page shows a value its list lacks as written, the plain ones too.
+    if (auto* popup = qobject_cast<QComboBox*>(shown.widget()))
+        showInPopup(*popup, value);
+    else
+        shown.setValue(value);
 }
 
 void CssPropertyEditingView::setItemsActive(QWidget* view, bool active)
@@ -251,7 +266,7 @@ void CssPropertyEditingView::showProperty(const PageTable::Row& row, const value
 
 void CssPropertyEditingView::showValue(const PageTable::Row& row, const std::string& value)
 {
-    control(row).setValue(value);
+    setControlValue(control(row), value);
 }
 
 bool CssPropertyEditingView::isSingle(const PageTable::Row& row) { return !statements::isShorthandName(row.cssName); }
@@ -386,10 +401,17 @@ bool CssPropertyEditingView::writeProperty(const PageTable::Row& row, std::strin
     const values::PropertyClass& rowClass = *values::findPropertyClass(row.className);
     if (text == " ")
         text.clear();
+    // What the row says before its first change since the user last finished with a control.
+    if (!run_ || run_->row != &row) {
+        const PropertyPtr held = propertyOfRow(row);
+        run_ = EditingRun{&row, held, held ? foundation::propertyToValue(held->getValue()) : ""};
+    }
     // A text the class does not admit would become its default, which the user never chose (a "."
-    // typed on the way to ".5"): the property keeps what it says until the text is one it takes.
+    // typed on the way to ".5"): the property keeps what it says until the text is one it takes,
+    // or one the program keeps as written (a modern value), or the page made of words the rule
+    // holds already.
     const bool refused = rowClass.make()->setValue(text).refusedSomething();
-    if (refused && !asWritten)
+    if (refused && !asWritten && !isValueKeptAsWritten(rowClass, text))
         return false;
     const statements::AppliedValue applied = appliedValue(row);
     if (text.empty()) {
@@ -436,6 +458,52 @@ void CssPropertyEditingView::appendProperty(const PageTable::Row& row, std::stri
     properties_.push_back(property);
     if (document::CssStyleSheet12* document = getStyleSheet())
         document->propertyHasChanged(property);
+}
+
+void CssPropertyEditingView::editingFinished(QWidget* control)
+{
+    if (!control || !takesChanges())
+        return;
+    // Only a control that holds its property whole: one that holds a part of it (a position's
+    // horizontal half) may wait for the other part to make a value.
+    const std::optional<Change> change = changeOf(control);
+    const bool whole = change && platform::toQString(change->row->itemName) == control->objectName();
+    const values::PropertyClass* rowClass = whole ? values::findPropertyClass(change->row->className) : nullptr;
+    if (!rowClass || !hasValue(change->text) || !rowClass->make()->setValue(change->text).refusedSomething() ||
+        isValueKeptAsWritten(*rowClass, change->text)) {
+        if (change && run_ && run_->row == change->row)
+            run_.reset();
+        return;
+    }
+    // The text typed never reached the rule, or only a part of it did on the way ("#123" of
+    // "#12345"): the user is told, and the rule is as it was before the typing.
+    showRefusal("Cant Write Value", {change->text, change->row->cssName});
+    editingRefused(control);
+}
+
+void CssPropertyEditingView::editingRefused(QWidget* control)
+{
+    // A control of no row is its page's own business (an effect being made up).
+    const std::optional<Change> change = control && takesChanges() ? changeOf(control) : std::nullopt;
+    if (!change)
+        return;
+    if (run_ && run_->row == change->row) {
+        const EditingRun run = *std::exchange(run_, std::nullopt);
+        // A declaration the typing added goes; the one it changed takes its value back.
+        const PropertyPtr now = propertyOfRow(*run.row);
+        if (now && now != run.property)
+            removeProperty(now);
+        if (run.property && (now != run.property || foundation::propertyToValue(now->getValue()) != run.value)) {
+            run.property->setValue(run.value);
+            if (std::ranges::find(properties_, run.property) == properties_.end())
+                properties_.push_back(run.property);
+            if (document::CssStyleSheet12* document = getStyleSheet())
+                document->propertyHasChanged(run.property);
+        }
+    }
+    run_.reset();
+    const QScopedValueRollback quiet(settingUp_, true);
+    setUpView();
 }
 
 std::optional<std::string> CssPropertyEditingView::changedValue(const PageTable::Row& row) const

@@ -91,6 +91,11 @@ public:
     // it shows is no longer the current one.
     void updateProperty(QWidget* item) override;
     void valueHasChanged() override;
+    // The user left a field of the control after typing: a text the page could not write is
+    // refused with a message, and the rule goes back to what it said before the typing.
+    void editingFinished(QWidget* item) override;
+    // A field of the control refused a key, with its message: the same.
+    void editingRefused(QWidget* item) override;
 
     // The properties the page edits, the very objects of the rule (and those the page made that
     // the rule does not hold while their value is empty).
@@ -170,6 +175,8 @@ protected:
     // as the empty text; nothing when the rule applies that value already, or the page takes no
     // changes. For a page rule that changes more than the control's own property.
     std::optional<std::string> changedValue(const PageTable::Row& row) const;
+    // A control's value as the page shows it; a pop-up shows a value its list lacks as written.
+    static void setControlValue(platform::Item control, const std::string& value);
     // Takes the property out of the rule and of the page's properties.
     void removeProperty(const PropertyPtr& property);
     // For a page that changes a property of the rule itself: the document hears of it, and the
@@ -199,8 +206,16 @@ private:
     statements::AppliedValue appliedValue(const PageTable::Row& row,
                                           const std::vector<statements::ReadDeclaration>& rule) const;
 
+    // A row's changes since the user last finished with a control, and what it said before them.
+    struct EditingRun {
+        const PageTable::Row* row = nullptr;
+        PropertyPtr property;
+        std::string value;
+    };
+
     std::string className_;
     std::vector<PropertyPtr> properties_;
+    std::optional<EditingRun> run_;
     // The rule's list the properties came from, to tell that rule from another one.
     const statements::CssDeclaration::PropertyList* shownList_ = nullptr;
     bool editing_ = false;

@@ -111,8 +111,7 @@ void CssUrlEditingView::finishItem(const QJsonObject&)
     if (chooser && (!behaviours || behaviours->click.isEmpty()))
         connect(chooser, &QComboBox::activated, this,
                 [this, chooser] { changeUrlValue(platform::fromQString(chooser->currentText())); });
-    if (chooser)
-        shownEntry_ = platform::fromQString(chooser->currentText());
+    chosen_ = item("URL Value Chooser").getValue();
     fitNestedEditor(*this);
 }
 
@@ -125,7 +124,13 @@ void CssUrlEditingView::showUrl(bool shown)
         item(name).setActive(shown);
     }
     if (shown)
-        item("URL Value Chooser").setValue("url");
+        choose("url");
+}
+
+void CssUrlEditingView::choose(const std::string& entry)
+{
+    item("URL Value Chooser").setValue(entry);
+    chosen_ = entry;
 }
 
 void CssUrlEditingView::setItemValue(std::string_view text)
@@ -147,7 +152,7 @@ void CssUrlEditingView::setItemValue(std::string_view text)
         setAddress_ = *address;
     } else if (offered(text) || offered(foundation::asciiLower(text))) {
         showUrl(false);
-        item("URL Value Chooser").setValue(offered(text) ? std::string(text) : foundation::asciiLower(text));
+        choose(offered(text) ? std::string(text) : foundation::asciiLower(text));
     } else {
         // No item shows it: the field holds it as written, without the "url:" that would misname it.
         asWritten_ = true;
@@ -155,9 +160,8 @@ void CssUrlEditingView::setItemValue(std::string_view text)
         item("URL Value").setValue(text);
         item("URL Value").setVisible(true);
         item("URL Value").setActive(true);
-        item("URL Value Chooser").setValue(" ");
+        choose(" ");
     }
-    shownEntry_ = item("URL Value Chooser").getValue();
 }
 
 std::string CssUrlEditingView::getItemValue() const
@@ -176,12 +180,19 @@ std::string CssUrlEditingView::getItemValue() const
 
 void CssUrlEditingView::changeUrlValue(const std::string& entry)
 {
+    // What the chooser showed already, a value kept as written among them, stays.
+    if (entry == chosen_) {
+        if (QWidget* field = item("URL Value").widget(); field && field->isVisible())
+            field->setFocus();
+        return;
+    }
     std::optional<std::string> located;
     if (entry == "locate" && !(located = locate())) {
         // No file chosen: the editor shows what it showed, and the page keeps its value.
-        item("URL Value Chooser").setValue(shownEntry_);
+        item("URL Value Chooser").setValue(chosen_);
         return;
     }
+    chosen_ = entry;
     if (asWritten_) {
         // A choice replaces the value shown as written.
         asWritten_ = false;
@@ -191,9 +202,12 @@ void CssUrlEditingView::changeUrlValue(const std::string& entry)
         item("URL Value").setValue(*located);
     const bool wanted = isUrlWord(entry);
     showUrl(wanted);
-    shownEntry_ = item("URL Value Chooser").getValue();
     if (QWidget* field = item("URL Value").widget(); wanted && field)
         field->setFocus();
+    // The url form without an address is no value yet: the rule keeps its value until one is
+    // typed or located.
+    if (wanted && item("URL Value").getValue().empty())
+        return;
     updateOwner();
 }
 

@@ -47,25 +47,27 @@ public:
     // The style sheet that addresses are relative to, for an editor in a window that holds no
     // style sheet of its own (an editor window); nothing while it has no file.
     void setStyleSheetPath(std::optional<std::string> path) { styleSheetPath_ = std::move(path); }
-    // The user chose `entry` in the chooser.
+    // The user chose `entry` in the chooser. The entry shown chosen again changes nothing; the url
+    // form without an address is no value yet, and the rule keeps its value until one is given.
     void changeUrlValue(const std::string& entry);
 
 private:
     platform::Item item(std::string_view name) const;
     void showUrl(bool shown);
+    void choose(const std::string& entry);
     // The address of the file the user chose, relative to the style sheet; nothing when cancelled.
     std::optional<std::string> locate() const;
     std::optional<std::string> styleSheetPath() const;
 
     std::optional<std::string> styleSheetPath_;
     std::vector<foundation::FileFilter> locateFilters_;
-    // The chooser's entry before the user's choice, for a choice that comes to nothing.
-    std::string shownEntry_;
     // The url() text last set and the address it showed: given back while the field still shows it.
     std::string setText_;
     std::string setAddress_;
     // The field shows a value that is no single url() as written.
     bool asWritten_ = false;
+    // The chooser's entry as last set or chosen: the entry the user saw before choosing.
+    std::string chosen_;
 };
 
 } // namespace vellicor::views

@@ -13,6 +13,7 @@
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
+#include "ui/views/base/property_page_reports.h"
 
 namespace vellicor::views {
 
@@ -55,8 +56,9 @@ std::string valueOf(std::string_view sign, std::string_view number, std::string_
             return {};
         return std::string(hasSign && !sign.empty() ? sign.substr(1) : "") + std::string(number) + std::string(unit);
     }
+    // A bare number keeps a minus (a z-index may be negative); a plus adds nothing to it.
     if (unit == "  ")
-        return std::string(number);
+        return std::string(hasSign && sign == " -" && !number.empty() ? "-" : "") + std::string(number);
     return std::string(unit);
 }
 
@@ -136,7 +138,8 @@ void CssValueEditingView::finishItem(const QJsonObject&)
     for (const char* name : {"Sign", "Value", "Unit"})
         if (QWidget* part = item(name).widget(); part && part->accessibleName().isEmpty())
             part->setAccessibleName(objectName() + " " + name);
-    showNumber(takesNumber(item("Unit").getValue()));
+    initialUnit_ = item("Unit").getValue();
+    showNumber(takesNumber(initialUnit_));
     told_ = getItemValue();
 }
 
@@ -228,6 +231,7 @@ void CssValueEditingView::showValueText(std::string_view text)
 {
     forgetAsWritten();
     typeAheadBuffer_.clear();
+    signTyped_ = signJustTyped_ = false;
     if (text.empty()) {
         clearView();
         return;
@@ -296,10 +300,15 @@ void CssValueEditingView::clearView()
 {
     forgetAsWritten();
     typeAheadBuffer_.clear();
-    // Without "px" an empty number goes with the bare-number entry: a keyword kept from the last
-    // rule would show a value the rule now shown does not have.
+    signTyped_ = signJustTyped_ = false;
+    // Without "px" an empty number goes with the unit the editor first showed: a keyword kept
+    // from the last rule would show a value the rule now shown does not have.
     platform::Item unit = item("Unit");
-    unit.setValue(holds(unit.getItemList(), "px") ? "px" : "  ");
+    const std::vector<std::string> units = unit.getItemList();
+    if (holds(units, "px"))
+        unit.setValue("px");
+    else if (holds(units, initialUnit_))
+        unit.setValue(initialUnit_);
     item("Value").setValue("");
     item("Sign").setValue(" ");
     showNumber(takesNumber(unit.getValue()));
@@ -328,24 +337,71 @@ void CssValueEditingView::changeValueType()
     const std::string choice = item("Unit").getValue();
     const bool number = !showsAsWritten() && takesNumber(choice);
     showNumber(number);
-    if (QWidget* value = item("Value").widget(); number && value)
+    QWidget* value = item("Value").widget();
+    if (value && number)
         if (platform::Window* window = platform::windowOf(this))
             window->setTarget(platform::Item(value));
-    userChanged();
+    if (!waitsForNumber())
+        userChanged();
 }
 
-void CssValueEditingView::changeSign() { userChanged(); }
+bool CssValueEditingView::waitsForNumber()
+{
+    // A unit or a sign without its number is no value yet: the editor answers what the rule says
+    // until the number is typed, which then changes the value where it stands.
+    const platform::Item value = item("Value");
+    if (!value || showsAsWritten() || !takesNumber(item("Unit").getValue()) || !value.getValue().empty())
+        return false;
+    asWritten_ = told_;
+    return true;
+}
 
-void CssValueEditingView::valueHasChanged() { userChanged(); }
+void CssValueEditingView::changeSign()
+{
+    signTyped_ = false;
+    if (!waitsForNumber())
+        userChanged();
+}
+
+void CssValueEditingView::valueHasChanged()
+{
+    userChanged();
+    signJustTyped_ = false;
+}
+
+void CssValueEditingView::numberBegins()
+{
+    // A sign typed goes with the number typed after it, not with the next one typed afresh: the
+    // number typed is the value meant.
+    if (signTyped_ && !signJustTyped_) {
+        item("Sign").setValue(" ");
+        signTyped_ = false;
+    }
+}
 
 void CssValueEditingView::keyDown(QChar character)
 {
     if (character == '+' || character == '-') {
         typeAheadBuffer_.clear();
-        if (platform::Item sign = item("Sign")) {
-            sign.setValue(character == '+' ? " +" : " -");
-            userChanged();
+        const std::string choice = character == '+' ? " +" : " -";
+        if (platform::Item sign = item("Sign"); sign && holds(sign.getItemList(), choice)) {
+            sign.setValue(choice);
+            signTyped_ = signJustTyped_ = true;
+            if (!waitsForNumber())
+                userChanged();
+        } else if (character == '-') {
+            showRefusal("Value Cant Be Negative", {});
+            editingRefused(this);
         }
+        return;
+    }
+    if (character == ' ') {
+        typeAheadBuffer_.clear();
+        return;
+    }
+    // A digit or a point the number did not take: a second point, or a number after letters.
+    if (character.isDigit() || character == '.') {
+        refuse(typeAheadBuffer_ + platform::fromQString(QString(character)));
         return;
     }
     typeAheadBuffer_ += platform::fromQString(QString(character));
@@ -353,26 +409,36 @@ void CssValueEditingView::keyDown(QChar character)
     lastKeyDown_ = tickCount();
 }
 
+void CssValueEditingView::refuse(std::string typed)
+{
+    typeAheadBuffer_.clear();
+    showRefusal("Number Cant Take", {typed});
+    editingRefused(this);
+}
+
 void CssValueEditingView::setUnitsValue()
 {
     platform::Item unit = item("Unit");
     if (!unit)
         return;
-    if (typeAheadBuffer_ == " ") {
-        typeAheadBuffer_.clear();
-        return;
-    }
+    // Units are typed after the number; keywords are chosen in the list.
+    bool begun = false;
     for (const std::string& entry : unit.getItemList()) {
-        if (entry != "-" && lowercase(entry) == typeAheadBuffer_) {
+        if (!takesNumber(entry) || entry == "  ")
+            continue;
+        if (lowercase(entry) == typeAheadBuffer_) {
             typeAheadBuffer_.clear();
             unit.setValue(entry);
-            userChanged();
+            if (!waitsForNumber())
+                userChanged();
             return;
         }
+        begun = begun || lowercase(entry).starts_with(typeAheadBuffer_);
     }
-    // One character may yet begin a unit of two; two that match none are forgotten.
-    if (typeAheadBuffer_.size() > 1)
-        typeAheadBuffer_.clear();
+    // Letters that begin no unit of the list would be dropped, and the number written with the
+    // unit shown: the user is told instead.
+    if (!begun)
+        refuse(typeAheadBuffer_);
 }
 
 void CssValueEditingView::idle()

@@ -52,8 +52,13 @@ public:
     // The user chose in the Sign pop-up.
     void changeSign();
     // A character typed in the number field that the field does not take: "+" and "-" choose the
-    // sign, others type a unit ahead ("p" then "x" chooses "px", "%" at once).
+    // sign, letters type a unit ahead ("p" then "x" chooses "px", "%" at once). What can be no part
+    // of the value (a second point, a number after letters, a unit the list lacks, a minus where
+    // the value has no sign) is refused, and the user told why.
     void keyDown(QChar character);
+    // The user begins a new number (types into an empty or wholly selected field): a sign typed
+    // for an earlier number goes.
+    void numberBegins();
     // Idle moments forget a unit half typed once more than 60 ticks have passed since its key.
     void idle();
 
@@ -80,6 +85,8 @@ private:
     bool showsAsWritten() const;
     void userChanged();
     void setUnitsValue();
+    void refuse(std::string typed);
+    bool waitsForNumber();
 
     // The value last shown to or told to the owner: a choice that leaves it as it was tells nothing.
     std::string told_;
@@ -90,6 +97,11 @@ private:
     // The entry added to the unit list to show that text; empty when there is none.
     std::string asWrittenEntry_;
     std::string unitBeforeAsWritten_;
+    // The unit of the editor's data, shown when it clears where its list has no "px".
+    std::string initialUnit_;
+    // The sign shown was typed as a key, and no digit has been typed since.
+    bool signTyped_ = false;
+    bool signJustTyped_ = false;
 };
 
 } // namespace vellicor::views

@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include "foundation/alerts.h"
+#include "foundation/kel_error_handler.h"
+#include "foundation/message_catalogue.h"
+
 namespace vellicor::views {
 
 PropertyPageReceiver* pageOf(const QWidget* item)
@@ -26,6 +30,28 @@ bool reportValueChanged(const QWidget* item)
     if (page)
         page->valueHasChanged();
     return page != nullptr;
+}
+
+bool reportEditingFinished(QWidget* item)
+{
+    PropertyPageReceiver* page = pageOf(item);
+    if (page)
+        page->editingFinished(item);
+    return page != nullptr;
+}
+
+bool reportEditingRefused(QWidget* item)
+{
+    PropertyPageReceiver* page = pageOf(item);
+    if (page)
+        page->editingRefused(item);
+    return page != nullptr;
+}
+
+void showRefusal(std::string_view key, std::initializer_list<std::string_view> arguments)
+{
+    foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage(key), arguments));
+    foundation::showError(foundation::getLastError());
 }
 
 } // namespace vellicor::views

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 class QWidget;
 
 // How the editors nested in a property page (value, colour and URL editors, filtered fields,
@@ -16,6 +19,12 @@ public:
     virtual void updateProperty(QWidget* item) = 0;
     // A field's text changed in a way that other controls of the page depend on.
     virtual void valueHasChanged() = 0;
+    // The user left a field of `item` (or pressed Return) after changing it: a text the page could
+    // not write is answered now, since typing may pass through texts that are no value.
+    virtual void editingFinished(QWidget* item) { (void)item; }
+    // A field of `item` refused what the user typed, and has said why: what the typing wrote on
+    // the way goes back.
+    virtual void editingRefused(QWidget* item) { (void)item; }
 };
 
 // The page that holds the item; null when no enclosing widget is one (an editor window's field).
@@ -24,5 +33,11 @@ PropertyPageReceiver* pageOf(const QWidget* item);
 // Reports to the page holding the item, when there is one; answers whether there was.
 bool reportPropertyChange(QWidget* item);
 bool reportValueChanged(const QWidget* item);
+bool reportEditingFinished(QWidget* item);
+bool reportEditingRefused(QWidget* item);
+
+// Tells the user why an input was refused: the catalogue's message of that key, filled with the
+// arguments, through the error holder and a stop alert.
+void showRefusal(std::string_view key, std::initializer_list<std::string_view> arguments);
 
 } // namespace vellicor::views

@@ -179,21 +179,30 @@ TEST_F(ColourAndUrlEditorsTest, AColourIsChosenByNameOrTypedInEitherFormAndEachC
     EXPECT_EQ(swatch.getValue(), "#000080");
     EXPECT_EQ(heard(), std::vector<std::string>{kBackground + ": navy"});
 
-    // Each key writes the colour so far; the swatch is grey until it is complete.
+    // "#" without digits is no colour yet: nothing is written. Each key then writes the colour so
+    // far; the swatch is grey until it is complete. A blank is left out, a character no digit is
+    // refused with a word why.
     chooseWithMouse(chooser, "#");
+    EXPECT_TRUE(heard().empty());
     EXPECT_EQ(window->getTarget(), in(kBackground, "# Color Value"));
     typeInto(in(kBackground, "# Color Value"), "f0");
     EXPECT_EQ(swatch.getValue(), "#dddddd");
-    typeInto(in(kBackground, "# Color Value"), " g-0");
-    EXPECT_EQ(heard(), (std::vector<std::string>{kBackground + ": ", kBackground + ": #f", kBackground + ": #f0",
-                                                 kBackground + ": #f00"}));
+    std::string alert;
+    answerAlert(alert);
+    typeInto(in(kBackground, "# Color Value"), " g");
+    EXPECT_EQ(alert, "Vellicor can't take \"g\" in a hexadecimal color. Type 3 or 6 of the digits 0 to 9 and a to f.");
+    typeInto(in(kBackground, "# Color Value"), "0");
+    EXPECT_EQ(heard(), (std::vector<std::string>{kBackground + ": #f", kBackground + ": #f0", kBackground + ": #f00"}));
     EXPECT_EQ(swatch.getValue(), "#ff0000");
     QTest::keyClick(in(kBackground, "# Color Value").widget(), Qt::Key_Backspace);
     EXPECT_EQ(heard(), std::vector<std::string>{kBackground + ": #f0"});
     snapshot(window->widget(), "hexadecimal");
 
     chooseWithMouse(chooser, "rgb");
+    answerAlert(alert);
     typeInto(in(kBackground, "RGB Color Value"), "0, 128,0x");
+    EXPECT_EQ(alert, "Vellicor can't take \"x\" in an rgb() color. Type three numbers, or three percentages, "
+                     "separated by commas.");
     EXPECT_EQ(heard().back(), kBackground + ": rgb(0,128,0)");
     EXPECT_EQ(swatch.getValue(), "#008000");
     snapshot(window->widget(), "rgb");
@@ -246,7 +255,8 @@ TEST_F(ColourAndUrlEditorsTest, AColourShowsInItsOwnFormAndOneItCannotShowIsKept
         EXPECT_EQ(editor(kBackground).getValue(), c.back.value_or(c.text)) << c.text;
     }
     // Only the user's changes are reported: a colour kept as written stays so while the user
-    // works elsewhere, and goes when the user chooses another.
+    // works elsewhere, and while the user chooses again the blank entry shown beside it; it goes
+    // when the user chooses another.
     EXPECT_TRUE(heard().empty());
     editor("Text Shadow Color Property").setValue("inherit"); // that chooser has no "inherit"
     EXPECT_EQ(in("Text Shadow Color Property", "Keyword Color Value").getValue(), "inherit");
@@ -254,7 +264,10 @@ TEST_F(ColourAndUrlEditorsTest, AColourShowsInItsOwnFormAndOneItCannotShowIsKept
     EXPECT_EQ(heard(), std::vector<std::string>{kBackground + ": currentColor)"});
     snapshot(window->widget(), "as written");
     chooseWithMouse(in(kBackground, "Background Color Type Chooser"), " ");
-    EXPECT_EQ(heard(), std::vector<std::string>{kBackground + ": "});
+    EXPECT_TRUE(heard().empty());
+    EXPECT_EQ(editor(kBackground).getValue(), "currentColor)");
+    chooseWithMouse(in(kBackground, "Background Color Type Chooser"), "red");
+    EXPECT_EQ(heard(), std::vector<std::string>{kBackground + ": red"});
     EXPECT_EQ(editor("Text Shadow Color Property").getValue(), "inherit");
 
     // A cleared page disables every item of the editor, the fields of each form included.
@@ -336,9 +349,10 @@ TEST_F(ColourAndUrlEditorsTest, AnAddressComesBackAsWrittenAndATypedOneIsWritten
     EXPECT_TRUE(heard().empty());
     snapshot(window->widget(), "as written");
 
-    // A typed address is written at each key, quoted when it needs to be, and reads back.
+    // The url form without an address is no value yet: nothing is written. A typed address is
+    // written at each key, quoted when it needs to be, and reads back.
     chooseWithMouse(in(kImage, "URL Value Chooser"), "url");
-    EXPECT_EQ(heard(), std::vector<std::string>{kImage + ":  "});
+    EXPECT_TRUE(heard().empty());
     EXPECT_EQ(window->getTarget(), in(kImage, "URL Value"));
     typeInto(in(kImage, "URL Value"), "it's a.png");
     const std::vector<std::string> typed = heard();
@@ -359,7 +373,7 @@ TEST_F(ColourAndUrlEditorsTest, AnAddressComesBackAsWrittenAndATypedOneIsWritten
     editor("Cursor Property").setValue("url(hand.cur), pointer");
     EXPECT_EQ(in("Cursor Property", "URL Value").getValue(), "url(hand.cur), pointer");
     chooseWithMouse(in("Cursor Property", "URL Value Chooser"), "url");
-    EXPECT_EQ(heard(), std::vector<std::string>{"Cursor Property:  "});
+    EXPECT_TRUE(heard().empty());
     snapshot(window->widget(), "typed");
     expectNamedAndUnclipped();
 }

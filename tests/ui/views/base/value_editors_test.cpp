@@ -12,6 +12,7 @@
 #include "foundation/commander.h"
 #include "platform/application.h"
 #include "platform/dispatch.h"
+#include "platform/modal_answers.h"
 #include "platform/views.h"
 #include "platform/window.h"
 #include "platform/window_builder.h"
@@ -68,6 +69,10 @@ protected:
         window.reset();
         foundation::setCommander(nullptr);
         application.close();
+        // Every alert came as the test expected, and was read.
+        EXPECT_EQ(platform::modal_answers::pending(), 0);
+        platform::modal_answers::clear();
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
     }
 
     platform::Item item(std::string_view name) const { return window->findWindowItem(name); }
@@ -139,9 +144,16 @@ protected:
         ASSERT_TRUE(test::spinUntil([list] { return !list->isVisible(); }, 2000)) << "the list closed";
         EXPECT_EQ(combo->currentIndex(), index) << entry;
     }
+    static std::string numberRefusal(const std::string& typed)
+    {
+        return "Vellicor can't take \"" + typed +
+               "\" in this value. Type a number with at most one point, then a unit from the list beside it.";
+    }
     void pasteFromEditMenu(std::string_view fieldName, const std::string& text)
     {
         QApplication::clipboard()->setText(QString::fromStdString(text));
+        // An alert answered before leaves no window active.
+        QApplication::setActiveWindow(window->widget());
         QWidget* target = item(fieldName).widget();
         if (!qobject_cast<QLineEdit*>(target))
             target = part(fieldName, "Value").widget();
@@ -231,7 +243,8 @@ TEST_F(ValueEditorsTest, AValueShownAsWrittenIsRewrittenOnlyByTheUser)
     EXPECT_TRUE(field("Margin Top Property")->hasFocus()) << "the number takes the keyboard";
     type("Margin Top Property", "3");
     type("Padding Top Property", "5");
-    EXPECT_EQ(page->take(), (Notes{"Margin Top Property: ", "Margin Top Property: 3em", "Padding Top Property: 05px"}));
+    // The unit alone was no value: the editor answered the value as written until the number came.
+    EXPECT_EQ(page->take(), (Notes{"Margin Top Property: 3em", "Padding Top Property: 05px"}));
     // Back to the entry as written: the text read, whole.
     chooseWithMouse("Margin Top Property", "Unit", "calc(1px + 2px)");
     EXPECT_EQ(page->take(), Notes{"Margin Top Property: calc(1px + 2px)"});
@@ -252,20 +265,40 @@ TEST_F(ValueEditorsTest, TypingReportsEveryChange)
               (Notes{"Margin Top Property: 1px", "Margin Top Property: 12px", "Margin Top Property: -12px",
                      "Margin Top Property: -12em", "Margin Top Property: -12%", "Margin Top Property: +12%"}));
 
-    // Two letters that are no unit are forgotten, and change nothing; a blank likewise.
+    // Letters that begin no unit of the list are refused with a word why, and change nothing; a
+    // blank is only left out.
+    std::string alert;
+    test::answerAlert(alert);
     type("Margin Top Property", "pq");
-    type("Margin Top Property", " ");
+    EXPECT_EQ(alert, numberRefusal("pq"));
+    type("Margin Top Property", "p ");
     EXPECT_EQ(editor("Margin Top Property").getTypeAheadBuffer(), "");
     // Typed as typed: an upper-case unit is none.
-    type("Margin Top Property", "PX");
-    EXPECT_EQ(page->take(), Notes{});
-    EXPECT_EQ(item("Margin Top Property").getValue(), "+12%");
+    test::answerAlert(alert);
+    type("Margin Top Property", "P");
+    EXPECT_EQ(alert, numberRefusal("P"));
+    // A number after letters that begin a unit is no number; neither is a second point.
+    test::answerAlert(alert);
+    type("Margin Top Property", "e4");
+    EXPECT_EQ(alert, numberRefusal("e4"));
+    test::answerAlert(alert);
+    type("Margin Top Property", ".5.");
+    EXPECT_EQ(alert, numberRefusal("."));
+    EXPECT_EQ(page->take(), (Notes{"Margin Top Property: +12.%", "Margin Top Property: +12.5%"}));
+    EXPECT_EQ(item("Margin Top Property").getValue(), "+12.5%");
 
-    // Without a sign pop-up a sign key only empties the buffer; the line height has no "-".
-    type("Padding Top Property", "4p-x");
+    // Without a minus in the sign pop-up (or without the pop-up) a "-" is refused; a "+" only
+    // empties the buffer.
+    test::answerAlert(alert);
+    type("Padding Top Property", "4p-");
+    EXPECT_EQ(alert, "Vellicor can't take \"-\" here because this value can't be negative.");
+    type("Padding Top Property", "+");
     EXPECT_EQ(item("Padding Top Property").getValue(), "4px");
+    test::answerAlert(alert);
     type("Line Height Property", "-");
+    EXPECT_EQ(alert, "Vellicor can't take \"-\" here because this value can't be negative.");
     EXPECT_EQ(page->take(), Notes{"Padding Top Property: 4px"});
+    EXPECT_EQ(platform::modal_answers::pending(), 0);
     // A bare number: the line height's "+" goes with no bare number.
     item("Line Height Property").setValue("1.5");
     type("Line Height Property", "+");
@@ -340,7 +373,7 @@ TEST_F(ValueEditorsTest, ThePopUpsWithTheMouse)
 
 // The Edit menu's paste (or Ctrl+V) in a number field is "Paste Value": the editor takes the
 // text as a whole value, and the paste, its undo and its redo each reach the page. A text the
-// editor cannot show is refused whole, and leaves the undo slot as it was.
+// editor cannot show is refused whole with a word why, and leaves the undo slot as it was.
 TEST_F(ValueEditorsTest, PastingAWholeValue)
 {
     item("Margin Top Property").setValue("12px");
@@ -376,11 +409,15 @@ TEST_F(ValueEditorsTest, PastingAWholeValue)
     for (const Case& c : cases) {
         item(c.editor).setValue(c.before);
         const foundation::Task* held = commander.getHeldTask();
+        std::string alert;
+        if (!c.value)
+            test::answerAlert(alert);
         pasteFromEditMenu(c.editor, c.text);
         if (c.value) {
             EXPECT_EQ(item(c.editor).getValue(), c.value) << c.text;
             EXPECT_EQ(page->take(), Notes{std::string(c.editor) + ": " + c.value}) << c.text;
         } else {
+            EXPECT_EQ(alert, numberRefusal(c.text));
             EXPECT_EQ(item(c.editor).getValue(), c.before) << c.text;
             EXPECT_EQ(page->take(), Notes{}) << c.text;
             EXPECT_EQ(commander.getHeldTask(), held) << c.text;

@@ -1,0 +1,371 @@
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/modal_answers.h"
+#include "platform/text_conversion.h"
+#include "support/ui/ui_support.h"
+#include "ui/views/base/css_property_editing_view.h"
+#include "ui/views/property_pages_fixture.h"
+
+// The controls of the property pages on values of real style sheets: a value their lists lack, a
+// value the program keeps as written, text typed that is no value. Each shows what the rule says,
+// and writes what the user chose or tells why it cannot.
+namespace vellicor::test {
+namespace {
+
+class PropertyControls : public PropertyPages {
+protected:
+    // The field of that name in the editor, selected whole and typed over; Return ends the typing.
+    static void typeInField(const std::string& editor, const std::string& field, const QString& keys,
+                            bool finish = true)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(item(editor).findWindowItem(field).widget());
+        ASSERT_TRUE(edit) << editor << " " << field;
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, keys);
+        if (finish)
+            QTest::keyClick(edit, Qt::Key_Return);
+    }
+    static QComboBox& chooser(const std::string& editor, const std::string& name)
+    {
+        return *qobject_cast<QComboBox*>(item(editor).findWindowItem(name).widget());
+    }
+    // Chooses the entry with the mouse in a long list (a colour chooser's), which opens scrolled to
+    // the entry shown: the list is scrolled to the entry once it stands, and the pointer moves there.
+    static void chooseFar(QComboBox& popup, const QString& entry)
+    {
+        const int row = popup.findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(row, 0) << entry.toStdString();
+        QTest::mouseClick(&popup, Qt::LeftButton);
+        QAbstractItemView* list = popup.view();
+        ASSERT_TRUE(spinUntil([list] { return list->isVisible(); }));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        const QPoint where = list->visualRect(index).intersected(list->viewport()->rect()).center();
+        QTest::mouseMove(list->viewport(), where);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+        ASSERT_TRUE(spinUntil([list] { return !list->isVisible(); }));
+    }
+    // Answers the alert the next step brings up; `text` then holds what it said.
+    void expectAlert(std::string& text) { answerAlert(text); }
+};
+
+// A value the program keeps as written (a CSS3 colour, a gradient) is typed over in its field: the
+// text is written whole when the property takes it, else the user is told and the rule keeps what
+// it said, also where a part of the text was a value on the way ("red" of "redder").
+TEST_F(PropertyControls, AValueKeptAsWrittenIsRetypedWholeOrRefusedWithAMessage)
+{
+    open("p {background-color: rgba(0,0,0,.5); background-image: linear-gradient(red, blue); color: red}");
+    clickLine(1);
+    clickTab("Background");
+    struct Case {
+        std::string editor;
+        std::string field;
+        QString typed;
+        std::string color; // the declarations written
+        std::string image;
+        std::string alert; // empty: none
+    };
+    const std::string refused = " because it is not a value ";
+    const std::vector<Case> cases{
+        {"Background Color Property", "Keyword Color Value", "rgba(0,0,0,.6)", "rgba(0,0,0,.6)",
+         "linear-gradient(red, blue)", ""},
+        {"Background Color Property", "Keyword Color Value", "hsl(120, 50%, 50%)", "hsl(120, 50%, 50%)",
+         "linear-gradient(red, blue)", ""},
+        {"Background Image Property", "URL Value", "linear-gradient(red, green)", "hsl(120, 50%, 50%)",
+         "linear-gradient(red, green)", ""},
+        {"Background Image Property", "URL Value", "url(a.png), -webkit-linear-gradient(top, red, blue)",
+         "hsl(120, 50%, 50%)", "url(a.png), -webkit-linear-gradient(top, red, blue)", ""},
+        {"Background Color Property", "Keyword Color Value", "rgba(0,0,0", "hsl(120, 50%, 50%)",
+         "url(a.png), -webkit-linear-gradient(top, red, blue)",
+         "Vellicor can't write \"rgba(0,0,0\" for background-color" + refused +
+             "background-color takes. The page shows the rule's value again."},
+        // "red" reached the rule on the way: it goes back.
+        {"Background Color Property", "Keyword Color Value", "redder", "hsl(120, 50%, 50%)",
+         "url(a.png), -webkit-linear-gradient(top, red, blue)",
+         "Vellicor can't write \"redder\" for background-color" + refused +
+             "background-color takes. The page shows the rule's value again."},
+        // Text that would end the declaration is no value.
+        {"Background Image Property", "URL Value", "linear-gradient(red, blue); color: blue", "hsl(120, 50%, 50%)",
+         "url(a.png), -webkit-linear-gradient(top, red, blue)",
+         "Vellicor can't write \"linear-gradient(red, blue); color: blue\" for background-image" + refused +
+             "background-image takes. The page shows the rule's value again."},
+    };
+    for (const Case& c : cases) {
+        std::string alert;
+        if (!c.alert.empty())
+            expectAlert(alert);
+        typeInField(c.editor, c.field, c.typed);
+        EXPECT_EQ(alert, c.alert) << c.typed.toStdString();
+        EXPECT_EQ(declaration(1),
+                  "{background-color: " + c.color + ";\r\nbackground-image: " + c.image + ";\r\ncolor: red}")
+            << c.typed.toStdString();
+        EXPECT_EQ(item(c.editor).getValue(), c.editor == "Background Image Property" ? c.image : c.color)
+            << "the field shows what the rule says";
+    }
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    EXPECT_EQ(saved(), "p\r\n{background-color: hsl(120, 50%, 50%);\r\nbackground-image: url(a.png), "
+                       "-webkit-linear-gradient(top, red, blue);\r\ncolor: red}");
+}
+
+// Choosing the entry a chooser shows already writes nothing, the blank entry beside a value kept as
+// written too; a kind of value chosen without its value (a unit without a number, "#" without
+// digits, "url" without an address) leaves the declaration as it is until the value is given, which
+// then changes the declaration where it stands.
+TEST_F(PropertyControls, AChoiceWithoutAValueLeavesTheDeclarationUntilTheValueIsGiven)
+{
+    const std::string text = "p {background-color: rgba(0,0,0,.5); background-image: linear-gradient(red, blue); "
+                             "color: red}\r\n\r\nh1 {margin-top: calc(1em + 2px); margin-left: 1px}\r\n\r\n"
+                             "h2 {list-style-image: none; display: list-item}";
+    open(text);
+    const std::string original = saved();
+    clickLine(1);
+    clickTab("Background");
+    choose(combo("Background Color Type Chooser"), " ");
+    choose(chooser("Background Image Property", "URL Value Chooser"), " ");
+    EXPECT_FALSE(sheet().isDirty());
+    EXPECT_EQ(item("Background Color Property").getValue(), "rgba(0,0,0,.5)");
+    EXPECT_EQ(item("Background Image Property").getValue(), "linear-gradient(red, blue)");
+
+    struct Case {
+        int line;
+        QString tab;
+        std::string popupEditor; // the chooser's editor; empty for a chooser found by its own name
+        std::string popup;
+        QString entry;
+        std::string editor; // where the value is typed
+        std::string field;
+        QString keys;
+        std::string declaration;
+    };
+    const std::vector<Case> cases{
+        {2, "Margin", "Margin Top Property", "Unit", "em", "Margin Top Property", "Value", "3",
+         "{margin-top: 3em;\r\nmargin-left: 1px}"},
+        {1, "Text Style", "", "Color Type Chooser", "#", "Color Property", "# Color Value", "00f",
+         "{background-color: rgba(0,0,0,.5);\r\nbackground-image: linear-gradient(red, blue);\r\ncolor: #00f}"},
+        {1, "Background", "", "Background Color Type Chooser", "rgb", "Background Color Property", "RGB Color Value",
+         "0,0,255",
+         "{background-color: rgb(0,0,255);\r\nbackground-image: linear-gradient(red, blue);\r\ncolor: #00f}"},
+        {3, "Display", "List Style Image Property", "URL Value Chooser", "url", "List Style Image Property",
+         "URL Value", "a.png", "{list-style-image: url(a.png);\r\ndisplay: list-item}"},
+    };
+    for (const Case& c : cases) {
+        clickLine(c.line);
+        clickTab(c.tab);
+        const std::string before = declaration(c.line);
+        chooseFar(c.popupEditor.empty() ? combo(c.popup) : chooser(c.popupEditor, c.popup), c.entry);
+        EXPECT_EQ(declaration(c.line), before) << c.popup;
+        typeInField(c.editor, c.field, c.keys);
+        EXPECT_EQ(declaration(c.line), c.declaration) << c.popup;
+    }
+    EXPECT_NE(saved(), original);
+}
+
+// Walked over the pages, a few rules one after another: each control shows the value its rule
+// has for the property, or none, never the last rule's. (The Printing page edits @page rules only,
+// and every other page none.)
+TEST_F(PropertyControls, NoControlShowsAValueItsRuleLacks)
+{
+    struct Rule {
+        std::string selector;
+        std::map<std::string, std::string> values;
+    };
+    const std::vector<Rule> rules{
+        {"r1",
+         {{"vertical-align", "middle"},
+          {"display", "inline-block"},
+          {"text-align", "center"},
+          {"color", "red"},
+          {"background-repeat", "space"},
+          {"background-image", "url(a.png)"},
+          {"z-index", "-2"},
+          {"margin-top", "2em"},
+          {"font-size", "12px"},
+          {"border-top-style", "solid"},
+          {"float", "left"},
+          {"page-break-after", "always"},
+          {"line-height", "1.5"},
+          {"font-family", "Arial"},
+          {"padding-top", "4px"},
+          {"cursor", "pointer"}}},
+        {"r2", {{"color", "blue"}}},
+        {"r3",
+         {{"vertical-align", "10%"},
+          {"text-align", "start"},
+          {"margin-left", "calc(1px + 2px)"},
+          {"border-top-width", "thick"},
+          {"visibility", "hidden"},
+          {"font-variant", "small-caps"},
+          {"letter-spacing", "normal"}}},
+        {"@page", {{"margin-top", "2cm"}, {"size", "A4"}}},
+    };
+    std::string text;
+    for (const Rule& rule : rules) {
+        text += rule.selector + " {";
+        for (const auto& [name, value] : rule.values)
+            text += name + ": " + value + "; ";
+        text += "}\r\n\r\n";
+    }
+    open(text);
+    for (const QString tab : {"Font", "Text Style", "Text Layout", "Background", "Border", "Margin", "Padding",
+                              "Display", "Layout", "Interface", "Page Break", "Printing"}) {
+        clickTab(tab);
+        const views::PageTable& table = views::PageTable::of(page().getClassName());
+        for (const int line : {1, 2, 3, 4, 2, 1, 3}) {
+            clickLine(line);
+            const Rule& rule = rules[static_cast<std::size_t>(line - 1)];
+            const bool edited = (tab == "Printing") == (rule.selector == "@page");
+            for (const views::PageTable::Row& row : table.rows()) {
+                const platform::Item control = page().findWindowItem(row.itemName);
+                if (!control || control == page() || qobject_cast<QAbstractButton*>(control.widget()))
+                    continue;
+                const auto held = rule.values.find(row.cssName);
+                std::string shown = control.getValue();
+                if (shown.find_first_not_of(' ') == std::string::npos)
+                    shown.clear();
+                EXPECT_EQ(shown, !edited || held == rule.values.end() ? "" : held->second)
+                    << tab.toStdString() << ", " << rule.selector << ": " << row.itemName;
+            }
+        }
+    }
+    EXPECT_FALSE(sheet().isDirty());
+}
+
+// A pop-up shows a value its list lacks as written, an entry of its own: chosen again it writes
+// nothing, and a listed entry chosen replaces the value.
+TEST_F(PropertyControls, APopUpShowsAValueItsListLacksAsWritten)
+{
+    open("a {display: inline-block}\r\n\r\nb {display: flex}\r\n\r\nc {text-align: start}\r\n\r\n"
+         "d {text-align: left; text-align: start; color: red}\r\n\r\ne {display: block; white-space: pre-wrap}"
+         "\r\n\r\nf {background-image: url(a.png); background-repeat: space}\r\n\r\ng {border-collapse: inherit; "
+         "display: table}\r\n\r\n"
+         "@page {size: A4}");
+    struct Case {
+        int line;
+        QString tab;
+        std::string popup;
+        QString shown;
+        QString chosen;
+        std::string declaration;
+    };
+    const std::vector<Case> cases{
+        {1, "Display", "Display Property", "inline-block", "block", "{display: block}"},
+        {2, "Display", "Display Property", "flex", "inline", "{display: inline}"},
+        {3, "Text Layout", "Text Align Property", "start", "left", "{text-align: left}"},
+        // What a browser applies: the later declaration, which the choice changes.
+        {4, "Text Layout", "Text Align Property", "start", "center",
+         "{text-align: left;\r\ntext-align: center;\r\ncolor: red}"},
+        {5, "Display", "Whitespace Property", "pre-wrap", "pre", "{display: block;\r\nwhite-space: pre}"},
+        {6, "Background", "Background Repeat Property", "space", "no-repeat",
+         "{background-image: url(a.png);\r\nbackground-repeat: no-repeat}"},
+        // A plain pop-up of a page likewise.
+        {7, "Display", "Border Collapse Property", "inherit", "collapse",
+         "{border-collapse: collapse;\r\ndisplay: table}"},
+        {8, "Printing", "Size Property", "A4", "landscape", "{size: landscape}"},
+    };
+    for (const Case& c : cases) {
+        clickLine(c.line);
+        clickTab(c.tab);
+        QComboBox& popup = combo(c.popup);
+        const std::string before = declaration(c.line);
+        EXPECT_EQ(popup.currentText(), c.shown) << c.popup;
+        EXPECT_EQ(popup.currentIndex(), popup.count() - 1) << c.popup << ": an entry of its own, at the end";
+        choose(popup, c.shown);
+        EXPECT_EQ(declaration(c.line), before) << c.popup;
+        EXPECT_FALSE(sheet().isDirty()) << c.popup;
+        choose(popup, c.chosen);
+        EXPECT_EQ(declaration(c.line), c.declaration) << c.popup;
+        EXPECT_EQ(popup.findText(c.shown), popup.count() - 1) << c.popup << ": the value read stays to be chosen back";
+        (void)saved();
+    }
+}
+
+// CSS2 gives z-index any integer: a minus typed or read is the number's.
+TEST_F(PropertyControls, AZIndexMayBeNegative)
+{
+    open("p {z-index: 1}\r\n\r\nh1 {z-index: -3}");
+    clickTab("Layout");
+    type("Z-Index Property", "-5");
+    EXPECT_EQ(declaration(1), "{z-index: -5}");
+    clickLine(2);
+    EXPECT_EQ(shown("Z-Index Property"), " -|3|  ");
+    type("Z-Index Property", "12");
+    EXPECT_EQ(saved(), "p\r\n{z-index: -5}\r\n\r\nh1\r\n{z-index: -12}");
+    choose(popup("Z-Index Property", "Sign"), " ");
+    EXPECT_EQ(declaration(2), "{z-index: 12}");
+}
+
+// What a number or colour field cannot take whole is refused with a message, and what the typing
+// wrote on the way goes back: it is never written as another value. (Each case ends at the key
+// refused: a user stops there to read the message.)
+TEST_F(PropertyControls, ANumberOrColourFieldRefusesWhatItCannotTakeWhole)
+{
+    open("p {margin-top: 2px; padding-top: 3px; color: #abcdef}");
+    const std::string number =
+        "in this value. Type a number with at most one point, then a unit from the list beside it.";
+    const std::string hex = "in a hexadecimal color. Type 3 or 6 of the digits 0 to 9 and a to f.";
+    struct Case {
+        QString tab;
+        std::string editor;
+        std::string field; // empty: the value editor's number
+        QString keys;
+        std::string alert; // empty: none
+        std::string declaration;
+    };
+    const std::vector<Case> cases{
+        {"Margin", "Margin Top Property", "", "1e4", "Vellicor can't take \"e4\" " + number,
+         "{margin-top: 2px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Margin", "Margin Top Property", "", "3.5.", "Vellicor can't take \".\" " + number,
+         "{margin-top: 2px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Margin", "Margin Top Property", "", "1.2r", "Vellicor can't take \"r\" " + number,
+         "{margin-top: 2px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Margin", "Margin Top Property", "", "-5", "", "{margin-top: -5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        // A sign left from before goes with a number typed afresh.
+        {"Margin", "Margin Top Property", "", "5", "", "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Padding", "Padding Top Property", "", "-",
+         "Vellicor can't take \"-\" here because this value can't be negative.",
+         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Text Style", "Color Property", "# Color Value", "12345",
+         "Vellicor can't write \"#12345\" for color because it is not a value color takes. The page shows the "
+         "rule's value again.",
+         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Text Style", "Color Property", "# Color Value", "ff0z", "Vellicor can't take \"z\" " + hex,
+         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Text Style", "Color Property", "# Color Value", "1234567", "Vellicor can't take \"7\" " + hex,
+         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Text Style", "Color Property", "RGB Color Value", "0,12x",
+         "Vellicor can't take \"x\" in an rgb() color. Type three numbers, or three percentages, separated by commas.",
+         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+    };
+    clickLine(1);
+    for (const Case& c : cases) {
+        clickTab(c.tab);
+        if (c.field == "RGB Color Value")
+            chooseFar(combo("Color Type Chooser"), "rgb");
+        std::string alert;
+        if (!c.alert.empty())
+            expectAlert(alert);
+        if (c.field.empty())
+            type(c.editor, c.keys);
+        else
+            typeInField(c.editor, c.field, c.keys, c.alert.empty() || c.alert.find("write") != std::string::npos);
+        EXPECT_EQ(alert, c.alert) << c.keys.toStdString();
+        EXPECT_EQ(declaration(1), c.declaration) << c.keys.toStdString();
+    }
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    clickTab("Margin");
+    EXPECT_EQ(shown("Margin Top Property"), " |5|px");
+}
+
+} // namespace
+} // namespace vellicor::test
