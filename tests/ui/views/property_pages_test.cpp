@@ -124,13 +124,8 @@ TEST_F(PropertyPages, APastedValueItsUndoAndRedoAndADeletionReachTheRuleAndTheFi
 {
     open("p {margin-top: 1px; margin-left: 2em}");
     clickTab("Margin");
-    QWidget* main = application->getMainWindow()->widget();
-    main->activateWindow();
-    ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+    selectNumber("Margin Top Property");
     QLineEdit& top = number("Margin Top Property");
-    top.setFocus();
-    ASSERT_TRUE(spinUntil([&] { return top.hasFocus(); }, 2000));
-    QTest::keyClick(&top, Qt::Key_A, Qt::ControlModifier);
 
     // Through the Edit menu, as the user pastes: the whole value or nothing.
     QGuiApplication::clipboard()->setText("x7");

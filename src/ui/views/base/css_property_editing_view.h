@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,14 @@ public:
     // it shows is no longer the current one.
     void updateProperty(QWidget* item) override;
     void valueHasChanged() override;
+    // A report of a control, like each operation of the page, is one change of the rule, which
+    // Edit > Undo takes back whole; the keys typed on in one field make one change.
+    void propertyChangeReported(QWidget* item) override;
+    void valueChangeReported() override;
+
+    // The operations a page adds are each one change of the rule, as the reports are; an operation
+    // that changes nothing leaves the document's undo as it was.
+    void addOperation(std::string operation, Handler handler);
 
     // The properties the page edits, the very objects of the rule (and those the page made that
     // the rule does not hold while their value is empty).
@@ -160,6 +169,11 @@ protected:
 
 private:
     bool editsPageRules() const;
+    // What Edit > Undo calls a change through the control, or the page's operation: "Change
+    // Margin Top" for the control of CSS Margin Top Property, the operation's name for a button
+    // ("Add Quotes"), else the page's ("Change Margin").
+    std::string changeName(const QWidget* control, const std::string& operation) const;
+    void inOneStep(std::string name, const std::function<void()>& change);
 
     std::string className_;
     std::vector<PropertyPtr> properties_;

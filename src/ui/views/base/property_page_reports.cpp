@@ -1,8 +1,13 @@
 #include "ui/views/base/property_page_reports.h"
 
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace vellicor::views {
+
+namespace {
+const QWidget* typed = nullptr;
+}
 
 PropertyPageReceiver* pageOf(const QWidget* item)
 {
@@ -16,16 +21,20 @@ bool reportPropertyChange(QWidget* item)
 {
     PropertyPageReceiver* page = pageOf(item);
     if (page)
-        page->updateProperty(item);
+        page->propertyChangeReported(item);
     return page != nullptr;
 }
 
 bool reportValueChanged(const QWidget* item)
 {
     PropertyPageReceiver* page = pageOf(item);
-    if (page)
-        page->valueHasChanged();
-    return page != nullptr;
+    if (!page)
+        return false;
+    const QScopedValueRollback typing(typed, item);
+    page->valueChangeReported();
+    return true;
 }
+
+const QWidget* fieldBeingTyped() { return typed; }
 
 } // namespace vellicor::views

@@ -16,6 +16,11 @@ public:
     virtual void updateProperty(QWidget* item) = 0;
     // A field's text changed in a way that other controls of the page depend on.
     virtual void valueHasChanged() = 0;
+
+    // The reports arrive here: by default the two above. A page makes each report one change of
+    // its rule that Edit > Undo takes back.
+    virtual void propertyChangeReported(QWidget* item) { updateProperty(item); }
+    virtual void valueChangeReported() { valueHasChanged(); }
 };
 
 // The page that holds the item; null when no enclosing widget is one (an editor window's field).
@@ -23,6 +28,10 @@ PropertyPageReceiver* pageOf(const QWidget* item);
 
 // Reports to the page holding the item, when there is one; answers whether there was.
 bool reportPropertyChange(QWidget* item);
+// A field's report of the text the user typed (or cut or pasted) into it.
 bool reportValueChanged(const QWidget* item);
+
+// The field whose typed text is being reported, while its report runs; null otherwise.
+const QWidget* fieldBeingTyped();
 
 } // namespace vellicor::views
