@@ -98,6 +98,8 @@ bool CssStatementTask::undo()
     return true;
 }
 
+const foundation::OperationTarget* CssStatementTask::getScope() const { return document_; }
+
 void postStatementTask(std::string_view command, CssStyleSheet12& document)
 {
     for (const TaskRow& row : taskRows())

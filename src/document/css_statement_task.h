@@ -40,6 +40,7 @@ public:
     // Puts back what undo took away: undo swapped the snapshots.
     bool redo() override { return undo(); }
     bool isAbout(const void* subject) const override { return subject == document_; }
+    const foundation::OperationTarget* getScope() const override;
 
 private:
     Kind kind_;

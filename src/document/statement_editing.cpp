@@ -124,6 +124,7 @@ public:
     }
 
     const CssStyleSheet12* getDocument() const { return &document_; }
+    const foundation::OperationTarget* getScope() const override { return &document_; }
 
     bool doIt() override
     {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/operations.h"
 
@@ -18,7 +20,7 @@ public:
     // Posting a task that is not enabled does nothing.
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    // An undoable task takes the commander's one undo slot once it has run.
+    // An undoable task takes its document's undo slot once it has run.
     bool isUndoable() const { return undoable_; }
     void setUndoable(bool undoable) { undoable_ = undoable; }
 
@@ -32,6 +34,13 @@ public:
     // Whether the task works on that object (a document, a field): when the object goes away or
     // changes under the task, the commander drops the task (see dropTasksAbout).
     virtual bool isAbout(const void* /*subject*/) const { return false; }
+    // The document whose undo slot the task takes: the Edit menu offers it only while that
+    // document's window is in front. Null for a task of no document (a field of an editor window).
+    virtual const OperationTarget* getScope() const { return nullptr; }
+    // Whether undoing (or redoing) now would take back exactly what the task did: false once what
+    // it worked on is gone or was changed since by something else. The Edit menu then offers
+    // nothing rather than a step that would do nothing, or more than the step.
+    virtual bool canUndoNow() const { return true; }
 
 private:
     std::string name_;
@@ -39,46 +48,101 @@ private:
     bool undoable_ = true;
 };
 
-// Runs the program's tasks and keeps the last undoable one: one level of undo and redo for the
-// whole application, whatever window or document the task worked on. Choosing "Undo" again and
-// again alternates undo and redo.
+// Runs the program's tasks and keeps, for each document, the last undoable task done on it: one
+// level of undo and redo per document. Undo works on the document whose window is in front (see
+// getFrontScope), never on one the user cannot see. Choosing "Undo" again and again alternates
+// undo and redo.
+//
+// A task posted while another is being done is part of that one: it runs at once, is never held
+// on its own and drops nothing. An undoable part is kept with the task, and is what undoing the
+// task takes back: a paste into a field of a property page is the change of the rule that the
+// page wrote, undone in the rule whatever the field shows by then.
 class Commander : public OperationTarget {
 public:
     // Registers "Undo", the Edit menu's operation.
     Commander();
     ~Commander() override;
 
-    // Runs the task at once. An undoable task first makes the commander drop the task it holds and,
-    // once it has run, becomes the held one; other tasks leave the held one as it was.
+    // Runs the task at once. An undoable task first makes the commander drop the task its document
+    // holds and, once it has run, becomes the held one; other tasks leave the held ones as they
+    // were. A task posted while another runs is part of that one (see above).
     bool doCommand(std::unique_ptr<Task> task);
-    // Undoes the held task, or redoes it when the last choice undid it; nothing without one.
+    // Undoes the front document's held task (its parts, the last first, when it has some), or
+    // redoes it when the last choice undid it; nothing without one, or when it can no longer be
+    // undone exactly.
     bool undo();
 
-    // Drops the held task when it works on `subject`: its undo would reach an object that is gone,
-    // or put back a state that no longer fits it. Asked while the task itself is being undone or
-    // redone (its work changed the subject), the task goes once that is over.
+    // Drops the held tasks that work on `subject`: their undo would reach an object that is gone,
+    // or put back a state that no longer fits it. Asked while such a task is itself being undone
+    // or redone (its work changed the subject), the task goes once that is over.
     void dropTasksAbout(const void* subject);
+    // Drops what the document holds: its window closed.
+    void dropScope(const OperationTarget* scope);
 
-    bool canUndo() const { return held_ != nullptr; }
-    // Lets go of the held task when it answers true: a document that goes drops its tasks.
+    // Whether the Edit menu's "Undo" does something now: the front document holds a task that can
+    // be undone exactly.
+    bool canUndo() const;
+    // Lets go of every held task that answers true: a document that goes drops its tasks.
+    // A task with parts answers through them: its undo reaches what they worked on.
     template <typename Predicate>
     void dropHeldTaskIf(Predicate&& matches)
     {
-        if (held_ && matches(*held_))
-            drop();
+        for (auto slot = slots_.begin(); slot != slots_.end();) {
+            if (slot->second.matches(matches))
+                slot = drop(slot);
+            else
+                ++slot;
+        }
     }
     // True when the next choice of "Undo" redoes.
-    bool isRedo() const { return redo_; }
-    const Task* getHeldTask() const { return held_.get(); }
+    bool isRedo() const;
+    // The front document's held task.
+    const Task* getHeldTask() const { return getHeldTask(getFrontScope()); }
+    // The task that document holds, and whether its next choice redoes; null and false for none.
+    Task* getHeldTask(const OperationTarget* scope) const;
+    bool isRedo(const OperationTarget* scope) const;
     // The Undo item's title: "Undo", or "Undo" or "Redo" followed by the held task's name.
     std::string undoItemTitle() const;
+    // Whether a task is being undone or redone now: what changes then puts back a state a task
+    // holds, and is no step of its own.
+    bool isUndoing() const { return undoing_ != nullptr; }
+
+    // The document whose window is in front: its slot is the one the Edit menu works on. Here,
+    // without windows to ask (a program of one document, the model's tests), the document of the
+    // last task posted; the program's commander asks its desktop.
+    virtual const OperationTarget* getFrontScope() const { return lastScope_; }
 
 private:
-    void drop();
+    using Parts = std::vector<std::unique_ptr<Task>>;
+    struct Slot {
+        std::unique_ptr<Task> held;
+        Parts parts;
+        bool redo = false;
 
-    std::unique_ptr<Task> held_;
-    bool redo_ = false;
-    bool undoing_ = false;
+        template <typename Predicate>
+        bool matches(Predicate& predicate) const
+        {
+            if (parts.empty())
+                return held && predicate(*held);
+            for (const auto& part : parts)
+                if (predicate(*part))
+                    return true;
+            return false;
+        }
+        bool canUndoNow() const;
+    };
+    using Slots = std::map<const OperationTarget*, Slot>;
+
+    Slots::iterator drop(Slots::iterator slot);
+    const Slot* frontSlot() const;
+    static void dispose(std::unique_ptr<Task> task, Parts parts);
+
+    Slots slots_;
+    const OperationTarget* lastScope_ = nullptr;
+    // The parts of the task being done, while it runs.
+    Parts* parts_ = nullptr;
+    // The task being undone or redone, and whether it goes once that is over.
+    const Task* undoing_ = nullptr;
     bool dropWhenUndone_ = false;
 };
 

@@ -69,6 +69,12 @@ void KelCommander::postPeriodic(std::unique_ptr<foundation::Task> task, std::chr
     QTimer::singleShot(0, timer, [periodic] { (void)periodic->doIt(); });
 }
 
+const foundation::OperationTarget* KelCommander::getFrontScope() const
+{
+    Window* front = getDesktop().getFrontWindow();
+    return front ? front->getDocument() : Commander::getFrontScope();
+}
+
 void KelEventHandler::onOpenDoc(const std::string& path)
 {
     if (Window* main = getDesktop().getMainWindow())

@@ -18,8 +18,8 @@ namespace vellicor::platform {
 class KelEventHandler;
 class MenuBar;
 
-// The commander of the program: the core's commander (tasks and the one undo slot) with the
-// event handler that takes documents handed over by a second start and files dropped on a
+// The commander of the program: the core's commander (tasks and an undo slot per document) with
+// the event handler that takes documents handed over by a second start and files dropped on a
 // window, and the tasks that run later from the event loop.
 class KelCommander : public foundation::Commander {
 public:
@@ -35,6 +35,10 @@ public:
     // Runs the task from the event loop as soon as it can and then every `period`, for as long as
     // the commander lives. Its result does not matter.
     void postPeriodic(std::unique_ptr<foundation::Task> task, std::chrono::milliseconds period);
+
+    // The document of the desktop's front window: Undo works on what the user sees. With no
+    // window in front, the core's answer.
+    const foundation::OperationTarget* getFrontScope() const override;
 
 private:
     std::unique_ptr<KelEventHandler> eventHandler_;

@@ -45,6 +45,8 @@ public:
         : edit_(edit), work_(std::move(work)), restored_(std::move(restored))
     {
         setName(std::move(name));
+        if (Window* window = windowOf(edit))
+            scope_ = window->getDocument();
     }
 
     bool doIt() override
@@ -59,6 +61,8 @@ public:
     bool undo() override { return restore(before_); }
     bool redo() override { return restore(after_); }
     bool isAbout(const void* subject) const override { return subject == edit_.data(); }
+    const foundation::OperationTarget* getScope() const override { return scope_; }
+    bool canUndoNow() const override { return !edit_.isNull(); }
 
 private:
     bool restore(const QString& text)
@@ -72,6 +76,8 @@ private:
     }
 
     QPointer<QWidget> edit_;
+    // The document of the field's window, if it has one.
+    const foundation::OperationTarget* scope_ = nullptr;
     std::function<void()> work_;
     std::function<void()> restored_;
     QString before_;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "foundation/commander.h"
@@ -18,10 +19,22 @@ public:
         setName(std::move(name));
         setUndoable(undoable);
     }
-    bool doIt() override { return note("do", succeeds_); }
+    bool doIt() override
+    {
+        note("do", succeeds_);
+        if (during)
+            during();
+        return succeeds_;
+    }
     bool undo() override { return note("undo", true); }
     bool redo() override { return note("redo", true); }
     void dispose() override { note("dispose", true); }
+    const OperationTarget* getScope() const override { return scope; }
+    bool canUndoNow() const override { return current; }
+
+    const OperationTarget* scope = nullptr;
+    bool current = true;
+    std::function<void()> during;
 
 private:
     bool note(const std::string& what, bool result)
@@ -57,7 +70,7 @@ TEST_F(CommanderTest, UndoAndRedoAlternateOnTheHeldTask)
                                                    "undo Cut Statement"}));
 }
 
-TEST_F(CommanderTest, OneSlotForTheWholeApplication)
+TEST_F(CommanderTest, AnUndoableTaskTakesTheSlotAndOthersLeaveIt)
 {
     postTask(std::make_unique<LoggingTask>(log, "Cut", true));
     commander.undo();
@@ -107,6 +120,64 @@ TEST_F(CommanderTest, ATaskDroppedByItsOwnUndoGoesOnceTheUndoIsOver)
     ASSERT_TRUE(postTask(std::make_unique<SelfDropping>(log, "Cut", true)));
     commander.dropTasksAbout(commander.getHeldTask());
     EXPECT_FALSE(commander.canUndo());
+}
+
+// Each document keeps its own last step, and the Edit menu offers the step of the document in
+// front only: undoing never reaches a document the user cannot see.
+TEST_F(CommanderTest, EachDocumentKeepsItsOwnStepAndUndoWorksOnTheFrontOne)
+{
+    struct FrontCommander : Commander {
+        const OperationTarget* getFrontScope() const override { return front; }
+        const OperationTarget* front = nullptr;
+    } commander;
+    setCommander(&commander);
+    OperationTarget first, second;
+    const auto post = [&](const char* name, const OperationTarget& document) {
+        auto task = std::make_unique<LoggingTask>(log, name, true);
+        task->scope = &document;
+        LoggingTask* posted = task.get();
+        postTask(std::move(task));
+        return posted;
+    };
+    post("New Statement", first);
+    commander.front = &second;
+    EXPECT_FALSE(commander.canUndo());
+    EXPECT_EQ(commander.undoItemTitle(), "Undo");
+    EXPECT_TRUE(commander.undo()); // nothing of the first document's
+    LoggingTask* cut = post("Cut", second);
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Cut");
+    commander.undo();
+    EXPECT_EQ(commander.undoItemTitle(), "Redo Cut");
+
+    commander.front = &first;
+    EXPECT_EQ(commander.undoItemTitle(), "Undo New Statement");
+    commander.undo();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"do New Statement", "do Cut", "undo Cut", "undo New Statement"}));
+
+    // A step that can no longer be undone exactly is not offered; closing a document drops its own.
+    commander.front = &second;
+    cut->current = false;
+    EXPECT_FALSE(commander.canUndo());
+    EXPECT_EQ(commander.undoItemTitle(), "Undo");
+    commander.dropScope(&second);
+    EXPECT_EQ(commander.getHeldTask(&second), nullptr);
+    EXPECT_NE(commander.getHeldTask(&first), nullptr);
+    setCommander(nullptr);
+}
+
+// A task posted while another is being done is part of it: the running one stays the step, and
+// undoing it takes back its part, the work that it did.
+TEST_F(CommanderTest, ATaskPostedWhileAnotherIsDoneIsPartOfIt)
+{
+    postTask(std::make_unique<LoggingTask>(log, "Change Display", true));
+    auto outer = std::make_unique<LoggingTask>(log, "Paste Value", true);
+    outer->during = [&] { postTask(std::make_unique<LoggingTask>(log, "Change Margin", true)); };
+    postTask(std::move(outer));
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Paste Value");
+    commander.undo();
+    commander.undo();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"do Change Display", "dispose Change Display", "do Paste Value",
+                                                   "do Change Margin", "undo Change Margin", "redo Change Margin"}));
 }
 
 } // namespace

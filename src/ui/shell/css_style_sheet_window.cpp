@@ -820,6 +820,8 @@ bool CssStyleSheetWindow::close()
     document::CssStyleSheet* document = document_;
     document_ = nullptr;
     if (document) {
+        // What the document holds for undo goes with its window: no other window offers it.
+        foundation::getCommander().dropScope(document);
         document->close();
         if (closed_)
             closed_(document);

@@ -18,6 +18,7 @@
 #include "platform/desktop.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
+#include "ui/shell/css_main_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
 #include "ui/views/base/css_property_editing_view.h"
@@ -74,6 +75,18 @@ protected:
     static QLineEdit& number(const std::string& editor)
     {
         return *qobject_cast<QLineEdit*>(item(editor).findWindowItem("Value").widget());
+    }
+    // Brings the main window to the front and selects the editor's number with the keyboard in
+    // it, as the user does before a command of the Edit menu.
+    void selectNumber(const std::string& editor) const
+    {
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        QLineEdit& field = number(editor);
+        field.setFocus();
+        ASSERT_TRUE(spinUntil([&] { return field.hasFocus(); }, 2000));
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
     }
     static QComboBox& popup(const std::string& editor, std::string_view which)
     {

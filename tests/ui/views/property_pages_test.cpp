@@ -124,13 +124,7 @@ TEST_F(PropertyPages, APastedValueItsUndoAndRedoAndADeletionReachTheRuleAndTheFi
 {
     open("p {margin-top: 1px; margin-left: 2em}");
     clickTab("Margin");
-    QWidget* main = application->getMainWindow()->widget();
-    main->activateWindow();
-    ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
-    QLineEdit& top = number("Margin Top Property");
-    top.setFocus();
-    ASSERT_TRUE(spinUntil([&] { return top.hasFocus(); }, 2000));
-    QTest::keyClick(&top, Qt::Key_A, Qt::ControlModifier);
+    selectNumber("Margin Top Property");
 
     // Through the Edit menu, as the user pastes: the whole value, or nothing and a word why.
     QGuiApplication::clipboard()->setText("x7");
@@ -141,11 +135,7 @@ TEST_F(PropertyPages, APastedValueItsUndoAndRedoAndADeletionReachTheRuleAndTheFi
                      "from the list beside it.");
     EXPECT_EQ(declaration(1), "{margin-top: 1px;\r\nmargin-left: 2em}");
     QGuiApplication::clipboard()->setText("7");
-    main->activateWindow();
-    ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
-    top.setFocus();
-    ASSERT_TRUE(spinUntil([&] { return top.hasFocus(); }, 2000));
-    QTest::keyClick(&top, Qt::Key_A, Qt::ControlModifier);
+    selectNumber("Margin Top Property");
     ShellTest::choose("Paste");
     EXPECT_EQ(shown("Margin Top Property"), " |7|px");
     EXPECT_EQ(declaration(1), "{margin-top: 7px;\r\nmargin-left: 2em}");

@@ -1,12 +1,18 @@
 #include "ui/views/base/css_editor_paste_task.h"
 
 #include "foundation/kel_clipboard.h"
+#include "platform/window.h"
 #include "ui/views/base/css_edit_texts.h"
 #include "ui/views/base/css_value_editing_view.h"
 
 namespace vellicor::views {
 
-CssEditorPasteTask::CssEditorPasteTask(CssIntegerEditText* field) : field_(field) { setName("Paste Value"); }
+CssEditorPasteTask::CssEditorPasteTask(CssIntegerEditText* field) : field_(field)
+{
+    setName("Paste Value");
+    if (platform::Window* window = platform::windowOf(field))
+        scope_ = window->getDocument();
+}
 
 CssEditorPasteTask::State CssEditorPasteTask::takeState() const
 {
@@ -48,6 +54,12 @@ bool CssEditorPasteTask::undo()
     std::swap(before_, after_);
     editor->reportChange();
     return true;
+}
+
+bool CssEditorPasteTask::canUndoNow() const
+{
+    // A paste of the value shown has nothing to take back.
+    return field_ && field_->getValueEditor() && before_.value != after_.value;
 }
 
 bool CssEditorPasteTask::isAbout(const void* subject) const

@@ -6,9 +6,10 @@
 #include "foundation/commander.h"
 
 // "Paste Value": the Edit menu's paste into the number field of a value editor, taken by the
-// editor as a whole value ("-3em" fills sign, number and unit). It is undoable on the program's
-// one undo slot; doing, undoing and redoing each tell the editor's page, which writes the value
-// into the rule, so the rule always says what the editor shows.
+// editor as a whole value ("-3em" fills sign, number and unit). Doing it tells the editor's page,
+// which writes the value into the rule. On a page of a style sheet that change of the rule is the
+// step that Undo takes back (a part of this task, see foundation::Commander), whatever page is
+// shown by then. Elsewhere undoing and redoing put back the editor's value and tell its page.
 namespace vellicor::views {
 
 class CssIntegerEditText;
@@ -26,6 +27,9 @@ public:
     bool undo() override;
     bool redo() override { return undo(); }
     bool isAbout(const void* subject) const override;
+    const foundation::OperationTarget* getScope() const override { return scope_; }
+    // While the field is there, after a paste that changed its value.
+    bool canUndoNow() const override;
 
 private:
     struct State {
@@ -36,6 +40,8 @@ private:
     State takeState() const;
 
     QPointer<CssIntegerEditText> field_;
+    // The document of the field's window, if it has one.
+    const foundation::OperationTarget* scope_ = nullptr;
     State before_;
     State after_;
 };

@@ -18,6 +18,7 @@
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "ui/views/base/css_popup_menu.h"
+#include "ui/views/base/declaration_change_task.h"
 #include "ui/views/base/property_views.h"
 #include "ui/views/base/values_kept_as_written.h"
 
@@ -114,21 +115,65 @@ const PageTable& PageTable::of(std::string_view pageClass)
 CssPropertyEditingView::CssPropertyEditingView(const QJsonObject& data, QWidget* parent)
     : View(data, parent), className_(platform::fromQString(data.value("class").toString()))
 {
-    addOperation("Update Property", [this](const foundation::OperationInputs& inputs) {
+    OperationTarget::addOperation("Update Property", [this](const foundation::OperationInputs& inputs) {
         if (const platform::Sender* sender = platform::senderOf(inputs))
-            updateProperty(sender->item.widget());
+            propertyChangeReported(sender->item.widget());
         return true;
     });
-    addOperation("Value has Changed", [this](const foundation::OperationInputs&) {
-        valueHasChanged();
+    OperationTarget::addOperation("Value has Changed", [this](const foundation::OperationInputs&) {
+        valueChangeReported();
         return true;
     });
     // The Info and Warning buttons name the page; its document shows what they ask for.
     for (const char* operation : {"Explain Property", "Issue Compatability Warning"})
-        addOperation(operation, [this, operation](const foundation::OperationInputs& inputs) {
+        OperationTarget::addOperation(operation, [this, operation](const foundation::OperationInputs& inputs) {
             document::CssStyleSheet12* document = getStyleSheet();
             return document ? document->perform(operation, {inputs.texts, {}}) : true;
         });
+}
+
+void CssPropertyEditingView::addOperation(std::string operation, Handler handler)
+{
+    OperationTarget::addOperation(
+        operation, [this, operation, handler = std::move(handler)](const foundation::OperationInputs& inputs) {
+            const platform::Sender* sender = platform::senderOf(inputs);
+            bool done = true;
+            inOneStep(changeName(sender ? sender->item.widget() : nullptr, operation), [&] { done = handler(inputs); });
+            return done;
+        });
+}
+
+void CssPropertyEditingView::propertyChangeReported(QWidget* item)
+{
+    inOneStep(changeName(item, {}), [&] { updateProperty(item); });
+}
+
+void CssPropertyEditingView::valueChangeReported()
+{
+    inOneStep(changeName(fieldBeingTyped(), {}), [&] { valueHasChanged(); });
+}
+
+std::string CssPropertyEditingView::changeName(const QWidget* control, const std::string& operation) const
+{
+    static constexpr std::string_view kProperty = " Property";
+    const PageTable::Row* row = control ? table().rowNamed(platform::fromQString(control->objectName())) : nullptr;
+    if (row && row->className.ends_with(kProperty)) {
+        const std::string_view name = std::string_view(row->className).substr(kClassPrefix.size());
+        return "Change " + std::string(name.substr(0, name.size() - kProperty.size()));
+    }
+    // A button says what it does ("Add Quotes"); a click in a list only where it is.
+    if (!operation.empty() && !operation.starts_with("Click"))
+        return operation;
+    std::string page = platform::fromQString(objectName());
+    for (const std::string_view suffix : {std::string_view(" Properties"), kProperty})
+        if (page.ends_with(suffix))
+            page.resize(page.size() - suffix.size());
+    return "Change " + page;
+}
+
+void CssPropertyEditingView::inOneStep(std::string name, const std::function<void()>& change)
+{
+    changeInOneStep(getStyleSheet(), std::move(name), fieldBeingTyped(), change);
 }
 
 bool CssPropertyEditingView::hasLayout() const { return platform::hasPrototype(className_); }

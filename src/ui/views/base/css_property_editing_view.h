@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,14 @@ public:
     void editingFinished(QWidget* item) override;
     // A field of the control refused a key, with its message: the same.
     void editingRefused(QWidget* item) override;
+    // A report of a control, like each operation of the page, is one change of the rule, which
+    // Edit > Undo takes back whole; the keys typed on in one field make one change.
+    void propertyChangeReported(QWidget* item) override;
+    void valueChangeReported() override;
+
+    // The operations a page adds are each one change of the rule, as the reports are; an operation
+    // that changes nothing leaves the document's undo as it was.
+    void addOperation(std::string operation, Handler handler);
 
     // The properties the page edits, the very objects of the rule (and those the page made that
     // the rule does not hold while their value is empty).
@@ -212,6 +221,11 @@ private:
         PropertyPtr property;
         std::string value;
     };
+    // What Edit > Undo calls a change through the control, or the page's operation: "Change
+    // Margin Top" for the control of CSS Margin Top Property, the operation's name for a button
+    // ("Add Quotes"), else the page's ("Change Margin").
+    std::string changeName(const QWidget* control, const std::string& operation) const;
+    void inOneStep(std::string name, const std::function<void()>& change);
 
     std::string className_;
     std::vector<PropertyPtr> properties_;

@@ -1,5 +1,6 @@
 #include "ui/views/base/property_page_reports.h"
 
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include "foundation/alerts.h"
@@ -7,6 +8,10 @@
 #include "foundation/message_catalogue.h"
 
 namespace vellicor::views {
+
+namespace {
+const QWidget* typed = nullptr;
+}
 
 PropertyPageReceiver* pageOf(const QWidget* item)
 {
@@ -20,16 +25,18 @@ bool reportPropertyChange(QWidget* item)
 {
     PropertyPageReceiver* page = pageOf(item);
     if (page)
-        page->updateProperty(item);
+        page->propertyChangeReported(item);
     return page != nullptr;
 }
 
 bool reportValueChanged(const QWidget* item)
 {
     PropertyPageReceiver* page = pageOf(item);
-    if (page)
-        page->valueHasChanged();
-    return page != nullptr;
+    if (!page)
+        return false;
+    const QScopedValueRollback typing(typed, item);
+    page->valueChangeReported();
+    return true;
 }
 
 bool reportEditingFinished(QWidget* item)
@@ -53,5 +60,7 @@ void showRefusal(std::string_view key, std::initializer_list<std::string_view> a
     foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage(key), arguments));
     foundation::showError(foundation::getLastError());
 }
+
+const QWidget* fieldBeingTyped() { return typed; }
 
 } // namespace vellicor::views

@@ -25,6 +25,11 @@ public:
     // A field of `item` refused what the user typed, and has said why: what the typing wrote on
     // the way goes back.
     virtual void editingRefused(QWidget* item) { (void)item; }
+
+    // The reports arrive here: by default the two above. A page makes each report one change of
+    // its rule that Edit > Undo takes back.
+    virtual void propertyChangeReported(QWidget* item) { updateProperty(item); }
+    virtual void valueChangeReported() { valueHasChanged(); }
 };
 
 // The page that holds the item; null when no enclosing widget is one (an editor window's field).
@@ -32,6 +37,7 @@ PropertyPageReceiver* pageOf(const QWidget* item);
 
 // Reports to the page holding the item, when there is one; answers whether there was.
 bool reportPropertyChange(QWidget* item);
+// A field's report of the text the user typed (or cut or pasted) into it.
 bool reportValueChanged(const QWidget* item);
 bool reportEditingFinished(QWidget* item);
 bool reportEditingRefused(QWidget* item);
@@ -39,5 +45,8 @@ bool reportEditingRefused(QWidget* item);
 // Tells the user why an input was refused: the catalogue's message of that key, filled with the
 // arguments, through the error holder and a stop alert.
 void showRefusal(std::string_view key, std::initializer_list<std::string_view> arguments);
+
+// The field whose typed text is being reported, while its report runs; null otherwise.
+const QWidget* fieldBeingTyped();
 
 } // namespace vellicor::views

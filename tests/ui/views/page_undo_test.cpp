@@ -1,0 +1,129 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "ui/views/entry_list_page.h"
+
+// Edit > Undo on the property pages in the running application: each change the user makes on a
+// page is one step that Undo takes back exactly, whatever page made the step before; Undo never
+// offers a step that would change nothing.
+namespace vellicor::test {
+namespace {
+
+class PageUndo : public EntryListPage {
+protected:
+    // The Undo item as the Edit menu shows it.
+    std::string undoItem() { return ShellTest::isEnabled("Undo") ? ShellTest::item("Undo").getTitle() : "(disabled)"; }
+};
+
+TEST_F(PageUndo, EachPageChangeIsOneStepThatUndoTakesBackExactly)
+{
+    open("p {display: block; color: red}\r\n\r\nq {quotes: \"a\" \"b\"}");
+    clickTab("Display");
+    choose(combo("Display Property"), "inline");
+    EXPECT_EQ(undoItem(), "Undo Change Display");
+
+    struct Case {
+        int line;
+        QString tab;
+        std::function<void()> change;
+        std::string step;
+    };
+    const std::vector<Case> cases{
+        // The keys typed into one field are one step: Undo goes back to before the "1".
+        {1, "Margin", [] { type("Margin Top Property", "12"); }, "Change Margin Top"},
+        {1, "Display", [] { choose(combo("Whitespace Property"), "pre"); }, "Change Whitespace"},
+        {2, "Quotes",
+         [] {
+             typeInto("Opening Quote", "c");
+             typeInto("Closing Quote", "d");
+             press("Add");
+         },
+         "Add Quotes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        clickLine(c.line);
+        clickTab(c.tab);
+        const std::string before = declaration(c.line);
+        c.change();
+        const std::string after = declaration(c.line);
+        ASSERT_NE(after, before);
+        EXPECT_EQ(undoItem(), "Undo " + c.step);
+        ShellTest::choose("Undo");
+        EXPECT_EQ(declaration(c.line), before);
+        EXPECT_EQ(undoItem(), "Redo " + c.step);
+        ShellTest::choose("Undo");
+        EXPECT_EQ(declaration(c.line), after);
+    }
+
+    // Choosing what a pop-up shows changes nothing, and leaves the step to undo as it was.
+    clickLine(1);
+    clickTab("Display");
+    choose(combo("Display Property"), "inline");
+    EXPECT_EQ(undoItem(), "Undo Add Quotes");
+    EXPECT_EQ(saved(), "p\r\n{display: inline;\r\ncolor: red;\r\nmargin-top: 12px;\r\nwhite-space: pre}\r\n\r\n"
+                       "q\r\n{quotes: \"a\" \"b\" \"c\" \"d\"}");
+
+    // Once the rule is changed on the Value page, the step before is no longer the last change:
+    // Undo takes back that change exactly, or is off.
+    clickLine(2);
+    clickTab("Value");
+    const std::string before = declaration(2);
+    auto& text = *qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+    text.setFocus();
+    text.selectAll();
+    QTest::keyClicks(&text, "{quotes: none}");
+    ASSERT_EQ(declaration(2), "{quotes: none}");
+    if (ShellTest::isEnabled("Undo")) {
+        ShellTest::choose("Undo");
+        EXPECT_EQ(declaration(2), before);
+    }
+}
+
+// An edit of a field from the Edit menu is the change of the rule it made: undone there, as the
+// rule stood, once the page is left too.
+TEST_F(PageUndo, AnEditOfAFieldIsUndoneInTheRuleOnceThePageIsLeft)
+{
+    struct Case {
+        const char* edit;
+        const char* clipboard;
+        std::string changed;
+        std::string step;
+    };
+    const std::string rule = "{margin-top: 1px; /* top */\r\nmargin-left: 2em}";
+    const std::vector<Case> cases{
+        {"Paste", "3em", "{margin-top: 3em; /* top */\r\nmargin-left: 2em}", "Paste Value"},
+        // The declaration goes, and comes back in its place with its comment.
+        {"Clear", "", "{/* top */\r\nmargin-left: 2em}", "Clear"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        open("p {margin-top: 1px; /* top */ margin-left: 2em}");
+        ASSERT_EQ(declaration(1), rule);
+        clickTab("Margin");
+        selectNumber("Margin Top Property");
+        QGuiApplication::clipboard()->setText(c.clipboard);
+        ShellTest::choose(c.edit);
+        EXPECT_EQ(declaration(1), c.changed);
+
+        clickTab("Display");
+        EXPECT_EQ(undoItem(), "Undo " + c.step);
+        ShellTest::choose("Undo");
+        EXPECT_EQ(declaration(1), rule);
+        ShellTest::choose("Undo");
+        EXPECT_EQ(declaration(1), c.changed);
+        clickTab("Margin");
+        ShellTest::choose("Undo");
+        EXPECT_EQ(shown("Margin Top Property"), " |1|px");
+        EXPECT_EQ(declaration(1), rule);
+    }
+}
+
+} // namespace
+} // namespace vellicor::test
