@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <vector>
 
 #include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
-#include "model/values/properties/border_properties.h"
+#include "model/values/css_value.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
 #include "model/values/value_words.h"
@@ -86,11 +87,19 @@ bool isInherit(std::string_view value)
 
 // The words of a value that a shorthand of one, two, three or four sides gives (top, right,
 // bottom, left); nothing for another count or a word the side does not take.
-std::optional<std::string> sidePart(std::string_view valueText, std::size_t side, std::string_view longhand)
+// A word that may stand for any number of words: what it gives a shorthand's parts cannot be told.
+bool isSubstitution(const values::ValueWord& word)
+{
+    return values::isFunctionCall(word, "var") || values::isFunctionCall(word, "env");
+}
+
+// The words of a value that a shorthand of one, two, three or four sides gives (top, right,
+// bottom, left), as written; nothing for another count.
+std::optional<std::string> sidePart(std::string_view valueText, std::size_t side)
 {
     std::vector<std::string> words;
     for (const values::ValueWord& word : values::splitValueWords(valueText)) {
-        if (word.kind == values::ValueWord::Kind::Comma)
+        if (word.kind == values::ValueWord::Kind::Comma || isSubstitution(word))
             return std::nullopt;
         words.push_back(word.text);
     }
@@ -99,33 +108,52 @@ std::optional<std::string> sidePart(std::string_view valueText, std::size_t side
     // top; top and right; top, right and bottom: each missing side repeats its opposite.
     static constexpr std::array<std::array<std::size_t, 4>, 4> taken{
         {{0, 0, 0, 0}, {0, 1, 0, 1}, {0, 1, 2, 1}, {0, 1, 2, 3}}};
-    const std::string& word = words[taken[words.size() - 1][side]];
-    const values::PropertyClass* sideClass = values::findPropertyClassByName(longhand);
-    if (!sideClass || !values::makePropertyHolding(sideClass->className(), word))
-        return std::nullopt;
-    return word;
+    return words[taken[words.size() - 1][side]];
 }
 
-std::optional<std::string> edgePart(std::string_view shorthand, std::string_view valueText, std::string_view longhand)
+bool isEdgeStyle(std::string_view word)
 {
-    const values::PropertyClass* edgeClass = values::findPropertyClassByName(shorthand);
-    const std::unique_ptr<values::CssProperty> read = edgeClass ? values::makePropertyHolding(edgeClass->className(),
-                                                                                              valueText)
-                                                                : nullptr;
-    const auto* edge = dynamic_cast<const values::CssBorderEdgeProperty*>(read.get());
-    if (!edge)
+    return values::equalsAnyKeyword(
+        word, {"none", "hidden", "dotted", "dashed", "solid", "double", "groove", "ridge", "inset", "outset"});
+}
+
+bool isEdgeWidth(const values::ValueWord& word)
+{
+    if (values::equalsAnyKeyword(word.text, {"thin", "medium", "thick"}))
+        return true;
+    if (word.kind == values::ValueWord::Kind::Function)
+        return values::isFunctionCall(word, "calc") || values::isFunctionCall(word, "min") ||
+               values::isFunctionCall(word, "max") || values::isFunctionCall(word, "clamp");
+    const char first = word.text.empty() ? '\0' : word.text.front();
+    return word.kind == values::ValueWord::Kind::Plain &&
+           (std::isdigit(static_cast<unsigned char>(first)) || first == '.' || first == '+' || first == '-');
+}
+
+// border and its edges, and outline: each word goes to its part by its kind, a style keyword, a
+// width (a keyword, a number or a calc()) or else the colour, as browsers read it (an rgba()
+// colour among them). A part left out has its initial value; the colour's follows the text.
+std::optional<std::string> edgePart(std::string_view valueText, std::string_view longhand)
+{
+    std::optional<std::string> width, style, color;
+    const std::vector<values::ValueWord> words = values::splitValueWords(valueText);
+    if (words.size() == 1 && values::equalsAnyKeyword(words.front().text, {"inherit", "initial", "unset", "revert"}))
+        return words.front().text;
+    for (const values::ValueWord& word : words) {
+        if (word.kind == values::ValueWord::Kind::Comma || isSubstitution(word) ||
+            values::equalsAnyKeyword(word.text, {"inherit", "initial", "unset", "revert"}))
+            return std::nullopt;
+        std::optional<std::string>& part = isEdgeStyle(word.text) ? style : isEdgeWidth(word) ? width : color;
+        if (part)
+            return std::nullopt;
+        part = word.text;
+    }
+    if (words.empty())
         return std::nullopt;
-    if (isInherit(valueText))
-        return std::string("inherit");
-    if (longhand.ends_with("-width")) {
-        const std::string width = edge->getWidthValue();
-        return width.empty() ? std::string("medium") : width;
-    }
-    if (longhand.ends_with("-style")) {
-        const std::string style = edge->getStyleValue();
-        return style.empty() ? std::string("none") : style;
-    }
-    return edge->getColorValue();
+    if (longhand.ends_with("-width"))
+        return width.value_or("medium");
+    if (longhand.ends_with("-style"))
+        return style.value_or("none");
+    return color.value_or("");
 }
 
 // list-style: a type keyword, an image and a position, in any order; "none" sets the type or the
@@ -235,15 +263,14 @@ std::optional<std::string> shorthandPart(std::string_view shorthand, std::string
         return std::nullopt;
     if (isSystemFont(shorthand, valueText))
         return std::nullopt;
-    if (shorthand == "margin" || shorthand == "padding")
-        return sidePart(valueText, index, longhand);
-    if (shorthand == "border-width" || shorthand == "border-style" || shorthand == "border-color")
-        return sidePart(valueText, index, longhand);
+    if (shorthand == "margin" || shorthand == "padding" || shorthand == "border-width" || shorthand == "border-style" ||
+        shorthand == "border-color")
+        return sidePart(valueText, index);
     if (shorthand == "list-style")
         return listStylePart(valueText, longhand);
     if (shorthand == "font" || shorthand == "background")
         return expandedPart(shorthand, valueText, longhand);
-    return edgePart(shorthand, valueText, longhand);
+    return edgePart(valueText, longhand);
 }
 
 std::vector<ReadDeclaration> readDeclarations(const CssDeclaration::PropertyList& block)
@@ -264,8 +291,9 @@ AppliedValue appliedValue(const std::vector<ReadDeclaration>& block, std::string
         const Shorthand* shorthand = declaration.name == property ? nullptr : shorthandNamed(declaration.name);
         if (declaration.name != property && (!shorthand || indexOf(*shorthand, property) == std::string_view::npos))
             continue;
-        // An empty value is no declaration to a browser.
-        if (declaration.value.value.empty())
+        // An empty value is no declaration to a browser, nor one that ends in the "\\9" of a hack
+        // for old versions of Internet Explorer: browsers drop it as invalid.
+        if (declaration.value.value.empty() || declaration.value.value.ends_with("\\9"))
             continue;
         if (declaration.value.important)
             lastImportant = &declaration;

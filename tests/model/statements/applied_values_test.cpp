@@ -56,6 +56,14 @@ TEST(AppliedValues, EachPropertyTakesItsValueFromTheDeclarationABrowserApplies)
         {"list-style: square url(a.png)", "list-style-image", "url(a.png)", false, false},
         {"list-style: none", "list-style-position", "outside", false, false},
         {"outline: thin dotted", "outline-style", "dotted", false, false},
+        // Values of newer CSS are read as browsers read them; a var() may stand for any words.
+        {"border: 1px #ccc solid; border: 1px solid rgba(0, 0, 0, .15)", "border-top-color", "rgba(0, 0, 0, .15)",
+         false, false},
+        {"margin: .5rem 0", "margin-bottom", ".5rem", false, false},
+        {"margin: var(--m) 0", "margin-top", "var(--m) 0", false, false, false},
+        {"border: var(--b)", "border-top-style", "var(--b)", false, false, false},
+        // A value with the "\\9" hack is for old Internet Explorers only.
+        {"margin-top: 4px; margin-top: 1px \\9", "margin-top", "4px"},
         {"font: inherit", "font-variant", "inherit", false, false},
     };
     for (const Case& c : cases) {

@@ -281,7 +281,9 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& shorthands()
             }
         made["background"] = {"background-color", "background-image", "background-repeat", "background-attachment",
                               "background-position"};
-        made["font"] = {"font-style", "font-variant", "font-weight", "font-size", "line-height", "font-family"};
+        // The font shorthand resets font-stretch and font-size-adjust as well.
+        made["font"] = {"font-style",  "font-variant", "font-weight",  "font-size",
+                        "line-height", "font-family",  "font-stretch", "font-size-adjust"};
         made["list-style"] = {"list-style-type", "list-style-position", "list-style-image"};
         made["outline"] = {"outline-color", "outline-style", "outline-width"};
         return made;
@@ -513,12 +515,24 @@ std::optional<std::map<std::string, Words>> partsOf(std::string_view shorthand, 
 Words initialValueOf(std::string_view longhand)
 {
     static const std::map<std::string, Words, std::less<>> initial{
-        {"font-style", {"normal"}},          {"font-variant", {"normal"}},      {"font-weight", {"normal"}},
-        {"font-size", {"medium"}},           {"line-height", {"normal"}},       {"background-color", {"transparent"}},
-        {"background-image", {"none"}},      {"background-repeat", {"repeat"}}, {"background-attachment", {"scroll"}},
-        {"background-position", {"0", "0"}}, {"list-style-type", {"disc"}},     {"list-style-position", {"outside"}},
-        {"list-style-image", {"none"}},      {"outline-style", {"none"}},       {"outline-width", {"medium"}},
+        {"font-style", {"normal"}},
+        {"font-variant", {"normal"}},
+        {"font-weight", {"normal"}},
+        {"font-size", {"medium"}},
+        {"line-height", {"normal"}},
+        {"background-color", {"transparent"}},
+        {"background-image", {"none"}},
+        {"background-repeat", {"repeat"}},
+        {"background-attachment", {"scroll"}},
+        {"background-position", {"0%", "0%"}},
+        {"list-style-type", {"disc"}},
+        {"list-style-position", {"outside"}},
+        {"list-style-image", {"none"}},
+        {"outline-style", {"none"}},
+        {"outline-width", {"medium"}},
         {"outline-color", {"invert"}},
+        {"font-stretch", {"normal"}},
+        {"font-size-adjust", {"none"}},
     };
     if (const auto found = initial.find(longhand); found != initial.end())
         return found->second;
