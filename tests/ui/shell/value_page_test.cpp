@@ -71,10 +71,9 @@ TEST_F(ValuePage, TextThatWouldEndTheRuleIsRefusedAndTheRuleKeepsItsDeclarations
         std::string alert;
         answerAlert(alert);
         clickLine(2);
-        EXPECT_EQ(alert, "Vellicor can't take this text for the rule's declarations: the rule holds one block, and "
-                         "part of this text would fall outside it or be changed. Put the declarations, and any rule "
-                         "nested in them, inside one pair of braces with nothing after the closing \"}\". Change the "
-                         "selector in the Selector field.");
+        EXPECT_EQ(alert, "Vellicor can't take this text as the rule's declarations: a \"}\" in it would end the rule "
+                         "early, or it holds another rule. Keep the declarations between one pair of braces, and "
+                         "change the selector in the Selector field.");
         EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
         EXPECT_EQ(window().getSelectedStatement(), 1) << "the text stays with its rule";
         EXPECT_EQ(field().toPlainText(), c.shown);

@@ -515,24 +515,12 @@ std::optional<std::map<std::string, Words>> partsOf(std::string_view shorthand, 
 Words initialValueOf(std::string_view longhand)
 {
     static const std::map<std::string, Words, std::less<>> initial{
-        {"font-style", {"normal"}},
-        {"font-variant", {"normal"}},
-        {"font-weight", {"normal"}},
-        {"font-size", {"medium"}},
-        {"line-height", {"normal"}},
-        {"background-color", {"transparent"}},
-        {"background-image", {"none"}},
-        {"background-repeat", {"repeat"}},
-        {"background-attachment", {"scroll"}},
-        {"background-position", {"0%", "0%"}},
-        {"list-style-type", {"disc"}},
-        {"list-style-position", {"outside"}},
-        {"list-style-image", {"none"}},
-        {"outline-style", {"none"}},
-        {"outline-width", {"medium"}},
-        {"outline-color", {"invert"}},
-        {"font-stretch", {"normal"}},
-        {"font-size-adjust", {"none"}},
+        {"font-style", {"normal"}},          {"font-variant", {"normal"}},      {"font-weight", {"normal"}},
+        {"font-size", {"medium"}},           {"line-height", {"normal"}},       {"background-color", {"transparent"}},
+        {"background-image", {"none"}},      {"background-repeat", {"repeat"}}, {"background-attachment", {"scroll"}},
+        {"background-position", {"0", "0"}}, {"list-style-type", {"disc"}},     {"list-style-position", {"outside"}},
+        {"list-style-image", {"none"}},      {"outline-style", {"none"}},       {"outline-width", {"medium"}},
+        {"outline-color", {"invert"}},       {"font-stretch", {"normal"}},      {"font-size-adjust", {"none"}},
     };
     if (const auto found = initial.find(longhand); found != initial.end())
         return found->second;

@@ -37,7 +37,8 @@
 // rules one change per page, saved and undone. It runs only on the style sheets that
 // VELLICOR_WALK_SHEETS names (paths separated by ":"), and writes its report to standard output and
 // to the file VELLICOR_WALK_REPORT names; VELLICOR_WALK_SAMPLE sets the sample (every 25th rule set
-// by default, besides every rule with "!important" or a font, background or border shorthand).
+// by default, besides every rule with "!important", a font, background or border shorthand, or a
+// property of the list pages: text-shadow, content, quotes or a counter).
 namespace vellicor::test {
 namespace {
 
@@ -216,6 +217,8 @@ struct Statement {
     std::vector<Declaration> declarations{};
     bool important = false;
     bool shorthand = false;
+    // A property of the pages of lists: text-shadow, content, quotes, a counter.
+    bool listed = false;
 };
 
 // A selector whose every member is a :before or :after pseudo-element, in either spelling: the
@@ -596,6 +599,9 @@ std::vector<Statement> SheetWalk::statementsOfSheet() const
                 statement.important = statement.important || declaration.important;
                 statement.shorthand = statement.shorthand || declaration.name == "font" ||
                                       declaration.name == "background" || declaration.name.starts_with("border");
+                statement.listed = statement.listed || declaration.name == "text-shadow" ||
+                                   declaration.name == "content" || declaration.name == "quotes" ||
+                                   declaration.name.starts_with("counter-");
             }
         }
         statements.push_back(std::move(statement));
@@ -625,8 +631,18 @@ void SheetWalk::checkControls(const Statement& statement, const std::vector<Prob
             });
             // A browser applies the initial value of a part that a shorthand leaves out; a page
             // may show it.
-            const bool initial = applied && applied->kind == walk::Applied::Kind::reset &&
-                                 words == walk::initialValueOf(probe.property);
+            // A field of every side or edge may show the initial value all of them take, and a
+            // field of a part of a value (a position's half) a part of it.
+            const auto isInitial = [&](const std::optional<walk::Applied>& part, const std::string& property) {
+                return part && part->kind == walk::Applied::Kind::reset &&
+                       walk::holds(walk::initialValueOf(property), words);
+            };
+            const std::vector<std::string>& sides = walk::longhandsOf(probe.property);
+            const bool initial = isInitial(applied, probe.property) ||
+                                 (!applied && !sides.empty() &&
+                                  std::ranges::all_of(sides, [&](const std::string& longhand) {
+                                      return isInitial(walk::appliedValue(statement.declarations, longhand), longhand);
+                                  }));
             if (!held && !initial) {
                 const bool elsewhere = std::ranges::any_of(statement.declarations, [&](const Declaration& declaration) {
                     return walk::holds(walk::wordsOf(declaration.value), words);
@@ -650,7 +666,7 @@ void SheetWalk::checkControls(const Statement& statement, const std::vector<Prob
                     if (side && appliedText.find(side->from->text) == std::string::npos)
                         appliedText += (appliedText.empty() ? "" : "; ") + side->from->text;
                 }
-                if (!somewhere)
+                if (!somewhere && !initial)
                     report.findings[kOverridden].add(probe.name, where(probe, reading) + " shows \"" + value +
                                                                      "\", but a browser applies " + appliedText +
                                                                      " of: " + declarationsText(related));
@@ -975,7 +991,7 @@ void SheetWalk::walkSheet(const std::string& source, SheetReport& report)
                 continue;
             ++pageReport.ruleSets;
             const bool sampled = ruleSets++ % every == 0;
-            if (sampled || statement.important || statement.shorthand)
+            if (sampled || statement.important || statement.shorthand || statement.listed)
                 changeOnePage(statement, pageClass, probes, readings, sampled, pageReport);
         }
         std::cerr << "[walk] " << source << " " << pageReport.title << ": " << pageReport.statements << " statements, "
