@@ -193,7 +193,12 @@ std::vector<Declaration> declarationsOf(std::string_view block)
     pieces.push_back(block.substr(from));
     std::vector<Declaration> declarations;
     for (const std::string_view piece : pieces) {
-        const std::string_view text = trimmed(piece);
+        std::string_view text = trimmed(piece);
+        // A comment that follows a ";" stays beside the declaration before it.
+        while (text.starts_with("/*")) {
+            const std::size_t end = text.find("*/", 2);
+            text = end == std::string_view::npos ? std::string_view() : trimmed(text.substr(end + 2));
+        }
         if (text.empty())
             continue;
         Declaration declaration{.text = std::string(text)};
