@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -44,6 +45,8 @@ TEST_F(AppliedValuesPages, AChangeKeepsThePriorityAndLandsWhereItTakesEffect)
         {"p {display: none !important}", "Display", "Display Property", "none", "block", "{display: block !important}"},
         {"p {text-decoration: underline !important}", "Text Style", "overline", "", nullptr,
          "{text-decoration: underline overline !important}"},
+        {"p {background-image: url(a.png) !important}", "Background",
+         "Background Image Property/URL Value Chooser", "url", "none", "{background-image: none !important}"},
         // What the boxes do not stand for stays with the lines.
         {"p {text-decoration: underline dotted}", "Text Style", "overline", "", nullptr,
          "{text-decoration: underline overline dotted}"},
@@ -98,6 +101,42 @@ TEST_F(AppliedValuesPages, AChangeKeepsThePriorityAndLandsWhereItTakesEffect)
         }
         EXPECT_EQ(declaration(line), change.after);
     }
+}
+
+TEST_F(AppliedValuesPages, ATypedValueKeepsThePriority)
+{
+    struct Typed {
+        const char* rule;
+        const char* field; // the field typed over, Return ending the typing
+        const char* keys;
+        const char* after;
+    };
+    const Typed typed[] = {
+        {"p {background-color: #fff !important}", "Background Color Property/# Color Value", "000",
+         "{background-color: #000 !important}"},
+        {"p {background-color: rgba(0,0,0,.5) !important}", "Background Color Property/Keyword Color Value",
+         "rgba(0,0,0,.6)", "{background-color: rgba(0,0,0,.6) !important}"},
+        {"p {background-image: url(a.png) !important}", "Background Image Property/URL Value", "b.png",
+         "{background-image: url(b.png) !important}"},
+    };
+    std::string sheet;
+    for (const Typed& t : typed)
+        sheet += std::string(t.rule) + "\r\n\r\n";
+    open(sheet);
+    clickTab("Background");
+    int line = 0;
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.rule);
+        clickLine(++line);
+        auto* field = qobject_cast<QLineEdit*>(at(t.field).widget());
+        ASSERT_TRUE(field && field->isVisible()) << t.field;
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, t.keys);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(declaration(line), t.after);
+    }
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
 }
 
 } // namespace
