@@ -45,8 +45,8 @@ TEST_F(AppliedValuesPages, AChangeKeepsThePriorityAndLandsWhereItTakesEffect)
         {"p {display: none !important}", "Display", "Display Property", "none", "block", "{display: block !important}"},
         {"p {text-decoration: underline !important}", "Text Style", "overline", "", nullptr,
          "{text-decoration: underline overline !important}"},
-        {"p {background-image: url(a.png) !important}", "Background",
-         "Background Image Property/URL Value Chooser", "url", "none", "{background-image: none !important}"},
+        {"p {background-image: url(a.png) !important}", "Background", "Background Image Property/URL Value Chooser",
+         "url", "none", "{background-image: none !important}"},
         // What the boxes do not stand for stays with the lines.
         {"p {text-decoration: underline dotted}", "Text Style", "overline", "", nullptr,
          "{text-decoration: underline overline dotted}"},
