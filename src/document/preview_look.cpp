@@ -34,7 +34,7 @@ struct Declaration {
 Declaration readDeclaration(const values::CssProperty& property)
 {
     statements::DeclaredValue value = statements::declaredValue(property);
-    return {statements::declarationName(property), std::move(value.value), value.important};
+    return {statements::declarationName(property), std::move(value.value), value.important()};
 }
 
 std::optional<double> readNumber(std::string_view text)

@@ -220,11 +220,11 @@ bool isSystemFont(std::string_view shorthand, std::string_view valueText)
 
 } // namespace
 
-std::string withPriority(std::string_view value, bool important)
+std::string withPriority(std::string_view value, std::string_view priority)
 {
     std::string text(value);
-    if (important && !text.empty())
-        text += " !important";
+    if (!priority.empty() && !text.empty())
+        text.append(" ").append(priority);
     return text;
 }
 
@@ -243,7 +243,7 @@ DeclaredValue declaredValue(const values::CssProperty& property)
 {
     const std::string text = declarationValue(property);
     const values::PrioritisedValue value = values::splitPriority(text);
-    return {std::string(value.value), value.isImportant()};
+    return {std::string(value.value), std::string(value.priority)};
 }
 
 std::span<const std::string_view> longhandsOf(std::string_view shorthand)
@@ -295,7 +295,7 @@ AppliedValue appliedValue(const std::vector<ReadDeclaration>& block, std::string
         // for old versions of Internet Explorer: browsers drop it as invalid.
         if (declaration.value.value.empty() || declaration.value.value.ends_with("\\9"))
             continue;
-        if (declaration.value.important)
+        if (declaration.value.important())
             lastImportant = &declaration;
         last = &declaration;
     }
@@ -304,7 +304,7 @@ AppliedValue appliedValue(const std::vector<ReadDeclaration>& block, std::string
     if (!inForce)
         return applied;
     applied.declaration = inForce->property;
-    applied.important = inForce->value.important;
+    applied.priority = inForce->value.priority;
     applied.own = inForce->name == property;
     if (applied.own) {
         applied.value = inForce->value.value;

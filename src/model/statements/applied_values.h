@@ -17,18 +17,22 @@
 // page shows what the rule does and a change is written where it takes effect.
 namespace vellicor::statements {
 
-// The value with " !important" after it when it is important.
-std::string withPriority(std::string_view value, bool important);
+// The value with its priority after it, as written ("!important", "! IMPORTANT"), when it has one.
+std::string withPriority(std::string_view value, std::string_view priority);
+// The priority a page writes for a new declaration that must be as important as another.
+inline constexpr std::string_view kImportant = "!important";
 
 // The name a declaration is written with, in lower case: "margin" for the one-value margin,
 // "border-top-width" for an edge that stands for its width alone.
 std::string declarationName(const values::CssProperty& property);
 // The value text of a declaration, its priority left on.
 std::string declarationValue(const values::CssProperty& property);
-// The value text of a declaration without its priority, and the priority.
+// The value text of a declaration without its priority, and the priority as written (empty for
+// none).
 struct DeclaredValue {
     std::string value;
-    bool important = false;
+    std::string priority;
+    bool important() const { return !priority.empty(); }
 };
 DeclaredValue declaredValue(const values::CssProperty& property);
 
@@ -51,7 +55,9 @@ struct AppliedValue {
     // ('font: menu') gives each of its properties the empty text, as its size or weight is the
     // system's.
     std::string value;
-    bool important = false;
+    // The declaration's priority as written; empty for none.
+    std::string priority;
+    bool important() const { return !priority.empty(); }
     // The declaration is of the property itself, not a shorthand.
     bool own = false;
     // A shorthand whose part could be told (always true for a property's own declaration).

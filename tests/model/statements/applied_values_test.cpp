@@ -76,7 +76,7 @@ TEST(AppliedValues, EachPropertyTakesItsValueFromTheDeclarationABrowserApplies)
         }
         ASSERT_TRUE(applied.declaration);
         EXPECT_EQ(applied.value, c.value);
-        EXPECT_EQ(applied.important, c.important);
+        EXPECT_EQ(applied.important(), c.important);
         EXPECT_EQ(applied.own, c.own);
         EXPECT_EQ(applied.readable, c.readable);
     }
@@ -84,9 +84,9 @@ TEST(AppliedValues, EachPropertyTakesItsValueFromTheDeclarationABrowserApplies)
 
 TEST(AppliedValues, APriorityIsWrittenBackAfterTheValue)
 {
-    EXPECT_EQ(withPriority("black", true), "black !important");
-    EXPECT_EQ(withPriority("black", false), "black");
-    EXPECT_EQ(withPriority("", true), "");
+    EXPECT_EQ(withPriority("black", "! IMPORTANT"), "black ! IMPORTANT");
+    EXPECT_EQ(withPriority("black", ""), "black");
+    EXPECT_EQ(withPriority("", kImportant), "");
 }
 
 } // namespace

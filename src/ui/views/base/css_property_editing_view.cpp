@@ -13,6 +13,7 @@
 #include "foundation/text_routines.h"
 #include "model/statements/applied_values.h"
 #include "model/values/property_table.h"
+#include "model/values/values_kept_as_written.h"
 #include "platform/dispatch.h"
 #include "platform/prototypes.h"
 #include "platform/text_conversion.h"
@@ -20,7 +21,6 @@
 #include "ui/views/base/css_popup_menu.h"
 #include "ui/views/base/declaration_change_task.h"
 #include "ui/views/base/property_views.h"
-#include "ui/views/base/values_kept_as_written.h"
 
 namespace vellicor::views {
 
@@ -338,7 +338,7 @@ CssPropertyEditingView::appliedValue(const PageTable::Row& row,
     if (applied.declaration) {
         statements::DeclaredValue value = statements::declaredValue(*applied.declaration);
         applied.value = std::move(value.value);
-        applied.important = value.important;
+        applied.priority = std::move(value.priority);
     }
     return applied;
 }
@@ -402,8 +402,8 @@ CssPropertyEditingView::PropertyPtr CssPropertyEditingView::propertyOfRow(const 
     for (const PropertyPtr& property : properties_) {
         if (rows.rowOf(*property) != &row)
             continue;
-        const bool important = statements::declaredValue(*property).important;
-        if (important || !later || !statements::declaredValue(*later).important)
+        const bool important = statements::declaredValue(*property).important();
+        if (important || !later || !statements::declaredValue(*later).important())
             later = property;
     }
     return later;
@@ -456,7 +456,7 @@ bool CssPropertyEditingView::writeProperty(const PageTable::Row& row, std::strin
     // or one the program keeps as written (a modern value), or the page made of words the rule
     // holds already.
     const bool refused = rowClass.make()->setValue(text).refusedSomething();
-    if (refused && !asWritten && !isValueKeptAsWritten(rowClass, text))
+    if (refused && !asWritten && !values::isValueKeptAsWritten(rowClass, text))
         return false;
     const statements::AppliedValue applied = appliedValue(row);
     if (text.empty()) {
@@ -472,13 +472,13 @@ bool CssPropertyEditingView::writeProperty(const PageTable::Row& row, std::strin
         return false;
     const AppliedValues before = appliedValues();
     if (!applied.declaration || !applied.own) {
-        appendProperty(row, text, applied.important);
+        appendProperty(row, text, applied.important());
     } else if (refused && !dynamic_cast<const values::CssGenericProperty*>(applied.declaration.get())) {
         // Only a declaration kept as written holds what the class cannot.
         removeProperty(applied.declaration);
-        appendProperty(row, text, applied.important);
+        appendProperty(row, text, applied.important());
     } else {
-        applied.declaration->setValue(statements::withPriority(text, applied.important));
+        applied.declaration->setValue(statements::withPriority(text, applied.priority));
         if (document::CssStyleSheet12* document = getStyleSheet())
             document->propertyHasChanged(applied.declaration);
     }
@@ -494,7 +494,7 @@ void CssPropertyEditingView::appendProperty(const PageTable::Row& row, std::stri
         // Only a declaration kept as written holds a priority, or a value its class cannot hold.
         auto kept = std::make_shared<values::CssGenericProperty>();
         kept->setName(row.cssName);
-        kept->setValue(statements::withPriority(text, important));
+        kept->setValue(statements::withPriority(text, important ? statements::kImportant : ""));
         property = std::move(kept);
     } else {
         property = rowClass.makeShared();
@@ -515,7 +515,7 @@ void CssPropertyEditingView::editingFinished(QWidget* control)
     const bool whole = change && platform::toQString(change->row->itemName) == control->objectName();
     const values::PropertyClass* rowClass = whole ? values::findPropertyClass(change->row->className) : nullptr;
     if (!rowClass || !hasValue(change->text) || !rowClass->make()->setValue(change->text).refusedSomething() ||
-        isValueKeptAsWritten(*rowClass, change->text)) {
+        values::isValueKeptAsWritten(*rowClass, change->text)) {
         if (change && run_ && run_->row == change->row)
             run_.reset();
         return;

@@ -8,11 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "foundation/alerts.h"
-#include "foundation/kel_error_handler.h"
 #include "foundation/kel_object.h"
 #include "foundation/list_routines.h"
-#include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/statements/applied_values.h"
 #include "model/values/property_table.h"
@@ -22,6 +19,7 @@
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
 #include "ui/views/base/declaration_change_task.h"
+#include "ui/views/base/property_page_reports.h"
 
 namespace vellicor::views {
 
@@ -249,8 +247,7 @@ void CssFontEditingView::refuseFontList(const std::string& family)
 {
     // Only a family the rule keeps as written (a name CSS does not read, a var()) gives names that
     // cannot be written back: the list goes back to what the rule says.
-    foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage("Cant Write Font List"), {family}));
-    foundation::showError(foundation::getLastError());
+    showRefusal("Cant Write Font List", {family});
     setUpView();
 }
 
@@ -282,8 +279,7 @@ void CssFontEditingView::chooseSystemFont(const std::string& font)
         for (const PropertyPtr& property : setByFont)
             removeProperty(property);
         if (const PropertyPtr shorthand = propertyOfRow(*fontRow)) {
-            const bool important = statements::declaredValue(*shorthand).important;
-            shorthand->setValue(statements::withPriority(font, important));
+            shorthand->setValue(statements::withPriority(font, statements::declaredValue(*shorthand).priority));
             propertyWasChanged(shorthand);
         } else {
             appendProperty(*fontRow, font, false);

@@ -39,7 +39,7 @@ void CssMarginPropertyEditingView::updateProperty(QWidget* changed)
         const statements::AppliedValue applied = appliedValue(side);
         if (applied.declaration && applied.declaration != shorthand) {
             overridden = true;
-            important = important || applied.important;
+            important = important || applied.important();
         }
     }
     const std::string value = control(*all).getValue();
@@ -49,7 +49,7 @@ void CssMarginPropertyEditingView::updateProperty(QWidget* changed)
         return;
     }
     if (shorthand)
-        important = important || statements::declaredValue(*shorthand).important;
+        important = important || statements::declaredValue(*shorthand).important();
     const std::string family = all->className.substr(0, all->className.find(' ', 4));
     postDeclarationChange(getStyleSheet(), "Change " + family.substr(4), [this, all, shorthand, value, important] {
         // The value the user typed for every side: the shorthand that said otherwise goes, and the

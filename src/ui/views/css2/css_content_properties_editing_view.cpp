@@ -15,7 +15,6 @@
 #include "model/values/properties/generated_content_properties.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
-#include "model/values/value_words.h"
 #include "platform/dispatch.h"
 #include "ui/views/base/css_url_editing_view.h"
 #include "ui/views/css2/css_content_resource_editors.h"
@@ -82,7 +81,7 @@ std::unique_ptr<CssContentResourceEditor> makeEditor(const std::string& kind)
 } // namespace
 
 CssContentPropertiesEditingView::CssContentPropertiesEditingView(const QJsonObject& data, QWidget* parent)
-    : CssKeptValueEditingView(data, parent)
+    : CssPropertyEditingView(data, parent)
 {
     const auto run = [this](auto action) {
         return [this, action](const foundation::OperationInputs&) {
@@ -108,7 +107,7 @@ CssContentPropertiesEditingView::CssContentPropertiesEditingView(const QJsonObje
 
 void CssContentPropertiesEditingView::openView()
 {
-    CssKeptValueEditingView::openView();
+    CssPropertyEditingView::openView();
     if (auto* list = qobject_cast<QListWidget*>(item(kList).widget()))
         connect(list, &QListWidget::itemSelectionChanged, this, [this] {
             if (takesChanges())
@@ -139,13 +138,11 @@ void CssContentPropertiesEditingView::setUpView()
     }
     enableView();
     clearView();
-    for (const PropertyPtr& property : getProperties()) {
-        const std::string declared = foundation::propertyToValue(property->getValue());
-        const std::string_view value = values::splitPriority(declared).value;
+    if (const statements::AppliedValue applied = appliedValue(table().rows().front()); applied.declaration) {
         // Any other single word ("list" too) is an item, which stays as it was written.
-        const bool inherit = foundation::equalsIgnoringAsciiCase(value, "inherit");
+        const bool inherit = foundation::equalsIgnoringAsciiCase(applied.value, "inherit");
         item(kChooser).setValue(inherit ? "inherit" : "list");
-        item(kList).setItemList(inherit ? std::vector<std::string>() : values::contentStringToList(value));
+        item(kList).setItemList(inherit ? std::vector<std::string>() : values::contentStringToList(applied.value));
     }
     updateControls();
 }
@@ -178,7 +175,7 @@ void CssContentPropertiesEditingView::writeContent()
                                             : mode;
     // Words that CSS reads as no content item came from the rule, which keeps them as written; the
     // content class would make strings of them.
-    (void)writeValue(row, text);
+    (void)writeProperty(row, text, true);
     updateControls();
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/views/css2/css_kept_value_editing_view.h"
+#include "ui/views/base/css_property_editing_view.h"
 
 // The Content page: the content of a :before or :after rule (either spelling, or a group of such)
 // as a list of items (strings, url(), attr(), counter() and counters(), the quote keywords), or
@@ -14,7 +14,7 @@
 // writes the whole list back. For every other rule the page stays empty and inactive.
 namespace vellicor::views {
 
-class CssContentPropertiesEditingView : public CssKeptValueEditingView {
+class CssContentPropertiesEditingView : public CssPropertyEditingView {
 public:
     CssContentPropertiesEditingView(const QJsonObject& data, QWidget* parent);
 

@@ -89,7 +89,7 @@ std::optional<WrittenEffect> writtenEffect(std::string_view text)
 } // namespace
 
 CssTextShadowEditingView::CssTextShadowEditingView(const QJsonObject& data, QWidget* parent)
-    : CssKeptValueEditingView(data, parent)
+    : CssPropertyEditingView(data, parent)
 {
     const auto run = [this](void (CssTextShadowEditingView::*handler)()) {
         return [this, handler](const foundation::OperationInputs&) {
@@ -106,7 +106,7 @@ CssTextShadowEditingView::CssTextShadowEditingView(const QJsonObject& data, QWid
 
 void CssTextShadowEditingView::openView()
 {
-    CssKeptValueEditingView::openView();
+    CssPropertyEditingView::openView();
     // A line dragged to another place puts the effects in that order.
     if (auto* list = qobject_cast<QAbstractItemView*>(item(kList).widget()))
         connect(list->model(), &QAbstractItemModel::layoutChanged, this, [this] {
@@ -128,14 +128,13 @@ void CssTextShadowEditingView::clearView()
 
 void CssTextShadowEditingView::showValue(const PageTable::Row&, const std::string& value)
 {
-    const std::string_view effects = values::splitPriority(value).value;
-    if (const std::string keyword = keywordOf(effects); !keyword.empty()) {
+    if (const std::string keyword = keywordOf(value); !keyword.empty()) {
         item(kType).setValue(keyword);
         item(kList).setItemList({});
         return;
     }
     item(kType).setValue("list");
-    item(kList).setItemList(effects.empty() ? std::vector<std::string>{} : values::splitValueAtCommas(effects));
+    item(kList).setItemList(value.empty() ? std::vector<std::string>{} : values::splitValueAtCommas(value));
 }
 
 void CssTextShadowEditingView::updateControls()
@@ -153,9 +152,7 @@ void CssTextShadowEditingView::updateControls()
 std::string CssTextShadowEditingView::heldValue() const
 {
     const PageTable::Row* shadow = row();
-    const PropertyPtr held = shadow ? propertyOfRow(*shadow) : nullptr;
-    return held ? std::string(values::splitPriority(foundation::propertyToValue(held->getValue())).value)
-                : std::string();
+    return shadow ? appliedValue(*shadow).value : std::string();
 }
 
 void CssTextShadowEditingView::updateProperty(QWidget* changed)
@@ -171,7 +168,11 @@ void CssTextShadowEditingView::updateProperty(QWidget* changed)
     const std::vector<std::string> effects = lines();
     const bool unchanged = type == "list" ? effects.empty() : foundation::equalsIgnoringAsciiCase(heldValue(), type);
     if (shadow && !unchanged)
-        (void)writeValue(*shadow, type == "list" ? foundation::listToString(effects, ", ") : type == " " ? "" : type);
+        (void)writeProperty(*shadow,
+                            type == "list" ? foundation::listToString(effects, ", ")
+                            : type == " "  ? ""
+                                           : type,
+                            true);
     updateControls();
 }
 
@@ -236,7 +237,7 @@ bool CssTextShadowEditingView::writeLines(const std::vector<std::string>& effect
         return false;
     const std::string text = foundation::listToString(effects, ", ");
     // Unchanged, or refused: either way the list shows what the rule says.
-    return writeValue(*shadow, text) || heldValue() == text;
+    return writeProperty(*shadow, text, true) || heldValue() == text;
 }
 
 void CssTextShadowEditingView::addShadowEffect()

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/views/css2/css_kept_value_editing_view.h"
+#include "ui/views/base/css_property_editing_view.h"
 
 // The Text Shadow page: text-shadow of the current rule set, a keyword or a list of shadow
 // effects. The list shows one effect a line; the four fields edit one effect, which Add appends,
@@ -15,7 +15,7 @@
 // Its items are data (resources/prototypes/views/css_text_shadow_editing_view.json).
 namespace vellicor::views {
 
-class CssTextShadowEditingView : public CssKeptValueEditingView {
+class CssTextShadowEditingView : public CssPropertyEditingView {
 public:
     CssTextShadowEditingView(const QJsonObject& data, QWidget* parent);
 

@@ -1,4 +1,4 @@
-#include "ui/views/base/values_kept_as_written.h"
+#include "model/values/values_kept_as_written.h"
 
 #include <algorithm>
 #include <array>
@@ -9,11 +9,9 @@
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/value_words.h"
 
-namespace vellicor::views {
+namespace vellicor::values {
 
 namespace {
-
-using values::ValueWord;
 
 constexpr std::array<std::string_view, 4> kEveryPropertyKeywords{"initial", "unset", "revert", "revert-layer"};
 constexpr std::array<std::string_view, 12> kColourFunctions{
@@ -73,22 +71,22 @@ bool isFunction(const ValueWord& word, std::span<const std::string_view> names)
     return word.kind == ValueWord::Kind::Function && isOneOf(functionName(word), names);
 }
 
-bool isVariable(const ValueWord& word) { return values::isFunctionCall(word, "var"); }
+bool isVariable(const ValueWord& word) { return isFunctionCall(word, "var"); }
 
 bool isImage(const ValueWord& word)
 {
-    return isFunction(word, kImageFunctions) || values::isFunctionCall(word, "url") || isVariable(word) ||
+    return isFunction(word, kImageFunctions) || isFunctionCall(word, "url") || isVariable(word) ||
            (word.kind == ValueWord::Kind::Plain && foundation::equalsIgnoringAsciiCase(word.text, "none"));
 }
 
 } // namespace
 
-bool isValueKeptAsWritten(const values::PropertyClass& propertyClass, std::string_view text)
+bool isValueKeptAsWritten(const PropertyClass& propertyClass, std::string_view text)
 {
     if (text.empty() || syntax::trimCssWhitespace(text) != text || !staysInItsDeclaration(text) ||
         !propertyClass.make()->setValue(text).refusedSomething())
         return false;
-    const std::vector<ValueWord> words = values::splitValueWords(text);
+    const std::vector<ValueWord> words = splitValueWords(text);
     if (words.empty() || std::ranges::any_of(words, [](const ValueWord& word) { return !word.closed; }))
         return false;
     const ValueWord& first = words.front();
@@ -112,4 +110,4 @@ bool isValueKeptAsWritten(const values::PropertyClass& propertyClass, std::strin
     return true;
 }
 
-} // namespace vellicor::views
+} // namespace vellicor::values
