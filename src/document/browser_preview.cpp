@@ -410,7 +410,7 @@ std::optional<std::string> linkPreviewPage(std::string_view html, std::string_vi
     const auto linked = putStyleIntoHtmlDocument(
         deleteStyleLinkFromHtmlDocument(html),
         foundation::substitute(getBlankStyleLinkElement(), {escapeHtml(styleSheetUrl)}));
-    if (!linked || hasHtmlTag(*linked, "base") || !hasHtmlTag(*linked, "head"))
+    if (!linked || hasHtmlTag(*linked, "base"))
         return linked;
     return putIntoHtmlHead(*linked, "<BASE HREF=\"" + escapeHtml(baseUrl) + "\">");
 }

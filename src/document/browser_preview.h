@@ -58,9 +58,10 @@ std::string fileUrl(std::string_view absolutePath);
 std::string withAbsoluteUrls(std::string_view css, std::string_view baseUrl);
 
 // The page's text linked to the style sheet at `styleSheetUrl`: its first style-sheet LINK element
-// removed and a LINK element to that address put in place of its first STYLE element (or after
-// its head tag), and a BASE element for `baseUrl` right after its head tag unless it has one of its
-// own. Fails with "Not an HTML Document", or when it has no head.
+// removed and a LINK element to that address put in place of its first STYLE element (or into
+// its head), and a BASE element for `baseUrl` where its head begins unless it has one of its own;
+// a page without a <head> tag has them in the head a browser gives it. Fails with "Not an HTML
+// Document".
 std::optional<std::string> linkPreviewPage(std::string_view html, std::string_view styleSheetUrl,
                                            std::string_view baseUrl);
 

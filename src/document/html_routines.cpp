@@ -1,5 +1,8 @@
 #include "document/html_routines.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "document/style_sheet_header.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/kel_error_handler.h"
@@ -131,16 +134,168 @@ std::string encodeForHref(std::string_view path)
     return out;
 }
 
-std::string framed(std::string_view before, std::string_view element, std::string_view after)
+// The line end a page is written with, so that what the program adds matches the lines around it:
+// CR LF when its first line end is one, otherwise LF. A lone carriage return counts for LF: it is
+// rare in pages, and the first one may be the frame an earlier save put around the STYLE element.
+std::string_view lineEndOf(std::string_view html)
+{
+    const auto at = html.find_first_of("\r\n");
+    return at != npos && html.substr(at, 2) == "\r\n" ? "\r\n" : "\n";
+}
+
+// The text with each of its line ends (CR LF, LF or a lone CR) written as `lineEnd`.
+std::string withLineEnds(std::string_view text, std::string_view lineEnd)
 {
     std::string out;
-    out.reserve(before.size() + element.size() + after.size() + 2);
+    out.reserve(text.size() + text.size() / 32);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += lineEnd;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The element between `before` and `after`, on lines of its own, in the page's line ends.
+std::string framed(std::string_view before, std::string_view element, std::string_view after, std::string_view lineEnd)
+{
+    std::string out;
+    out.reserve(before.size() + element.size() + after.size() + 4);
     out += before;
-    out += '\r';
-    out += element;
-    out += '\r';
+    out += lineEnd;
+    out += withLineEnds(element, lineEnd);
+    out += lineEnd;
     out += after;
     return out;
+}
+
+std::size_t skipWhitespace(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && isWhitespace(text[at]))
+        ++at;
+    return at;
+}
+
+// Whether a doctype that says the page is HTML starts at `at`: "<!DOCTYPE html", in any case.
+bool startsHtmlDoctype(std::string_view text, std::size_t at)
+{
+    if (!foundation::equalsIgnoringAsciiCase(text.substr(at, 9), "<!doctype"))
+        return false;
+    const std::size_t name = skipWhitespace(text, at + 9);
+    return foundation::equalsIgnoringAsciiCase(text.substr(name, 4), "html") && endsTagName(text, name + 4);
+}
+
+// One past the comment, doctype or XML declaration that starts at `at`; `at` itself when none
+// starts there, npos when it is never closed.
+std::size_t declarationEnd(std::string_view text, std::size_t at)
+{
+    if (text.substr(at, 4) == "<!--") {
+        const auto end = text.find("-->", at + 4);
+        return end == npos ? npos : end + 3;
+    }
+    // A doctype, or the XML declaration in front of an XHTML document.
+    if (foundation::equalsIgnoringAsciiCase(text.substr(at, 9), "<!doctype") || text.substr(at, 2) == "<?") {
+        const auto end = text.find('>', at);
+        return end == npos ? npos : end + 1;
+    }
+    return at;
+}
+
+// The elements of HTML from its first versions to today's, those a page may begin with. SVG and
+// MathML are left out: a file that begins with them is a document of its own kind.
+bool isHtmlElementName(std::string_view lower)
+{
+    static constexpr std::string_view names[] = {
+        "a",         "abbr",     "acronym",  "address",  "applet",     "area",   "article",    "aside",    "audio",
+        "b",         "base",     "basefont", "bdi",      "bdo",        "big",    "blockquote", "body",     "br",
+        "button",    "canvas",   "caption",  "center",   "cite",       "code",   "col",        "colgroup", "data",
+        "datalist",  "dd",       "del",      "details",  "dfn",        "dialog", "dir",        "div",      "dl",
+        "dt",        "em",       "embed",    "fieldset", "figcaption", "figure", "font",       "footer",   "form",
+        "frame",     "frameset", "h1",       "h2",       "h3",         "h4",     "h5",         "h6",       "head",
+        "header",    "hgroup",   "hr",       "html",     "i",          "iframe", "img",        "input",    "ins",
+        "isindex",   "kbd",      "label",    "legend",   "li",         "link",   "listing",    "main",     "map",
+        "mark",      "marquee",  "menu",     "meta",     "meter",      "nav",    "nobr",       "noembed",  "noframes",
+        "noscript",  "object",   "ol",       "optgroup", "option",     "output", "p",          "param",    "picture",
+        "plaintext", "pre",      "progress", "q",        "rp",         "rt",     "ruby",       "s",        "samp",
+        "script",    "search",   "section",  "select",   "slot",       "small",  "source",     "span",     "strike",
+        "strong",    "style",    "sub",      "summary",  "sup",        "table",  "tbody",      "td",       "template",
+        "textarea",  "tfoot",    "th",       "thead",    "time",       "title",  "tr",         "track",    "tt",
+        "u",         "ul",       "var",      "video",    "wbr",        "xmp",
+    };
+    return std::find(std::begin(names), std::end(names), lower) != std::end(names);
+}
+
+// The lower-cased name of the HTML element whose start tag begins at `at`; empty when none does.
+std::string startTagName(std::string_view text, std::size_t at)
+{
+    if (text.substr(at, 1) != "<")
+        return {};
+    std::size_t end = at + 1;
+    while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z') ||
+                                 (text[end] >= '0' && text[end] <= '9')))
+        ++end;
+    if (end == at + 1 || !endsTagName(text, end))
+        return {};
+    std::string name = foundation::asciiLower(text.substr(at + 1, end - at - 1));
+    return isHtmlElementName(name) ? name : std::string();
+}
+
+// One past the ">" of the start tag at `at`: a ">" inside a quoted attribute value is no end.
+std::size_t startTagEnd(std::string_view text, std::size_t at)
+{
+    bool afterEquals = false;
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '>')
+            return i + 1;
+        if (afterEquals && (c == '"' || c == '\'')) {
+            i = text.find(c, i + 1);
+            if (i == npos)
+                return npos;
+        }
+        if (!isWhitespace(c))
+            afterEquals = c == '=';
+    }
+    return npos;
+}
+
+// The head of a page that has no <head> tag, where a browser finds it: it begins after the
+// doctype, the comments in front and the <html> tag, and holds the title, meta, link and base
+// elements that follow them; the first other content begins the body.
+struct ImpliedHead {
+    std::size_t start;
+    std::size_t end;
+};
+
+ImpliedHead findImpliedHead(std::string_view html, std::string_view lower)
+{
+    std::size_t at = html.starts_with(byteOrderMark()) ? byteOrderMark().size() : 0;
+    ImpliedHead head{at, at};
+    bool inHead = false;
+    for (;;) {
+        at = skipWhitespace(html, at);
+        std::size_t next = declarationEnd(html, at);
+        if (next == at) {
+            const std::string name = startTagName(html, at);
+            if (name == "title")
+                next = findClosingTagEnd(lower, "title", at + 6);
+            else if (name == "html" || name == "meta" || name == "link" || name == "base")
+                next = startTagEnd(html, at);
+            else
+                break;
+            inHead = inHead || name != "html";
+        }
+        if (next == npos)
+            break;
+        at = head.end = next;
+        if (!inHead)
+            head.start = next;
+    }
+    return head;
 }
 
 } // namespace
@@ -166,28 +321,21 @@ const std::string& getEmptyStyleDeclaration()
 bool stringIsHtmlFile(std::string_view text)
 {
     // Only what comes before an HTML document's first tag is passed over: a style sheet may name
-    // '<html>' anywhere else, in a comment or a selector, and stays a style sheet.
+    // '<html>' anywhere else, in a comment or a selector, and stays a style sheet. A style sheet
+    // may begin with "<!--" too, but what follows its "-->" is CSS, never a tag.
     std::size_t at = text.starts_with(byteOrderMark()) ? byteOrderMark().size() : 0;
     for (;;) {
-        while (at < text.size() && isWhitespace(text[at]))
-            ++at;
-        if (text.substr(at, 4) == "<!--") {
-            const auto end = text.find("-->", at + 4);
-            if (end == npos)
-                return false;
-            at = end + 3;
-        } else if (foundation::equalsIgnoringAsciiCase(text.substr(at, 9), "<!doctype") || text.substr(at, 2) == "<?") {
-            // A doctype, or the XML declaration in front of an XHTML document.
-            const auto end = text.find('>', at);
-            if (end == npos)
-                return false;
-            at = end + 1;
-        } else {
+        at = skipWhitespace(text, at);
+        if (startsHtmlDoctype(text, at))
+            return true;
+        const std::size_t end = declarationEnd(text, at);
+        if (end == npos)
+            return false;
+        if (end == at)
             break;
-        }
+        at = end;
     }
-    return text.substr(at, 1) == "<" && foundation::equalsIgnoringAsciiCase(text.substr(at + 1, 4), "html") &&
-           endsTagName(text, at + 5);
+    return !startTagName(text, at).empty();
 }
 
 bool isHtmlDocument(std::string_view text)
@@ -200,6 +348,9 @@ bool isHtmlDocument(std::string_view text)
         const auto head = findTag(lower, "head", html);
         if (head != npos && findClosingTagEnd(lower, "head", head) != npos)
             return true;
+    } else if (stringIsHtmlFile(text)) {
+        // Every tag that frames a page may be left out; what it begins with says it is one.
+        return true;
     }
     foundation::setLastErrorMessage(foundation::getMessage("Not an HTML Document"));
     return false;
@@ -232,20 +383,36 @@ std::optional<std::string> makeStyleHeader(std::string_view styleSheetText)
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element)
 {
     const auto lower = foundation::asciiLower(html);
+    const std::string_view lineEnd = lineEndOf(html);
     if (const auto tag = findOpeningTag(lower, "style", 0)) {
         const auto end = findClosingTagEnd(lower, "style", tag->name + 5);
         if (end != npos) {
             // The frame and the blanks in front of the element that an earlier save put there go
-            // with the element they framed, so that saving again and again adds nothing.
+            // with the element they framed, so that saving again and again adds nothing. A lone
+            // carriage return in the frame's place is the frame of older saves, which framed the
+            // element so in every page.
             std::string_view before = html.substr(0, tag->open);
             std::string_view after = html.substr(end);
-            const std::string frame = "\r" + std::string(element.substr(0, element.find('<')));
-            if (before.ends_with(frame))
-                before.remove_suffix(frame.size());
-            if (after.starts_with('\r'))
+            const std::string_view blanks = element.substr(0, element.find('<'));
+            for (const std::string_view earlier : {lineEnd, std::string_view("\r")}) {
+                const std::string frame = std::string(earlier) + std::string(blanks);
+                if (before.ends_with(frame)) {
+                    before.remove_suffix(frame.size());
+                    break;
+                }
+            }
+            if (after.starts_with(lineEnd))
+                after.remove_prefix(lineEnd.size());
+            else if (after.starts_with('\r'))
                 after.remove_prefix(1);
-            return framed(before, element, after);
+            return framed(before, element, after, lineEnd);
         }
+    }
+    if (findTag(lower, "head") == npos && stringIsHtmlFile(html)) {
+        // After the head's elements that a page without a <head> tag begins with, and so before
+        // its first content, where a browser still reads the element as the head's.
+        const std::size_t at = findImpliedHead(html, lower).end;
+        return framed(html.substr(0, at), element, html.substr(at), lineEnd);
     }
     return putIntoHtmlHead(html, element);
 }
@@ -253,13 +420,18 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
 std::optional<std::string> putIntoHtmlHead(std::string_view html, std::string_view element)
 {
     const auto lower = foundation::asciiLower(html);
+    const std::string_view lineEnd = lineEndOf(html);
     const auto head = findTag(lower, "head");
+    if (head == npos && stringIsHtmlFile(html)) {
+        const std::size_t at = findImpliedHead(html, lower).start;
+        return framed(html.substr(0, at), element, html.substr(at), lineEnd);
+    }
     const auto headEnd = head == npos ? npos : lower.find('>', head);
     if (headEnd == npos) {
         foundation::setLastError("HTML Document Has No Head");
         return std::nullopt;
     }
-    return framed(html.substr(0, headEnd + 1), element, html.substr(headEnd + 1));
+    return framed(html.substr(0, headEnd + 1), element, html.substr(headEnd + 1), lineEnd);
 }
 
 bool hasHtmlTag(std::string_view html, std::string_view name)
@@ -288,7 +460,7 @@ std::string deleteStyleLinkFromHtmlDocument(std::string_view html)
         if (greater - tag->open + 1 > longestLinkElement)
             break;
         std::string out(html.substr(0, tag->open));
-        out += '\r';
+        out += lineEndOf(html);
         out += html.substr(greater + 1);
         return out;
     }

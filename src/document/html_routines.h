@@ -18,18 +18,22 @@ namespace vellicor::document {
 
 // The element templates: a STYLE element (^0 the style sheet), a LINK element (^0 the relative
 // path of the style-sheet file), and the LINK element for the preview's style-sheet file. Their
-// line breaks are lone carriage returns.
+// line breaks are lone carriage returns; put into a page, they and the style sheet in them take the
+// page's own line ends.
 const std::string& getBlankStyleElement();
 const std::string& getBlankStyleLinkElement();
 const std::string& getEmptyStyleDeclaration();
 
-// Whether the text is an HTML document: its first tag is an <html> tag (any case, with or without
-// attributes), after a byte-order mark, white space, HTML comments, a doctype or an XML
-// declaration. A style sheet that names '<html>' in a comment or a selector is none.
+// Whether the text is an HTML document: after a byte-order mark, white space, HTML comments and a
+// doctype or an XML declaration, its first tag is the start tag of an HTML element (<html>, <head>,
+// <meta>, <title>, <p>, ...; any case, with or without attributes), or its doctype is HTML's
+// ("<!DOCTYPE html", any case). A style sheet that names '<html>' in a comment or a selector is
+// none, nor one that begins with "<!--" and CSS.
 bool stringIsHtmlFile(std::string_view text);
 
 // Whether the text is an HTML document: an <html> tag and either </html>, or both a <head> tag
-// and </head>. Otherwise records "Not an HTML Document" and answers false.
+// and </head>; without an <html> tag, as stringIsHtmlFile. Otherwise records "Not an HTML
+// Document" and answers false.
 bool isHtmlDocument(std::string_view text);
 
 // The content of the first STYLE element, exactly as it stands between its opening tag's ">" and
@@ -41,14 +45,19 @@ std::string getStyleFromHtmlDocument(std::string_view html);
 std::optional<std::string> makeStyleHeader(std::string_view styleSheetText);
 
 // The HTML text with `element` in place of its first STYLE element (from its "<" through its
-// closing tag's ">"), framed by carriage returns; without a closed STYLE element, `element` goes
-// right after the <head> tag (any case, with or without attributes). Fails, when there is neither,
-// with the reason "HTML Document Has No Head". Putting the same element in again gives the same
-// text: the frame an earlier call left around the element is replaced with it.
+// closing tag's ">"), on lines of its own; without a closed STYLE element, `element` goes right
+// after the <head> tag (any case, with or without attributes), or, in an HTML document without
+// one, after the title, meta, link and base elements it begins with, before its first content.
+// The element and the line ends around it are written in the page's line ends: its first one, LF
+// when it has none. Fails, in a text that is no HTML document and has no <head> tag, with the
+// reason "HTML Document Has No Head". Putting the same element in again gives the same text: the
+// frame an earlier call left around the element is replaced with it.
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element);
 
 // The HTML text with `element` right after its <head> tag (any case, with or without attributes),
-// framed by carriage returns. Fails, without one, with the reason "HTML Document Has No Head".
+// or, in an HTML document without one, where its head begins (after the doctype and the <html>
+// tag), on lines of its own in the page's line ends. Fails, in a text that is no HTML document
+// and has no <head> tag, with the reason "HTML Document Has No Head".
 std::optional<std::string> putIntoHtmlHead(std::string_view html, std::string_view element);
 
 // Whether the HTML text holds a tag of that name (given in lower case), with or without attributes.
@@ -59,7 +68,7 @@ bool hasHtmlTag(std::string_view html, std::string_view name);
 std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText);
 
 // The HTML text without its first LINK element that links a style sheet (rel holding
-// "stylesheet"), replaced by a carriage return. LINK elements of any other kind stay, and so does
+// "stylesheet"), replaced by a line end of the page's. LINK elements of any other kind stay, and so does
 // everything when that element is longer than 300 characters.
 std::string deleteStyleLinkFromHtmlDocument(std::string_view html);
 
@@ -69,8 +78,9 @@ std::string deleteStyleLinkFromHtmlDocument(std::string_view html);
 std::string makeStyleLinkElement(std::string_view htmlPath, std::string_view styleSheetPath);
 
 // The HTML document's text linked to the style sheet: its first style-sheet LINK removed and the
-// new LINK element put in (in place of the first STYLE element, or after <head>). Fails with "Not
-// an HTML Document" when the text holds no <html> tag, or as putStyleIntoHtmlDocument fails.
+// new LINK element put in (in place of the first STYLE element, or into the head). Fails with
+// "Not an HTML Document" when stringIsHtmlFile says it is none, or as putStyleIntoHtmlDocument
+// fails.
 std::optional<std::string> linkPageToStyleSheet(std::string_view html, std::string_view htmlPath,
                                                 std::string_view styleSheetPath);
 

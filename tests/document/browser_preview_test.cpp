@@ -116,13 +116,22 @@ TEST(PreviewAddresses, ThePageLinksTheTemporaryStyleSheetAndKeepsItsOwnLinksReso
 {
     const std::string css = "file:///tmp/vellicor-preview-x/vl-preview12.css";
     const std::string base = "file:///home/me/docs/";
-    const auto linked = linkPreviewPage("<html><head><title>T</title>\r<link rel=\"stylesheet\" href=\"site.css\">"
+    const auto linked = linkPreviewPage("<html><head><title>T</title>\n<link rel=\"stylesheet\" href=\"site.css\">"
                                         "<style>p {}</style></head><body><img src=\"a.png\"></body></html>",
                                         css, base);
     ASSERT_TRUE(linked);
-    EXPECT_EQ(*linked, "<html><head>\r<BASE HREF=\"file:///home/me/docs/\">\r<title>T</title>\r\r"
+    EXPECT_EQ(*linked, "<html><head>\n<BASE HREF=\"file:///home/me/docs/\">\n<title>T</title>\n\n"
                        "<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"" +
-                           css + "\">\r\r</head><body><img src=\"a.png\"></body></html>");
+                           css + "\">\n\n</head><body><img src=\"a.png\"></body></html>");
+
+    // A page without a <head> tag has both in the head a browser gives it: the BASE element
+    // before any address in it, the LINK element after its own.
+    const auto headless = linkPreviewPage(
+        "<!DOCTYPE html>\r\n<title>T</title>\r\n<link rel=icon href=i.png>\r\n<img src=\"a.png\">\r\n", css, base);
+    ASSERT_TRUE(headless);
+    EXPECT_EQ(*headless, "<!DOCTYPE html>\r\n<BASE HREF=\"file:///home/me/docs/\">\r\n\r\n<title>T</title>\r\n"
+                         "<link rel=icon href=i.png>\r\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"" +
+                             css + "\">\r\n\r\n\r\n<img src=\"a.png\">\r\n");
 
     // A page with a base of its own keeps it.
     const auto own = linkPreviewPage("<HTML><HEAD><BASE HREF=\"http://x/\"></HEAD></HTML>", css, base);

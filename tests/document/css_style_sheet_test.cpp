@@ -259,7 +259,7 @@ TEST_F(StyleSheetDocument, TheStyleSheetOfAnHtmlDocumentIsOpenedAndSavedBackInto
     // Everything but the STYLE element is as it was; the element holds the header and the sheet.
     EXPECT_TRUE(saved.starts_with(page.substr(0, styleStart))) << saved;
     EXPECT_TRUE(saved.ends_with(page.substr(styleEnd))) << saved;
-    EXPECT_NE(saved.find("<STYLE TYPE=\"text/css\">\r     " + header), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<STYLE TYPE=\"text/css\">\n     " + header), std::string::npos) << saved;
 
     // Read back, the header is recognised again and the statements are the same.
     const auto again = opened("page.html", saved);
@@ -302,7 +302,7 @@ TEST_F(StyleSheetDocument, SavingIntoAnHtmlDocumentThatCannotTakeTheSheetChanges
         std::string reason;
     };
     const Case cases[] = {
-        {"<html><body>no head</body></html>", "P {a: b}", reason("HTML Document Has No Head")},
+        {"P {a: b}", "P {a: b}", reason("HTML Document Has No Head")},
         {page, ".x::after { content: \"</style>\" }", reason("Style Sheet Holds Style End Tag")},
     };
     for (const auto& c : cases) {
@@ -488,20 +488,21 @@ TEST_F(StyleSheetDocument, EmbeddingWritesTheSheetWithoutItsHeaderIntoTheChosenD
     write("page.html", "<html><head><title>T</title></head><body></body></html>");
     dialogs.chosen.push_back(path("page.html"));
     ASSERT_TRUE(sheet->embedStyleSheet());
-    EXPECT_EQ(read(path("page.html")), "<html><head>\r <STYLE TYPE=\"text/css\">\r     P\r\n{a: b}\r    </STYLE>\r"
+    EXPECT_EQ(read(path("page.html")), "<html><head>\n <STYLE TYPE=\"text/css\">\n     P\n{a: b}\n    </STYLE>\n"
                                        "<title>T</title></head><body></body></html>");
     EXPECT_FALSE(sheet->isEmbedded());
     EXPECT_TRUE(sheet->isDirty());
 
-    // Cancelled: nothing; a document with neither STYLE nor head: a message, and the file as it was.
+    // Cancelled: nothing; a file that is no page and has neither STYLE nor head: a message, and the
+    // file as it was.
     EXPECT_FALSE(sheet->embedStyleSheet());
     EXPECT_TRUE(alerts.shown.empty());
-    write("bare.html", "<p>no head</p>");
+    write("bare.html", "no head, no tags");
     dialogs.chosen.push_back(path("bare.html"));
     EXPECT_FALSE(sheet->embedStyleSheet());
     EXPECT_EQ(alerts.shown,
               (std::vector<std::string>{message("Can't Embed Style Sheet", reason("HTML Document Has No Head"))}));
-    EXPECT_EQ(read(path("bare.html")), "<p>no head</p>");
+    EXPECT_EQ(read(path("bare.html")), "no head, no tags");
 }
 
 TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
@@ -513,8 +514,8 @@ TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
     dialogs.chosen.push_back(path("pages/page.html"));
     ASSERT_TRUE(sheet->linkToStyleSheet());
     EXPECT_EQ(read(path("pages/page.html")),
-              "<html><head>\r<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"../site.css\">\r\r"
-              "<link rel=\"icon\" href=\"i.png\">\r</head></html>");
+              "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"../site.css\">\n\n"
+              "<link rel=\"icon\" href=\"i.png\">\n</head></html>");
 
     struct Case {
         std::string sheetFile; // "" for a style sheet never saved
