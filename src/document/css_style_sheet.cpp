@@ -88,8 +88,8 @@ bool CssStyleSheet::parse()
     const syntax::ReadingFrom statementsReading(head.statementsText.buffer());
     // Read before anything of the document changes: a reading refused for want of memory leaves
     // the document as it was.
-    auto statements = statements::extractStatements(head.statementsText, roomToRead);
-    if (!statements) {
+    auto read = statements::extractStatements(head.statementsText, roomToRead);
+    if (!read) {
         foundation::setLastError("Not Enough Memory");
         return false;
     }
@@ -101,7 +101,7 @@ bool CssStyleSheet::parse()
             setWindowLocation(*head.windowLocation);
     }
     setByteOrderMark(head.byteOrderMark);
-    setMainStatements(std::move(*statements));
+    setMainStatements(std::move(*read));
     return true;
 }
 
