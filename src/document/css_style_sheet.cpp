@@ -2,16 +2,38 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "document/html_routines.h"
 #include "foundation/alerts.h"
+#include "foundation/kel_error_handler.h"
+#include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/statement_parser.h"
 #include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::document {
+
+namespace {
+
+// Whether the statements left to read, and what they hold, fit in the memory the process can
+// still take; asked as a style sheet is read, so that a sheet that would run out of memory half-way
+// is refused before it does. An empty rule set takes some 400 bytes of address space, about half
+// of them its objects and the rest the heap's room around them and the record that cutting the
+// text made; declarations take some 8 bytes for each byte of their text in a framework's sheet, up
+// to 40 in a sheet of short rules. Counted at the lower end, so that no sheet is refused that
+// fits: one that takes more shows it in the memory it has taken when it is asked about again.
+bool roomToRead(std::size_t statements, std::size_t bytes)
+{
+    constexpr std::size_t kBytesPerStatement = 400;
+    constexpr std::size_t kBytesPerByteOfText = 8;
+    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
+    return !reach || statements * kBytesPerStatement + bytes * kBytesPerByteOfText <= *reach;
+}
+
+} // namespace
 
 const foundation::ClassInfo CssStyleSheet::kClassInfo{"CSS Style Sheet", &CssStyleSheet12::kClassInfo};
 
@@ -48,7 +70,8 @@ bool CssStyleSheet::parse()
     // element's text taken from an HTML document.
     syntax::TextBuffer buffer = getTextBuffer();
     std::string_view text = getTextualRepresentation();
-    if (stringIsHtmlFile(text)) {
+    const bool html = stringIsHtmlFile(text);
+    if (html) {
         // A document already taken from this HTML document (as when it is reverted) asks no more.
         if (!isEmbedded() && foundation::showGenericAlert(foundation::getMessage("Open HTML Document?"), 2) != "Yes")
             return false;
@@ -59,18 +82,26 @@ bool CssStyleSheet::parse()
         buffer = std::make_shared<const std::string>(
             syntax::collapseStyleSheetWhitespace(getStyleFromHtmlDocument(text)));
         text = *buffer;
-        setEmbedded(true);
     }
     const syntax::ReadingFrom reading(buffer);
     StyleSheetHead head = readVellicorComments(text);
+    const syntax::ReadingFrom statementsReading(head.statementsText.buffer());
+    // Read before anything of the document changes: a reading refused for want of memory leaves
+    // the document as it was.
+    auto read = statements::extractStatements(head.statementsText, roomToRead);
+    if (!read) {
+        foundation::setLastError("Not Enough Memory");
+        return false;
+    }
+    if (html)
+        setEmbedded(true);
     if (head.hasHeader) {
         setTargettedBrowsers(std::move(head.targettedBrowsers));
         if (head.windowLocation)
             setWindowLocation(*head.windowLocation);
     }
     setByteOrderMark(head.byteOrderMark);
-    const syntax::ReadingFrom statementsReading(head.statementsText.buffer());
-    setMainStatements(statements::extractStatements(head.statementsText));
+    setMainStatements(std::move(*read));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "document/css_style_sheet_1_2.h"
 
 #include <algorithm>
+#include <new>
 
 #include "document/browser_preview.h"
 #include "document/css_statement_task.h"
@@ -38,6 +39,17 @@ std::string foldedFileText(std::string_view text)
     if (text.starts_with(mark))
         return std::string(mark) + syntax::collapseStyleSheetWhitespace(text.substr(mark.size()));
     return syntax::collapseStyleSheetWhitespace(text);
+}
+
+// Lets go of what an open that ran out of memory made: its window, its statements and its text.
+void forgetOpening(CssStyleSheet12& document)
+{
+    if (const auto window = document.getWindow()) {
+        document.setWindow(nullptr);
+        window->setStyleSheet(nullptr);
+    }
+    document.setMainStatements({});
+    document.setTextualRepresentation({});
 }
 
 // Asks for a file with the open dialog that offers HTML documents first: the HTML document that
@@ -168,11 +180,22 @@ bool CssStyleSheet12::open()
     if (window_) {
         window_->bringToFront();
     } else {
-        if (!readData() || !parse()) {
+        bool opened = false;
+        try {
+            opened = readData() && parse();
+            if (opened)
+                openWindow();
+        } catch (const std::bad_alloc&) {
+            // The statements read so far went as the reading unwound; what it finished goes too,
+            // before the alert is made, and the other documents are left as they were.
+            forgetOpening(*this);
+            foundation::setLastError("Not Enough Memory");
+            opened = false;
+        }
+        if (!opened) {
             reportFailure("Can't Open Style Sheet");
             return false;
         }
-        openWindow();
     }
     statementSelected();
     return true;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -11,6 +13,7 @@
 #include "foundation/alerts.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/kel_error_handler.h"
+#include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/statement_parser.h"
@@ -443,6 +446,86 @@ TEST_F(StyleSheetDocument, RevertEmptiesADocumentThatHasNoFileAndAsksNoMoreOfAnH
     ASSERT_TRUE(embedded->revert());
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_EQ(embedded->getMainStatements().size(), 2u);
+}
+
+// The memory the process can still take, as the test says, for as long as it lives.
+class MemoryWithinReach {
+public:
+    explicit MemoryWithinReach(std::function<std::optional<std::size_t>()> source)
+    {
+        foundation::setMemoryWithinReachSource(std::move(source));
+    }
+    ~MemoryWithinReach() { foundation::setMemoryWithinReachSource({}); }
+    MemoryWithinReach(const MemoryWithinReach&) = delete;
+    MemoryWithinReach& operator=(const MemoryWithinReach&) = delete;
+};
+
+std::string repeated(std::string_view piece, std::size_t times)
+{
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST_F(StyleSheetDocument, ASheetWhoseStatementsWouldNotFitInMemoryIsRefusedBeforeTheyAreMade)
+{
+    useWindows();
+    const MemoryWithinReach eightMegabytes([] { return std::size_t(8) << 20; });
+    // 100,000 empty rules take some 40 MB; as many bytes in one comment take less than two.
+    const std::string rules = repeated("{}", 100'000);
+    struct Case {
+        std::string file;
+        bool opens;
+    };
+    const Case cases[] = {
+        {write("rules.css", rules), false},
+        {write("comment.css", "/*" + repeated("()", 100'000) + "*/"), true},
+        {write("rules.html", "<html><head><style>" + repeated("p{}", 100'000) + "</style></head></html>"), false},
+    };
+    for (const auto& c : cases) {
+        alerts.shown.clear();
+        windows.made.clear();
+        CssStyleSheet sheet;
+        sheet.setFile(c.file);
+        EXPECT_EQ(sheet.open(), c.opens) << c.file;
+        EXPECT_EQ(windows.made.size(), c.opens ? 1u : 0u) << c.file;
+        if (!c.opens) {
+            EXPECT_EQ(alerts.shown.empty() ? "" : alerts.shown.back(),
+                      message("Can't Open Style Sheet", reason("Not Enough Memory")))
+                << c.file;
+            EXPECT_TRUE(sheet.getMainStatements().empty()) << c.file;
+        }
+    }
+}
+
+TEST_F(StyleSheetDocument, MemoryIsAskedForAgainAsTheStatementsAreMade)
+{
+    // Plenty at first, then none: another program took it while the sheet was being read.
+    std::size_t asked = 0;
+    const MemoryWithinReach going(
+        [&asked]() -> std::optional<std::size_t> { return ++asked <= 3 ? std::size_t(1) << 40 : 0; });
+    CssStyleSheet sheet;
+    sheet.setFile(write("rules.css", repeated("{}", 100'000)));
+    EXPECT_FALSE(sheet.open());
+    EXPECT_EQ(asked, 4u);
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Open Style Sheet", reason("Not Enough Memory"))}));
+}
+
+TEST_F(StyleSheetDocument, ARevertThatWouldNotFitInMemoryLeavesTheDocumentAsItWas)
+{
+    useWindows();
+    const auto sheet = opened("site.css", header + "CSS1 { 7 8 300 400 } */ P {a: b}");
+    sheet->makeDirty();
+    write("site.css", header + "CSS2 { 1 2 30 40 } */ " + repeated("{}", 100'000));
+    const MemoryWithinReach eightMegabytes([] { return std::size_t(8) << 20; });
+    EXPECT_FALSE(sheet->revert());
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message("Can't Open Style Sheet", reason("Not Enough Memory"))}));
+    EXPECT_EQ(printed(*sheet), (std::vector<std::string>{"P\r\n{a: b}"}));
+    EXPECT_EQ(windows.made[0]->targets, (std::vector<std::string>{"CSS1"}));
+    EXPECT_EQ(windows.made[0]->place, (Rectangle{7, 8, 300, 400}));
+    EXPECT_TRUE(sheet->isDirty());
 }
 
 TEST_F(StyleSheetDocument, ClosingAndDismissing)

@@ -1,5 +1,6 @@
 #include "model/statements/statement_parser.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <optional>
@@ -116,7 +117,16 @@ StatementPtr parseStatementText(std::string_view text, const syntax::CutStatemen
 
 StatementPtr parseStatement(std::string_view text) { return parseStatementText(text, nullptr); }
 
-std::vector<StatementPtr> readCutStatements(std::span<const syntax::CutStatement> cut)
+namespace {
+
+// Room is asked for after this many statements, or this many bytes of text, since it was last
+// asked: often enough that a sheet of millions of tiny rules is stopped a few megabytes into its
+// shortfall, seldom enough that asking costs nothing beside reading.
+constexpr std::size_t kStatementsBetweenRoomChecks = 16384;
+constexpr std::size_t kBytesBetweenRoomChecks = std::size_t(4) << 20;
+
+// readCutStatements(), asking `room` (when there is one) as it goes; std::nullopt when it says no.
+std::optional<std::vector<StatementPtr>> readCut(std::span<const syntax::CutStatement> cut, const RoomToRead* room)
 {
     // The statements are gathered in a list kept for the next reading, and the list that lives as
     // long as the document or the @media rule is made once, of their number: an @media rule holds
@@ -126,19 +136,37 @@ std::vector<StatementPtr> readCutStatements(std::span<const syntax::CutStatement
     std::vector<StatementPtr> read;
     read.swap(spareList);
     read.clear();
-    for (std::size_t i = 0; i < cut.size(); i += 1 + cut[i].nested)
-        if (StatementPtr statement = parseStatementText(cut[i].text, &cut[i], cut.subspan(i + 1, cut[i].nested)))
-            read.push_back(std::move(statement));
-    std::vector<StatementPtr> statements(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
     // The room of an uncommonly long list is given back rather than kept for the whole run.
     constexpr std::size_t keptRoom = 4096;
-    read.clear();
-    if (read.capacity() <= keptRoom)
-        spareList.swap(read);
+    const auto keepSpare = [&read] {
+        read.clear();
+        if (read.capacity() <= keptRoom)
+            spareList.swap(read);
+    };
+    const char* const textEnd = cut.empty() ? nullptr : cut.back().text.data() + cut.back().text.size();
+    std::size_t nextCheck = 0;
+    const char* nextCheckAt = nullptr;
+    for (std::size_t i = 0; i < cut.size(); i += 1 + cut[i].nested) {
+        const char* const at = cut[i].text.data();
+        if (room && (i >= nextCheck || at >= nextCheckAt)) {
+            if (!(*room)(cut.size() - i, static_cast<std::size_t>(textEnd - at))) {
+                keepSpare();
+                return std::nullopt;
+            }
+            nextCheck = i + kStatementsBetweenRoomChecks;
+            nextCheckAt = static_cast<std::size_t>(textEnd - at) > kBytesBetweenRoomChecks
+                              ? at + kBytesBetweenRoomChecks
+                              : textEnd;
+        }
+        if (StatementPtr statement = parseStatementText(cut[i].text, &cut[i], cut.subspan(i + 1, cut[i].nested)))
+            read.push_back(std::move(statement));
+    }
+    std::vector<StatementPtr> statements(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    keepSpare();
     return statements;
 }
 
-std::vector<StatementPtr> extractStatements(std::string_view text)
+std::optional<std::vector<StatementPtr>> extract(std::string_view text, const RoomToRead* room)
 {
     // The statements keep their texts as views into one copy of the text: the text being read
     // when it lies there, or a copy made here.
@@ -149,9 +177,28 @@ std::vector<StatementPtr> extractStatements(std::string_view text)
     }
     const syntax::ReadingFrom reading(copy);
     const values::PoolingProperties pooling;
+    // Cutting keeps a record of every statement, a sixth of what the statement takes: asked first
+    // with the count of the blocks, which nearly every statement has, so that a text of millions of
+    // tiny rules is refused before cutting it takes memory that is not there.
+    if (room && !(*room)(static_cast<std::size_t>(std::count(text.begin(), text.end(), '{')), text.size()))
+        return std::nullopt;
     // The insides of the @media rules are cut with the text, as deep as they are read.
     const std::size_t mediaDepth = mediaRulesOpen < kDeepestMediaRule ? kDeepestMediaRule - mediaRulesOpen : 0;
-    return readCutStatements(syntax::cutStatements(text, mediaDepth));
+    return readCut(syntax::cutStatements(text, mediaDepth), room);
+}
+
+} // namespace
+
+std::vector<StatementPtr> readCutStatements(std::span<const syntax::CutStatement> cut)
+{
+    return *readCut(cut, nullptr);
+}
+
+std::vector<StatementPtr> extractStatements(std::string_view text) { return *extract(text, nullptr); }
+
+std::optional<std::vector<StatementPtr>> extractStatements(std::string_view text, const RoomToRead& room)
+{
+    return extract(text, &room);
 }
 
 std::string getStatementExplanation(std::string_view text)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +25,14 @@ StatementPtr parseStatement(std::string_view text);
 // it, each piece parsed; pieces that make no statement are left out. The statements share one
 // copy of the text (see syntax::SharedText).
 std::vector<StatementPtr> extractStatements(std::string_view text);
+
+// Asked while a style sheet is read, before its first statement is made and again every so many
+// statements: whether `statements` more statements (those an @media rule holds counted), made from
+// `bytes` more bytes of its text, still fit.
+using RoomToRead = std::function<bool(std::size_t statements, std::size_t bytes)>;
+// extractStatements(), asking `room` as it goes: std::nullopt, with what it made freed, when the
+// answer is no.
+std::optional<std::vector<StatementPtr>> extractStatements(std::string_view text, const RoomToRead& room);
 
 // The statements that cutting a text whole found (see syntax::cutStatements()), made from its
 // records, in order: those of a text being read (see syntax::ReadingFrom), or an @media rule's.

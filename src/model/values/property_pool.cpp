@@ -61,12 +61,15 @@ void release(BlockHeader* block)
 
 void startBlock()
 {
+    // Taken before the block being handed out is let go: when memory has run out, that block stays
+    // the current one, rather than one that the properties read so far free as the failed reading
+    // unwinds.
+    void* room = ::operator new (kBlockSize, std::align_val_t{kBlockSize});
     if (current) {
         current->retired = true;
         if (current->live == 0)
             release(current);
     }
-    void* room = ::operator new (kBlockSize, std::align_val_t{kBlockSize});
     current = new (room) BlockHeader;
     next = static_cast<std::byte*>(room) + kHeaderRoom;
     end = static_cast<std::byte*>(room) + kBlockSize;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <new>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "model/statements/css_declaration.h"
@@ -84,6 +90,55 @@ TEST(PropertyPool, StatementsAndSelectorsOutliveTheStyleSheetTheyWereReadFrom)
     }
     for (std::size_t i = 0; i < selectors.size(); ++i)
         EXPECT_EQ(selectors[i]->getValue(), expectedSelectors[i]);
+}
+
+// The program reads a style sheet that does not fit in memory until an allocation fails, and goes
+// on. Reading on afterwards hands out no room that went back to the heap when the failed reading
+// let go of what it had read: what is read then keeps its text while the heap reuses its room.
+// Run in a copy of the process whose address space is limited, which answers by its exit status.
+TEST(PropertyPool, ReadingOnAfterMemoryRanOutUsesNoRoomGivenBack)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer maps terabytes of shadow memory: the address space cannot be limited";
+#endif
+    // Rules whose properties take far more room than the lists that hold them: the allocation that
+    // fails is then nearly always a block of the pool's, while the rules read so far fill it.
+    std::string rules;
+    for (int i = 0; i < 300'000; ++i)
+        rules += ".a{margin:1px 2px;padding:3px;color:red;border-top:thin solid red;font:12px serif}";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::size_t inUse = 0;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmSize:"))
+                inUse = std::stoul(line.substr(7)) * 1024;
+        struct rlimit space { };
+        ::getrlimit(RLIMIT_AS, &space);
+        const rlim_t unlimited = space.rlim_cur;
+        space.rlim_cur = inUse + (rlim_t(192) << 20);
+        if (::setrlimit(RLIMIT_AS, &space) != 0)
+            ::_exit(2);
+        try {
+            (void)statements::extractStatements(rules);
+            ::_exit(3); // it fitted: the test shows nothing
+        } catch (const std::bad_alloc&) { }
+        space.rlim_cur = unlimited;
+        ::setrlimit(RLIMIT_AS, &space);
+        const auto read = statements::extractStatements(".a {margin: 1px} .b {color: red}");
+        std::vector<void*> blocks;
+        for (int i = 0; i < 8192; ++i) {
+            blocks.push_back(::operator new (32 * 1024, std::align_val_t{32 * 1024}));
+            std::memset(blocks.back(), 0xAB, 32 * 1024);
+        }
+        const bool kept = read.size() == 2 && read[0]->getValue() == ".a\r\n{margin: 1px}" &&
+                          read[1]->getValue() == ".b\r\n{color: red}";
+        ::_exit(kept ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the reading on ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: what was read lost its text, 2: no limit, 3: no shortage";
 }
 
 } // namespace

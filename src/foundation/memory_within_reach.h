@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+// How much more memory this process can take before an allocation fails, for the work that
+// would otherwise run out of it half-way (opening a style sheet makes millions of small objects).
+namespace vellicor::foundation {
+
+// The bytes the process can still take: the least of what its limits on address space and on
+// data leave it, and what the machine has available without taking it from other programs (the
+// memory it could free at once, and its free swap). std::nullopt when the system tells none of
+// them. Reads a few small files of the system's and allocates nothing.
+std::optional<std::size_t> memoryWithinReach();
+
+// Where memoryWithinReach() takes its answer from instead of the system, as a test that cannot
+// make the system short of memory asks; an empty function gives the system back.
+void setMemoryWithinReachSource(std::function<std::optional<std::size_t>()> source);
+
+} // namespace vellicor::foundation
