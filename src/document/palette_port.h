@@ -13,7 +13,8 @@
 // it asks for them by name each time, through this interface, so that it runs without a display.
 namespace vellicor::document {
 
-// The window names by which the palettes are found.
+// The window names by which the palettes are found. A palette's place is stored under its name,
+// so a name keeps its spelling even where the title the user reads is spelt otherwise.
 inline constexpr std::string_view textPaletteName = "Text Palette";
 inline constexpr std::string_view explanationPaletteName = "Property Explanation";
 inline constexpr std::string_view compatabilityPaletteName = "Browser Compatability";

@@ -113,7 +113,16 @@ void leaveMenuKeysToTheMenuBar(QMdiSubWindow& sub)
 }
 
 // Qt marks a changed window where its title holds "[*]"; a "[*]" of the title itself is doubled.
-QString titleWithMark(std::string_view title) { return toQString(title).replace("[*]", "[*][*]") + "[*]"; }
+// A frame that holds the documents' windows has no changes of its own: while one of them is
+// maximised, Qt shows that window's title, with its mark, inside the frame's, and a mark of the
+// frame's own would show the change twice.
+QString titleWithMark(const QMainWindow& frame, std::string_view title)
+{
+    QString shown = toQString(title).replace("[*]", "[*][*]");
+    if (!qobject_cast<QMdiArea*>(frame.centralWidget()))
+        shown += "[*]";
+    return shown;
+}
 
 std::string titleWithoutMark(QString shown)
 {
@@ -137,7 +146,6 @@ Window::Window(const QJsonObject& prototype)
     auto frame = std::make_unique<WindowFrame>(this);
     frame_ = frame.get();
     frame_->setFont(itemFont("Application Font"));
-    frame_->setWindowTitle(titleWithMark(fromQString(prototype.value("title").toString())));
 
     Qt::WindowFlags flags = floating_ ? Qt::Tool : modal_ ? Qt::Dialog : Qt::Window;
     if (!prototype.value("closeBox").toBool(true))
@@ -156,6 +164,7 @@ Window::Window(const QJsonObject& prototype)
         view.insert("size", prototype.value("size"));
     QWidget* mainView = buildItem(view, frame_);
     frame_->setCentralWidget(mainView);
+    frame_->setWindowTitle(titleWithMark(*frame_, fromQString(prototype.value("title").toString())));
 
     if (size.isValid())
         setSize(size);
@@ -207,9 +216,9 @@ std::string Window::getTitle() const { return titleWithoutMark(frame_->windowTit
 
 void Window::setTitle(std::string_view title)
 {
-    frame_->setWindowTitle(titleWithMark(title));
+    frame_->setWindowTitle(titleWithMark(*frame_, title));
     if (QWidget* shown = shownWidget(); shown != frame_)
-        shown->setWindowTitle(titleWithMark(title));
+        shown->setWindowTitle(titleWithMark(*frame_, title));
 }
 
 void Window::setModified(bool modified)

@@ -55,7 +55,7 @@ TEST(AssistantMessages, ShortTextsAreExactlyTheProgramsOwn)
          "selector class \r\r1) choose an element from the list. The first child of this element will be selected"},
         {"Comment Editor Assistant Message",
          "Comments make style sheets easier to develop and debug, especially where they are shared between a number "
-         "of developers.\r\rTo create a comment\r\r1) enter the text of the coment in the field above\r2) click "
+         "of developers.\r\rTo create a comment\r\r1) enter the text of the comment in the field above\r2) click "
          "Create"},
         {"Any Selector Editor Assistant Message",
          "If you are comfortable with the syntax of selectors, you can enter the value for a selector directly in "

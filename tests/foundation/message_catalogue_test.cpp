@@ -1,12 +1,20 @@
 #include <cerrno>
+#include <cstddef>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "foundation/alerts.h"
 #include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
 
 using namespace vellicor::foundation;
+
+// The catalogues as the program holds them.
+extern const unsigned char vellicor_resource_messages_txt[];
+extern const std::size_t vellicor_resource_messages_txt_size;
+extern const unsigned char vellicor_resource_assistant_messages_txt[];
+extern const std::size_t vellicor_resource_assistant_messages_txt_size;
 
 namespace {
 
@@ -119,6 +127,24 @@ TEST(MessageCatalogue, ErrorNumbersReadAsReasons)
     EXPECT_EQ(getMessage(-34), "the disk is full");
     EXPECT_EQ(getMessage(254), "an unknown error occurred");
     EXPECT_NE(getMessage(EPROTO).find("system error"), std::string::npos);
+}
+
+TEST(MessageCatalogue, TheTextsAreSpeltRight)
+{
+    // Words these texts once misspelt. A name by which code finds something keeps its spelling,
+    // so only the texts are read.
+    const std::string_view misspelt[] = {"compatab", "coment "};
+    const std::pair<const unsigned char*, std::size_t> catalogues[] = {
+        {vellicor_resource_messages_txt, vellicor_resource_messages_txt_size},
+        {vellicor_resource_assistant_messages_txt, vellicor_resource_assistant_messages_txt_size},
+    };
+    for (const auto& [data, size] : catalogues) {
+        const MessageTable table = readMessageCatalogue(std::string_view(reinterpret_cast<const char*>(data), size));
+        ASSERT_GT(table.size(), 20u);
+        for (const auto& [name, text] : table)
+            for (std::string_view word : misspelt)
+                EXPECT_EQ(asciiLower(text.value_or("")).find(word), std::string::npos) << name << ": " << word;
+    }
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 
 namespace vellicor::palettes {
 
-// The palette "Browser Compatability": how the targeted browsers fall short on one property or
-// selector.
+// The palette titled "Browser Compatibility": how the targeted browsers fall short on one property
+// or selector.
 class CssCompatabilityWarningPalette : public CssPalette {
 public:
     CssCompatabilityWarningPalette();

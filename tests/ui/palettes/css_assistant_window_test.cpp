@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -204,6 +205,10 @@ TEST_F(AssistantTest, EditorsAndTheChooserShowTheTextOfTheirOwnKind)
         platform::Window* chooser = platform::windowOf(&shown);
         ASSERT_TRUE(chooser);
         EXPECT_TRUE(shows("Selector Type Chooser Assistant Message"));
+        // The text names the chooser's control as the window has it: a pop-up menu.
+        ASSERT_TRUE(qobject_cast<QComboBox*>(chooser->findWindowItem("Selector Type").widget()));
+        EXPECT_NE(shownText().find("from the pop-up menu"), std::string::npos) << shownText();
+        EXPECT_EQ(shownText().find("list"), std::string::npos) << shownText();
         chooser->findWindowItem("Selector Type").setValue("Adjacent Selector");
         platform::runItemBehaviour(chooser->findWindowItem("Selector Type"), "click");
         chooser->findWindowItem("Create").click();

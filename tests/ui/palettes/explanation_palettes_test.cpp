@@ -89,8 +89,9 @@ TEST_F(ExplanationPalettes, TheWarningPaletteShowsTheNotesOfTheTargetedBrowsersF
 
     // Both browsers have a note: the first browser's, a blank line, the second's.
     press("Issue Compatability Warning", "float");
+    // The title is spelt right; the window's name, under which its place is stored, stays as it was.
     platform::Window& open = palette("Browser Compatability");
-    EXPECT_EQ(open.getTitle(), "Browser Compatability");
+    EXPECT_EQ(open.getTitle(), "Browser Compatibility");
     EXPECT_EQ(warning(), (std::pair<std::string, std::string>{"float", note("NS4.0", "float") + "\r\n\r\n" +
                                                                            note("IE4.0", "float")}));
     snapshot(open.widget(), "both browsers");

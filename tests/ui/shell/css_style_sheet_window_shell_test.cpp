@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -114,6 +115,37 @@ TEST_F(ShellTest, AChangedStyleSheetIsMarkedInItsTitleAndTheWindowsMenu)
     choose("Save");
     EXPECT_FALSE(sub->isWindowModified());
     EXPECT_EQ(entry(), "marked.css");
+}
+
+TEST_F(ShellTest, AMaximisedWindowsChangeIsMarkedOnceInTheMainTitle)
+{
+    start(writeFile("marked.css", "p {color: red}"));
+    CssStyleSheetWindow& window = frontWindow();
+    QMdiSubWindow* sub = subWindowOf(window);
+    ASSERT_TRUE(sub);
+    QWindow* main = application->getMainWindow()->widget()->windowHandle();
+    ASSERT_TRUE(main);
+    // The title as the window manager shows it.
+    const auto shownTitle = [main] { return main->title().toStdString(); };
+    auto* combo = qobject_cast<QComboBox*>(window.findWindowItem("Targetted Browsers").widget());
+    ASSERT_TRUE(combo);
+    const auto pickTarget = [combo](int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    EXPECT_EQ(shownTitle(), "Vellicor 1.5");
+
+    sub->showMaximized();
+    ASSERT_TRUE(spinUntil([&] { return sub->isMaximized(); }));
+    EXPECT_EQ(shownTitle(), "Vellicor 1.5 - [marked.css]");
+    pickTarget(1);
+    EXPECT_EQ(shownTitle(), "Vellicor 1.5 - [marked.css*]");
+    snapshot(application->getMainWindow()->widget(), "maximised changed window");
+    choose("Save");
+    EXPECT_EQ(shownTitle(), "Vellicor 1.5 - [marked.css]");
+
+    sub->showNormal();
+    EXPECT_EQ(shownTitle(), "Vellicor 1.5");
 }
 
 TEST_F(ShellTest, TheKeyboardMovesBetweenFieldsAndPages)

@@ -1,11 +1,13 @@
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include "foundation/help_folders.h"
+#include "platform/menus.h"
 #include "ui/shell/shell_fixture.h"
 
 using namespace vellicor;
@@ -63,6 +65,26 @@ TEST_F(HelpMenu, EachItemOpensItsPageFromBesideTheProgramInTheBuildTree)
         EXPECT_TRUE(QFileInfo(opener.opened.back().toLocalFile()).isFile()) << page;
     }
     EXPECT_EQ(opener.opened.size(), std::size(pages));
+}
+
+TEST_F(HelpMenu, ThePreviewingPageTellsOfEveryCommandOfThePreviewMenu)
+{
+    start(writeFile("site.css", "p {color: red}"));
+    foundation::setProgramFolder(QFileInfo(VELLICOR_PROGRAM).absolutePath().toStdString());
+    choose("Previewing");
+    ASSERT_EQ(opener.opened.size(), 1u);
+    QFile page(opener.opened.front().toLocalFile());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const std::string text = page.readAll().toStdString();
+    // The menu and its two submenus, as the menu bar holds them before any browser or document
+    // is listed.
+    std::vector<std::string> titles;
+    for (const char* menu : {"Preview", "Preview Browsers", "Preview Documents"})
+        for (platform::MenuItem* item : application->getMenuBar()->findMenu(menu)->getBehaviors())
+            titles.push_back(item->getTitle());
+    ASSERT_EQ(titles.size(), 8u);
+    for (const std::string& title : titles)
+        EXPECT_NE(text.find(title), std::string::npos) << title;
 }
 
 TEST_F(HelpMenu, AMissingPageIsReportedAndNothingIsOpened)

@@ -399,16 +399,21 @@ Reading readProbe(const Probe& probe, QWidget* page)
         if (!fields.widget() || !fields.widget()->isVisibleTo(widget))
             break;
         const std::string view = fields.getCurrentView();
+        const platform::Item field = platform::findWindowItem(widget, view == "# View"     ? "# Color Value"
+                                                                      : view == "rgb View" ? "RGB Color Value"
+                                                                                           : "Keyword Color Value");
+        // With the fields hidden only the "#" before them shows: no value.
+        if (!field.widget() || !field.widget()->isVisibleTo(widget))
+            break;
+        const std::string text = field.getValue();
         if (view == "# View") {
-            if (const std::string digits = platform::findWindowItem(widget, "# Color Value").getValue();
-                !digits.empty())
-                shown("#" + digits);
+            if (!text.empty())
+                shown("#" + text);
         } else if (view == "rgb View") {
-            if (const std::string parts = platform::findWindowItem(widget, "RGB Color Value").getValue();
-                !parts.empty())
-                shown("rgb(" + parts + ")");
+            if (!text.empty())
+                shown("rgb(" + text + ")");
         } else {
-            shown(platform::findWindowItem(widget, "Keyword Color Value").getValue());
+            shown(text);
         }
         break;
     }

@@ -160,6 +160,13 @@ void CssColorEditingView::finishItem(const QJsonObject& data)
         policy.setHorizontalPolicy(QSizePolicy::Expanding);
         fields->setSizePolicy(policy);
     }
+    for (const char* name : {"# Color Value", "RGB Color Value", "Keyword Color Value"}) {
+        if (QWidget* field = item(name).widget()) {
+            QSizePolicy policy = field->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            field->setSizePolicy(policy);
+        }
+    }
     fitNestedEditor(*this, types.widget());
 }
 
@@ -181,8 +188,15 @@ void CssColorEditingView::choose(const std::string& entry)
 
 void CssColorEditingView::showFields(bool shown)
 {
-    item("Multiple View").setVisible(shown);
-    item("Multiple View").setActive(shown);
+    // A colour shown by its name hides the fields, but the "#" before the hexadecimal one stays
+    // in its place, as the label of that form the chooser offers.
+    fieldsShown_ = shown;
+    platform::Item fields = item("Multiple View");
+    if (!shown)
+        fields.setCurrentView("# View");
+    for (const char* name : {"# Color Value", "RGB Color Value", "Keyword Color Value"})
+        item(name).setVisible(shown);
+    fields.setActive(shown);
 }
 
 void CssColorEditingView::switchToView(const std::string& kind)
@@ -240,6 +254,10 @@ std::string CssColorEditingView::getItemValue() const
     const std::string chosen = chooser().getValue();
     if (isKeywordChoice(chosen))
         return chosen;
+    // The blank choice with the fields hidden: the digits behind the "#" are not shown, and no
+    // value.
+    if (!fieldsShown_)
+        return "";
     const std::string shown = item("Multiple View").getCurrentView();
     if (shown == "keyword View")
         return item("Keyword Color Value").getValue();
@@ -277,7 +295,6 @@ void CssColorEditingView::changeValueType(const std::string& entry)
     } else {
         // A choice replaces a colour that was shown as written.
         item("Keyword Color Value").setValue("");
-        item("Multiple View").setCurrentView("keyword View");
         showFields(false);
     }
     updateOwner();

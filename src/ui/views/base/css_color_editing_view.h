@@ -99,6 +99,8 @@ private:
 
     // The chooser's entry as last set or chosen: the entry the user saw before choosing.
     std::string chosen_ = " ";
+    // Whether the fields show: not while the chooser shows a colour by its name.
+    bool fieldsShown_ = true;
 };
 
 } // namespace vellicor::views

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -119,6 +120,13 @@ protected:
         click(list->viewport(), list->visualRect(index).intersected(list->viewport()->rect()).center());
         ASSERT_TRUE(spinUntil([list] { return !list->isVisible(); }));
     }
+    // Whether the "#" before the hexadecimal field of the editor can be seen.
+    bool hashShown(std::string_view editorName) const
+    {
+        const QWidget* hashView = in(editorName, "# View").widget();
+        const auto* hash = hashView ? hashView->findChild<QLabel*>() : nullptr;
+        return hash && hash->text() == "#" && hash->isVisibleTo(window->widget());
+    }
     static void typeInto(const platform::Item& field, std::string_view text)
     {
         ASSERT_TRUE(field.widget());
@@ -175,7 +183,10 @@ TEST_F(ColourAndUrlEditorsTest, AColourIsChosenByNameOrTypedInEitherFormAndEachC
     const platform::Item chooser = in(kBackground, "Background Color Type Chooser");
     const platform::Item swatch = in(kBackground, "Color");
     chooseWithMouse(chooser, "navy");
-    EXPECT_FALSE(in(kBackground, "Multiple View").isVisible());
+    // The field goes; the "#" before it stays where it was.
+    EXPECT_FALSE(in(kBackground, "# Color Value").isVisible());
+    EXPECT_TRUE(hashShown(kBackground));
+    snapshot(window->widget(), "named");
     EXPECT_EQ(swatch.getValue(), "#000080");
     EXPECT_EQ(heard(), std::vector<std::string>{kBackground + ": navy"});
 
@@ -243,12 +254,15 @@ TEST_F(ColourAndUrlEditorsTest, AColourShowsInItsOwnFormAndOneItCannotShowIsKept
         editor(kBackground).setValue("#123456");
         editor(kBackground).setValue(c.text);
         EXPECT_EQ(in(kBackground, "Background Color Type Chooser").getValue(), c.chooser) << c.text;
-        EXPECT_EQ(in(kBackground, "Multiple View").isVisible(), !c.view.empty()) << c.text;
+        // Hidden fields leave the "#" of the hexadecimal one in sight.
+        const std::string view = c.view.empty() ? "# View" : c.view;
+        EXPECT_EQ(in(kBackground, "Multiple View").getCurrentView(), view) << c.text;
+        EXPECT_EQ(hashShown(kBackground), view == "# View") << c.text;
+        const std::string field = view == "# View"     ? "# Color Value"
+                                  : view == "rgb View" ? "RGB Color Value"
+                                                       : "Keyword Color Value";
+        EXPECT_EQ(in(kBackground, field).isVisible(), !c.view.empty()) << c.text;
         if (!c.view.empty()) {
-            EXPECT_EQ(in(kBackground, "Multiple View").getCurrentView(), c.view) << c.text;
-            const std::string field = c.view == "# View"     ? "# Color Value"
-                                      : c.view == "rgb View" ? "RGB Color Value"
-                                                             : "Keyword Color Value";
             EXPECT_EQ(in(kBackground, field).getValue(), c.field) << c.text;
         }
         EXPECT_EQ(in(kBackground, "Color").getValue(), c.swatch) << c.text;
