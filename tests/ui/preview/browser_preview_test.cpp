@@ -385,6 +385,12 @@ TEST_F(BrowserPreviewTest, LivePreviewStartsTheBrowsersOnlyWhenWhatTheyWouldShow
     answerOpenDialog(sheet);
     choose("Open");
     EXPECT_EQ(settledLaunches(), 1u) << "the opened sheet's first rule, once";
+
+    // The same at a start with the sheet on the command line, live preview on.
+    ASSERT_TRUE(settings()->savePreferences());
+    forgetLaunches();
+    start(sheet);
+    EXPECT_EQ(settledLaunches(), 1u) << "a start with the sheet";
     shell::CssStyleSheetWindow* sheetWindow = test::frontStyleSheetWindow();
     ASSERT_TRUE(sheetWindow);
 
