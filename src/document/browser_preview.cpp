@@ -13,7 +13,6 @@
 #include "foundation/kel_error_handler.h"
 #include "foundation/kel_text_file.h"
 #include "foundation/message_catalogue.h"
-#include "foundation/operations.h"
 #include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
 
@@ -170,17 +169,23 @@ bool startBrowsers(const std::vector<foundation::CssWindowsProcess>& browsers, c
 {
     const std::string url = fileUrl(pagePath);
     bool started = false;
+    std::vector<std::string> refusals;
     for (const foundation::CssWindowsProcess& browser : browsers) {
         const std::string reason = previewPort ? previewPort->startBrowser(browser.getLocation(), url)
                                                : foundation::getMessage("No Preview Folder");
         if (reason.empty())
             started = true;
         else
-            foundation::showError(
+            refusals.push_back(
                 foundation::substitute(foundation::getMessage("Can't Start Browser"), {browser.getLocation(), reason}));
     }
+    // The editor is brought back only once a browser's window has come up: at once, the window
+    // that comes up a moment later would end in front. The alerts follow, so that one still up
+    // then comes back with the editor rather than staying behind the browser.
     if (started)
-        (void)foundation::getUniversals().perform("Bring Vellicor to Front");
+        previewPort->bringEditorBackWhenShown();
+    for (const std::string& refusal : refusals)
+        foundation::showError(refusal);
     return started;
 }
 

@@ -76,8 +76,12 @@ public:
     // when it cannot be made.
     virtual std::optional<std::string> getPreviewFolder() = 0;
     // Starts the program on the address as its one argument, without a shell and without waiting
-    // for it: the empty text when it started, otherwise why it did not (to follow "because").
+    // for it: the empty text when it started, otherwise why it did not (to follow "because"). A
+    // program that ends with an error soon after its start is reported to the user then.
     virtual std::string startBrowser(const std::string& program, const std::string& url) = 0;
+    // The browsers just started will show their windows in a moment, in front of the editor: the
+    // editor comes back to the front once, when one of them has taken it.
+    virtual void bringEditorBackWhenShown() = 0;
 };
 void setPreviewPort(PreviewPort* port);
 PreviewPort* getPreviewPort();

@@ -381,17 +381,41 @@ namespace vellicor::document {
 
 void CssStyleSheet12::statementSelected()
 {
-    updateTextVersion();
-    updateEditors();
+    showSelectedStatement();
     (void)previewInBrowser();
 }
 
-bool CssStyleSheet12::previewNow()
+void CssStyleSheet12::showSelectedStatement()
+{
+    updateTextVersion();
+    updateEditors();
+}
+
+bool CssStyleSheet12::previewNow() { return preview(false); }
+
+bool CssStyleSheet12::preview(bool onlyWhenChanged)
 {
     const auto settings = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
     const int mode = settings ? settings->getPreviewMode() : 1;
-    if (mode == 3)
-        return document::previewInBrowser(*this);
+    std::vector<std::string> shown{std::to_string(mode)};
+    if (settings) {
+        const std::vector<std::string>& browsers = settings->getCurrentPreviewBrowserNames();
+        shown.insert(shown.end(), browsers.begin(), browsers.end());
+        const auto previewDocument = settings->getCurrentPreviewDocument();
+        shown.push_back(previewDocument ? previewDocument->getLocation() : std::string());
+    }
+    // A live preview that would show what the browsers were last given starts none: a browser
+    // started again takes the focus from the editor, and one change may be reported more than once.
+    auto changed = [&] {
+        if (onlyWhenChanged && shown == lastPreview_)
+            return false;
+        lastPreview_ = shown;
+        return true;
+    };
+    if (mode == 3) {
+        shown.push_back(getValue());
+        return !changed() || document::previewInBrowser(*this);
+    }
     const statements::StatementPtr statement = getCurrentStatement();
     if (!statement) {
         foundation::showGenericAlert(foundation::getMessage("Can't Preview (No Statement Selected)"), 1);
@@ -399,8 +423,12 @@ bool CssStyleSheet12::previewNow()
     }
     if (!dynamic_cast<const statements::CssRuleSet*>(statement.get()))
         return true;
+    const std::string css = mode == 1 ? getValue() : statement->getValue();
+    shown.insert(shown.end(), {statement->getName(), getName(), css});
+    if (!changed())
+        return true;
     const std::string page = makeSamplePage(statement->getName(), getName(), getTemporaryCssFileName());
-    return previewDocumentInBrowser(page, *this, mode == 1 ? getValue() : statement->getValue());
+    return previewDocumentInBrowser(page, *this, css);
 }
 
 bool CssStyleSheet12::previewInBrowser()
@@ -412,7 +440,7 @@ bool CssStyleSheet12::previewInBrowser()
     // asked for then shows nothing rather than an alert.
     if (settings->getPreviewMode() != 3 && !getCurrentStatement())
         return true;
-    return previewNow();
+    return preview(true);
 }
 
 void CssStyleSheet12::showTextPalette()

@@ -258,6 +258,9 @@ public:
     // text palette shows this document, the current property page is loaded with the current
     // rule, and a live preview follows.
     virtual void statementSelected();
+    // What statementSelected() refreshes, without the live preview: for a window that only comes
+    // to the front, which changes nothing that a browser shows.
+    void showSelectedStatement();
 
     // --- The browser preview.
 
@@ -267,7 +270,8 @@ public:
     // and 2 the user is told; a statement that is no rule set previews nothing. False when
     // nothing was shown.
     bool previewNow();
-    // Previews as previewNow() does while live preview is on; otherwise, and in modes 1 and 2
+    // Previews as previewNow() does while live preview is on and what the preview would show
+    // differs from what the last preview of this document showed; otherwise, and in modes 1 and 2
     // while no statement is selected, does nothing.
     bool previewInBrowser();
 
@@ -320,6 +324,10 @@ private:
     void commitStatementTask(std::string name, const std::function<void()>& change,
                              const statements::CssStatement* selectedBefore, statements::StatementPtr selectedAfter);
 
+    // Previews as previewNow() says; with `onlyWhenChanged`, only when what it would show differs
+    // from what the last preview of this document showed.
+    bool preview(bool onlyWhenChanged);
+
     // Writes the document to its file, recording why when it cannot.
     bool writeDocument();
     // Reads the file again and parses it, for revert().
@@ -334,6 +342,9 @@ private:
     bool byteOrderMark_ = false;
     std::vector<std::string> targettedBrowsers_;
     Rectangle windowLocation_ = defaultWindowLocation;
+    // What the last preview of this document showed: the mode, the chosen browsers and preview
+    // document, the rule and the style-sheet text.
+    std::vector<std::string> lastPreview_;
 };
 
 } // namespace vellicor::document

@@ -23,6 +23,9 @@ namespace {
 
 bool isItem(const QObject* object) { return object->property("vellicorItem").toBool(); }
 
+// The text a label was given, where it shows the text laid out otherwise.
+constexpr const char* givenTextProperty = "vellicorGivenText";
+
 // A multi-line edit text speaks CR LF, as the original edit controls did; Qt's speaks LF.
 QString toEditLines(std::string_view value)
 {
@@ -144,8 +147,10 @@ std::string Item::getTitle() const
         return {};
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         return fromQString(QString(button->text()).replace("&&", "&"));
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return fromQString(label->text());
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QVariant given = label->property(givenTextProperty);
+        return fromQString(given.isValid() ? given.toString() : label->text());
+    }
     if (auto* group = qobject_cast<QGroupBox*>(w))
         return fromQString(group->title());
     return {};
@@ -156,9 +161,10 @@ void Item::setTitle(std::string_view title)
     QWidget* w = widget_;
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(toQString(title).replace('&', "&&")); // a title's "&" is no access key
-    else if (auto* label = qobject_cast<QLabel*>(w))
+    else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setProperty(givenTextProperty, QVariant());
         label->setText(toQString(title));
-    else if (auto* group = qobject_cast<QGroupBox*>(w))
+    } else if (auto* group = qobject_cast<QGroupBox*>(w))
         group->setTitle(toQString(title));
 }
 
@@ -406,6 +412,13 @@ Item findWindowItem(QWidget* root, std::string_view name)
             return found;
     }
     return {};
+}
+
+void setShownText(QLabel& label, const QString& shown)
+{
+    if (!label.property(givenTextProperty).isValid())
+        label.setProperty(givenTextProperty, label.text());
+    label.setText(shown);
 }
 
 } // namespace vellicor::platform

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class QLabel;
+
 namespace vellicor::platform {
 
 class Window;
@@ -96,5 +98,9 @@ private:
 
 // The first item of that name under `root` (root itself included), depth first in content order.
 Item findWindowItem(QWidget* root, std::string_view name);
+
+// Shows `shown` in the label in place of its text, which the label's item still answers as its
+// value and title until it is given another: for a text that the program lays out in lines itself.
+void setShownText(QLabel& label, const QString& shown);
 
 } // namespace vellicor::platform

@@ -27,7 +27,45 @@ QSize shownSize(const QWidget& item, QSize grown)
             along(frame.height(), grown.height(), FollowsTop, FollowsBottom)};
 }
 
+// The longest start of `word` that ends a line of `width`: through its last "/" that fits (a
+// path broken where its folders part), else as many characters as fit, at least one.
+qsizetype fittingStart(const QString& word, const QFontMetrics& metrics, int width)
+{
+    qsizetype characters = 1;
+    while (characters < word.size() && metrics.horizontalAdvance(word.left(characters + 1)) <= width)
+        ++characters;
+    const qsizetype slash = word.lastIndexOf('/', characters - 1);
+    return slash > 0 ? slash + 1 : characters;
+}
+
 } // namespace
+
+QString wrapMessage(const QString& text, const QFontMetrics& metrics, int width)
+{
+    // The lines break at blanks only: left to itself, the text layout also breaks after any "/",
+    // and a path that no longer fits at the end of a line would leave its first "/" there.
+    QStringList lines;
+    for (const QString& paragraph : text.split('\n')) {
+        QString line;
+        for (QString word : paragraph.split(' ')) {
+            const QString joined = line.isEmpty() ? word : line + ' ' + word;
+            if (metrics.horizontalAdvance(joined) <= width) {
+                line = joined;
+                continue;
+            }
+            if (!line.isEmpty())
+                lines.push_back(line);
+            while (word.size() > 1 && metrics.horizontalAdvance(word) > width) {
+                const qsizetype start = fittingStart(word, metrics, width);
+                lines.push_back(word.left(start));
+                word = word.mid(start);
+            }
+            line = word;
+        }
+        lines.push_back(line);
+    }
+    return lines.join('\n');
+}
 
 VerifyWindow::VerifyWindow(std::string_view className) : Window(className)
 {
@@ -67,6 +105,10 @@ void VerifyWindow::fitContent()
     int taller = 0;
     if (auto* text = qobject_cast<QLabel*>(findWindowItem("Verify Text").widget())) {
         const QSize shown = shownSize(*text, grown + QSize(wider, 0));
+        // A pixel to spare, so that the label's own wrapping never breaks a line again.
+        const int width = shown.width() - 2 * text->margin() - 1;
+        if (width > 0)
+            setShownText(*text, wrapMessage(text->text(), text->fontMetrics(), width));
         taller = std::max(0, text->heightForWidth(shown.width()) - shown.height());
     }
     if (wider > 0 || taller > 0)

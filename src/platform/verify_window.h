@@ -5,7 +5,14 @@
 
 #include "platform/window.h"
 
+class QFontMetrics;
+class QString;
+
 namespace vellicor::platform {
+
+// The message broken into lines of at most `width` pixels at its blanks; a word longer than a line
+// (a long path) goes on lines of its own, broken after the last "/" that fits.
+QString wrapMessage(const QString& text, const QFontMetrics& metrics, int width);
 
 // A question window: pressing one of its buttons ("Make Choice") closes it and makes that
 // button's name the answer; closing it otherwise, by its close box or the Escape key, answers

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTextLayout>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -206,6 +208,76 @@ TEST_F(AlertTest, TheVerifyWindowAsksSaveAndShowsALongPromptWhole)
     EXPECT_EQ(seen.title, "Save?");
     EXPECT_EQ(seen.icon, "Question");
     EXPECT_FALSE(seen.paletteVisible);
+}
+
+// The lines of the label as the user reads them: its text laid out at its width as a label lays
+// out its text.
+std::vector<std::string> shownLines(const QLabel& label)
+{
+    std::vector<std::string> lines;
+    for (const QString& paragraph : label.text().split('\n')) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            lines.push_back(paragraph.mid(line.textStart(), line.textLength()).trimmed().toStdString());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// A path in a message is broken only where it must: one that fits a line stays whole, wherever the
+// text before it ends; a longer one is broken after the last "/" that fits, never after its first.
+TEST_F(AlertTest, APathInAMessageBreaksOnlyWhereItMust)
+{
+    const std::string fits = "/usr/lib/chromium/chromium";
+    const std::string longer = "/home/someone/a-rather-long-folder-name/another-long-folder-name/yet-one-more-folder/"
+                               "browsers/chromium-browser";
+    std::vector<std::string> prompts;
+    for (std::size_t pad = 0; pad < 24; ++pad)
+        for (const std::string& path : {fits, longer})
+            prompts.push_back("Vellicor can't start the browser " + std::string(pad, 'x') + " " + path +
+                              " because there is no program at that path.");
+    for (const std::string& prompt : prompts) {
+        const std::string& path = prompt.find(fits) != std::string::npos ? fits : longer;
+        std::vector<std::string> lines;
+        std::string value;
+        modal_answers::expect([&](QWidget& shown) {
+            Window* alert = windowOf(&shown);
+            value = alert->findWindowItem("Verify Text").getValue();
+            lines = shownLines(*qobject_cast<QLabel*>(alert->findWindowItem("Verify Text").widget()));
+            alert->findWindowItem("Yes").click();
+        });
+        (void)foundation::showError(prompt);
+        EXPECT_EQ(value, prompt);
+        // The path's pieces, line by line: from its first "/" to the word after it.
+        std::string shown;
+        for (const std::string& line : lines)
+            shown += (shown.empty() ? "" : "|") + line;
+        const auto from = shown.find('/');
+        ASSERT_NE(from, std::string::npos) << shown;
+        std::string region = shown.substr(from, shown.find("because") - from);
+        while (!region.empty() && (region.back() == ' ' || region.back() == '|'))
+            region.pop_back();
+        std::vector<std::string> pieces;
+        std::string joined;
+        for (const QString& piece : QString::fromStdString(region).split('|')) {
+            pieces.push_back(piece.toStdString());
+            joined += piece.toStdString();
+        }
+        EXPECT_EQ(joined, path) << shown;
+        if (path == fits) {
+            EXPECT_EQ(pieces.size(), 1u) << shown;
+        }
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            EXPECT_TRUE(pieces[i].ends_with('/')) << shown;
+            EXPECT_NE(pieces[i], "/") << shown;
+        }
+    }
 }
 
 } // namespace

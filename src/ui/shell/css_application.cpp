@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -18,10 +19,12 @@
 #include "document/browser_preview.h"
 #include "document/css_file.h"
 #include "document/css_style_sheet.h"
+#include "foundation/alerts.h"
 #include "foundation/commander.h"
 #include "foundation/css_preferences.h"
 #include "foundation/kel_memory_manager.h"
 #include "foundation/kel_preferences.h"
+#include "foundation/message_catalogue.h"
 #include "platform/desktop.h"
 #include "platform/menus.h"
 #include "platform/preview_services.h"
@@ -109,7 +112,27 @@ bool openHtmlDocument(const std::string& path)
     const QFileInfo info(file);
     if (path.empty() || !info.isFile())
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    // The desktop's opener is watched: one that finds no program to open the page with ends at
+    // once with an error, which the user is told.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    const std::string shown = platform::pathFromQString(info.absoluteFilePath());
+    const std::string openerPath = platform::pathFromQString(opener);
+    // Watched while the program's window lasts.
+    QObject* watcher = QCoreApplication::instance();
+    if (const CssApplication* application = CssApplication::current();
+        application && application->getMainWindow() && application->getMainWindow()->widget())
+        watcher = application->getMainWindow()->widget();
+    return platform::startWatchedProgram(
+               opener, {info.absoluteFilePath()}, *watcher,
+               [shown, openerPath](const std::string& how, const std::string& said) {
+                   foundation::showError(platform::withWhatItSaid(
+                       foundation::substitute(foundation::getMessage("Help Viewer Ended At Once"),
+                                              {shown, openerPath, how}),
+                       said));
+               })
+        .empty();
 }
 
 class CssApplication::WindowFactory : public document::StyleSheetWindowFactory {

@@ -1,5 +1,6 @@
 #include "ui/shell/css_main_window.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -98,6 +99,11 @@ void CssMainWindow::bringApplicationToFront()
         return;
     widget()->raise();
     widget()->activateWindow();
+    // An alert that is up comes back over the main window, where the user can answer it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != widget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 } // namespace vellicor::shell

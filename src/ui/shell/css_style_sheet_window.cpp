@@ -610,8 +610,10 @@ void CssStyleSheetWindow::turnPage(int step)
 
 void CssStyleSheetWindow::hilite(bool active)
 {
+    // Coming to the front changes nothing a browser shows: no live preview follows, or the
+    // browser it started would take the front again at every return to the editor.
     if (active && document_)
-        document_->statementSelected();
+        document_->showSelectedStatement();
     KelWindowsContextualMenuWindow::hilite(active);
     if (active)
         palettes::showAssistantMessage(this);

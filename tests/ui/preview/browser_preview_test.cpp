@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "foundation/css_preferences.h"
 #include "foundation/kel_preferences.h"
 #include "foundation/message_catalogue.h"
+#include "foundation/operations.h"
 #include "platform/modal_answers.h"
 #include "platform/preview_services.h"
 #include "platform/text_conversion.h"
@@ -131,6 +134,12 @@ protected:
         });
         return found;
     }
+    // The starts noted once a start that was due has had time to be noted.
+    std::size_t settledLaunches() const
+    {
+        (void)test::spinUntil([] { return false; }, 500);
+        return readLaunches().size();
+    }
     void forgetLaunches() const
     {
         for (const auto& entry : fs::directory_iterator(log))
@@ -138,6 +147,19 @@ protected:
     }
 
     static std::string previewFolder() { return *document::getPreviewPort()->getPreviewFolder(); }
+
+    // A program of the test's own in its folder.
+    std::string writeProgram(const std::string& name, const std::string& script)
+    {
+        const std::string path = writeFile(name, script);
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace);
+        return path;
+    }
+    static bool activate(QWidget* window)
+    {
+        window->activateWindow();
+        return test::spinUntil([window] { return QApplication::activeWindow() == window; });
+    }
 
     // The next modal window is an alert or question: its text is noted and `button` pressed.
     void answer(const std::string& button)
@@ -350,6 +372,144 @@ TEST_F(BrowserPreviewTest, LivePreviewFollowsTheSelection)
     ASSERT_GE(runs.size(), 1u);
     const std::string text = readFile(pathOfUrl(runs.back().at(1)));
     EXPECT_NE(text.find("<BODY> <H1>"), npos) << text;
+}
+
+// Each live preview starts the browsers, whose window then takes the front: one started again for
+// what they already show would keep the user from the editor.
+TEST_F(BrowserPreviewTest, LivePreviewStartsTheBrowsersOnlyWhenWhatTheyWouldShowChanges)
+{
+    start();
+    chooseBrowsers({browser});
+    settings()->setLivePreview(true);
+    choose("Close");
+    answerOpenDialog(sheet);
+    choose("Open");
+    EXPECT_EQ(settledLaunches(), 1u) << "the opened sheet's first rule, once";
+
+    // The same at a start with the sheet on the command line, live preview on.
+    ASSERT_TRUE(settings()->savePreferences());
+    forgetLaunches();
+    start(sheet);
+    EXPECT_EQ(settledLaunches(), 1u) << "a start with the sheet";
+    shell::CssStyleSheetWindow* sheetWindow = test::frontStyleSheetWindow();
+    ASSERT_TRUE(sheetWindow);
+
+    // Back from the browser's window, and from another style sheet's.
+    QWidget browserWindow;
+    browserWindow.show();
+    QWidget* main = application->getMainWindow()->widget();
+    ASSERT_TRUE(activate(&browserWindow));
+    ASSERT_TRUE(activate(main));
+    choose("New");
+    ASSERT_NE(test::frontStyleSheetWindow(), sheetWindow);
+    QWidget* sub = sheetWindow->widget()->parentWidget();
+    QTest::mouseClick(sub, Qt::LeftButton, {}, QPoint(sub->width() / 2, 4));
+    ASSERT_TRUE(test::spinUntil([&] { return test::frontStyleSheetWindow() == sheetWindow; }));
+    EXPECT_EQ(settledLaunches(), 1u) << "a window coming to the front";
+
+    // One paste: one start.
+    platform::Item list = sheetWindow->findWindowItem("The Selectors");
+    list.widget()->setFocus();
+    choose("Copy");
+    choose("Paste");
+    EXPECT_EQ(settledLaunches(), 2u) << "one paste";
+    EXPECT_EQ(list.getItemList().size(), 3u);
+
+    // The pasted copy shows what the browser shows already; another rule, and the first again,
+    // are shown.
+    list.setSelectList({2});
+    EXPECT_EQ(settledLaunches(), 2u);
+    list.setSelectList({3});
+    EXPECT_EQ(settledLaunches(), 3u);
+    list.setSelectList({1});
+    EXPECT_EQ(settledLaunches(), 4u);
+    // Another mode shows the same rule otherwise; choosing it again shows nothing new.
+    choose("Current Properties");
+    EXPECT_EQ(settledLaunches(), 5u);
+    choose("Current Properties");
+    EXPECT_EQ(settledLaunches(), 5u);
+    // Preview Now always shows.
+    choose("Preview Now");
+    EXPECT_EQ(settledLaunches(), 6u);
+    EXPECT_TRUE(alerts.empty());
+}
+
+// The browser's window comes up a moment after its start and takes the front: the editor comes
+// back then, once, with an alert that is up in front of it.
+TEST_F(BrowserPreviewTest, TheEditorComesBackOnceTheBrowserHasTakenTheFront)
+{
+    start(sheet);
+    chooseBrowsers({browser});
+    QWidget* main = application->getMainWindow()->widget();
+    ASSERT_TRUE(activate(main));
+    ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
+    QWidget browserWindow;
+    browserWindow.show();
+    // Stands in for the browser's window taking the front from the program.
+    auto browserTakesTheFront = [&] {
+        EXPECT_TRUE(activate(&browserWindow));
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    };
+
+    choose("Preview Now");
+    ASSERT_EQ(launches(1).size(), 1u);
+    browserTakesTheFront();
+    EXPECT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }));
+    // Once only: the user who goes to the browser afterwards stays there.
+    browserTakesTheFront();
+    (void)test::spinUntil([] { return false; }, 300);
+    EXPECT_EQ(QApplication::activeWindow(), &browserWindow);
+
+    // One browser starts, the next is missing: the alert that says so is up when the first's
+    // window takes the front, and comes back over it with the editor.
+    const std::string missing = (root / "no such browser").string();
+    chooseBrowsers({browser, missing});
+    ASSERT_TRUE(activate(main));
+    int broughtBack = 0;
+    foundation::getUniversals().addOperation("Bring Vellicor to Front", [&](const foundation::OperationInputs&) {
+        ++broughtBack;
+        application->getMainWindow()->bringApplicationToFront();
+        return true;
+    });
+    platform::modal_answers::expect(test::snapshotThen("missing browser", [&](QWidget& shown) {
+        platform::Window* alert = platform::windowOf(&shown);
+        ASSERT_TRUE(alert);
+        alerts.push_back(alert->findWindowItem("Verify Text").getValue());
+        EXPECT_EQ(broughtBack, 0);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(broughtBack, 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), shown.window());
+        EXPECT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == shown.window(); }));
+        alert->findWindowItem("Yes").click();
+    }));
+    choose("Preview Now");
+    EXPECT_EQ(alerts, std::vector<std::string>{"Vellicor can't start the browser " + missing +
+                                               " because there is no program at that path."});
+    EXPECT_EQ(broughtBack, 1);
+}
+
+// A browser that refuses to run (Chromium started by root) ends at once with an error: the user
+// reads what it said. One that ends well, or only writes warnings, is left alone.
+TEST_F(BrowserPreviewTest, ABrowserThatEndsAtOnceWithAnErrorIsToldWithWhatItSaid)
+{
+    const std::string refusing = writeProgram(
+        "refusing browser", "#!/bin/sh\necho 'Running as root without --no-sandbox is not supported.' >&2\n"
+                            "exit 1\n");
+    const std::string warning = writeProgram("warning browser", "#!/bin/sh\necho 'Fontconfig warning' >&2\n");
+    const std::string killed = writeProgram("killed browser", "#!/bin/sh\nkill -9 $$\n");
+    start(sheet);
+    chooseBrowsers({warning, refusing, killed});
+    answer("Yes");
+    answer("Yes");
+    choose("Preview Now");
+    ASSERT_TRUE(test::spinUntil([&] { return alerts.size() == 2; }));
+    std::sort(alerts.begin(), alerts.end());
+    EXPECT_EQ(alerts[0], "Vellicor started the browser " + killed + ", but it ended at once with signal 9.");
+    EXPECT_EQ(alerts[1], "Vellicor started the browser " + refusing +
+                             ", but it ended at once with exit status 1.\n\nIt said: Running as root without "
+                             "--no-sandbox is not supported.");
+    (void)test::spinUntil([] { return false; }, 500);
+    EXPECT_EQ(alerts.size(), 2u);
 }
 
 TEST_F(BrowserPreviewTest, PreviewFilesGoAfterTheirGracePeriodAndTheLastOnesAtQuit)

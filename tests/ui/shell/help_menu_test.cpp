@@ -1,45 +1,72 @@
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QObject>
-#include <QUrl>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "foundation/help_folders.h"
 #include "platform/menus.h"
+#include "support/ui/ui_support.h"
 #include "ui/shell/shell_fixture.h"
 
 using namespace vellicor;
-
-// Stands in for the desktop's program for HTML files: notes the pages it was asked to open.
-class HelpPageOpener : public QObject {
-    Q_OBJECT
-
-public:
-    std::vector<QUrl> opened;
-
-public slots:
-    void openPage(const QUrl& url) { opened.push_back(url); }
-};
+namespace fs = std::filesystem;
 
 namespace {
 
+// The desktop's program for files is a script of the test's own, found first on the path as the
+// real one is: the recording browser, which notes the page it was given.
 class HelpMenu : public test::ShellTest {
 protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        QDesktopServices::setUrlHandler("file", &opener, "openPage");
+        ASSERT_TRUE(bin.isValid());
+        ASSERT_TRUE(log.isValid());
+        opener = QDir(bin.path()).filePath("xdg-open").toStdString();
+        fs::copy_file(VELLICOR_FAKE_BROWSER, opener);
+        fs::permissions(opener, fs::perms::owner_all, fs::perm_options::replace);
+        path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
+        qputenv("VELLICOR_FAKE_BROWSER_LOG", QFile::encodeName(log.path()));
     }
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler("file");
         foundation::setProgramFolder("");
         ShellTest::TearDown();
+        qputenv("PATH", path);
+        qunsetenv("VELLICOR_FAKE_BROWSER_LOG");
     }
 
-    HelpPageOpener opener;
+    // The page the opener was last started on, once it has noted it; the note is then forgotten.
+    std::string nextOpened() const
+    {
+        std::string page;
+        test::spinUntil([&] {
+            for (const auto& entry : fs::directory_iterator(log.path().toStdString()))
+                if (entry.path().extension() == ".args") {
+                    std::ifstream in(entry.path());
+                    std::string program;
+                    std::getline(in, program);
+                    std::getline(in, page);
+                    in.close();
+                    fs::remove(entry.path());
+                    return true;
+                }
+            return false;
+        });
+        return page;
+    }
+    std::size_t notedOpens() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(log.path().toStdString()), {}));
+    }
+
+    QTemporaryDir bin;
+    QTemporaryDir log;
+    std::string opener;
+    QByteArray path;
 };
 
 TEST_F(HelpMenu, EachItemOpensItsPageFromBesideTheProgramInTheBuildTree)
@@ -60,11 +87,12 @@ TEST_F(HelpMenu, EachItemOpensItsPageFromBesideTheProgramInTheBuildTree)
     for (const auto& [item, page] : pages) {
         ASSERT_TRUE(isEnabled(item)) << item;
         choose(item);
-        ASSERT_FALSE(opener.opened.empty()) << item;
-        EXPECT_EQ(opener.opened.back(), QUrl::fromLocalFile(QDir(program).filePath(page))) << item;
-        EXPECT_TRUE(QFileInfo(opener.opened.back().toLocalFile()).isFile()) << page;
+        const std::string opened = nextOpened();
+        EXPECT_EQ(QDir::cleanPath(QString::fromStdString(opened)), QDir::cleanPath(QDir(program).filePath(page)))
+            << item;
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(opened)).isFile()) << page;
     }
-    EXPECT_EQ(opener.opened.size(), std::size(pages));
+    EXPECT_EQ(notedOpens(), 0u);
 }
 
 TEST_F(HelpMenu, ThePreviewingPageTellsOfEveryCommandOfThePreviewMenu)
@@ -72,8 +100,7 @@ TEST_F(HelpMenu, ThePreviewingPageTellsOfEveryCommandOfThePreviewMenu)
     start(writeFile("site.css", "p {color: red}"));
     foundation::setProgramFolder(QFileInfo(VELLICOR_PROGRAM).absolutePath().toStdString());
     choose("Previewing");
-    ASSERT_EQ(opener.opened.size(), 1u);
-    QFile page(opener.opened.front().toLocalFile());
+    QFile page(QString::fromStdString(nextOpened()));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const std::string text = page.readAll().toStdString();
     // The menu and its two submenus, as the menu bar holds them before any browser or document
@@ -103,8 +130,8 @@ TEST_F(HelpMenu, AMissingPageIsReportedAndNothingIsOpened)
     foundation::setProgramFolder(prefix.filePath("bin").toStdString());
 
     choose("Contents");
-    ASSERT_EQ(opener.opened.size(), 1u);
-    EXPECT_EQ(opener.opened.front(), QUrl::fromLocalFile(QDir::cleanPath(QDir(manual).filePath("Welcome.html"))));
+    EXPECT_EQ(QDir::cleanPath(QString::fromStdString(nextOpened())),
+              QDir::cleanPath(QDir(manual).filePath("Welcome.html")));
 
     std::string message;
     answerAlert(message);
@@ -112,9 +139,31 @@ TEST_F(HelpMenu, AMissingPageIsReportedAndNothingIsOpened)
     const std::string missing = QDir::cleanPath(QDir(manual).filePath("Previewing.html")).toStdString();
     EXPECT_EQ(message, "Vellicor can't show the help page " + missing +
                            " because it is missing. Reinstall Vellicor to put its help pages back.");
-    EXPECT_EQ(opener.opened.size(), 1u);
+    (void)test::spinUntil([] { return false; }, 300);
+    EXPECT_EQ(notedOpens(), 0u);
+}
+
+// The desktop's opener runs, finds nothing to open the page with and ends with an error: the user
+// reads what it said, where the page would have been.
+TEST_F(HelpMenu, AnOpenerThatEndsAtOnceWithAnErrorIsToldWithWhatItSaid)
+{
+    fs::remove(opener);
+    std::ofstream(opener) << "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 4\n";
+    fs::permissions(opener, fs::perms::owner_all, fs::perm_options::replace);
+    start();
+    const QString program = QFileInfo(VELLICOR_PROGRAM).absolutePath();
+    foundation::setProgramFolder(program.toStdString());
+    const std::string page = QDir::cleanPath(QDir(program).filePath("vl_manual/Previewing.html")).toStdString();
+
+    std::string message;
+    answerAlert(message);
+    choose("Previewing");
+    ASSERT_TRUE(test::spinUntil([&] { return !message.empty(); }));
+    EXPECT_EQ(message, "Vellicor can't show the help page " + page + " because " + opener +
+                           ", which opens it for the desktop, ended at once with exit status 4. Make a web browser "
+                           "the desktop's program for HTML files, then try again.\n\nIt said: xdg-open: no method "
+                           "available for opening '" +
+                           page + "'");
 }
 
 } // namespace
-
-#include "help_menu_test.moc"

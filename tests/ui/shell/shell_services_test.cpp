@@ -1,10 +1,8 @@
-#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMainWindow>
-#include <QObject>
 #include <QTemporaryDir>
 #include <QToolBar>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "support/ui/ui_support.h"
@@ -14,17 +12,6 @@
 
 using namespace vellicor;
 using namespace vellicor::shell;
-
-// Stands in for the desktop's program for local files: notes what it was asked to open.
-class FileOpener : public QObject {
-    Q_OBJECT
-
-public:
-    std::vector<QUrl> opened;
-
-public slots:
-    void openFile(const QUrl& url) { opened.push_back(url); }
-};
 
 namespace {
 
@@ -37,17 +24,30 @@ TEST(OpenHtmlDocument, OpensOnlyAnExistingLocalFileAndSaysWhetherItDid)
     QFile file(page);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    FileOpener opener;
-    QDesktopServices::setUrlHandler("file", &opener, "openFile");
+    // The desktop's opener, first on the path: the recording browser, which notes its arguments.
+    QTemporaryDir bin;
+    QTemporaryDir log;
+    const QString opener = QDir(bin.path()).filePath("xdg-open");
+    ASSERT_TRUE(QFile::copy(VELLICOR_FAKE_BROWSER, opener));
+    ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
+    qputenv("VELLICOR_FAKE_BROWSER_LOG", QFile::encodeName(log.path()));
+    auto noted = [&] { return QDir(log.path()).entryList({"*.args"}); };
 
     EXPECT_TRUE(openHtmlDocument(page.toStdString()));
-    ASSERT_EQ(opener.opened.size(), 1u);
-    EXPECT_EQ(opener.opened.front(), QUrl::fromLocalFile(page));
+    ASSERT_TRUE(test::spinUntil([&] { return !noted().isEmpty(); }));
+    QFile args(QDir(log.path()).filePath(noted().front()));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    // The page reaches the opener whole, as its one argument.
+    EXPECT_EQ(QString::fromUtf8(args.readAll()).split('\n'), (QStringList{opener, page, ""}));
     for (const std::string& refused : {std::string(), folder.filePath("missing.html").toStdString(),
                                        std::string("http://www.tindermoor.invalid/"), folder.path().toStdString()})
         EXPECT_FALSE(openHtmlDocument(refused)) << refused;
-    EXPECT_EQ(opener.opened.size(), 1u);
-    QDesktopServices::unsetUrlHandler("file");
+    (void)test::spinUntil([] { return false; }, 300);
+    EXPECT_EQ(noted().size(), 1);
+    qputenv("PATH", path);
+    qunsetenv("VELLICOR_FAKE_BROWSER_LOG");
 }
 
 TEST(SameFile, ComparesWhereThePathsLeadNotHowTheyAreSpelt)
@@ -91,5 +91,3 @@ TEST(MainWindowPlace, IsFittedToTheScreen)
 }
 
 } // namespace
-
-#include "shell_services_test.moc"
