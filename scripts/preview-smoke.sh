@@ -126,8 +126,8 @@ for _ in range(height):
     above = line
 faults = [f"no rgb({c}) in {path}" for c in present if tuple(map(int, c.split(","))) not in seen]
 faults += [f"rgb({c}) in {path}, which it should not show" for c in absent if tuple(map(int, c.split(","))) in seen]
-print("\n".join(faults), file=sys.stderr)
-sys.exit(1 if faults else 0)
+if faults:
+    sys.exit("\n".join(faults))
 PY
 }
 

@@ -120,8 +120,8 @@ bool readAttribute(std::string_view text, std::size_t& at, SampleElement& elemen
         return true;
     }
     const std::size_t equals = rest.find('=');
-    if (equals == std::string_view::npos || equals > 1 || (equals == 1 && std::string_view("~|^$*").find(rest[0]) ==
-                                                                                std::string_view::npos))
+    if (equals == std::string_view::npos || equals > 1 ||
+        (equals == 1 && std::string_view("~|^$*").find(rest[0]) == std::string_view::npos))
         return false;
     const std::string_view written = syntax::trimCssWhitespace(rest.substr(equals + 1));
     std::string value;
@@ -185,6 +185,8 @@ bool readPseudo(std::string_view text, std::size_t& at, SampleElement& element)
     return lower == "first-child";
 }
 
+// The element one compound selector asks for. Any byte the selector grammar does not place there
+// ('<B>', 'P.', 'svg|a') means a text no browser would apply, so the sample has nothing to show.
 std::optional<SampleElement> readCompound(std::string_view text)
 {
     if (text.empty())
@@ -226,9 +228,9 @@ std::optional<SampleElement> readCompound(std::string_view text)
 // Elements that hold no content: they have no closing tag.
 bool isVoidElement(std::string_view name)
 {
-    static const std::vector<std::string> voids{"area",  "base",  "basefont", "br",   "col",    "embed",
-                                                "frame", "hr",    "img",      "input", "isindex", "keygen",
-                                                "link",  "meta",  "param",    "source", "track",  "wbr"};
+    static const std::vector<std::string> voids{"area",  "base", "basefont", "br",     "col",     "embed",
+                                                "frame", "hr",   "img",      "input",  "isindex", "keygen",
+                                                "link",  "meta", "param",    "source", "track",   "wbr"};
     return std::find(voids.begin(), voids.end(), foundation::asciiLower(name)) != voids.end();
 }
 

@@ -12,6 +12,13 @@
 #include "support/core/temporary_folder.h"
 
 namespace vellicor::document {
+
+// A failed comparison shows the markup rather than its bytes.
+void PrintTo(const SampleMarkup& markup, std::ostream* out)
+{
+    *out << markup.opening << " ... " << (markup.closing ? *markup.closing : "(no closing)");
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -111,8 +118,8 @@ TEST(SamplePage, TheRuleShowsAsItsElementsAroundTheExplanation)
         {"UL > LI", "<BODY> <UL> <LI>" + text + "</LI> </UL> </BODY>"},
         {"UL>LI.x", "<BODY> <UL> <LI class=\"x\">" + text + "</LI> </UL> </BODY>"},
         {"H1+P", "<BODY> <H1>H1</H1> <P>" + text + "</P> </BODY>"},
-        {"DIV > H1 ~ .a+.b", "<BODY> <DIV> <H1>H1</H1> <P class=\"a\">.a</P> <P class=\"b\">" + text +
-                                 "</P> </DIV> </BODY>"},
+        {"DIV > H1 ~ .a+.b",
+         "<BODY> <DIV> <H1>H1</H1> <P class=\"a\">.a</P> <P class=\"b\">" + text + "</P> </DIV> </BODY>"},
         {"IMG + P", "<BODY> <IMG> <P>" + text + "</P> </BODY>"},
         {"A[href]", "<BODY> <A href=\"\">" + text + "</A> </BODY>"},
         {"*", "<BODY> <DIV>" + text + "</DIV> </BODY>"},
@@ -124,11 +131,11 @@ TEST(SamplePage, TheRuleShowsAsItsElementsAroundTheExplanation)
         {"LI:nth-child(2), LI.x", "<BODY> <LI class=\"x\">" + text + "</LI> </BODY>"},
         {"A[title=\"a,b\"], P", "<BODY> <A title=\"a,b\">" + text + "</A> </BODY>"},
         // What it cannot show leaves the paragraph plain, and says so.
-        {"LI:nth-child(2)", "<BODY> <P>This sample page has no element that LI:nth-child(2) selects.</P> " + text +
-                                " </BODY>"},
+        {"LI:nth-child(2)",
+         "<BODY> <P>This sample page has no element that LI:nth-child(2) selects.</P> " + text + " </BODY>"},
         {"IMG B, UL > <B>", "<BODY> <P>This sample page has no element that IMG B selects.</P> " + text + " </BODY>"},
-        {"UL > <B>", "<BODY> <P>This sample page has no element that UL &gt; &lt;B&gt; selects.</P> " + text +
-                         " </BODY>"},
+        {"UL > <B>",
+         "<BODY> <P>This sample page has no element that UL &gt; &lt;B&gt; selects.</P> " + text + " </BODY>"},
         {"UL >", "<BODY> <P>This sample page has no element that UL &gt; selects.</P> " + text + " </BODY>"},
     };
     for (const Case& c : cases)
