@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
 # Smoke check of the browser preview, for a person to run (it is no part of the test command).
 # Vellicor opens a real style sheet with live preview on and headless Chromium as its one preview
-# browser; the preview of the first rule starts Chromium on the sample page, and Chromium writes a
-# screenshot of it. Look at the picture: the rule's colours, border and background image (found
-# beside the style sheet) must show.
+# browser; the preview of the first rule starts Chromium, and Chromium writes a screenshot of the
+# page it was given. Three runs, one for each preview mode:
+#
+#   All Properties      'H1.banner' on the sample page: its colours, orange border and background
+#                       image (found beside the style sheet) must show.
+#   Current Properties  the child selector 'UL.menu > LI' on the sample page: the item on a purple
+#                       ground, and no cyan from the sheet's other rule, which this mode leaves out.
+#   Show Document       the whole sheet on a page of the user's: the banner and the purple item.
+#
+# The script checks the colours that must and must not show and says which are wrong; look at the
+# pictures too.
 #
 #   scripts/preview-smoke.sh [screenshot.png]      (build/preview-smoke.png unless told)
 #
-# Installs Debian's chromium with apt-get when it is missing, and builds Vellicor when it is not
-# built. Runs on Qt's offscreen platform, with settings, a single-instance folder and a temporary
-# folder of its own (the preview files go there, and with it), so it neither needs a display nor
-# touches the user's settings or a running Vellicor.
+# The first mode's screenshot goes where told, the others beside it ending in "-current.png" and
+# "-document.png". Installs Debian's chromium with apt-get when it is missing, and builds Vellicor
+# when it is not built. Runs on Qt's offscreen platform, with settings, a single-instance folder
+# and a temporary folder of its own (the preview files go there, and with it), so it neither needs
+# a display nor touches the user's settings or a running Vellicor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${VELLICOR_BUILD_DIR:-build}"
@@ -26,16 +35,21 @@ fi
 
 work="$(mktemp -d)"
 vellicor_pid=""
-cleanup() {
+stop_vellicor() {
     if [[ -n "$vellicor_pid" ]]; then
         kill "$vellicor_pid" 2>/dev/null || true
         wait "$vellicor_pid" 2>/dev/null || true
+        vellicor_pid=""
     fi
+}
+cleanup() {
+    stop_vellicor
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A style sheet in a folder with a blank in its name, and the image it names relatively.
+# Style sheets in a folder with a blank in its name, the image they name relatively, and a page of
+# the user's that links a style sheet of its own (which the preview replaces).
 site="$work/my site"
 mkdir -p "$site" "$work/config/Tindermoor" "$work/runtime"
 chmod 700 "$work/runtime"
@@ -43,49 +57,144 @@ base64 -d >"$site/stripes.png" <<'PNG'
 iVBORw0KGgoAAAANSUhEUgAAAAgAAAA8CAIAAADUhmxnAAAAJklEQVR42mP4v5QBK2IYUAk5uQVY0cBKjIbVaFiNhtVoWA2RsAIAo8dYH07sqYMAAAAASUVORK5CYII=
 PNG
 cat >"$site/site.css" <<'CSS'
-H1.banner { color: white; background: rgb(30, 30, 160) url(stripes.png) repeat-y; border: 8px solid orange; padding: 20px 20px 20px 40px; font-family: sans-serif }
+H1.banner { color: white; background: rgb(30, 30, 160) url(stripes.png) repeat-y; border: 8px solid rgb(255, 165, 0); padding: 20px 20px 20px 40px; font-family: sans-serif }
 
 P { color: green }
+
+UL.menu > LI { color: white; background: rgb(160, 0, 160); padding: 10px; font-family: sans-serif }
 CSS
+cat >"$site/menu.css" <<'CSS'
+UL.menu > LI { color: white; background: rgb(160, 0, 160); padding: 10px; font-family: sans-serif }
+
+BODY { background: rgb(0, 255, 255) }
+CSS
+cat >"$site/page.html" <<'HTML'
+<!DOCTYPE html>
+<html><head><title>My page</title><link rel="stylesheet" href="own.css"></head>
+<body><h1 class="banner">My page</h1><ul class="menu"><li>One item</li></ul><p>Some text.</p></body></html>
+HTML
 
 # The browser that Vellicor starts: Chromium, headless, taking the screenshot of the page it is
-# given as its one argument.
+# given as its one argument to the file that the run names.
 browser="$work/shot browser"
 cat >"$browser" <<SH
 #!/bin/sh
 exec "$chromium_bin" --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,500 \\
-    --screenshot="$shot.part.png" "\$1" >"$work/chromium.log" 2>&1
+    --screenshot="\$(cat "$work/shot-to")" "\$1" >>"$work/chromium.log" 2>&1
 SH
 chmod 700 "$browser"
 
-cat >"$work/config/Tindermoor/Vellicor.ini" <<INI
+# Whether the picture holds pixels of each colour of `present` and of none of `absent` (colours
+# as "r,g,b", separated by blanks).
+check_colours() {
+    python3 - "$@" <<'PY'
+import struct, sys, zlib
+
+path, present, absent = sys.argv[1], sys.argv[2].split(), sys.argv[3].split()
+data = open(path, "rb").read()
+width, height, depth, kind = struct.unpack(">IIBB", data[16:26])
+if depth != 8 or kind not in (2, 6):
+    sys.exit(f"{path}: a PNG of a kind this check does not read")
+channels = 3 if kind == 2 else 4
+at, packed = 8, b""
+while at < len(data):
+    length, name = struct.unpack(">I4s", data[at:at + 8])
+    if name == b"IDAT":
+        packed += data[at + 8:at + 8 + length]
+    at += 12 + length
+raw = zlib.decompress(packed)
+stride = width * channels
+seen, above, at = set(), bytearray(stride), 0
+for _ in range(height):
+    kind_of_filter, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+    at += 1 + stride
+    for i in range(stride):
+        left = line[i - channels] if i >= channels else 0
+        up, corner = above[i], above[i - channels] if i >= channels else 0
+        if kind_of_filter == 1:
+            line[i] = (line[i] + left) & 255
+        elif kind_of_filter == 2:
+            line[i] = (line[i] + up) & 255
+        elif kind_of_filter == 3:
+            line[i] = (line[i] + (left + up) // 2) & 255
+        elif kind_of_filter == 4:
+            p = left + up - corner
+            pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+            line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+    for i in range(0, stride, channels):
+        seen.add((line[i], line[i + 1], line[i + 2]))
+    above = line
+faults = [f"no rgb({c}) in {path}" for c in present if tuple(map(int, c.split(","))) not in seen]
+faults += [f"rgb({c}) in {path}, which it should not show" for c in absent if tuple(map(int, c.split(","))) in seen]
+if faults:
+    sys.exit("\n".join(faults))
+PY
+}
+
+failures=0
+# One run: Vellicor opens `sheet` in preview mode `mode` (with `document` as its preview
+# document, when given) and the first preview's screenshot goes to `picture`.
+run_mode() {
+    local mode="$1" sheet="$2" picture="$3" document="${4:-}"
+    echo "$picture.part.png" >"$work/shot-to"
+    rm -f "$picture" "$picture.part.png"
+    cat >"$work/config/Tindermoor/Vellicor.ini" <<INI
 [Software]
 Tindermoor\\Vellicor\\1.5\\ToolbarLive%20Preview%3F\\Live%20Preview%3F=TRUE
-Tindermoor\\Vellicor\\1.5\\ToolbarPreview%20Mode%20Name\\Preview%20Mode%20Name=All Properties
+Tindermoor\\Vellicor\\1.5\\ToolbarPreview%20Mode%20Name\\Preview%20Mode%20Name=$mode
 Tindermoor\\Vellicor\\1.5\\ToolbarPreview%20Browsers\\Preview%20Browsers=( \\"$browser\\" )
 Tindermoor\\Vellicor\\1.5\\ToolbarCurrent%20Preview%20Browsers\\Current%20Preview%20Browsers=( \\"$browser\\" )
 Tindermoor\\Vellicor\\1.5\\ToolbarShow%20Assistant%3F\\Show%20Assistant%3F=FALSE
 INI
+    if [[ -n "$document" ]]; then
+        cat >>"$work/config/Tindermoor/Vellicor.ini" <<INI
+Tindermoor\\Vellicor\\1.5\\ToolbarPreview%20Documents\\Preview%20Documents=( \\"$document\\" )
+Tindermoor\\Vellicor\\1.5\\ToolbarCurrent%20Preview%20Document\\Current%20Preview%20Document=$document
+INI
+    fi
+    QT_QPA_PLATFORM=offscreen TMPDIR="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+        "$build_dir/src/vellicor" "$sheet" >"$work/vellicor.log" 2>&1 &
+    vellicor_pid=$!
 
-rm -f "$shot" "$shot.part.png"
-QT_QPA_PLATFORM=offscreen TMPDIR="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-    "$build_dir/src/vellicor" "$site/site.css" >"$work/vellicor.log" 2>&1 &
-vellicor_pid=$!
-
-for _ in $(seq 1 120); do
-    [[ -s "$shot.part.png" ]] && break
-    if ! kill -0 "$vellicor_pid" 2>/dev/null; then
-        echo "Vellicor ended before the preview:" >&2
-        cat "$work/vellicor.log" >&2
+    for _ in $(seq 1 120); do
+        [[ -s "$picture.part.png" ]] && break
+        if ! kill -0 "$vellicor_pid" 2>/dev/null; then
+            echo "Vellicor ended before the preview in mode $mode:" >&2
+            cat "$work/vellicor.log" >&2
+            exit 1
+        fi
+        sleep 1
+    done
+    if [[ ! -s "$picture.part.png" ]]; then
+        echo "No screenshot in mode $mode after two minutes. Chromium said:" >&2
+        cat "$work/chromium.log" >&2 || true
         exit 1
     fi
     sleep 1
-done
-if [[ ! -s "$shot.part.png" ]]; then
-    echo "No screenshot after two minutes. Chromium said:" >&2
-    cat "$work/chromium.log" >&2 || true
-    exit 1
-fi
-sleep 1
-mv "$shot.part.png" "$shot"
-echo "Preview of 'H1.banner' in headless Chromium: $shot"
+    stop_vellicor
+    mv "$picture.part.png" "$picture"
+}
+
+# Each mode: its screenshot, then the colours that must show and those that must not.
+shoot() {
+    local title="$1" present="$2" absent="$3"
+    shift 3
+    run_mode "$@"
+    if check_colours "$3" "$present" "$absent"; then
+        echo "$title: $3"
+    else
+        echo "$title: WRONG, see $3" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+orange="255,165,0"
+purple="160,0,160"
+cyan="0,255,255"
+shoot "All Properties, 'H1.banner' on the sample page" "$orange" "$purple" \
+    "All Properties" "$site/site.css" "$shot"
+shoot "Current Properties, the child selector 'UL.menu > LI' on the sample page" "$purple" "$cyan" \
+    "Current Properties" "$site/menu.css" "${shot%.png}-current.png"
+shoot "Show Document, the whole sheet on my page.html" "$orange $purple" "" \
+    "Show Document" "$site/site.css" "${shot%.png}-document.png" "$site/page.html"
+exit $((failures > 0))

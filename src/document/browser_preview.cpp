@@ -1,10 +1,12 @@
 #include "document/browser_preview.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "document/css_style_sheet_1_2.h"
 #include "document/html_routines.h"
@@ -14,6 +16,7 @@
 #include "foundation/kel_text_file.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
+#include "model/syntax/character_classes.h"
 #include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::document {
@@ -24,18 +27,6 @@ PreviewPort* previewPort = nullptr;
 
 // Seconds from 1 January 1904 to 1 January 1970.
 constexpr std::time_t secondsFrom1904To1970 = 2082844800;
-
-std::vector<std::string_view> splitAt(std::string_view text, char separator)
-{
-    std::vector<std::string_view> pieces;
-    for (std::size_t start = 0;;) {
-        const auto at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos)
-            return pieces;
-        start = at + 1;
-    }
-}
 
 std::string joined(const std::vector<std::string>& pieces)
 {
@@ -48,19 +39,270 @@ std::string joined(const std::vector<std::string>& pieces)
     return out;
 }
 
-// The markup of a selector with a class or an ID after `at`: `attribute` names which.
-SampleMarkup markupWithName(std::string_view selector, std::size_t at, std::string_view attribute)
-{
-    const std::string name = escapeHtml(selector.substr(at + 1));
-    if (at > 0) {
-        const std::string element = escapeHtml(selector.substr(0, at));
-        if (name.empty())
-            return {"", std::nullopt};
-        return {"<" + element + " " + std::string(attribute) + "=\"" + name + "\">", "</" + element + ">"};
+// An element of the sample page as one compound selector asks for it.
+struct SampleElement {
+    std::string name; // empty when the selector names no element, or names "*"
+    bool universal = false;
+    // A link shows :hover, :active and :focus best, and is the only element :link and :visited
+    // select.
+    bool prefersLink = false;
+    bool mustBeLink = false;
+    std::vector<std::pair<std::string, std::string>> attributes;
+
+    std::string* findAttribute(std::string_view attribute)
+    {
+        for (auto& [name, value] : attributes)
+            if (foundation::asciiLower(name) == foundation::asciiLower(attribute))
+                return &value;
+        return nullptr;
     }
+    // The first value an attribute is given is the one it keeps.
+    void setAttribute(std::string_view attribute, std::string value)
+    {
+        if (!findAttribute(attribute))
+            attributes.emplace_back(attribute, std::move(value));
+    }
+    // A class, or a word of a "~=" value, joins the words that the attribute already has.
+    void addWord(std::string_view attribute, const std::string& word)
+    {
+        if (std::string* words = findAttribute(attribute))
+            *words += " " + word;
+        else
+            attributes.emplace_back(attribute, word);
+    }
+};
+
+bool isHtmlWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+
+// The name that starts at `at` as CSS reads it (its escapes undone), `at` moved past it; nothing
+// when no name starts there.
+std::optional<std::string> readName(std::string_view text, std::size_t& at)
+{
+    const std::size_t start = at;
+    while (syntax::continuesName(text, at))
+        at = text[at] == '\\' ? syntax::escapeEnd(text, at) : at + 1;
+    if (at == start)
+        return std::nullopt;
+    return syntax::stringContentValue(text.substr(start, at - start));
+}
+
+// Whether a name can stand in a tag as it is: a tag name begins with a letter, and neither holds
+// a byte that would end it or need escaping.
+bool isMarkupName(std::string_view name, bool tag)
+{
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return !name.empty() && (!tag || letter(name.front())) &&
+           std::all_of(name.begin(), name.end(), [](char c) { return syntax::isNameByte(c); });
+}
+
+bool isWord(std::string_view value)
+{
+    return !value.empty() && std::none_of(value.begin(), value.end(), isHtmlWhitespace);
+}
+
+// '[att]', '[att=val]', '[att~=val]', '[att|=val]' (and the later '^=', '$=' and '*=', which the
+// value itself also satisfies) from the "[" at `at`, `at` moved past its "]".
+bool readAttribute(std::string_view text, std::size_t& at, SampleElement& element)
+{
+    const syntax::Extent group = syntax::groupExtent(text, at);
+    if (!group.closed)
+        return false;
+    const std::string_view inside = syntax::trimCssWhitespace(text.substr(at + 1, group.end - at - 2));
+    at = group.end;
+    std::size_t i = 0;
+    const std::optional<std::string> attribute = readName(inside, i);
+    if (!attribute || !isMarkupName(*attribute, false))
+        return false;
+    const std::string_view rest = syntax::trimCssWhitespace(inside.substr(i));
+    if (rest.empty()) {
+        element.setAttribute(*attribute, "");
+        return true;
+    }
+    const std::size_t equals = rest.find('=');
+    if (equals == std::string_view::npos || equals > 1 ||
+        (equals == 1 && std::string_view("~|^$*").find(rest[0]) == std::string_view::npos))
+        return false;
+    const std::string_view written = syntax::trimCssWhitespace(rest.substr(equals + 1));
+    std::string value;
+    if (!written.empty() && syntax::opensString(written.front())) {
+        if (syntax::stringEnd(written, 0) != written.size())
+            return false;
+        value = syntax::stringValue(written);
+    } else {
+        std::size_t end = 0;
+        const std::optional<std::string> name = readName(written, end);
+        if (!name || end != written.size())
+            return false;
+        value = *name;
+    }
+    if (equals == 1 && rest[0] == '~') {
+        if (!isWord(value))
+            return false;
+        element.addWord(*attribute, value);
+    } else {
+        element.setAttribute(*attribute, std::move(value));
+    }
+    return true;
+}
+
+// A pseudo-class or pseudo-element from the ":" at `at`, `at` moved past it. Those of CSS2 the
+// sample can show; any other selects by what the sample has no way to give.
+bool readPseudo(std::string_view text, std::size_t& at, SampleElement& element)
+{
+    const bool pseudoElement = text.substr(at, 2) == "::";
+    at += pseudoElement ? 2 : 1;
+    const std::optional<std::string> name = readName(text, at);
+    if (!name)
+        return false;
+    const std::string lower = foundation::asciiLower(*name);
+    if (at < text.size() && text[at] == '(') {
+        const syntax::Extent group = syntax::groupExtent(text, at);
+        if (lower != "lang" || pseudoElement || !group.closed)
+            return false;
+        const std::string_view written = syntax::trimCssWhitespace(text.substr(at + 1, group.end - at - 2));
+        at = group.end;
+        std::size_t end = 0;
+        const std::optional<std::string> language = readName(written, end);
+        if (!language || end != written.size())
+            return false;
+        element.setAttribute("lang", *language);
+        return true;
+    }
+    for (const char* shownOnItsElement : {"first-line", "first-letter", "before", "after"})
+        if (lower == shownOnItsElement)
+            return true;
+    if (pseudoElement)
+        return false;
+    if (lower == "link" || lower == "visited") {
+        element.mustBeLink = true;
+        return true;
+    }
+    if (lower == "hover" || lower == "active" || lower == "focus") {
+        element.prefersLink = true;
+        return true;
+    }
+    return lower == "first-child";
+}
+
+// The element one compound selector asks for. Any byte the selector grammar does not place there
+// ('<B>', 'P.', 'svg|a') means a text no browser would apply, so the sample has nothing to show.
+std::optional<SampleElement> readCompound(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    SampleElement element;
+    std::size_t at = 0;
+    if (text.starts_with('*')) {
+        element.universal = true;
+        at = 1;
+    } else if (const std::optional<std::string> name = readName(text, at)) {
+        if (!isMarkupName(*name, true))
+            return std::nullopt;
+        element.name = *name;
+    }
+    while (at < text.size()) {
+        const char sign = text[at];
+        if (sign == '.' || sign == '#') {
+            ++at;
+            const std::optional<std::string> name = readName(text, at);
+            if (!name || (sign == '.' && !isWord(*name)))
+                return std::nullopt;
+            if (sign == '.')
+                element.addWord("class", *name);
+            else
+                element.setAttribute("ID", *name);
+        } else if (sign == '[') {
+            if (!readAttribute(text, at, element))
+                return std::nullopt;
+        } else if (sign == ':') {
+            if (!readPseudo(text, at, element))
+                return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return element;
+}
+
+// Elements that hold no content: they have no closing tag.
+bool isVoidElement(std::string_view name)
+{
+    static const std::vector<std::string> voids{"area",  "base", "basefont", "br",     "col",     "embed",
+                                                "frame", "hr",   "img",      "input",  "isindex", "keygen",
+                                                "link",  "meta", "param",    "source", "track",   "wbr"};
+    return std::find(voids.begin(), voids.end(), foundation::asciiLower(name)) != voids.end();
+}
+
+// The markup of a compound selector; `plainElement` is the element it gets when it names none.
+std::optional<SampleMarkup> markupOf(std::string_view selector, std::string_view plainElement)
+{
+    std::optional<SampleElement> element = readCompound(selector);
+    if (!element)
+        return std::nullopt;
+    const bool link = element->mustBeLink || element->prefersLink;
+    std::string name = element->name;
     if (name.empty())
-        return {"", std::string()};
-    return {"<P " + std::string(attribute) + "=\"" + name + "\">", "</P>"};
+        name = link ? "A" : element->universal ? "DIV" : std::string(plainElement);
+    const bool isLink = foundation::asciiLower(name) == "a";
+    if (element->mustBeLink && !isLink)
+        return std::nullopt;
+    if (link && isLink)
+        element->setAttribute("HREF", "");
+    std::string opening = "<" + name;
+    for (const auto& [attribute, value] : element->attributes)
+        opening += " " + attribute + "=\"" + escapeHtml(value) + "\"";
+    opening += ">";
+    if (isVoidElement(name))
+        return SampleMarkup{std::move(opening), std::nullopt};
+    return SampleMarkup{std::move(opening), "</" + name + ">"};
+}
+
+// The markup around the paragraph for one selector of a group: the openings (and whole sibling
+// elements) before it and the closings after it. Nothing when the selector cannot be shown.
+std::optional<std::pair<std::string, std::string>> markupAround(std::string_view selector)
+{
+    static constexpr std::string_view combinators = " \t\r\n\f>+~";
+    static constexpr std::string_view signs = ">+~";
+    std::vector<std::string> before;
+    std::vector<std::string> closings;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t end = std::min(syntax::findOutsideGroups(selector, at, combinators), selector.size());
+        const std::string_view compound = selector.substr(at, end - at);
+        at = end;
+        while (at < selector.size() && isHtmlWhitespace(selector[at]))
+            ++at;
+        char combinator = at < selector.size() ? ' ' : '\0';
+        if (at < selector.size() && signs.find(selector[at]) != std::string_view::npos) {
+            combinator = selector[at++];
+            while (at < selector.size() && isHtmlWhitespace(selector[at]))
+                ++at;
+            if (at == selector.size())
+                return std::nullopt;
+        }
+        const bool holdsNext = combinator == ' ' || combinator == '>';
+        std::optional<SampleMarkup> markup = markupOf(compound, holdsNext ? "DIV" : "P");
+        if (!markup)
+            return std::nullopt;
+        if (combinator == '\0') {
+            before.push_back(std::move(markup->opening));
+            if (markup->closing)
+                closings.push_back(std::move(*markup->closing));
+            break;
+        }
+        if (holdsNext) {
+            if (!markup->closing)
+                return std::nullopt;
+            before.push_back(std::move(markup->opening));
+            closings.push_back(std::move(*markup->closing));
+        } else {
+            // The sibling before the selected element shows what it stands for.
+            before.push_back(markup->opening +
+                             (markup->closing ? escapeHtml(compound) + *markup->closing : std::string()));
+        }
+    }
+    std::reverse(closings.begin(), closings.end());
+    return std::pair{joined(before), joined(closings)};
 }
 
 // Whether a URL names its own scheme ("http:", "data:") or its own root, so that no base applies.
@@ -271,25 +513,7 @@ std::string escapeHtml(std::string_view text)
     return out;
 }
 
-SampleMarkup selectorToMarkup(std::string_view selector)
-{
-    const auto colon = selector.find(':');
-    if (colon != std::string_view::npos) {
-        for (std::string_view pseudo : {"link", "active", "visited", "hover"})
-            if (selector.find(pseudo) != std::string_view::npos)
-                return {"<A HREF=\"\">", "</A>"};
-        if (colon == 0)
-            return {"<P>", "</P>"};
-        const std::string element = escapeHtml(selector.substr(0, colon));
-        return {"<" + element + ">", "</" + element + ">"};
-    }
-    if (const auto dot = selector.find('.'); dot != std::string_view::npos)
-        return markupWithName(selector, dot, "class");
-    if (const auto hash = selector.find('#'); hash != std::string_view::npos)
-        return markupWithName(selector, hash, "ID");
-    const std::string element = escapeHtml(selector);
-    return {"<" + element + ">", "</" + element + ">"};
-}
+std::optional<SampleMarkup> selectorToMarkup(std::string_view selector) { return markupOf(selector, "P"); }
 
 const std::string& getPreviewHtmlDefinition()
 {
@@ -303,28 +527,20 @@ std::string getBrowserPreviewString() { return foundation::getMessage("Browser P
 
 std::string makeSamplePage(std::string_view selector, std::string_view documentName, std::string_view styleSheetName)
 {
-    std::vector<std::string_view> taken;
-    if (const auto group = splitAt(selector, ','); group.size() > 1) {
-        taken.push_back(syntax::trimCssWhitespace(group.front()));
-    } else if (const auto context = splitAt(selector, ' '); context.size() > 1) {
-        for (std::string_view piece : context)
-            if (!piece.empty())
-                taken.push_back(piece);
-    } else {
-        taken.push_back(selector);
+    const std::vector<std::string_view> group = syntax::splitOutsideGroups(selector, ',');
+    std::optional<std::pair<std::string, std::string>> around;
+    for (std::string_view piece : group)
+        if ((around = markupAround(syntax::trimCssWhitespace(piece))))
+            break;
+    if (!around) {
+        const std::string cannot = foundation::substitute(foundation::getMessage("Sample Has No Element For"),
+                                                          {escapeHtml(syntax::trimCssWhitespace(group.front()))});
+        around = std::pair{"<P>" + cannot + "</P> ", std::string()};
     }
-    std::vector<std::string> openings;
-    std::vector<std::string> closings;
-    for (std::string_view piece : taken) {
-        SampleMarkup markup = selectorToMarkup(piece);
-        openings.push_back(std::move(markup.opening));
-        if (markup.closing)
-            closings.insert(closings.begin(), std::move(*markup.closing));
-    }
-    const std::string closing = joined(closings);
-    const bool closesBody = foundation::asciiLower(closing).find("body") != std::string::npos;
+    const auto& [openings, closings] = *around;
+    const bool closesBody = foundation::asciiLower(closings).find("body") != std::string::npos;
     const std::string body = foundation::substitute(closesBody ? "^0^1^2" : "<BODY> ^0^1^2 </BODY>",
-                                                    {joined(openings), getBrowserPreviewString(), closing});
+                                                    {openings, getBrowserPreviewString(), closings});
     const std::string title = foundation::substitute("^0 Selector of Style Sheet ^1",
                                                      {escapeHtml(selector), escapeHtml(documentName)});
     return foundation::substitute(getPreviewHtmlDefinition(), {title, escapeHtml(styleSheetName), body});

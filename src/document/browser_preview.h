@@ -26,14 +26,17 @@ class CssStyleSheet12;
 // Text made safe to stand in HTML content or in an attribute value.
 std::string escapeHtml(std::string_view text);
 
-// The sample markup for one simple selector: an opening tag and, when there is one, a closing
-// tag. Every part of the selector that goes into the markup is HTML-escaped.
+// The sample markup for one compound selector ('P.note', 'A[href]:hover', '*'): an opening tag
+// and, for an element that holds content, a closing tag. Names and values come from the selector
+// as CSS reads them (its escapes and quotes undone) and are HTML-escaped. Nothing for a selector
+// that no element of the sample can match: an unknown pseudo-class, a name no tag can carry, a
+// text that is no selector.
 struct SampleMarkup {
     std::string opening;
     std::optional<std::string> closing;
     bool operator==(const SampleMarkup&) const = default;
 };
-SampleMarkup selectorToMarkup(std::string_view selector);
+std::optional<SampleMarkup> selectorToMarkup(std::string_view selector);
 
 // The page template: ^0 the title, ^1 the style sheet's address, ^2 the body; lines end in a lone
 // carriage return.
@@ -42,8 +45,11 @@ const std::string& getPreviewHtmlDefinition();
 std::string getBrowserPreviewString();
 
 // The sample page for a rule whose selector text is `selector`, in the document named
-// `documentName`, linked to `styleSheetName`. A group shows its first selector, a contextual
-// selector one element inside the other (closed in reverse order).
+// `documentName`, linked to `styleSheetName`. A group shows its first selector that the sample
+// can show; descendants and children stand one element inside the other, an adjacent or later
+// sibling after an element of its own, and the paragraph stands in the element the selector
+// selects. A selector that the sample cannot show leaves the paragraph plain, under a line that
+// says so.
 std::string makeSamplePage(std::string_view selector, std::string_view documentName, std::string_view styleSheetName);
 
 // --- Addresses.

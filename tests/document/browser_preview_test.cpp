@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -11,6 +12,13 @@
 #include "support/core/temporary_folder.h"
 
 namespace vellicor::document {
+
+// A failed comparison shows the markup rather than its bytes.
+void PrintTo(const SampleMarkup& markup, std::ostream* out)
+{
+    *out << markup.opening << " ... " << (markup.closing ? *markup.closing : "(no closing)");
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,28 +31,59 @@ std::string readFile(const std::string& path)
     return text.str();
 }
 
-TEST(SelectorToMarkup, EachKindOfSimpleSelectorGivesItsSampleElement)
+TEST(SelectorToMarkup, EachKindOfCompoundSelectorGivesAnElementItSelects)
 {
     struct Case {
         std::string selector;
-        SampleMarkup markup;
+        std::optional<SampleMarkup> markup;
     };
     const Case cases[] = {
-        {"H1", {"<H1>", "</H1>"}},
-        {"A:hover", {"<A HREF=\"\">", "</A>"}},
-        {"A:link", {"<A HREF=\"\">", "</A>"}},
-        {"P:first-line", {"<P>", "</P>"}},
-        {":first-letter", {"<P>", "</P>"}},
-        {"P.note", {"<P class=\"note\">", "</P>"}},
-        {".note", {"<P class=\"note\">", "</P>"}},
-        {"#main", {"<P ID=\"main\">", "</P>"}},
-        {"DIV#main", {"<DIV ID=\"main\">", "</DIV>"}},
-        {"P.", {"", std::nullopt}},
-        {".", {"", ""}},
-        // What the user typed never becomes markup of its own.
-        {"P.a\"><script>x</script>", {"<P class=\"a&quot;&gt;&lt;script&gt;x&lt;/script&gt;\">", "</P>"}},
-        {"<B>", {"<&lt;B&gt;>", "</&lt;B&gt;>"}},
-        {"#a&b", {"<P ID=\"a&amp;b\">", "</P>"}},
+        {"H1", SampleMarkup{"<H1>", "</H1>"}},
+        {"*", SampleMarkup{"<DIV>", "</DIV>"}},
+        {"*.note", SampleMarkup{"<DIV class=\"note\">", "</DIV>"}},
+        {"P.note", SampleMarkup{"<P class=\"note\">", "</P>"}},
+        {".note", SampleMarkup{"<P class=\"note\">", "</P>"}},
+        {"P.a.b", SampleMarkup{"<P class=\"a b\">", "</P>"}},
+        {"#main", SampleMarkup{"<P ID=\"main\">", "</P>"}},
+        {"DIV#main.x", SampleMarkup{"<DIV ID=\"main\" class=\"x\">", "</DIV>"}},
+        // Attribute selectors: the value given satisfies every operator.
+        {"a[href]", SampleMarkup{"<a href=\"\">", "</a>"}},
+        {"A[ title = \"x y\" ]", SampleMarkup{"<A title=\"x y\">", "</A>"}},
+        {"P[rel~=a][rel~='b']", SampleMarkup{"<P rel=\"a b\">", "</P>"}},
+        {"[lang|=en]", SampleMarkup{"<P lang=\"en\">", "</P>"}},
+        {"A[href^=http]", SampleMarkup{"<A href=\"http\">", "</A>"}},
+        // Pseudo-classes and pseudo-elements.
+        {"A:hover", SampleMarkup{"<A HREF=\"\">", "</A>"}},
+        {"A.nav:LINK", SampleMarkup{"<A class=\"nav\" HREF=\"\">", "</A>"}},
+        {":visited", SampleMarkup{"<A HREF=\"\">", "</A>"}},
+        {":focus", SampleMarkup{"<A HREF=\"\">", "</A>"}},
+        {"A[href=\"#top\"]:active", SampleMarkup{"<A href=\"#top\">", "</A>"}},
+        {"DIV:hover", SampleMarkup{"<DIV>", "</DIV>"}},
+        {"LI:first-child", SampleMarkup{"<LI>", "</LI>"}},
+        {"P:lang(fr)", SampleMarkup{"<P lang=\"fr\">", "</P>"}},
+        {"P:first-line", SampleMarkup{"<P>", "</P>"}},
+        {":first-letter", SampleMarkup{"<P>", "</P>"}},
+        {"P::before", SampleMarkup{"<P>", "</P>"}},
+        {"IMG", SampleMarkup{"<IMG>", std::nullopt}},
+        // Names and values as CSS reads them, escaped for HTML.
+        {".a\\:b", SampleMarkup{"<P class=\"a:b\">", "</P>"}},
+        {".\\3C b", SampleMarkup{"<P class=\"&lt;b\">", "</P>"}},
+        {"P[title='<\"&\\'>']", SampleMarkup{"<P title=\"&lt;&quot;&amp;&#39;&gt;\">", "</P>"}},
+        // What no element of the sample can match, or is no selector, gives no markup at all.
+        {"P.", std::nullopt},
+        {".", std::nullopt},
+        {"", std::nullopt},
+        {"<B>", std::nullopt},
+        {"#a&b", std::nullopt},
+        {"P.a\"><script>x</script>", std::nullopt},
+        {"P:link", std::nullopt},
+        {"LI:nth-child(2)", std::nullopt},
+        {"TD:row[2%+1]", std::nullopt},
+        {"P::hover", std::nullopt},
+        {"A[href", std::nullopt},
+        {"svg|a", std::nullopt},
+        {"\\31 23", std::nullopt},
+        {".a\\ b", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(selectorToMarkup(c.selector), c.markup) << c.selector;
@@ -74,6 +113,30 @@ TEST(SamplePage, TheRuleShowsAsItsElementsAroundTheExplanation)
         {"DIV  P.note", "<BODY> <DIV> <P class=\"note\">" + text + "</P> </DIV> </BODY>"},
         {"BODY", "<BODY>" + text + "</BODY>"},
         {"TBODY", "<TBODY>" + text + "</TBODY>"},
+        // The paragraph stands in the element selected: a child inside its parent, an adjacent or
+        // later sibling after an element of its own, which shows what it stands for.
+        {"UL > LI", "<BODY> <UL> <LI>" + text + "</LI> </UL> </BODY>"},
+        {"UL>LI.x", "<BODY> <UL> <LI class=\"x\">" + text + "</LI> </UL> </BODY>"},
+        {"H1+P", "<BODY> <H1>H1</H1> <P>" + text + "</P> </BODY>"},
+        {"DIV > H1 ~ .a+.b",
+         "<BODY> <DIV> <H1>H1</H1> <P class=\"a\">.a</P> <P class=\"b\">" + text + "</P> </DIV> </BODY>"},
+        {"IMG + P", "<BODY> <IMG> <P>" + text + "</P> </BODY>"},
+        {"A[href]", "<BODY> <A href=\"\">" + text + "</A> </BODY>"},
+        {"*", "<BODY> <DIV>" + text + "</DIV> </BODY>"},
+        // An element that holds another is a DIV when the selector names none: a P would end
+        // before a block inside it.
+        {".menu LI", "<BODY> <DIV class=\"menu\"> <LI>" + text + "</LI> </DIV> </BODY>"},
+        {"BODY > P", "<BODY> <P>" + text + "</P> </BODY>"},
+        // A group shows the first of its selectors that the sample can show.
+        {"LI:nth-child(2), LI.x", "<BODY> <LI class=\"x\">" + text + "</LI> </BODY>"},
+        {"A[title=\"a,b\"], P", "<BODY> <A title=\"a,b\">" + text + "</A> </BODY>"},
+        // What it cannot show leaves the paragraph plain, and says so.
+        {"LI:nth-child(2)",
+         "<BODY> <P>This sample page has no element that LI:nth-child(2) selects.</P> " + text + " </BODY>"},
+        {"IMG B, UL > <B>", "<BODY> <P>This sample page has no element that IMG B selects.</P> " + text + " </BODY>"},
+        {"UL > <B>",
+         "<BODY> <P>This sample page has no element that UL &gt; &lt;B&gt; selects.</P> " + text + " </BODY>"},
+        {"UL >", "<BODY> <P>This sample page has no element that UL &gt; selects.</P> " + text + " </BODY>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(bodyOf(makeSamplePage(c.selector, "site.css", "vl-preview1.css")), c.body) << c.selector;

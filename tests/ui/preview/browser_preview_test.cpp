@@ -233,6 +233,38 @@ TEST_F(BrowserPreviewTest, PreviewNowShowsTheCurrentRuleOnItsSamplePageInTheChos
     EXPECT_TRUE(alerts.empty());
 }
 
+TEST_F(BrowserPreviewTest, TheSamplePageHoldsAnElementThatTheRuleSelects)
+{
+    const std::string kinds = writeFile("kinds.css", "UL > LI { color: red }\r\n\r\nH1+P { color: green }\r\n\r\n"
+                                                     "A[href] { color: blue }\r\n\r\n* { color: gray }\r\n\r\n"
+                                                     "LI:nth-child(2) { color: red }\r\n");
+    start(kinds);
+    chooseBrowsers({browser});
+    struct Case {
+        int row;
+        std::string start;
+        std::string end;
+    };
+    const Case cases[] = {
+        {1, "<BODY> <UL> <LI>Various browsers", "</LI> </UL> </BODY>"},
+        {2, "<BODY> <H1>H1</H1> <P>Various browsers", "</P> </BODY>"},
+        {3, "<BODY> <A href=\"\">Various browsers", "</A> </BODY>"},
+        {4, "<BODY> <DIV>Various browsers", "</DIV> </BODY>"},
+        {5, "<BODY> <P>This sample page has no element that LI:nth-child(2) selects.</P> Various browsers", " </BODY>"},
+    };
+    for (const Case& c : cases) {
+        forgetLaunches();
+        test::frontStyleSheetWindow()->findWindowItem("The Selectors").setSelectList({c.row});
+        choose("Preview Now");
+        const auto runs = launches(1);
+        ASSERT_EQ(runs.size(), 1u) << c.row;
+        const std::string text = readFile(pathOfUrl(runs[0].at(1)));
+        EXPECT_NE(text.find(c.start), npos) << text;
+        EXPECT_NE(text.find(c.end + "\r\r</HTML>"), npos) << text;
+    }
+    EXPECT_TRUE(alerts.empty());
+}
+
 TEST_F(BrowserPreviewTest, WithoutBrowsersTheUserMaySetThemUpAndThePreviewGoesOn)
 {
     start(sheet);
