@@ -128,6 +128,31 @@ TEST_F(SavingTest, OpeningAFileWhoseSaveWasCutOffOffersTheTextItKept)
     EXPECT_TRUE(keptCopies().empty()) << "the file holds the kept text now";
 }
 
+// A page whose style sheet is edited is saved from the page the interrupted save kept, not from
+// the torn file.
+TEST_F(SavingTest, AKeptPageIsSavedWithItsStyleSheet)
+{
+    const std::string path = writeFile(
+        "site.css", "<html><head><style>p { color: red }</style></head><body>the old page's long text</body></html>");
+    fs::create_hard_link(path, folder.filePath("other-name.css").toStdString());
+    const std::string page = "<html><head><style>em { color: blue }</style></head><body>the new page</body></html>";
+    ASSERT_TRUE(test::saveKilledAt(path, page, "writing in place"));
+    start();
+    std::string interrupted, html;
+    answerOpenDialog(path);
+    answerQuestion(interrupted, "Yes");
+    answerQuestion(html, "Yes");
+    choose("Open");
+    EXPECT_EQ(html, "This is an HTML Document. Do you want to edit the style sheet in its HEAD?");
+    EXPECT_EQ(selectors(), std::vector<std::string>{"em"});
+    choose("Save");
+    const std::string saved = read(path);
+    EXPECT_TRUE(saved.starts_with("<html><head>")) << saved;
+    EXPECT_TRUE(saved.ends_with("</head><body>the new page</body></html>")) << saved;
+    EXPECT_NE(saved.find("em\r\n{color: blue}"), std::string::npos) << saved;
+    EXPECT_TRUE(keptCopies().empty());
+}
+
 // Any other answer leaves the kept copy where it is, through later saves, for the next opening.
 TEST_F(SavingTest, TheKeptTextStaysUnlessTheUserOpensIt)
 {
