@@ -1,7 +1,9 @@
 #include "document/css_style_sheet_1_2.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #include "document/browser_preview.h"
 #include "document/css_statement_task.h"
@@ -206,11 +208,40 @@ bool CssStyleSheet12::readData()
     foundation::clearErrorHandler();
     if (file_.getFileSpecification().empty() && !chooseFile(file_))
         return false;
-    const auto text = readTextData(file_);
+    auto text = readTextData(file_);
+    if (const auto copy = file_.findKeptCopy())
+        text = chooseKeptText(*copy, text);
     if (!text)
         return false;
     setTextualRepresentation(foldedFileText(*text));
     return true;
+}
+
+std::optional<std::string> CssStyleSheet12::chooseKeptText(const std::string& copyPath,
+                                                           const std::optional<std::string>& fileText)
+{
+    // The program's own text, which it wrote, read without a word: the error holder keeps why the
+    // file could not be read. A copy that cannot be read offers nothing; one that the file holds
+    // whole is not needed.
+    foundation::KelTextFile copy(copyPath);
+    const auto kept = copy.readAll();
+    if (!kept)
+        return fileText;
+    if (fileText && *fileText == *kept) {
+        (void)copy.deleteFile();
+        return fileText;
+    }
+    const std::string answer = foundation::showGenericAlert(
+        foundation::substitute(foundation::getMessage("Earlier Save Interrupted"), {getName(), copy.getName()}), 2);
+    if (answer == "No")
+        return fileText;
+    foundation::clearErrorHandler();
+    if (answer != "Yes")
+        return std::nullopt;
+    // Changed, so that saving gives the file the text it was meant to get.
+    keptCopy_ = KeptCopy{file_.getFileSpecification(), copyPath};
+    setDirty(true);
+    return kept;
 }
 
 bool CssStyleSheet12::writeDocument()
@@ -218,8 +249,11 @@ bool CssStyleSheet12::writeDocument()
     const std::string text = getSavedText();
     if (!embedded_)
         return writeTextData(file_, text);
-    // Only the STYLE element changes: the rest of the HTML document is taken as it is on disk now.
-    const auto html = readTextData(file_);
+    // Only the STYLE element changes: the rest of the HTML document is taken as it is on disk now,
+    // or, when the document holds the text an interrupted save kept, from that text.
+    const bool fromKeptCopy = keptCopy_ && keptCopy_->file == file_.getFileSpecification();
+    foundation::KelTextFile keptPage(fromKeptCopy ? keptCopy_->copy : std::string());
+    const auto html = readTextData(fromKeptCopy ? keptPage : file_);
     if (!html)
         return false;
     const auto embedded = embedStyleSheetInHtmlDocument(*html, text);
@@ -232,11 +266,29 @@ bool CssStyleSheet12::save()
         return saveAs();
     foundation::clearErrorHandler();
     if (!writeDocument()) {
+        if (file_.getLastErrorNumber() == foundation::ErrorNumber(std::string("Folder Is Not Writable")))
+            return offerSaveAs();
         reportFailure("Can't Save Style Sheet");
         return false;
     }
     makeClean();
+    // The file holds the kept text now, or what the user made of it.
+    if (keptCopy_ && keptCopy_->file == file_.getFileSpecification()) {
+        (void)foundation::KelTextFile(keptCopy_->copy).deleteFile();
+        keptCopy_.reset();
+    }
     return true;
+}
+
+bool CssStyleSheet12::offerSaveAs()
+{
+    std::error_code error;
+    std::string folder = std::filesystem::absolute(file_.getLastFolder(), error).lexically_normal().string();
+    if (folder.size() > 1 && folder.ends_with('/'))
+        folder.pop_back();
+    const std::string question = foundation::substitute(foundation::getMessage("Can't Save (Folder Not Writable)"),
+                                                        {folder});
+    return foundation::showGenericAlert(question, 2) == "Yes" && saveAs();
 }
 
 bool CssStyleSheet12::saveAs()
@@ -276,6 +328,8 @@ bool CssStyleSheet12::revert()
         reportFailure("Can't Open Style Sheet");
         return false;
     }
+    // The document holds the file's text again: the kept copy stays for the next opening.
+    keptCopy_.reset();
     makeClean();
     dropStatementTasks();
     updateWindow();

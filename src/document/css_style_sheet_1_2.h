@@ -95,7 +95,10 @@ public:
     // the front and reads nothing.
     bool open();
     // Reads the file (asking for one first when there is none) into the textual representation,
-    // its white space folded.
+    // its white space folded. When an earlier save was cut off while writing the file in place
+    // and kept its whole text beside it, asks whether to open that text instead: the document
+    // then holds it changed, under the file's own name, and saving the file removes the copy.
+    // A copy that holds what the file holds is removed without asking.
     bool readData();
     // Writes the file: the header comment and the statements, or, for an embedded style sheet,
     // the HTML document with its STYLE element holding them. A document without a file is saved
@@ -330,6 +333,13 @@ private:
 
     // Writes the document to its file, recording why when it cannot.
     bool writeDocument();
+    // The text to open in place of the file's (nothing when it could not be read): the text that
+    // an interrupted save kept in `copyPath`, when the user chooses it. Nothing, recording no
+    // reason, when the user cancels.
+    std::optional<std::string> chooseKeptText(const std::string& copyPath, const std::optional<std::string>& fileText);
+    // A save refused because no new file can be made in the file's folder: names the folder and
+    // offers Save As.
+    bool offerSaveAs();
     // Reads the file again and parses it, for revert().
     bool reread();
 
@@ -345,6 +355,11 @@ private:
     // What the last preview of this document showed: the mode, the chosen browsers and preview
     // document, the rule and the style-sheet text.
     std::vector<std::string> lastPreview_;
+    // The copy an interrupted save kept, whose text the document opened, and the file it is of.
+    struct KeptCopy {
+        std::string file, copy;
+    };
+    std::optional<KeptCopy> keptCopy_;
 };
 
 } // namespace vellicor::document

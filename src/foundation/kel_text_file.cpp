@@ -30,25 +30,80 @@ bool writeFully(int fd, std::string_view text)
 // A save's new file beside the file it replaces: ".site.css.vellicor-" and six characters.
 std::string temporaryPrefix(std::string_view name) { return "." + std::string(name) + ".vellicor-"; }
 
-// Removes the new files that saves of the file named `name` in `folder` left behind when they were
-// killed before they could take the file's place: the save that has just succeeded wrote all they
-// held. Only this user's ordinary files of that name are removed.
-void removeLeftNewFiles(const std::string& folder, std::string_view name)
+// The whole new text of a save that writes the file in place, kept beside it while it does:
+// ".site.css.vellicor-interrupted-" and the six characters of the new file it was.
+std::string keptCopyPrefix(std::string_view name) { return temporaryPrefix(name) + "interrupted-"; }
+
+KelTextFile::SaveStepHook saveStepHook = nullptr;
+
+void reachSaveStep(std::string_view step)
 {
-    const std::string prefix = temporaryPrefix(name);
+    if (saveStepHook)
+        saveStepHook(step);
+}
+
+// Makes the names a save has just given or taken in the folder last through a crash of the
+// machine. Nothing that depends on it is lost when it fails, so a failure is not reported.
+void syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+// The file that a link names, or the path itself.
+std::optional<std::string> followLink(const std::string& path, int& error)
+{
+    struct stat named { };
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISLNK(named.st_mode))
+        return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) {
+        error = errno;
+        return std::nullopt;
+    }
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Calls `found` with the path and status of each of this user's ordinary files in `folder` named
+// `prefix` and six characters, as the system names a save's new file: a link or another's file
+// may stand for anything.
+template <typename Found>
+void forEachSavesFile(const std::string& folder, const std::string& prefix, Found found)
+{
     DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!listing)
         return;
     while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view found = entry->d_name;
-        if (found.size() != prefix.size() + 6 || !found.starts_with(prefix))
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
             continue;
-        const std::string path = folder + std::string(found);
+        const std::string path = folder + std::string(name);
         struct stat info { };
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
-            ::unlink(path.c_str());
+            found(path, info);
     }
     ::closedir(listing);
+}
+
+// Removes the new files that saves of the file named `name` in `folder` left behind when they were
+// killed before they could take the file's place: the save that has just succeeded wrote all they
+// held. The longer name of a copy that a save kept while it wrote the file in place is never
+// among them.
+void removeLeftNewFiles(const std::string& folder, std::string_view name)
+{
+    forEachSavesFile(folder, temporaryPrefix(name),
+                     [](const std::string& path, const struct stat&) { ::unlink(path.c_str()); });
 }
 
 } // namespace
@@ -145,18 +200,16 @@ bool KelTextFile::writeAll(std::string_view text)
 
     // Write through a link to the file it names, so the link stays a link. A link that names no
     // file, or only itself, is refused: replacing it with a file would lose where it pointed.
-    std::string target = fileSpecification_;
-    struct stat named { };
-    if (::lstat(fileSpecification_.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
-        char* resolved = ::realpath(fileSpecification_.c_str(), nullptr);
-        if (!resolved)
-            return errno == ELOOP ? fail("Link Loops") : errno == ENOENT ? fail("Link Leads Nowhere") : fail(errno);
-        target = resolved;
-        std::free(resolved);
-    }
-    const auto slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    int linkError = 0;
+    const std::optional<std::string> followed = followLink(fileSpecification_, linkError);
+    if (!followed)
+        return linkError == ELOOP    ? fail("Link Loops")
+               : linkError == ENOENT ? fail("Link Leads Nowhere")
+                                     : fail(linkError);
+    const std::string& target = *followed;
+    const std::string folder = folderOf(target);
     const std::string name = extractFileName(target);
+    lastFolder_ = folder;
 
     struct stat existing { };
     const bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -179,8 +232,12 @@ bool KelTextFile::writeAll(std::string_view text)
 
     std::string temporary = folder + temporaryPrefix(name) + "XXXXXX";
     int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
+    if (fd < 0) {
+        // The file may be writable; it is the folder that takes no new file.
+        if (errno == EACCES || errno == EPERM || errno == EROFS)
+            return fail("Folder Is Not Writable");
         return fail(errno);
+    }
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 
     // Keeping the old owner, group and permissions is a courtesy, not a condition: only the
@@ -203,44 +260,92 @@ bool KelTextFile::writeAll(std::string_view text)
         ::unlink(temporary.c_str());
         return fail(error);
     }
+    reachSaveStep("new text written");
     // The new text is whole on the disk before the file is touched, so a full disk is found out
     // first.
     if (exists && existing.st_nlink > 1) {
-        const bool written = writeInPlace(target, text);
+        // Writing in place can be cut off part way, leaving neither text whole in the file: the
+        // new text stays whole under a name that the next opening of the file looks for, until
+        // the file holds it.
+        const std::string kept = folder + keptCopyPrefix(name) + temporary.substr(temporary.size() - 6);
+        if (::link(temporary.c_str(), kept.c_str()) != 0) {
+            error = errno;
+            ::unlink(temporary.c_str());
+            return fail(error);
+        }
         ::unlink(temporary.c_str());
-        if (!written)
+        syncFolder(folder);
+        reachSaveStep("new text kept");
+        if (!writeInPlace(target, text, kept))
             return false;
-    } else if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
-        ::unlink(temporary.c_str());
-        return fail(error);
+    } else {
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            error = errno;
+            ::unlink(temporary.c_str());
+            return fail(error);
+        }
+        syncFolder(folder);
     }
     removeLeftNewFiles(folder, name);
     return true;
 }
 
-bool KelTextFile::writeInPlace(const std::string& target, std::string_view text)
+bool KelTextFile::writeInPlace(const std::string& target, std::string_view text, const std::string& keptCopy)
 {
     // What the file held, put back should the writing fail part way: the room it took is still
     // the file's, so putting it back needs none more.
     const std::string formerSpecification = std::exchange(fileSpecification_, target);
     const std::optional<std::string> former = readAll();
     fileSpecification_ = formerSpecification;
-    if (!former)
+    if (!former) {
+        ::unlink(keptCopy.c_str());
         return false;
+    }
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return fail(errno);
+    if (fd < 0) {
+        const int error = errno;
+        ::unlink(keptCopy.c_str());
+        return fail(error);
+    }
+    reachSaveStep("writing in place");
     int error = 0;
+    bool whole = true;
     if (!writeFully(fd, text) || ::ftruncate(fd, static_cast<off_t>(text.size())) != 0 || ::fsync(fd) != 0) {
         error = errno ? errno : EIO;
-        if (::lseek(fd, 0, SEEK_SET) == 0 && writeFully(fd, *former))
-            (void)::ftruncate(fd, static_cast<off_t>(former->size()));
+        whole = ::lseek(fd, 0, SEEK_SET) == 0 && writeFully(fd, *former) &&
+                ::ftruncate(fd, static_cast<off_t>(former->size())) == 0 && ::fsync(fd) == 0;
     }
     if (::close(fd) != 0 && !error)
         error = errno;
+    reachSaveStep("written in place");
+    // A file that holds neither text whole keeps the copy: the next opening offers it.
+    if (whole)
+        ::unlink(keptCopy.c_str());
     return error ? fail(error) : true;
 }
+
+std::optional<std::string> KelTextFile::findKeptCopy() const
+{
+    int error = 0;
+    const std::optional<std::string> target = fileSpecification_.empty() ? std::nullopt
+                                                                         : followLink(fileSpecification_, error);
+    if (!target)
+        return std::nullopt;
+    std::optional<std::string> newest;
+    struct timespec newestTime { };
+    forEachSavesFile(folderOf(*target), keptCopyPrefix(extractFileName(*target)),
+                     [&](const std::string& path, const struct stat& info) {
+                         const struct timespec time = info.st_mtim;
+                         if (!newest || time.tv_sec > newestTime.tv_sec ||
+                             (time.tv_sec == newestTime.tv_sec && time.tv_nsec > newestTime.tv_nsec)) {
+                             newest = path;
+                             newestTime = time;
+                         }
+                     });
+    return newest;
+}
+
+void KelTextFile::setSaveStepHook(SaveStepHook hook) { saveStepHook = hook; }
 
 bool KelTextFile::getFile(const std::vector<std::vector<Filter>>& filterGroups)
 {

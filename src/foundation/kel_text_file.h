@@ -34,13 +34,20 @@ public:
     // Replaces the file's contents. The text goes to a new file beside it that then takes the
     // file's place, with the file's permissions, owner and group where they can be kept, so a
     // failure (a full disk) leaves the old contents whole. A file with other hard links is written
-    // in place once the new file is complete, so that the links stay one file; a link is followed
-    // to the file it names and stays a link.
+    // in place once the new file is complete, so that the links stay one file; while it is, the
+    // new file is kept beside it under a name findKeptCopy() knows, and stays there when the
+    // writing is cut off. A link is followed to the file it names and stays a link.
     // Refuses, writing nothing, what the user may not want replaced by an ordinary file: a file
     // without write permission ("File Is Read-Only"), a pipe or a device ("File Is Not Regular"),
     // a link that names no file ("Link Leads Nowhere") or leads back to itself ("Link Loops");
-    // and a file in a folder that does not exist ("Folder Not Found").
+    // and a file in a folder that does not exist ("Folder Not Found"). A folder in which the new
+    // file cannot be made gives "Folder Is Not Writable", and getLastFolder() names it.
     bool writeAll(std::string_view text);
+    // The folder the last write made its new file in, or tried to: that of the file a link names.
+    const std::string& getLastFolder() const { return lastFolder_; }
+    // The newest whole text that a save writing this file in place kept beside it and could not
+    // give the file, because it was ended part way: only this user's ordinary files count.
+    std::optional<std::string> findKeptCopy() const;
     bool deleteFile();
 
     // The system's error number of the last failure; 0 when there was none, or when the file gave
@@ -67,13 +74,21 @@ public:
     const std::vector<Filter>& getFilters() const { return filters_; }
     void setFilters(std::vector<Filter> filters) { filters_ = std::move(filters); }
 
+    // For tests of a save ended part way: called at each named step of writeAll() ("new text
+    // written", "new text kept", "writing in place", "written in place"), where a test may end
+    // the process as a kill would. None in the program.
+    using SaveStepHook = void (*)(std::string_view step);
+    static void setSaveStepHook(SaveStepHook hook);
+
 private:
     bool fail(int error);
     bool fail(const char* reasonKey);
     // Writes the text into the file at `target` itself; the file as it was when that fails.
-    bool writeInPlace(const std::string& target, std::string_view text);
+    // Removes `keptCopy`, the new text's whole copy, once the file holds one of the texts whole.
+    bool writeInPlace(const std::string& target, std::string_view text, const std::string& keptCopy);
 
     std::string fileSpecification_;
+    std::string lastFolder_;
     bool readOnly_ = false;
     ErrorNumber lastError_ = 0;
     std::vector<Filter> filters_{{"Text Files", "*.TXT;*.DOC;*.BAK"}, {"All Files", "*.*"}};

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "foundation/kel_text_file.h"
 #include "foundation/kel_windows_file_alias.h"
+#include "support/core/killed_save.h"
 #include "support/core/scripted_dialogs.h"
 #include "support/core/temporary_folder.h"
 #include "support/core/unreplaceable_files.h"
@@ -166,6 +168,73 @@ TEST_F(TextFile, AFileWithOtherHardLinksIsWrittenInPlace)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
+// A save of a file with other names, ended at any step: the file holds the old text or the new
+// one whole, or, where the writing in place was cut off, the new text stays whole beside it,
+// through later saves, until the next opening offers it.
+TEST_F(TextFile, ASaveEndedAtAnyStepLeavesAWholeText)
+{
+    const std::string oldText = "p { color: red }\r\n\r\nh1 { margin: 0 }\r\n";
+    const std::string newText = "em { color: blue }\r\n\r\nstrong { color: green }\r\n";
+    struct Case {
+        std::string step;
+        bool linked;
+        std::string fileHolds; // "old", "new" or "neither"
+        int copiesKept; // whole copies of the new text beside it after a later save
+    };
+    const Case cases[] = {
+        {"new text written", false, "old", 0}, {"new text written", true, "old", 0},
+        {"new text kept", true, "old", 1},     {"writing in place", true, "neither", 1},
+        {"written in place", true, "new", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step + (c.linked ? ", linked" : ""));
+        vellicor::test::TemporaryFolder here;
+        const std::string site = here.file("site.css");
+        ASSERT_TRUE(KelTextFile(site).writeAll(oldText));
+        if (c.linked)
+            fs::create_hard_link(site, here.file("other-name.css"));
+        ASSERT_TRUE(vellicor::test::saveKilledAt(site, newText, c.step));
+        const auto holds = KelTextFile(site).readAll();
+        EXPECT_EQ(holds == oldText ? "old" : holds == newText ? "new" : "neither", c.fileHolds);
+
+        // A later save of the file, as after opening it as it is, leaves the copies alone.
+        ASSERT_TRUE(KelTextFile(site).writeAll("p { }"));
+        int copies = 0;
+        for (const auto& entry : fs::directory_iterator(here.path()))
+            if (entry.path().filename().string().starts_with(".site.css.") &&
+                KelTextFile(entry.path().string()).readAll() == newText)
+                ++copies;
+        EXPECT_EQ(copies, c.copiesKept);
+        if (c.copiesKept) {
+            EXPECT_EQ(KelTextFile(KelTextFile(site).findKeptCopy().value_or("")).readAll(), newText);
+        }
+    }
+}
+
+// The copy kept beside a file is only ever this user's own ordinary file; the newest is offered.
+TEST_F(TextFile, AKeptCopyIsThisUsersOrdinaryFile)
+{
+    KelTextFile file(path("site.css"));
+    ASSERT_TRUE(file.writeAll("torn"));
+    std::ofstream(path("elsewhere.css")) << "not a copy";
+    fs::create_symlink(path("elsewhere.css"), path(".site.css.vellicor-interrupted-Link01"));
+    fs::create_directory(path(".site.css.vellicor-interrupted-Fold01"));
+    std::ofstream(path(".site.css.vellicor-interrupted-TooLong")) << "no save's name";
+    if (::geteuid() == 0) {
+        std::ofstream(path(".site.css.vellicor-interrupted-Other1")) << "another user's";
+        ASSERT_EQ(::chown(path(".site.css.vellicor-interrupted-Other1").c_str(), 4321, 4321), 0);
+    }
+    EXPECT_EQ(file.findKeptCopy(), std::nullopt);
+
+    std::ofstream(path(".site.css.vellicor-interrupted-Older1")) << "older";
+    std::ofstream(path(".site.css.vellicor-interrupted-Newer1")) << "newer";
+    fs::last_write_time(path(".site.css.vellicor-interrupted-Older1"),
+                        fs::last_write_time(path(".site.css.vellicor-interrupted-Newer1")) - std::chrono::hours(1));
+    EXPECT_EQ(file.findKeptCopy(), path(".site.css.vellicor-interrupted-Newer1"));
+    fs::create_symlink(path("site.css"), path("link.css"));
+    EXPECT_EQ(KelTextFile(path("link.css")).findKeptCopy(), path(".site.css.vellicor-interrupted-Newer1"));
+}
+
 TEST_F(TextFile, KeepsTheOwnerAndGroupOfTheFileItReplaces)
 {
     if (::geteuid() != 0)
@@ -189,8 +258,10 @@ TEST_F(TextFile, ASaveRemovesWhatAKilledSaveLeftBehind)
     std::ofstream(path(".site.css.vellicor-Ab12Cd")) << "half";
     std::ofstream(path(".site.css.backup")) << "the user's";
     std::ofstream(path(".other.css.vellicor-Ab12Cd")) << "another file's";
+    std::ofstream(path(".site.css.vellicor-interrupted-Ab12Cd")) << "the whole text of a cut-off save";
     ASSERT_TRUE(file.writeAll("new"));
     EXPECT_FALSE(fs::exists(path(".site.css.vellicor-Ab12Cd")));
+    EXPECT_TRUE(fs::exists(path(".site.css.vellicor-interrupted-Ab12Cd")));
     EXPECT_TRUE(fs::exists(path(".site.css.backup")));
     EXPECT_TRUE(fs::exists(path(".other.css.vellicor-Ab12Cd")));
 }

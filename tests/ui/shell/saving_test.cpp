@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "platform/desktop.h"
 #include "platform/window.h"
+#include "support/core/killed_save.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
@@ -26,6 +28,10 @@ protected:
     shell::CssStyleSheetWindow& openChanged(const std::string& path)
     {
         start(path);
+        return changeFrontWindow();
+    }
+    shell::CssStyleSheetWindow& changeFrontWindow()
+    {
         auto* window = dynamic_cast<shell::CssStyleSheetWindow*>(platform::getDesktop().getFrontWindow());
         EXPECT_TRUE(window);
         auto* combo = qobject_cast<QComboBox*>(window->findWindowItem("Targetted Browsers").widget());
@@ -40,7 +46,196 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    // Answers the next question with the button, noting its text.
+    static void answerQuestion(std::string& text, const std::string& button)
+    {
+        platform::modal_answers::expect(test::snapshotThen("question", [&text, button](QWidget& shown) {
+            platform::Window* question = platform::windowOf(&shown);
+            ASSERT_TRUE(question);
+            text = question->findWindowItem("Verify Text").getValue();
+            question->findWindowItem(button).click();
+        }));
+    }
+    // Answers the next save dialog with the path.
+    static void answerSaveDialog(const std::string& path)
+    {
+        platform::modal_answers::expect([path](QWidget& shown) {
+            auto& dialog = dynamic_cast<QFileDialog&>(shown);
+            // Typed as the user types it, into the name field with the focus.
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            QApplication::setActiveWindow(&dialog);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, QString::fromStdString(path));
+            static_cast<QDialog&>(dialog).accept();
+        });
+    }
+    // The copies that interrupted saves of site.css kept in the test's folder.
+    std::vector<std::string> keptCopies() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path().toStdString()))
+            if (entry.path().filename().string().starts_with(".site.css.vellicor-interrupted-"))
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+    std::vector<std::string> selectors() const
+    {
+        return test::frontStyleSheetWindow()->findWindowItem("The Selectors").getItemList();
+    }
+
+    // A hard-linked style sheet whose save was cut off while it wrote the file in place: the
+    // file holds the start of the new text and the end of the old one.
+    std::string tornStyleSheet()
+    {
+        const std::string path = writeFile("site.css", "p { color: red }\r\n\r\nh1 { margin: 0 }\r\n");
+        fs::create_hard_link(path, folder.filePath("other-name.css").toStdString());
+        EXPECT_TRUE(test::saveKilledAt(path, keptText, "writing in place"));
+        return path;
+    }
+    const std::string keptText = "em { color: blue }\r\n\r\nstrong { color: green }\r\n";
+    std::string interruptedMessage(const std::string& copy) const
+    {
+        return "An earlier save of site.css was interrupted while it wrote the file, which may now hold only part "
+               "of its text. Vellicor kept the whole text it was saving in " +
+               copy +
+               ".\r\n\r\nDo you want to open the kept text? Choose No to open the file as it is; the kept text "
+               "stays beside it.";
+    }
 };
+
+TEST_F(SavingTest, OpeningAFileWhoseSaveWasCutOffOffersTheTextItKept)
+{
+    const std::string path = tornStyleSheet();
+    ASSERT_EQ(keptCopies().size(), 1u);
+    const std::string copy = keptCopies().front();
+    start();
+    std::string message;
+    answerOpenDialog(path);
+    answerQuestion(message, "Yes");
+    choose("Open");
+    EXPECT_EQ(message, interruptedMessage(copy));
+    EXPECT_EQ(windowTitles(), (std::vector<std::string>{"untitled", "site.css"}));
+    EXPECT_EQ(selectors(), (std::vector<std::string>{"em", "strong"}));
+    EXPECT_TRUE(isEnabled("Save")) << "the kept text is not yet the file's";
+
+    choose("Save");
+    const std::string saved = read(path);
+    EXPECT_NE(saved.find("em\r\n{color: blue}\r\n\r\nstrong\r\n{color: green}"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("margin"), std::string::npos) << saved;
+    EXPECT_EQ(read(folder.filePath("other-name.css").toStdString()), saved) << "still one file";
+    EXPECT_FALSE(isEnabled("Save"));
+    EXPECT_TRUE(keptCopies().empty()) << "the file holds the kept text now";
+}
+
+// A page whose style sheet is edited is saved from the page the interrupted save kept, not from
+// the torn file.
+TEST_F(SavingTest, AKeptPageIsSavedWithItsStyleSheet)
+{
+    const std::string path = writeFile(
+        "site.css", "<html><head><style>p { color: red }</style></head><body>the old page's long text</body></html>");
+    fs::create_hard_link(path, folder.filePath("other-name.css").toStdString());
+    const std::string page = "<html><head><style>em { color: blue }</style></head><body>the new page</body></html>";
+    ASSERT_TRUE(test::saveKilledAt(path, page, "writing in place"));
+    start();
+    std::string interrupted, html;
+    answerOpenDialog(path);
+    answerQuestion(interrupted, "Yes");
+    answerQuestion(html, "Yes");
+    choose("Open");
+    EXPECT_EQ(html, "This is an HTML Document. Do you want to edit the style sheet in its HEAD?");
+    EXPECT_EQ(selectors(), std::vector<std::string>{"em"});
+    choose("Save");
+    const std::string saved = read(path);
+    EXPECT_TRUE(saved.starts_with("<html><head>")) << saved;
+    EXPECT_TRUE(saved.ends_with("</head><body>the new page</body></html>")) << saved;
+    EXPECT_NE(saved.find("em\r\n{color: blue}"), std::string::npos) << saved;
+    EXPECT_TRUE(keptCopies().empty());
+}
+
+// Any other answer leaves the kept copy where it is, through later saves, for the next opening.
+TEST_F(SavingTest, TheKeptTextStaysUnlessTheUserOpensIt)
+{
+    struct Case {
+        std::string button;
+        bool opens;
+    };
+    for (const Case& c : {Case{"No", true}, Case{"Cancel", false}}) {
+        SCOPED_TRACE(c.button);
+        const std::string path = tornStyleSheet();
+        const std::string torn = read(path);
+        const std::vector<std::string> copies = keptCopies();
+        ASSERT_EQ(copies.size(), 1u);
+        std::string message;
+        answerQuestion(message, c.button);
+        start(path);
+        EXPECT_EQ(message, interruptedMessage(copies.front()));
+        if (c.opens) {
+            ASSERT_EQ(windowTitles(), std::vector<std::string>{"site.css"});
+            EXPECT_FALSE(isEnabled("Save")) << "the file as it is";
+            changeFrontWindow();
+            choose("Save");
+            EXPECT_NE(read(path), torn);
+        } else {
+            EXPECT_TRUE(windowTitles().empty());
+        }
+        EXPECT_EQ(keptCopies(), copies);
+        EXPECT_EQ(read(folder.filePath(QString::fromStdString(copies.front())).toStdString()), keptText);
+        closeApplication();
+        fs::remove(folder.filePath(QString::fromStdString(copies.front())).toStdString());
+        fs::remove(folder.filePath("other-name.css").toStdString());
+    }
+}
+
+// A save cut off once the file held its new text leaves a copy of nothing more: the next opening
+// says nothing of it and takes it away.
+TEST_F(SavingTest, ACopyTheFileHoldsWholeIsRemovedWithoutAWord)
+{
+    const std::string path = writeFile("site.css", "p { color: red }\r\n");
+    fs::create_hard_link(path, folder.filePath("other-name.css").toStdString());
+    ASSERT_TRUE(test::saveKilledAt(path, keptText, "written in place"));
+    ASSERT_EQ(keptCopies().size(), 1u);
+    start(path);
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    EXPECT_EQ(selectors(), (std::vector<std::string>{"em", "strong"}));
+    EXPECT_FALSE(isEnabled("Save"));
+    EXPECT_TRUE(keptCopies().empty());
+}
+
+// The file may be writable when its folder is not, and saving makes its new file there first.
+TEST_F(SavingTest, AFolderThatTakesNoNewFileIsNamedAndSaveAsOffered)
+{
+    const std::string web = folder.filePath("web").toStdString();
+    fs::create_directory(web);
+    const std::string path = writeFile("web/site.css", "p { color: red }");
+    openChanged(path);
+    // The superuser may write in any folder: run as root, the test saves as another user.
+    constexpr uid_t nobody = 65534;
+    const bool asAnotherUser = ::geteuid() == 0;
+    if (asAnotherUser) {
+        for (const auto& at : {folder.path().toStdString(), web, path})
+            ASSERT_EQ(::chown(at.c_str(), nobody, nobody), 0);
+    }
+    fs::permissions(web, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    std::string message;
+    answerQuestion(message, "Yes");
+    const std::string elsewhere = folder.filePath("elsewhere.css").toStdString();
+    answerSaveDialog(elsewhere);
+    if (asAnotherUser) {
+        ASSERT_EQ(::seteuid(nobody), 0);
+    }
+    choose("Save");
+    if (asAnotherUser) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    fs::permissions(web, fs::perms::owner_all);
+    EXPECT_EQ(message, "Vellicor can't save the selected style sheet because it can't make a new file in the folder " +
+                           web + ", which you may not write to. Do you want to save it somewhere else with Save As?");
+    EXPECT_EQ(read(path), "p { color: red }");
+    EXPECT_EQ(windowTitles(), std::vector<std::string>{"elsewhere.css"});
+    EXPECT_NE(read(elsewhere).find("p\r\n{color: red}"), std::string::npos) << read(elsewhere);
+    EXPECT_FALSE(isEnabled("Save"));
+}
 
 TEST_F(SavingTest, AReadOnlyStyleSheetIsNotReplacedAndTheUserIsToldWhy)
 {
