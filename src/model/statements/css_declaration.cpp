@@ -32,12 +32,13 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 
 // Joins two stretches of text that stood one after the other, a blank between them, or the line
-// end that a string cut off by it or a backslash before it needs.
-void appendText(std::string& to, std::string_view text)
+// end that a string cut off by it or a backslash before it needs. `settled` is where a look for a
+// string that `to` leaves open starts (syntax::endsInsideStringFrom()).
+void appendText(std::string& to, std::size_t& settled, std::string_view text)
 {
     if (text.empty())
         return;
-    if (syntax::needsLineEndAfter(to))
+    if (syntax::endsInsideStringFrom(to, settled) || syntax::endsWithLoneBackslash(to))
         to += foundation::getReturnCharacter();
     else if (syntax::endsWithOpenHexEscape(to))
         to += "  ";
@@ -45,6 +46,29 @@ void appendText(std::string& to, std::string_view text)
         to += ' ';
     to += text;
 }
+
+void appendText(std::string& to, std::string_view text)
+{
+    std::size_t settled = 0;
+    appendText(to, settled, text);
+}
+
+// A text kept beside a declaration while its block is read. It grows a piece at a time, a block
+// may hold hundreds of thousands of pieces that are no declaration ('color red;', comments,
+// nested rules), and each join asks whether the text so far ends inside a string: where that
+// look goes on from is kept with the text, so that it is not looked at from its start every time.
+struct KeptText {
+    std::string text;
+    std::size_t settled = 0;
+
+    bool empty() const { return text.empty(); }
+    void append(std::string_view more) { appendText(text, settled, more); }
+    void clear()
+    {
+        text.clear();
+        settled = 0;
+    }
+};
 
 void appendComment(CssProperty& property, std::string_view text)
 {
@@ -60,7 +84,7 @@ std::string valueTextOf(const CssProperty& property) { return foundation::proper
 // One declaration of a block as it was cut at ";": what stood before it that is no declaration
 // (comments, nested rules and @rules), the declaration itself, and the comments after it.
 struct Piece {
-    std::string before;
+    KeptText before;
     std::string_view declaration;
     std::string_view after;
 };
@@ -111,7 +135,7 @@ Piece readPiece(std::string_view text, bool cut, bool plain)
             auto end = syntax::commentExtent(text, i).end;
             while (syntax::opensComment(text, end))
                 end = syntax::commentExtent(text, end).end;
-            appendText(piece.before, text.substr(i, end - i));
+            piece.before.append(text.substr(i, end - i));
             i = end;
             continue;
         }
@@ -123,7 +147,7 @@ Piece readPiece(std::string_view text, bool cut, bool plain)
                 // Its block ends where the cut at ";" saw it end: a "(" or "[" left open in it takes
                 // in the "}".
                 const auto end = syntax::groupExtent(text, open).end;
-                appendText(piece.before, text.substr(i, end - i));
+                piece.before.append(text.substr(i, end - i));
                 i = end;
                 continue;
             }
@@ -131,7 +155,7 @@ Piece readPiece(std::string_view text, bool cut, bool plain)
         // So is an @rule without a block ('@apply font-bold;'): no declaration, but a statement
         // of the block that the ";" it was cut at ends, and that ";" goes with it.
         if (text.compare(i, 1, "@") == 0) {
-            appendText(piece.before, withItsCut(syntax::trimCssWhitespace(text.substr(i)), cut));
+            piece.before.append(withItsCut(syntax::trimCssWhitespace(text.substr(i)), cut));
             i = text.size();
         }
         break;
@@ -232,7 +256,7 @@ ClassTraits classTraitsOf(const CssProperty& property)
 // One declaration read from a block, with the comments and other text kept beside it.
 struct ReadEntry {
     PropertyPtr property;
-    std::string comment;
+    KeptText comment;
     ClassTraits traits;
     // Overridden, empty or brought into an earlier declaration: it does not stay in the block.
     bool dropped = false;
@@ -524,12 +548,12 @@ void CssDeclaration::parse()
     constexpr std::size_t startingRoom = 16;
     if (read.capacity() < startingRoom)
         read.reserve(startingRoom);
-    std::string opening;
+    KeptText opening;
     // Text that is no declaration goes with the declaration before it. Nearly every piece has none
     // before or after its declaration, which is told here without a call.
     const auto keepBeside = [&](std::string_view text) {
         if (!text.empty())
-            appendText(read.empty() ? opening : read.back().comment, text);
+            (read.empty() ? opening : read.back().comment).append(text);
     };
     const auto add = [&](PropertyPtr property, const ClassTraits& traits) {
         ReadEntry& entry = read.emplace_back();
@@ -538,7 +562,7 @@ void CssDeclaration::parse()
     };
     forEachPiece(block, [&](std::string_view text, bool cut, bool plain) {
         const Piece piece = readPiece(text, cut, plain);
-        keepBeside(piece.before);
+        keepBeside(piece.before.text);
         const std::string_view declaration = piece.declaration;
         const auto colon = declaration.find(':');
         // A plain piece holds nothing that could open a string, comment, escape or url before the
@@ -582,28 +606,34 @@ void CssDeclaration::parse()
         keptCount += entry.dropped ? 0 : 1;
     properties_.clear();
     properties_.reserve(keptCount);
-    const auto commentOfLineBefore = [&](std::size_t index) -> std::string& {
-        for (std::size_t i = index; i-- > 0;) {
-            ReadEntry& before = read[i];
-            if (!before.dropped && (!before.comment.empty() || !before.property->getValue().empty()))
-                return before.comment;
-        }
-        return opening;
-    };
+    // Once gone through, a declaration is a line that prints or is not for good, since comments only
+    // move to lines that print: the line before a declaration stands after the last one whose
+    // comment moved, or is that one's line before. Each declaration is looked at once, however
+    // many in a row are dropped.
+    KeptText* lineBefore = &opening;
+    std::size_t lookedFrom = 0;
     for (std::size_t i = 0; i < read.size(); ++i) {
         ReadEntry& entry = read[i];
-        if (!entry.comment.empty() && (entry.dropped || entry.property->getValue().empty())) {
-            appendText(commentOfLineBefore(i), entry.comment);
-            entry.comment.clear();
+        if (entry.comment.empty() || !(entry.dropped || entry.property->getValue().empty()))
+            continue;
+        for (std::size_t j = i; j-- > lookedFrom;) {
+            ReadEntry& before = read[j];
+            if (!before.dropped && (!before.comment.empty() || !before.property->getValue().empty())) {
+                lineBefore = &before.comment;
+                break;
+            }
         }
+        lookedFrom = i + 1;
+        lineBefore->append(entry.comment.text);
+        entry.comment.clear();
     }
     for (ReadEntry& entry : read) {
         if (entry.dropped)
             continue;
-        entry.property->setComment(std::move(entry.comment));
+        entry.property->setComment(std::move(entry.comment.text));
         properties_.push_back(std::move(entry.property));
     }
-    openingText_.set(std::move(opening));
+    openingText_.set(std::move(opening.text));
     // The room of an uncommonly long block is given back rather than kept for the whole run.
     constexpr std::size_t keptRoom = 256;
     if (read.capacity() <= keptRoom) {
