@@ -6,7 +6,7 @@
 // Each sheet is about 11 MB unless a number of megabytes (a fraction too: 0.5) says otherwise.
 // The long blocks repeat what reading keeps beside a declaration as text (declarations without a
 // colon, with and without a string, comments, nested rules) or declarations that a later one of
-// their class overrides, whose comments move to the line before them. Opening such a block should
+// their class overrides or that are empty, whose comments move to the line before them. Opening such a block should
 // take about as long as opening as many bytes of ordinary rules: the last column says how many
 // times as long it takes. VELLICOR_ROUND_TRIP_RUNS=n makes the timed runs exactly n.
 
@@ -77,6 +77,7 @@ int main(int argc, char** argv)
         {"one block of '/* \"c\" */'", bench::oneBlockStyleSheet(target, "/* \"c\" */")},
         {"one block of 'a { \"b\" }'", bench::oneBlockStyleSheet(target, "a { \"b\" }")},
         {"one block of 'color: red /* c */;'", bench::oneBlockStyleSheet(target, "color: red /* c */;")},
+        {"one block of 'color: /* c */;'", bench::oneBlockStyleSheet(target, "color: /* c */;")},
         {"one block of 'color: red;'", bench::oneBlockStyleSheet(target, "color: red;")},
     };
     std::printf("%-38s %10s %11s %10s %9s\n", "style sheet", "bytes", "statements", "open ms", "x rules");

@@ -260,8 +260,6 @@ struct ReadEntry {
     ClassTraits traits;
     // Overridden, empty or brought into an earlier declaration: it does not stay in the block.
     bool dropped = false;
-    // Where the latest declaration of its class that merging judged stands, when this is one.
-    bool holdsItsClass = false;
     // The earlier declaration of its class left standing beside it (an edge shorthand before a
     // width alone), npos when none was.
     std::size_t keptBeside = npos;
@@ -374,7 +372,7 @@ bool isNoName(std::string_view declaration, std::size_t colon)
 // before 'linear-gradient', '!important', hacks) and never merge.
 class DeclarationMerger {
 public:
-    explicit DeclarationMerger(std::vector<ReadEntry>& entries) : entries_(entries) { }
+    explicit DeclarationMerger(std::vector<ReadEntry>& entries) : entries_(entries), holders_(spareHolders()) { }
 
     // Merging what a merge kept changes nothing more, as reading a saved block again does not:
     // when a width was kept apart from its edge by a border declaration that a later one then
@@ -384,9 +382,9 @@ public:
         do {
             keptApart_ = droppedABorder_ = false;
             lastBorder_ = 0;
+            holders_.clear();
             for (std::size_t index = 0; index < entries_.size(); ++index) {
                 if (!entries_[index].dropped) {
-                    entries_[index].holdsItsClass = false;
                     entries_[index].keptBeside = npos;
                     take(index);
                 }
@@ -400,7 +398,8 @@ private:
         ReadEntry& entry = entries_[index];
         const CssProperty& property = *entry.property;
         if (!entry.traits.generic && !entry.traits.shorthand) {
-            if (const std::size_t holder = holderOf(index); holder != npos) {
+            if (std::size_t* const held = heldClass(index)) {
+                const std::size_t holder = *held;
                 if (valueTextOf(property).empty() || foldedIntoEdge(holder, index)) {
                     entry.dropped = true;
                     return;
@@ -416,24 +415,32 @@ private:
                         standing = earlier;
                     }
                 }
-                entries_[holder].holdsItsClass = false;
                 entry.keptBeside = standing;
+                *held = index;
+            } else {
+                holders_.push_back(index);
             }
-            entry.holdsItsClass = true;
         }
         if (entry.traits.border)
             lastBorder_ = index;
     }
 
-    // Where the winning declaration so far of the class of the one at `index` stands; npos when
-    // none came before it.
-    std::size_t holderOf(std::size_t index) const
+    // The place in holders_ of the winning declaration so far of the class of the one at `index`;
+    // null when none came before it.
+    std::size_t* heldClass(std::size_t index)
     {
         const std::string_view className = entries_[index].property->className();
-        for (std::size_t i = index; i-- > 0;)
-            if (entries_[i].holdsItsClass && entries_[i].property->className() == className)
-                return i;
-        return npos;
+        for (std::size_t& holder : holders_)
+            if (entries_[holder].property->className() == className)
+                return &holder;
+        return nullptr;
+    }
+
+    // The list of holders is kept for the next block's merge, which then reuses its room.
+    static std::vector<std::size_t>& spareHolders()
+    {
+        thread_local std::vector<std::size_t> holders;
+        return holders;
     }
 
     // The entry's property as a border edge; the merger changes the edges it holds.
@@ -484,6 +491,10 @@ private:
     }
 
     std::vector<ReadEntry>& entries_;
+    // Where the winning declaration so far of each class taken in stands, one for each class: a
+    // block that gives one property many times over finds its holder here rather than by looking
+    // back over every declaration dropped since.
+    std::vector<std::size_t>& holders_;
     // Where the last border declaration taken in stands.
     std::size_t lastBorder_ = 0;
     // In this merge, a width stayed apart from its edge for a border declaration between them, and
