@@ -5,10 +5,11 @@
 //
 // Each sheet is about 11 MB unless a number of megabytes (a fraction too: 0.5) says otherwise.
 // The long blocks repeat what reading keeps beside a declaration as text (declarations without a
-// colon, with and without a string, comments, nested rules) or declarations that a later one of
-// their class overrides or that are empty, whose comments move to the line before them. Opening such a block should
-// take about as long as opening as many bytes of ordinary rules: the last column says how many
-// times as long it takes. VELLICOR_ROUND_TRIP_RUNS=n makes the timed runs exactly n.
+// colon, with and without a string, comments, nested rules), or declarations that are empty or
+// that a later one of their class overrides, whose comments move to the line before them. Opening
+// such a block should take about as long as opening as many bytes of ordinary rules: the last
+// column says how many times as long it takes. VELLICOR_ROUND_TRIP_RUNS=n makes the timed runs
+// exactly n.
 
 #include <algorithm>
 #include <chrono>
