@@ -383,6 +383,7 @@ public:
             keptApart_ = droppedABorder_ = false;
             lastBorder_ = 0;
             holders_.clear();
+            lastTextsMade_ = false;
             for (std::size_t index = 0; index < entries_.size(); ++index) {
                 if (!entries_[index].dropped) {
                     entries_[index].keptBeside = npos;
@@ -473,19 +474,32 @@ private:
     }
 
     // Whether every border declaration standing between the two is given again, word for word,
-    // after it: the later one alone decides, and the earlier one is not printed.
-    bool onlyRepeatsBetween(std::size_t from, std::size_t to) const
+    // after it: the later one alone decides, and the earlier one is not printed. The declarations
+    // from `to` on are not taken in yet and stand as they stood when this merge began, which a
+    // table made once a merge tells; those between are gone through from the last, each looked for
+    // among the texts of those after it. So a block of many edges, each with a width after it,
+    // looks at each declaration about once rather than at all that follow for each edge.
+    bool onlyRepeatsBetween(std::size_t from, std::size_t to)
     {
-        for (std::size_t between = from + 1; between < to; ++between) {
+        if (!lastTextsMade_) {
+            lastTexts_.clear();
+            for (std::size_t index = 0; index < entries_.size(); ++index)
+                if (!entries_[index].dropped)
+                    lastTexts_[entries_[index].property->getValue()] = index;
+            lastTextsMade_ = true;
+        }
+        std::unordered_set<std::string> textsAfter;
+        for (std::size_t between = to; between-- > from + 1;) {
             const ReadEntry& entry = entries_[between];
-            if (entry.dropped || !entry.traits.border)
+            if (entry.dropped)
                 continue;
-            const std::string text = entry.property->getValue();
-            const auto repeats = [&](const ReadEntry& later) {
-                return !later.dropped && later.property->getValue() == text;
-            };
-            if (std::none_of(entries_.begin() + static_cast<std::ptrdiff_t>(between) + 1, entries_.end(), repeats))
-                return false;
+            std::string text = entry.property->getValue();
+            if (entry.traits.border && !textsAfter.contains(text)) {
+                const auto last = lastTexts_.find(text);
+                if (last == lastTexts_.end() || last->second < to)
+                    return false;
+            }
+            textsAfter.insert(std::move(text));
         }
         return true;
     }
@@ -495,6 +509,10 @@ private:
     // block that gives one property many times over finds its holder here rather than by looking
     // back over every declaration dropped since.
     std::vector<std::size_t>& holders_;
+    // Where the last declaration that gives each text stands, among those that this merge had not
+    // dropped when it first asked; made when first asked.
+    std::unordered_map<std::string, std::size_t> lastTexts_;
+    bool lastTextsMade_ = false;
     // Where the last border declaration taken in stands.
     std::size_t lastBorder_ = 0;
     // In this merge, a width stayed apart from its edge for a border declaration between them, and
