@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace vellicor::bench {
 
@@ -52,6 +53,22 @@ inline std::string shortStatementsStyleSheet(std::size_t target)
             text += "@media (min-width:768px){.col-sm-" + n + "{float:left;width:50%}.col-sm-push-" + n +
                     "{left:50%}}\n";
     }
+    return text;
+}
+
+// A style sheet of about `target` bytes that is one rule set whose block repeats `piece`: text
+// that reading keeps beside a declaration as it stands (a declaration without a colon, a comment,
+// a nested rule), or declarations that a later one of their class overrides.
+inline std::string oneBlockStyleSheet(std::size_t target, std::string_view piece)
+{
+    std::string text = ".one-block {\n";
+    text.reserve(target + piece.size() + 8);
+    while (text.size() + piece.size() + 3 <= target) {
+        text += "  ";
+        text += piece;
+        text += '\n';
+    }
+    text += "}\n";
     return text;
 }
 

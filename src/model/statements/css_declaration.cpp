@@ -32,12 +32,13 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 
 // Joins two stretches of text that stood one after the other, a blank between them, or the line
-// end that a string cut off by it or a backslash before it needs.
-void appendText(std::string& to, std::string_view text)
+// end that a string cut off by it or a backslash before it needs. `settled` is where a look for a
+// string that `to` leaves open starts (syntax::endsInsideStringFrom()).
+void appendText(std::string& to, std::size_t& settled, std::string_view text)
 {
     if (text.empty())
         return;
-    if (syntax::needsLineEndAfter(to))
+    if (syntax::endsInsideStringFrom(to, settled) || syntax::endsWithLoneBackslash(to))
         to += foundation::getReturnCharacter();
     else if (syntax::endsWithOpenHexEscape(to))
         to += "  ";
@@ -45,6 +46,29 @@ void appendText(std::string& to, std::string_view text)
         to += ' ';
     to += text;
 }
+
+void appendText(std::string& to, std::string_view text)
+{
+    std::size_t settled = 0;
+    appendText(to, settled, text);
+}
+
+// A text kept beside a declaration while its block is read. It grows a piece at a time, a block
+// may hold hundreds of thousands of pieces that are no declaration ('color red;', comments,
+// nested rules), and each join asks whether the text so far ends inside a string: where that
+// look goes on from is kept with the text, so that it is not looked at from its start every time.
+struct KeptText {
+    std::string text;
+    std::size_t settled = 0;
+
+    bool empty() const { return text.empty(); }
+    void append(std::string_view more) { appendText(text, settled, more); }
+    void clear()
+    {
+        text.clear();
+        settled = 0;
+    }
+};
 
 void appendComment(CssProperty& property, std::string_view text)
 {
@@ -60,7 +84,7 @@ std::string valueTextOf(const CssProperty& property) { return foundation::proper
 // One declaration of a block as it was cut at ";": what stood before it that is no declaration
 // (comments, nested rules and @rules), the declaration itself, and the comments after it.
 struct Piece {
-    std::string before;
+    KeptText before;
     std::string_view declaration;
     std::string_view after;
 };
@@ -111,7 +135,7 @@ Piece readPiece(std::string_view text, bool cut, bool plain)
             auto end = syntax::commentExtent(text, i).end;
             while (syntax::opensComment(text, end))
                 end = syntax::commentExtent(text, end).end;
-            appendText(piece.before, text.substr(i, end - i));
+            piece.before.append(text.substr(i, end - i));
             i = end;
             continue;
         }
@@ -123,7 +147,7 @@ Piece readPiece(std::string_view text, bool cut, bool plain)
                 // Its block ends where the cut at ";" saw it end: a "(" or "[" left open in it takes
                 // in the "}".
                 const auto end = syntax::groupExtent(text, open).end;
-                appendText(piece.before, text.substr(i, end - i));
+                piece.before.append(text.substr(i, end - i));
                 i = end;
                 continue;
             }
@@ -131,7 +155,7 @@ Piece readPiece(std::string_view text, bool cut, bool plain)
         // So is an @rule without a block ('@apply font-bold;'): no declaration, but a statement
         // of the block that the ";" it was cut at ends, and that ";" goes with it.
         if (text.compare(i, 1, "@") == 0) {
-            appendText(piece.before, withItsCut(syntax::trimCssWhitespace(text.substr(i)), cut));
+            piece.before.append(withItsCut(syntax::trimCssWhitespace(text.substr(i)), cut));
             i = text.size();
         }
         break;
@@ -232,12 +256,10 @@ ClassTraits classTraitsOf(const CssProperty& property)
 // One declaration read from a block, with the comments and other text kept beside it.
 struct ReadEntry {
     PropertyPtr property;
-    std::string comment;
+    KeptText comment;
     ClassTraits traits;
     // Overridden, empty or brought into an earlier declaration: it does not stay in the block.
     bool dropped = false;
-    // Where the latest declaration of its class that merging judged stands, when this is one.
-    bool holdsItsClass = false;
     // The earlier declaration of its class left standing beside it (an edge shorthand before a
     // width alone), npos when none was.
     std::size_t keptBeside = npos;
@@ -350,7 +372,7 @@ bool isNoName(std::string_view declaration, std::size_t colon)
 // before 'linear-gradient', '!important', hacks) and never merge.
 class DeclarationMerger {
 public:
-    explicit DeclarationMerger(std::vector<ReadEntry>& entries) : entries_(entries) { }
+    explicit DeclarationMerger(std::vector<ReadEntry>& entries) : entries_(entries), holders_(spareHolders()) { }
 
     // Merging what a merge kept changes nothing more, as reading a saved block again does not:
     // when a width was kept apart from its edge by a border declaration that a later one then
@@ -360,9 +382,10 @@ public:
         do {
             keptApart_ = droppedABorder_ = false;
             lastBorder_ = 0;
+            holders_.clear();
+            lastTextsMade_ = false;
             for (std::size_t index = 0; index < entries_.size(); ++index) {
                 if (!entries_[index].dropped) {
-                    entries_[index].holdsItsClass = false;
                     entries_[index].keptBeside = npos;
                     take(index);
                 }
@@ -376,7 +399,8 @@ private:
         ReadEntry& entry = entries_[index];
         const CssProperty& property = *entry.property;
         if (!entry.traits.generic && !entry.traits.shorthand) {
-            if (const std::size_t holder = holderOf(index); holder != npos) {
+            if (std::size_t* const held = heldClass(index)) {
+                const std::size_t holder = *held;
                 if (valueTextOf(property).empty() || foldedIntoEdge(holder, index)) {
                     entry.dropped = true;
                     return;
@@ -392,24 +416,32 @@ private:
                         standing = earlier;
                     }
                 }
-                entries_[holder].holdsItsClass = false;
                 entry.keptBeside = standing;
+                *held = index;
+            } else {
+                holders_.push_back(index);
             }
-            entry.holdsItsClass = true;
         }
         if (entry.traits.border)
             lastBorder_ = index;
     }
 
-    // Where the winning declaration so far of the class of the one at `index` stands; npos when
-    // none came before it.
-    std::size_t holderOf(std::size_t index) const
+    // The place in holders_ of the winning declaration so far of the class of the one at `index`;
+    // null when none came before it.
+    std::size_t* heldClass(std::size_t index)
     {
         const std::string_view className = entries_[index].property->className();
-        for (std::size_t i = index; i-- > 0;)
-            if (entries_[i].holdsItsClass && entries_[i].property->className() == className)
-                return i;
-        return npos;
+        for (std::size_t& holder : holders_)
+            if (entries_[holder].property->className() == className)
+                return &holder;
+        return nullptr;
+    }
+
+    // The list of holders is kept for the next block's merge, which then reuses its room.
+    static std::vector<std::size_t>& spareHolders()
+    {
+        thread_local std::vector<std::size_t> holders;
+        return holders;
     }
 
     // The entry's property as a border edge; the merger changes the edges it holds.
@@ -442,24 +474,45 @@ private:
     }
 
     // Whether every border declaration standing between the two is given again, word for word,
-    // after it: the later one alone decides, and the earlier one is not printed.
-    bool onlyRepeatsBetween(std::size_t from, std::size_t to) const
+    // after it: the later one alone decides, and the earlier one is not printed. The declarations
+    // from `to` on are not taken in yet and stand as they stood when this merge began, which a
+    // table made once a merge tells; those between are gone through from the last, each looked for
+    // among the texts of those after it. So a block of many edges, each with a width after it,
+    // looks at each declaration about once rather than at all that follow for each edge.
+    bool onlyRepeatsBetween(std::size_t from, std::size_t to)
     {
-        for (std::size_t between = from + 1; between < to; ++between) {
+        if (!lastTextsMade_) {
+            lastTexts_.clear();
+            for (std::size_t index = 0; index < entries_.size(); ++index)
+                if (!entries_[index].dropped)
+                    lastTexts_[entries_[index].property->getValue()] = index;
+            lastTextsMade_ = true;
+        }
+        std::unordered_set<std::string> textsAfter;
+        for (std::size_t between = to; between-- > from + 1;) {
             const ReadEntry& entry = entries_[between];
-            if (entry.dropped || !entry.traits.border)
+            if (entry.dropped)
                 continue;
-            const std::string text = entry.property->getValue();
-            const auto repeats = [&](const ReadEntry& later) {
-                return !later.dropped && later.property->getValue() == text;
-            };
-            if (std::none_of(entries_.begin() + static_cast<std::ptrdiff_t>(between) + 1, entries_.end(), repeats))
-                return false;
+            std::string text = entry.property->getValue();
+            if (entry.traits.border && !textsAfter.contains(text)) {
+                const auto last = lastTexts_.find(text);
+                if (last == lastTexts_.end() || last->second < to)
+                    return false;
+            }
+            textsAfter.insert(std::move(text));
         }
         return true;
     }
 
     std::vector<ReadEntry>& entries_;
+    // Where the winning declaration so far of each class taken in stands, one for each class: a
+    // block that gives one property many times over finds its holder here rather than by looking
+    // back over every declaration dropped since.
+    std::vector<std::size_t>& holders_;
+    // Where the last declaration that gives each text stands, among those that this merge had not
+    // dropped when it first asked; made when first asked.
+    std::unordered_map<std::string, std::size_t> lastTexts_;
+    bool lastTextsMade_ = false;
     // Where the last border declaration taken in stands.
     std::size_t lastBorder_ = 0;
     // In this merge, a width stayed apart from its edge for a border declaration between them, and
@@ -524,12 +577,12 @@ void CssDeclaration::parse()
     constexpr std::size_t startingRoom = 16;
     if (read.capacity() < startingRoom)
         read.reserve(startingRoom);
-    std::string opening;
+    KeptText opening;
     // Text that is no declaration goes with the declaration before it. Nearly every piece has none
     // before or after its declaration, which is told here without a call.
     const auto keepBeside = [&](std::string_view text) {
         if (!text.empty())
-            appendText(read.empty() ? opening : read.back().comment, text);
+            (read.empty() ? opening : read.back().comment).append(text);
     };
     const auto add = [&](PropertyPtr property, const ClassTraits& traits) {
         ReadEntry& entry = read.emplace_back();
@@ -538,7 +591,7 @@ void CssDeclaration::parse()
     };
     forEachPiece(block, [&](std::string_view text, bool cut, bool plain) {
         const Piece piece = readPiece(text, cut, plain);
-        keepBeside(piece.before);
+        keepBeside(piece.before.text);
         const std::string_view declaration = piece.declaration;
         const auto colon = declaration.find(':');
         // A plain piece holds nothing that could open a string, comment, escape or url before the
@@ -582,28 +635,34 @@ void CssDeclaration::parse()
         keptCount += entry.dropped ? 0 : 1;
     properties_.clear();
     properties_.reserve(keptCount);
-    const auto commentOfLineBefore = [&](std::size_t index) -> std::string& {
-        for (std::size_t i = index; i-- > 0;) {
-            ReadEntry& before = read[i];
-            if (!before.dropped && (!before.comment.empty() || !before.property->getValue().empty()))
-                return before.comment;
-        }
-        return opening;
-    };
+    // Once gone through, a declaration is a line that prints or is not for good, since comments only
+    // move to lines that print: the line before a declaration stands after the last one whose
+    // comment moved, or is that one's line before. Each declaration is looked at once, however
+    // many in a row are dropped.
+    KeptText* lineBefore = &opening;
+    std::size_t lookedFrom = 0;
     for (std::size_t i = 0; i < read.size(); ++i) {
         ReadEntry& entry = read[i];
-        if (!entry.comment.empty() && (entry.dropped || entry.property->getValue().empty())) {
-            appendText(commentOfLineBefore(i), entry.comment);
-            entry.comment.clear();
+        if (entry.comment.empty() || !(entry.dropped || entry.property->getValue().empty()))
+            continue;
+        for (std::size_t j = i; j-- > lookedFrom;) {
+            ReadEntry& before = read[j];
+            if (!before.dropped && (!before.comment.empty() || !before.property->getValue().empty())) {
+                lineBefore = &before.comment;
+                break;
+            }
         }
+        lookedFrom = i + 1;
+        lineBefore->append(entry.comment.text);
+        entry.comment.clear();
     }
     for (ReadEntry& entry : read) {
         if (entry.dropped)
             continue;
-        entry.property->setComment(std::move(entry.comment));
+        entry.property->setComment(std::move(entry.comment.text));
         properties_.push_back(std::move(entry.property));
     }
-    openingText_.set(std::move(opening));
+    openingText_.set(std::move(opening.text));
     // The room of an uncommonly long block is given back rather than kept for the whole run.
     constexpr std::size_t keptRoom = 256;
     if (read.capacity() <= keptRoom) {

@@ -414,6 +414,36 @@ bool endsInsideString(std::string_view text)
     return false;
 }
 
+bool endsInsideStringFrom(std::string_view text, std::size_t& settled)
+{
+    // A piece of the text reads no byte more than two past where it ends (a "u" starts no url when
+    // the byte three on from it is no "("), and what it reads decides where it ends: a piece that
+    // ends more than two bytes before the end of the text ends there in any longer text too. A
+    // piece that reads further on must raise this.
+    constexpr std::size_t kReadPast = 2;
+    const std::size_t size = text.size();
+    bool settling = true;
+    for (std::size_t i = nextStop(text, settled, opaqueStarts); i < size; i = nextStop(text, i, opaqueStarts)) {
+        bool insideString = false;
+        if (opensString(text[i])) {
+            const Extent string = stringExtent(text, i);
+            insideString = !string.closed && string.end == size;
+            i = string.end;
+        } else {
+            i = pastOpaque(text, i);
+        }
+        settling = settling && i + kReadPast < size;
+        if (settling)
+            settled = i;
+        if (insideString)
+            return true;
+    }
+    // The bytes after the last piece start none, whatever follows them.
+    if (settling)
+        settled = size;
+    return false;
+}
+
 bool endsWithEscapedWhitespace(std::string_view text)
 {
     if (text.empty() || !isWhitespace(text.back()))

@@ -91,6 +91,14 @@ Extent groupExtent(std::string_view text, std::size_t open);
 // would take it in.
 bool endsInsideString(std::string_view text);
 
+// endsInsideString() of a text that grows at its end a piece at a time, looking only at what the
+// growth may have changed. `settled` is where the look starts: 0 for a text not looked at before,
+// or what the look at an earlier text that this one begins with left there. The look leaves there
+// a place before which every byte reads the same whatever is added after the text (a string,
+// comment or escape that ends near the end could still take in more), so that a text built of
+// many pieces is looked at about once in all rather than once for every piece.
+bool endsInsideStringFrom(std::string_view text, std::size_t& settled);
+
 // The end of the brace block whose "{" stands at `open`: one past its matching "}", nested blocks
 // and opaque pieces skipped; std::string_view::npos when the block is never closed.
 std::size_t blockEnd(std::string_view text, std::size_t open);

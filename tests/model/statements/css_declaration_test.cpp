@@ -170,6 +170,41 @@ TEST(Declaration, PrintsATextThatReadsBackToTheSamePrint)
         EXPECT_EQ(printed(c.printed), c.printed) << c.input;
 }
 
+// Text that is no declaration is kept by joining its pieces one after another: each join depends
+// on how the text so far ends (inside a string cut off by a line end, after a backslash or a hex
+// escape, inside a comment or url that hides a quote), which must read as a look at the whole
+// text says, however many pieces came before.
+TEST(Declaration, TextKeptPieceByPieceJoinsAsTheWholeTextReads)
+{
+    const std::vector<Case> cases{
+        {"{a \"b\n; c d; e f}", "{a \"b\r\n; c d; e f}"},
+        {"{x: 1; a \"b\n; c d}", "{x: 1; a \"b\r\n; c d}"},
+        {"{a 'b\r\n; c 'd\n; e f}", "{a 'b\r\n; c 'd\r\n; e f}"},
+        {"{\"q\" r; \"q\" r; \"q\" r}", "{\"q\" r; \"q\" r; \"q\" r}"},
+        {"{a \"b; c\" d; e f}", "{a \"b; c\" d; e f}"},
+        {"{a \"b\\\nc\"; d e}", "{a \"b\\\nc\"; d e}"},
+        {"{a \\\\; b \"c\\\n; d \"e}", "{a \\\\; b \"c\\\n; d \"e}"},
+        {"{a b\\\n; c d}", "{a b\\\r\n; c d}"},
+        {"{a \\31 /* c */}", "{a \\31  /* c */}"},
+        {"{a b\\/* c */; d e}", "{a b\\/* c */; d e}"},
+        {"{/* \"a */ b c; d e}", "{/* \"a */ b c; d e}"},
+        {"{a url(x\"; y) b /* \"c */; d e}", "{a url(x\"; y) b; /* \"c */ d e}"},
+        {"{a { \"b } c; d e}", "{a { \"b } c; d e\r\n}"},
+        {"{/* x */ a { \"b\n } /* y */ @c \"d\n; e f}", "{/* x */ a { \"b\n } /* y */ @c \"d\r\n; e f}"},
+        // The comments of dropped declarations join the text of the line before them that prints.
+        {"{color: red; q \"r\n; color: blue /* c */; color: green}", "{q \"r\r\n; /* c */\r\ncolor: green}"},
+        {"{a: 1; color: red /* c1 */; color: blue /* c2 */; b: ; /* c3 */ color: green}",
+         "{a: 1; /* c1 */ /* c2 */\r\nb: ; /* c3 */\r\ncolor: green}"},
+        {"{a: 1; color: red /* \"c1 */; b \"c\n; color: blue /* c2 */; color: green}",
+         "{a: 1; /* \"c1 */ b \"c\r\n; /* c2 */\r\ncolor: green}"},
+        {"{x: 1 /* a */; x: 2; y \"z\n; x: 3 /* b */; x: 4}",
+         "{x: 1; /* a */\r\nx: 2; y \"z\r\n;\r\nx: 3; /* b */\r\nx: 4}"},
+    };
+    expectPrints(cases);
+    for (const auto& c : cases)
+        EXPECT_EQ(printed(c.printed), c.printed) << c.input;
+}
+
 TEST(Declaration, ALaterDeclarationOfTheSameClassWins)
 {
     expectPrints({

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
 
@@ -91,6 +97,64 @@ TEST(CssTextScanner, SplitsOnlyAtSeparatorsOutsideStringsCommentsAndBrackets)
     EXPECT_EQ(findOutsideGroups("a(b{c}) {d", 0, "{"), 8u);
     EXPECT_EQ(findOutsideGroups("x {", 0, "{"), 2u);
     EXPECT_EQ(findOutsideGroups("\"{\" /* { */", 0, "{"), std::string_view::npos);
+}
+
+// Grown a piece at a time, a text is said to end inside a string exactly where a look from its
+// start says so, wherever a piece ends: inside a string, comment, escape or url, or just before
+// the byte that decides whether one starts or ends.
+TEST(CssTextScanner, AGrowingTextEndsInsideAStringWhereALookFromItsStartSaysSo)
+{
+    const auto grownAgrees = [](std::string_view text, const std::vector<std::size_t>& ends) {
+        std::size_t settled = 0;
+        for (const std::size_t end : ends) {
+            const std::string_view grown = text.substr(0, end);
+            ASSERT_EQ(endsInsideStringFrom(grown, settled), endsInsideString(grown)) << '[' << grown << ']';
+            ASSERT_LE(settled, grown.size());
+        }
+    };
+    const std::string_view texts[] = {
+        "a \"b\n; c \"d\" e; 'f\r\n; g",
+        "\"q\" r; \"q\" r; \"s\\\nt\" u; \"v\\\r\nw; x",
+        "a \\\n; b \\31  c; \\\"; d\\'; e \\",
+        "/* \" */ x \"/* y; */ \" /* ' */ z '",
+        "url(a\"b) u url( \"c\") url(d\\) e) URL(f; u\"r\" uu(\"x\") <!--url(\"y)\"",
+    };
+    for (const std::string_view text : texts) {
+        std::vector<std::size_t> everyByte(text.size());
+        std::iota(everyByte.begin(), everyByte.end(), std::size_t(1));
+        grownAgrees(text, everyByte);
+    }
+    // Texts of the bytes that start and end what a string may hide in, grown by pieces of many
+    // lengths.
+    std::mt19937 random(41);
+    constexpr std::string_view bytes = "\"'\\/*()url \n\r;a1";
+    for (int n = 0; n < 3000; ++n) {
+        std::string text(std::uniform_int_distribution<std::size_t>(1, 60)(random), ' ');
+        for (char& c : text)
+            c = bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random)];
+        std::vector<std::size_t> ends;
+        for (std::size_t end = 0; end < text.size();)
+            ends.push_back(end = std::min(text.size(), end + std::uniform_int_distribution<std::size_t>(1, 8)(random)));
+        grownAgrees(text, ends);
+    }
+}
+
+// A text of many pieces is looked at about once in all, not once from its start for every piece
+// added.
+TEST(CssTextScanner, AGrowingTextIsLookedAtAboutOnce)
+{
+    for (const std::string_view piece : {"color red;", "\"q\" r;", "/* \"c\" */", "a { \"b\" }", "u\\31 "}) {
+        std::string text;
+        std::size_t settled = 0;
+        std::size_t lookedAt = 0;
+        for (int n = 0; n < 10000; ++n) {
+            text += ' ';
+            text += piece;
+            lookedAt += text.size() - settled;
+            endsInsideStringFrom(text, settled);
+        }
+        EXPECT_LT(lookedAt, 3 * text.size()) << piece;
+    }
 }
 
 TEST(CssStrings, AStringSaysWhatItsEscapesMean)
