@@ -149,7 +149,9 @@ TEST_F(SavingTest, AKeptPageIsSavedWithItsStyleSheet)
     const std::string saved = read(path);
     EXPECT_TRUE(saved.starts_with("<html><head>")) << saved;
     EXPECT_TRUE(saved.ends_with("</head><body>the new page</body></html>")) << saved;
-    EXPECT_NE(saved.find("em\r\n{color: blue}"), std::string::npos) << saved;
+    // The page has no line ends of its own: what goes into it takes LF.
+    EXPECT_NE(saved.find("em\n{color: blue}"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find('\r'), std::string::npos) << saved;
     EXPECT_TRUE(keptCopies().empty());
 }
 
