@@ -38,10 +38,11 @@ QString programFile(const QString& folder, const std::string& name, const QStrin
     QString file = toQString(name);
     if (!display.isEmpty()) {
         constexpr qsizetype longestDisplay = 32;
-        file += " " + (display.size() <= longestDisplay && !display.contains('/')
-                           ? display
-                           : QString::fromLatin1(
-                                 QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha256).toHex().left(16)));
+        file += " " +
+                (display.size() <= longestDisplay && !display.contains('/')
+                     ? display
+                     : QString::fromLatin1(
+                           QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha256).toHex().left(16)));
     }
     return folder + "/" + file.replace('/', '_') + extension;
 }
@@ -73,7 +74,8 @@ void receive(QLocalSocket* socket)
 } // namespace
 
 SingleInstance::SingleInstance(std::string name, QString folder, QString display)
-    : name_(std::move(name)), folder_(std::move(folder)), display_(std::move(display)) { }
+    : name_(std::move(name)), folder_(std::move(folder)), display_(std::move(display))
+{ }
 
 SingleInstance::~SingleInstance() = default;
 

@@ -189,8 +189,15 @@ void TabControl::enterPage(int index)
     if (open_ && open_ != page)
         open_->closeView();
     open_ = page;
-    if (page && !page->isOpen())
+    if (page && !page->isOpen()) {
         page->openView();
+        // Its items are there now: the page takes the room they need at once, scrolling if it must,
+        // rather than when the event loop next lays it out.
+        if (QLayout* items = page->layout()) {
+            items->activate();
+            page->resize(page->size().expandedTo(page->minimumSizeHint()));
+        }
+    }
     // Only a page the user chose is reported: a page chosen by code needs no notice.
     if (!switching_)
         Item(this).runBehaviour("click");

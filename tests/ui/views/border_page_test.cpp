@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 #include "support/ui/ui_support.h"
 #include "ui/views/property_pages_fixture.h"

@@ -56,9 +56,9 @@ TEST_F(PageRoom, ASmallWindowScrollsTheLayoutPageAndKeepsItsNumbersWhole)
     sizeWindow(QSize(593, 408));
     clickTab("Layout");
     spinUntil([] { return false; }, 50);
-    for (const std::string editor : {"Top Property", "Left Property", "Bottom Property", "Right Property",
-                                     "Height Property", "Width Property", "Min Width Property", "Max Width Property",
-                                     "Z-Index Property"}) {
+    for (const std::string editor :
+         {"Top Property", "Left Property", "Bottom Property", "Right Property", "Height Property", "Width Property",
+          "Min Width Property", "Max Width Property", "Z-Index Property"}) {
         auto* number = qobject_cast<QLineEdit*>(item(editor).findWindowItem("Value").widget());
         ASSERT_TRUE(number) << editor;
         // The room for text inside the field's frame, less the margin the field keeps either side.
