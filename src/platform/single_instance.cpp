@@ -1,6 +1,8 @@
 #include "platform/single_instance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -28,10 +30,21 @@ bool isPrivateFolder(const QString& folder)
            info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
-// A file of the program's in the folder: its name, kept to one file name, with that extension.
-QString programFile(const QString& folder, const std::string& name, const char* extension)
+// A file of the program's in the folder: its name and display, kept to one file name, with that
+// extension. A display that names a path (a Wayland socket may) goes by a digest of it, so that
+// the socket's path stays within what the system takes.
+QString programFile(const QString& folder, const std::string& name, const QString& display, const char* extension)
 {
-    return folder + "/" + toQString(name).replace('/', '_') + extension;
+    QString file = toQString(name);
+    if (!display.isEmpty()) {
+        constexpr qsizetype longestDisplay = 32;
+        file += " " +
+                (display.size() <= longestDisplay && !display.contains('/')
+                     ? display
+                     : QString::fromLatin1(
+                           QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha256).toHex().left(16)));
+    }
+    return folder + "/" + file.replace('/', '_') + extension;
 }
 
 // Reads one hand-over from a connection and posts it.
@@ -60,8 +73,9 @@ void receive(QLocalSocket* socket)
 
 } // namespace
 
-SingleInstance::SingleInstance(std::string name, QString folder)
-    : name_(std::move(name)), folder_(std::move(folder)) { }
+SingleInstance::SingleInstance(std::string name, QString folder, QString display)
+    : name_(std::move(name)), folder_(std::move(folder)), display_(std::move(display))
+{ }
 
 SingleInstance::~SingleInstance() = default;
 
@@ -75,14 +89,36 @@ QString SingleInstance::userRuntimeFolder()
     return isPrivateFolder(own) ? own : QString();
 }
 
-QString SingleInstance::serverPath() const { return programFile(folder_, name_, ".socket"); }
+QString SingleInstance::currentDisplay()
+{
+    // The platform in use once the application has one; before, the one the environment asks for.
+    QString platform = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                           ? QGuiApplication::platformName()
+                           : qEnvironmentVariable("QT_QPA_PLATFORM").section(':', 0, 0).section(';', 0, 0);
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString x = qEnvironmentVariable("DISPLAY");
+    if (platform.startsWith("wayland"))
+        return wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland;
+    if (platform == "xcb")
+        return x;
+    if (!platform.isEmpty())
+        return {};
+    return wayland.isEmpty() ? x : wayland;
+}
+
+QString SingleInstance::fileName(const char* extension) const
+{
+    return programFile(folder_, name_, display_, extension);
+}
+
+QString SingleInstance::serverPath() const { return fileName(".socket"); }
 
 SingleInstance::Outcome SingleInstance::start(const std::optional<std::string>& document)
 {
     if (!isPrivateFolder(folder_))
         return Outcome::Alone;
     // Two starts at the same moment must not both take the name.
-    QLockFile lock(programFile(folder_, name_, ".lock"));
+    QLockFile lock(fileName(".lock"));
     (void)lock.tryLock(waitMilliseconds);
     if (handOver(document))
         return Outcome::HandedOver;

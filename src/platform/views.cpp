@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <map>
 #include <stdexcept>
 
@@ -88,7 +89,7 @@ void View::openView()
         const QJsonObject itemData = item.toObject();
         QWidget* widget = buildItem(itemData, this);
         if (box)
-            box->addWidget(widget);
+            box->addWidget(widget, itemData.value("stretch").toInt(0));
         if (grid)
             placeInGrid(*grid, widget, itemData);
         // A page entered while the tab control shows is already visible: its new items are shown
@@ -147,7 +148,13 @@ TabControl::TabControl(const QJsonObject& data, QWidget* parent) : QTabWidget(pa
 {
     for (const QJsonValue& value : data.value("items").toArray()) {
         const QJsonObject pageData = value.toObject();
-        addTab(buildPage(pageData, this), pageData.value("title").toString().replace('&', "&&"));
+        // A page whose items need more room than the window gives it scrolls rather than squeezes
+        // its fields or cuts them off.
+        auto* scrolling = new QScrollArea(this);
+        scrolling->setFrameShape(QFrame::NoFrame);
+        scrolling->setWidgetResizable(true);
+        scrolling->setWidget(buildPage(pageData, scrolling));
+        addTab(scrolling, pageData.value("title").toString().replace('&', "&&"));
     }
     switching_ = true;
     setCurrentIndex(std::clamp(data.value("value").toInt(1), 1, std::max(1, count())) - 1);
@@ -159,7 +166,7 @@ TabControl::TabControl(const QJsonObject& data, QWidget* parent) : QTabWidget(pa
 void TabControl::tabToNamedPage(const QString& pageName)
 {
     for (int index = 0; index < count(); ++index) {
-        if (widget(index)->objectName() == pageName) {
+        if (pageAt(index)->objectName() == pageName) {
             switching_ = true;
             setCurrentIndex(index);
             switching_ = false;
@@ -168,16 +175,29 @@ void TabControl::tabToNamedPage(const QString& pageName)
     }
 }
 
-View* TabControl::currentPage() const { return qobject_cast<View*>(currentWidget()); }
+View* TabControl::currentPage() const { return pageAt(currentIndex()); }
+
+View* TabControl::pageAt(int index) const
+{
+    auto* scrolling = qobject_cast<QScrollArea*>(widget(index));
+    return scrolling ? qobject_cast<View*>(scrolling->widget()) : nullptr;
+}
 
 void TabControl::enterPage(int index)
 {
-    auto* page = qobject_cast<View*>(widget(index));
+    View* page = pageAt(index);
     if (open_ && open_ != page)
         open_->closeView();
     open_ = page;
-    if (page && !page->isOpen())
+    if (page && !page->isOpen()) {
         page->openView();
+        // Its items are there now: the page takes the room they need at once, scrolling if it must,
+        // rather than when the event loop next lays it out.
+        if (QLayout* items = page->layout()) {
+            items->activate();
+            page->resize(page->size().expandedTo(page->minimumSizeHint()));
+        }
+    }
     // Only a page the user chose is reported: a page chosen by code needs no notice.
     if (!switching_)
         Item(this).runBehaviour("click");
@@ -199,6 +219,19 @@ void MultipleView::setCurrentView(const QString& viewName)
 }
 
 QString MultipleView::getCurrentView() const { return currentWidget() ? currentWidget()->objectName() : QString(); }
+
+Splitter::Splitter(const QJsonObject& data, QWidget* parent) : QSplitter(Qt::Horizontal, parent)
+{
+    setChildrenCollapsible(false);
+    for (const QJsonValue& value : data.value("items").toArray()) {
+        const QJsonObject paneData = value.toObject();
+        QWidget* pane = buildItem(paneData, this);
+        pane->setMinimumWidth(paneData.value("minimumWidth").toInt(0));
+        addWidget(pane);
+    }
+    for (int pane = 0; pane < count(); ++pane)
+        setStretchFactor(pane, pane == count() - 1 ? 1 : 0);
+}
 
 ButtonBox::ButtonBox(const QJsonObject& data, QWidget* parent) : QDialogButtonBox(parent)
 {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QJsonObject>
 #include <QSize>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
@@ -44,8 +45,9 @@ private:
     bool open_ = false;
 };
 
-// A tab control: one page view per tab, titled by the page data's "title". Only the current page
-// is open: entering a page opens it afresh, leaving it closes it.
+// A tab control: one page view per tab, titled by the page data's "title", which scrolls when its
+// items need more room than the tab control has. Only the current page is open: entering a page
+// opens it afresh, leaving it closes it.
 class TabControl : public QTabWidget {
     Q_OBJECT
 
@@ -55,6 +57,8 @@ public:
     // Makes the page with that view name current; a name that no page has changes nothing.
     void tabToNamedPage(const QString& pageName);
     View* currentPage() const;
+    // The page view of the tab, counted from 0; none past the end.
+    View* pageAt(int index) const;
 
 private:
     void enterPage(int index);
@@ -72,6 +76,16 @@ public:
 
     void setCurrentView(const QString& viewName);
     QString getCurrentView() const;
+};
+
+// Panes side by side, the user moving the line between them: each of the data's "items" is a pane,
+// which keeps at least its "minimumWidth". The last pane takes what the splitter gains or loses
+// when its view is resized; the others keep their widths.
+class Splitter : public QSplitter {
+    Q_OBJECT
+
+public:
+    Splitter(const QJsonObject& data, QWidget* parent);
 };
 
 // A row of push buttons in the order the platform gives their roles, as its dialogs have them: each

@@ -106,6 +106,8 @@ QWidget* makeBuiltIn(const QString& className, const QJsonObject& data, QWidget*
         return new TabControl(data, parent);
     if (className == "Multiple View")
         return new MultipleView(data, parent);
+    if (className == "Splitter")
+        return new Splitter(data, parent);
     if (className == "Button Box")
         return new ButtonBox(data, parent);
     if (className == "Group Box")
@@ -253,6 +255,9 @@ void applyData(QWidget* widget, const QJsonObject& data, ItemBehaviours behaviou
         item.setTitle(fromQString(data.value("title").toString()));
     if (data.contains("icon"))
         item.setGraphic(fromQString(data.value("icon").toString()));
+    // A picture without a word says what it is in its tooltip.
+    if (data.contains("tooltip"))
+        widget->setToolTip(data.value("tooltip").toString());
 
     if (auto* list = qobject_cast<QListView*>(widget))
         list->setSelectionMode(data.value("multiple").toBool() ? QAbstractItemView::ExtendedSelection

@@ -12,7 +12,7 @@
 // Window items made from their data. An item's data holds its "name" (the Qt objectName, exactly
 // as the window's description gives it), its "class", its "frame" [top, left, bottom, right], the
 // edges that "follow" the window, its "title" or "titleKey" (a message-catalogue key), "entries",
-// "value", "active", "visible", "font" and its behaviours ("click", "exit", "change", "key"). The
+// "value", "active", "visible", "font", its "tooltip" and its behaviours ("click", "exit", "change", "key"). The
 // format is described in resources/prototypes/README.md.
 namespace vellicor::platform {
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -32,10 +33,19 @@ protected:
     }
     void TearDown() override { application.close(); }
 
-    // A second start of the program, with or without a document; answers its exit code.
-    int secondStart(const std::optional<std::string>& document)
+    // A second start of the program, with or without a document, on the platform and display that
+    // `environment` sets over the test's own; answers its exit code.
+    int secondStart(const std::optional<std::string>& document, const QStringList& environment = {})
     {
         QProcess second;
+        if (!environment.isEmpty()) {
+            QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+            for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                own.remove(variable);
+            for (const QString& setting : environment)
+                own.insert(setting.section('=', 0, 0), setting.section('=', 1));
+            second.setProcessEnvironment(own);
+        }
         QStringList arguments{folderPath, "Vellicor 1.5MainWindow"};
         if (document)
             arguments << pathToQString(*document);
@@ -73,6 +83,61 @@ TEST_F(HandOverTest, ASecondStartHandsItsDocumentOverWhole)
     EXPECT_EQ(secondStart(std::nullopt), 0);
     EXPECT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main.widget(); }));
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// A start hands over only to the copy that shows its windows on the same display: one on another
+// X display or Wayland session opens its own, where the user sees it. Without a display (the
+// offscreen platform) the copies share one name as before.
+TEST_F(HandOverTest, AStartHandsOverOnlyToTheCopyOnItsDisplay)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+    struct Case {
+        QStringList second; // the second start's environment
+        int exitCode; // 0: handed over, 1: runs on its own
+    };
+    const Case cases[] = {
+        {{"QT_QPA_PLATFORM=offscreen", "DISPLAY=:7"}, 0},
+        {{"QT_QPA_PLATFORM=xcb", "DISPLAY=:7"}, 1},
+        {{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-1"}, 1},
+        {{"DISPLAY=:7"}, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.second.join(' ').toStdString());
+        opened.clear();
+        SingleInstance running("Vellicor 1.5MainWindow", folderPath);
+        ASSERT_EQ(running.start(std::nullopt), SingleInstance::Outcome::Running);
+        EXPECT_EQ(secondStart("/web/site.css", each.second), each.exitCode);
+        test::spinUntil([] { return false; }, 100);
+        EXPECT_EQ(opened.size(), each.exitCode == 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(HandOverTest, AStartOnTheSameDisplayHandsOver)
+{
+    struct Case {
+        QString running; // the running copy's display
+        QStringList second;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {":5", {"QT_QPA_PLATFORM=xcb", "DISPLAY=:5"}, 0},
+        {":5", {"DISPLAY=:5"}, 0},
+        {":5", {"QT_QPA_PLATFORM=xcb", "DISPLAY=:7"}, 1},
+        {":5", {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=:5"}, 0},
+        {"/run/user/1000/a-wayland-socket-with-a-long-name-of-its-own",
+         {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=/run/user/1000/a-wayland-socket-with-a-long-name-of-its-own"},
+         0},
+        {"wayland-1", {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-2"}, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.second.join(' ').toStdString());
+        opened.clear();
+        SingleInstance running("Vellicor 1.5MainWindow", folderPath, each.running);
+        ASSERT_EQ(running.start(std::nullopt), SingleInstance::Outcome::Running);
+        EXPECT_EQ(secondStart("/web/site.css", each.second), each.exitCode);
+        test::spinUntil([] { return false; }, 100);
+        EXPECT_EQ(opened.size(), each.exitCode == 0 ? 1u : 0u);
+    }
 }
 
 TEST_F(HandOverTest, ANameLeftByACrashedCopyIsTakenOver)

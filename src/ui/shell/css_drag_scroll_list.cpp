@@ -25,6 +25,13 @@ QString StatementListLines::getLine(int row) const
     return platform::toQString(lines_.getLine(order_.empty() ? row + 1 : order_[static_cast<std::size_t>(row)]));
 }
 
+QVariant StatementListLines::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::ToolTipRole && index.isValid() && index.row() < countLines())
+        return getLine(index.row()).trimmed();
+    return DragListLines::data(index, role);
+}
+
 void StatementListLines::applyOrder(const std::vector<int>& order)
 {
     std::vector<int> ordered;

@@ -15,6 +15,8 @@ class StatementListLines final : public widgets::DragListLines {
 public:
     using DragListLines::DragListLines;
     void setLines(document::StatementLines lines);
+    // A line too long for the list is read whole in its tooltip.
+    QVariant data(const QModelIndex& index, int role) const override;
 
 protected:
     int countLines() const override { return lines_.count(); }

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -24,6 +25,7 @@
 #include "document/statement_lines.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
+#include "foundation/css_registry.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
@@ -53,6 +55,10 @@ const std::array<TargetEntry, 5>& targetEntries()
         {{1, {"CSS1"}}, {2, {"CSS2"}}, {3, {"NS4.0"}}, {4, {"IE4.0"}}, {5, {"NS4.0", "IE4.0"}}}};
     return entries;
 }
+
+// The setting that keeps the statement list's width: the style sheet's header keeps only the
+// window's place, in a form other programs read too.
+constexpr std::string_view listWidthSetting = "Statement List Width";
 
 std::string nextIdentifier()
 {
@@ -313,6 +319,8 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
     setAcceptsDroppedFiles(true);
     nameItemsForAccessibility(*this);
     watch_ = std::make_unique<Watch>(*this, qobject_cast<QAbstractItemView*>(findWindowItem("The Selectors").widget()));
+    if (auto* splitter = qobject_cast<QSplitter*>(findWindowItem("Statements and Properties").widget()))
+        QObject::connect(splitter, &QSplitter::splitterMoved, splitter, [this] { listWidthMoved_ = true; });
     addPageKeys();
 }
 
@@ -753,9 +761,31 @@ bool CssStyleSheetWindow::open()
     selectLine(1);
     setUpWindow();
     pageEntered();
+    restoreListWidth();
     // The keyboard starts in the list, where no key changes the document.
     setTarget(findWindowItem("The Selectors"));
     return true;
+}
+
+void CssStyleSheetWindow::restoreListWidth()
+{
+    auto* splitter = qobject_cast<QSplitter*>(findWindowItem("Statements and Properties").widget());
+    if (!splitter || splitter->count() != 2)
+        return;
+    const std::optional<foundation::StoredValue> stored = foundation::CssRegistry().loadNamedKey(listWidthSetting);
+    const std::int32_t* width = stored ? stored->as<std::int32_t>() : nullptr;
+    if (!width || *width <= 0)
+        return;
+    const int whole = splitter->sizes().at(0) + splitter->sizes().at(1);
+    splitter->setSizes({*width, std::max(0, whole - *width)});
+}
+
+void CssStyleSheetWindow::keepListWidth()
+{
+    auto* splitter = qobject_cast<QSplitter*>(findWindowItem("Statements and Properties").widget());
+    if (!splitter || !listWidthMoved_)
+        return;
+    (void)foundation::CssRegistry().saveNamedKey(listWidthSetting, std::int32_t{splitter->sizes().at(0)});
 }
 
 void CssStyleSheetWindow::placeInDocumentArea()
@@ -815,6 +845,7 @@ bool CssStyleSheetWindow::close()
             }
         }
     }
+    keepListWidth();
     if (!KelWindowsContextualMenuWindow::close())
         return false;
     foundation::getCommander().dropTasksAbout(findWindowItem("Statement Name").widget());

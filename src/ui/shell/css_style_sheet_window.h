@@ -125,6 +125,10 @@ private:
     // The page command for a declaration line of the Value page; empty when the line has none.
     static std::string pageCommandForLine(std::string_view line);
     void selectLine(int line);
+    // The statement list takes the width the user last gave it, as far as the window allows.
+    void restoreListWidth();
+    // Keeps the list's width for the windows opened after, once the user has moved the splitter.
+    void keepListWidth();
     // Watches the focus for the click in the statement list, and the list's selection.
     class Watch;
 
@@ -151,6 +155,7 @@ private:
     QPointer<QWidget> focusBeforeList_;
     QPointer<QWidget> lastFocused_;
     std::unique_ptr<Watch> watch_;
+    bool listWidthMoved_ = false;
 };
 
 // Fits a window's place into the area that shows it: a window larger than the area shrinks to it

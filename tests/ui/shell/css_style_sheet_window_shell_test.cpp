@@ -1,9 +1,11 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -70,6 +72,51 @@ TEST_F(ShellTest, TheFirstWindowOpensWholeWithTheKeyboardInItsList)
     QFile saved(QString::fromStdString(path));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readLine().contains(" 500 640 } */")) << "the header keeps the size";
+}
+
+// Drags the line between the splitter's two panes by `by` pixels, as the mouse does.
+void dragSplitter(QSplitter& splitter, int by)
+{
+    QSplitterHandle* handle = splitter.handle(1);
+    const QPoint from = handle->rect().center();
+    const QPoint to = from + QPoint(by, 0);
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+}
+
+TEST_F(ShellTest, ALongSelectorIsReadWholeAndTheListKeepsTheWidthTheUserGaveIt)
+{
+    const std::string selector = "div.page-container ul.navigation-menu li.menu-item a.menu-link";
+    const std::string path = writeFile("long.css", "/* Created using Vellicor from Tindermoor CSS1 "
+                                                   "{ 2 2 450 760 } */\r\n\r\n" +
+                                                       selector + " {color: red}\r\n\r\np {margin: 0}");
+    start(path);
+    spinUntil([] { return false; }, 200);
+    auto* list = qobject_cast<QAbstractItemView*>(frontWindow().findWindowItem("The Selectors").widget());
+    ASSERT_TRUE(list);
+    const QModelIndex first = list->model()->index(0, 0);
+    ASSERT_GT(list->fontMetrics().horizontalAdvance(QString::fromStdString(selector)), list->viewport()->width())
+        << "the line is cut off in the list";
+    EXPECT_EQ(first.data(Qt::ToolTipRole).toString().toStdString(), selector);
+
+    auto* splitter = qobject_cast<QSplitter*>(frontWindow().findWindowItem("Statements and Properties").widget());
+    ASSERT_TRUE(splitter) << "the list's width cannot be changed";
+    const int narrow = list->width();
+    const QWidget* pages = frontWindow().findWindowItem("Statement Values").widget();
+    dragSplitter(*splitter, 150);
+    const int wide = list->width();
+    EXPECT_GE(wide, narrow + 140);
+    EXPECT_GE(pages->width(), 393) << "the pages keep the room their items need";
+    snapshot(application->getMainWindow()->widget(), "list made wider");
+
+    // The width is kept for the next opening, in the next run too.
+    choose("Close");
+    start(path);
+    spinUntil([] { return false; }, 200);
+    list = qobject_cast<QAbstractItemView*>(frontWindow().findWindowItem("The Selectors").widget());
+    EXPECT_EQ(list->width(), wide);
 }
 
 TEST_F(ShellTest, NewWindowsCascade)

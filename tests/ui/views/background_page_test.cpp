@@ -2,12 +2,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "foundation/file_dialogs.h"
 #include "platform/desktop.h"
 #include "platform/modal_answers.h"
 #include "support/ui/ui_support.h"
@@ -134,6 +136,27 @@ TEST_F(BackgroundPage, AColourIsChosenTypedOrPickedInTheDialog)
     EXPECT_EQ(declaration(1), "{color: red;\r\nbackground-color: #0040ff}");
     snapshot(window().widget(), "background page with a picked colour");
     EXPECT_EQ(saved(), "p\r\n{color: red;\r\nbackground-color: #0040ff}");
+}
+
+TEST_F(BackgroundPage, LocateLooksBesideTheStyleSheetAndACancelLeavesTheOtherDialogsWhereTheyWere)
+{
+    QTemporaryDir elsewhere;
+    const std::string usersFolder = elsewhere.path().toStdString();
+    foundation::setFileDialogsFolder(usersFolder);
+    open("p {color: red}");
+    clickTab("Background");
+
+    QString shownIn;
+    platform::modal_answers::expect(snapshotThen("locate dialog", [&shownIn](QWidget& shown) {
+        auto& dialog = dynamic_cast<QFileDialog&>(shown);
+        shownIn = dialog.directory().absolutePath();
+        dialog.reject();
+    }));
+    choose(combo(in(kImage, "URL Value Chooser")), "locate");
+    EXPECT_EQ(platform::modal_answers::pending(), 0);
+    EXPECT_EQ(shownIn, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(foundation::getFileDialogsFolder(), usersFolder);
+    EXPECT_EQ(declaration(1), "{color: red}");
 }
 
 TEST_F(BackgroundPage, AnImageLocatedIsWrittenRelativeToTheSheetAndEnablesRepeatAndAttachment)

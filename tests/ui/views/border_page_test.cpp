@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 
 #include "support/ui/ui_support.h"
 #include "ui/views/property_pages_fixture.h"
@@ -151,6 +152,26 @@ TEST_F(BorderPage, OneEdgeWritesTheLaterPropertyThatSetsThePart)
     clickTab("Background");
     clickTab("Border");
     EXPECT_EQ(item("Multiple Border View").getCurrentView(), "Border All Properties");
+}
+
+TEST_F(BorderPage, EachEdgeButtonSaysWhichEdgeItShows)
+{
+    open("p {border-top-style: solid}");
+    clickTab("Border");
+    for (const auto& [button, words, group] : std::vector<std::tuple<std::string, QString, std::string>>{
+             {"All Border Selector", "All edges", "Border All Properties"},
+             {"Top Border Selector", "Top edge", "Border Top Properties"},
+             {"Right Border Selector", "Right edge", "Border Right Properties"},
+             {"Bottom Border Selector", "Bottom edge", "Border Bottom Properties"},
+             {"Left Border Selector", "Left edge", "Border Left Properties"},
+         }) {
+        QWidget* shown = item(button).widget();
+        ASSERT_TRUE(shown) << button;
+        EXPECT_EQ(shown->toolTip(), words);
+        EXPECT_EQ(shown->accessibleName(), words);
+        select(button);
+        EXPECT_EQ(item("Multiple Border View").getCurrentView(), group);
+    }
 }
 
 TEST_F(BorderPage, AValueKeptAsWrittenSavesByteForByteAndNoRuleDisablesTheEditors)

@@ -71,6 +71,26 @@ TEST_F(DisplayPage, ANewTypeTakesOutWhatItRulesOutAsOneStepThatUndoPutsBack)
     EXPECT_EQ(file.substr(file.find("h1")), original.substr(original.find("h1")));
 }
 
+TEST_F(DisplayPage, ItsExplainButtonsStayActiveWithoutARuleAsEveryPagesDo)
+{
+    open("li {display: list-item}\r\n\r\n/* note */\r\n\r\ntd {display: table-cell}");
+    clickTab("Display");
+    clickLine(2);
+    EXPECT_FALSE(item(kDisplay).isActive()) << "no rule: nothing to edit";
+    // Shown in turn: the buttons of every sub-view, named with " Info" or not.
+    for (const auto& [view, buttons] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"none View", {"Display Type"}},
+             {"block View", {"Display Type", "Whitespace"}},
+             {"list-item View", {"List Style Position", "List Style Type", "List Style Image"}},
+             {"table View", {"row-span Info", "border-collapse Info"}},
+         }) {
+        platform::Item(item("Display Type View")).setCurrentView(view);
+        for (const std::string& button : buttons)
+            EXPECT_TRUE(item(button).isActive()) << button;
+    }
+    snapshot(window().widget(), "display page for a comment");
+}
+
 TEST_F(DisplayPage, TableTypesBlankAndInheritEachKeepOnlyWhatApplies)
 {
     open("td {display: table-cell; row-span: 2; border-collapse: collapse}\r\n\r\n"

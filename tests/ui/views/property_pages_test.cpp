@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -256,12 +257,19 @@ TEST_F(PropertyPages, EveryPageOfTheWindowHasItsClassAndThePropertiesMenuReaches
     open("p {margin: 1px 2px}");
     const QJsonObject window = platform::findPrototype("CSS Style Sheet Window");
     std::vector<std::pair<std::string, std::string>> pages;
-    for (const QJsonValue& item : window.value("view").toObject().value("items").toArray())
-        if (item.toObject().value("name") == "Statement Values")
-            for (const QJsonValue& page : item.toObject().value("items").toArray())
+    // The tab control stands wherever the window's data puts it among its views.
+    std::function<void(const QJsonObject&)> look = [&](const QJsonObject& item) {
+        if (item.value("name") == "Statement Values") {
+            for (const QJsonValue& page : item.value("items").toArray())
                 if (views::findPropertyPageClass(page.toObject().value("class").toString().toStdString()))
                     pages.emplace_back(page.toObject().value("class").toString().toStdString(),
                                        page.toObject().value("name").toString().toStdString());
+            return;
+        }
+        for (const QJsonValue& inner : item.value("items").toArray())
+            look(inner.toObject());
+    };
+    look(window.value("view").toObject());
     ASSERT_EQ(pages.size(), views::propertyPageClasses().size());
     for (std::size_t i = 0; i < pages.size(); ++i) {
         EXPECT_EQ(pages[i].first, views::propertyPageClasses()[i].className);

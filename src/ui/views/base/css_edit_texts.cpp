@@ -4,7 +4,10 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
+#include <algorithm>
 #include <memory>
 
 #include "foundation/commander.h"
@@ -138,7 +141,23 @@ CssIntegerEditText::CssIntegerEditText(QWidget* parent) : CssNotifyingEditText(p
     });
 }
 
-void CssIntegerEditText::finishItem(const QJsonObject& data) { signedWhole_ = data.value("holds") == "integer"; }
+void CssIntegerEditText::finishItem(const QJsonObject& data)
+{
+    signedWhole_ = data.value("holds") == "integer";
+    // However small its window, the field shows a number such as "999.99" whole: the page scrolls
+    // rather than squeeze it.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins();
+    // The line edit's own margin either side of its text.
+    constexpr int sideMargin = 2;
+    const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("999.99")) + 2 * sideMargin + margins.left() +
+                         margins.right() + 1,
+                     fontMetrics().height());
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    setMinimumWidth(
+        std::max(style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width(), text.width() + frame));
+}
 
 bool CssIntegerEditText::isValidCharacter(QChar character) const
 {

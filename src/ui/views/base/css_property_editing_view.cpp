@@ -277,6 +277,10 @@ void CssPropertyEditingView::setItemsActive(QWidget* view, bool active)
         const QString name = child->objectName();
         if (endsWith(name, " Info") || endsWith(name, " Warning"))
             continue;
+        // A button that explains its property explains it with or without a rule, whatever its name.
+        if (const auto behaviours = platform::itemBehaviours(child);
+            behaviours && behaviours->click.operation == "Explain Property")
+            continue;
         // A plain view or a group frame only groups items, which may hold the buttons left alone.
         if (const QString itemClass = child->property("vellicorClass").toString();
             itemClass == "View" || itemClass == "Group Box" || itemClass == "Multiple View")
