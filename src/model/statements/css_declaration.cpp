@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -362,6 +363,102 @@ bool isNoName(std::string_view declaration, std::size_t colon)
            syntax::needsLineEndAfter(syntax::trimCssWhitespace(name));
 }
 
+// The border declarations of a block that no later declaration gives again word for word, as a
+// merge stands at any moment: the merge drops declarations and folds widths into their edges, which
+// changes the edges' texts, and the table follows each change rather than being made anew. It
+// holds every declaration not dropped under its text, in the order they stand, so that the last
+// of each text, and the one before it when that one goes, is found at once.
+class UnrepeatedBorders {
+public:
+    bool made() const { return made_; }
+
+    // Made from the declarations not dropped, as they stand now.
+    void make(const std::vector<ReadEntry>& entries)
+    {
+        clear();
+        entries_ = &entries;
+        textOf_.assign(entries.size(), 0);
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            if (!entries[index].dropped) {
+                textOf_[index] = idOf(entries[index].property->getValue());
+                byText_.emplace(textOf_[index], index);
+            }
+        }
+        std::vector<bool> seen(ids_.size(), false);
+        for (std::size_t index = entries.size(); index-- > 0;) {
+            if (entries[index].dropped || seen[textOf_[index]])
+                continue;
+            seen[textOf_[index]] = true;
+            if (entries[index].traits.border)
+                unrepeated_.insert(index);
+        }
+        made_ = true;
+    }
+
+    void clear()
+    {
+        ids_.clear();
+        byText_.clear();
+        unrepeated_.clear();
+        made_ = false;
+    }
+
+    // Whether such a declaration stands between the two.
+    bool anyBetween(std::size_t from, std::size_t to) const
+    {
+        const auto first = unrepeated_.upper_bound(from);
+        return first != unrepeated_.end() && *first < to;
+    }
+
+    // The declaration at `index` was dropped: the one before it that gives its text may now be
+    // the last to give it.
+    void forget(std::size_t index)
+    {
+        const auto at = byText_.find({textOf_[index], index});
+        if (at == byText_.end())
+            return;
+        if (const auto after = std::next(at); after == byText_.end() || after->first != at->first) {
+            unrepeated_.erase(index);
+            if (at != byText_.begin()) {
+                const auto before = std::prev(at);
+                if (before->first == at->first && (*entries_)[before->second].traits.border)
+                    unrepeated_.insert(before->second);
+            }
+        }
+        byText_.erase(at);
+    }
+
+    // The declaration at `index`, not dropped, now prints `text`.
+    void retext(std::size_t index, std::string text)
+    {
+        const std::size_t id = idOf(std::move(text));
+        if (id == textOf_[index])
+            return;
+        forget(index);
+        textOf_[index] = id;
+        const auto at = byText_.emplace(id, index).first;
+        if (const auto after = std::next(at); after == byText_.end() || after->first != id) {
+            if (at != byText_.begin() && std::prev(at)->first == id)
+                unrepeated_.erase(std::prev(at)->second);
+            if ((*entries_)[index].traits.border)
+                unrepeated_.insert(index);
+        }
+    }
+
+private:
+    std::size_t idOf(std::string text) { return ids_.try_emplace(std::move(text), ids_.size()).first->second; }
+
+    const std::vector<ReadEntry>* entries_ = nullptr;
+    bool made_ = false;
+    // A number for each text met, and the number of the text of each declaration.
+    std::unordered_map<std::string, std::size_t> ids_;
+    std::vector<std::size_t> textOf_;
+    // Each declaration not dropped, as (its text's number, where it stands).
+    std::set<std::pair<std::size_t, std::size_t>> byText_;
+    // Where the border declarations stand that are the last to give their text.
+    std::set<std::size_t> unrepeated_;
+};
+
 // The later of two declarations of one class sets everything the earlier one sets, so the earlier
 // one never decides a value and is dropped; each class keeps its winning declaration where it
 // stood. An empty value is no declaration to a browser and wins over nothing. A border edge's
@@ -383,7 +480,7 @@ public:
             keptApart_ = droppedABorder_ = false;
             lastBorder_ = 0;
             holders_.clear();
-            lastTextsMade_ = false;
+            unrepeated_.clear();
             for (std::size_t index = 0; index < entries_.size(); ++index) {
                 if (!entries_[index].dropped) {
                     entries_[index].keptBeside = npos;
@@ -402,7 +499,7 @@ private:
             if (std::size_t* const held = heldClass(index)) {
                 const std::size_t holder = *held;
                 if (valueTextOf(property).empty() || foldedIntoEdge(holder, index)) {
-                    entry.dropped = true;
+                    drop(index);
                     return;
                 }
                 // Not the holder alone: an edge shorthand overrides the shorthand that a width
@@ -410,7 +507,7 @@ private:
                 std::size_t standing = npos;
                 for (std::size_t earlier = holder; earlier != npos; earlier = entries_[earlier].keptBeside) {
                     if (overrides(entry, entries_[earlier])) {
-                        entries_[earlier].dropped = true;
+                        drop(earlier);
                         droppedABorder_ = droppedABorder_ || entries_[earlier].traits.border;
                     } else if (standing == npos) {
                         standing = earlier;
@@ -424,6 +521,13 @@ private:
         }
         if (entry.traits.border)
             lastBorder_ = index;
+    }
+
+    void drop(std::size_t index)
+    {
+        entries_[index].dropped = true;
+        if (unrepeated_.made())
+            unrepeated_.forget(index);
     }
 
     // The place in holders_ of the winning declaration so far of the class of the one at `index`;
@@ -470,38 +574,22 @@ private:
             keptApart_ = true;
             return false;
         }
-        return edge->mergeFollowing(*laterEdge);
+        if (!edge->mergeFollowing(*laterEdge))
+            return false;
+        if (unrepeated_.made())
+            unrepeated_.retext(index, edge->getValue());
+        return true;
     }
 
     // Whether every border declaration standing between the two is given again, word for word,
-    // after it: the later one alone decides, and the earlier one is not printed. The declarations
-    // from `to` on are not taken in yet and stand as they stood when this merge began, which a
-    // table made once a merge tells; those between are gone through from the last, each looked for
-    // among the texts of those after it. So a block of many edges, each with a width after it,
-    // looks at each declaration about once rather than at all that follow for each edge.
+    // after it: the later one alone decides, and the earlier one is not printed. A block of many
+    // widths of one edge asks for each width over all that stand between it and the edge, which
+    // the table answers at once.
     bool onlyRepeatsBetween(std::size_t from, std::size_t to)
     {
-        if (!lastTextsMade_) {
-            lastTexts_.clear();
-            for (std::size_t index = 0; index < entries_.size(); ++index)
-                if (!entries_[index].dropped)
-                    lastTexts_[entries_[index].property->getValue()] = index;
-            lastTextsMade_ = true;
-        }
-        std::unordered_set<std::string> textsAfter;
-        for (std::size_t between = to; between-- > from + 1;) {
-            const ReadEntry& entry = entries_[between];
-            if (entry.dropped)
-                continue;
-            std::string text = entry.property->getValue();
-            if (entry.traits.border && !textsAfter.contains(text)) {
-                const auto last = lastTexts_.find(text);
-                if (last == lastTexts_.end() || last->second < to)
-                    return false;
-            }
-            textsAfter.insert(std::move(text));
-        }
-        return true;
+        if (!unrepeated_.made())
+            unrepeated_.make(entries_);
+        return !unrepeated_.anyBetween(from, to);
     }
 
     std::vector<ReadEntry>& entries_;
@@ -509,10 +597,9 @@ private:
     // block that gives one property many times over finds its holder here rather than by looking
     // back over every declaration dropped since.
     std::vector<std::size_t>& holders_;
-    // Where the last declaration that gives each text stands, among those that this merge had not
-    // dropped when it first asked; made when first asked.
-    std::unordered_map<std::string, std::size_t> lastTexts_;
-    bool lastTextsMade_ = false;
+    // Made when this merge first asks whether a border declaration between an edge and its width
+    // is given again.
+    UnrepeatedBorders unrepeated_;
     // Where the last border declaration taken in stands.
     std::size_t lastBorder_ = 0;
     // In this merge, a width stayed apart from its edge for a border declaration between them, and

@@ -295,6 +295,37 @@ TEST(Declaration, BorderEdgesMergeAsABrowserDrawsThem)
     });
 }
 
+// Whether a width joins its edge hangs on whether the border declarations between them are given
+// again later, as the merge stands when the width is taken in: declarations dropped since, and edges
+// that took in a width of their own and print anew, count as they now are.
+TEST(Declaration, AWidthJoinsItsEdgeAsWhatStandsBetweenThemNowIs)
+{
+    expectPrints({
+        // Many widths join the edge when all between are given again; one not given again keeps
+        // the last width apart.
+        {"{border-top: 1px solid; border-a: 1; border-b: 2; border-top-width: 3px; border-top-width: 4px; "
+         "border-a: 1; border-b: 2}",
+         "{border-top: 4px solid;\r\nborder-a: 1;\r\nborder-b: 2}"},
+        {"{border-top: 1px solid; border-a: 1; border-b: 2; border-top-width: 3px; border-top-width: 4px; border-a: 1}",
+         "{border-top: 1px solid;\r\nborder-b: 2;\r\nborder-top-width: 4px;\r\nborder-a: 1}"},
+        // An edge between that took in its width is given again by its new text, not its old one.
+        {"{border-top: 1px solid; border-left: 1px solid; border-foo: 1; border-left-width: 2px; "
+         "border-top-width: 3px; border-left: 2px solid; border-foo: 1; border-top-width: 4px}",
+         "{border-top: 3px solid;\r\nborder-left: 2px solid;\r\nborder-foo: 1;\r\nborder-top-width: 4px}"},
+        {"{border-top: 1px solid; border-left: 1px solid; border-foo: 1; border-left-width: 2px; "
+         "border-top-width: 3px; border-left: 1px solid; border-foo: 1; border-top-width: 4px}",
+         "{border-top: 1px solid;\r\nborder-left: 1px solid;\r\nborder-foo: 1;\r\nborder-top-width: 4px}"},
+        // A width that joined its edge no longer stands between the edge and the next width.
+        {"{border-left: 1px solid; border-foo: 1; border-left-width: 1px; border-left-width: 2px; border-foo: 1; "
+         "border-bar: 1; border-left-width: 3px}",
+         "{border-left: 2px solid;\r\nborder-foo: 1;\r\nborder-bar: 1;\r\nborder-left-width: 3px}"},
+        // A later empty declaration is dropped: the one before it that it gave again then stands.
+        {"{border-left: 3px dotted; border-top-width:; border-left-width: 1px; border-top-width:; "
+         "border-left-width: 1px}",
+         "{border-left: 1px dotted;\r\nborder-top-width: ;\r\nborder-left-width: 1px}"},
+    });
+}
+
 TEST(Declaration, PropertyHasChangedBringsTheListInLineWithAView)
 {
     auto declaration = declarationFromText("{color: red; z-index: 1}");
