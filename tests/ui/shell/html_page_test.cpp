@@ -29,8 +29,9 @@ protected:
 // STYLE element and its header comment, then the rule kept from the page.
 std::string savedStyle(const std::string& nl, const std::string& rule)
 {
-    return " <STYLE TYPE=\"text/css\">" + nl + "     /* Created using Vellicor from Tindermoor CSS2 { 2 2 512 620 } */" +
-           nl + nl + rule + nl + "    </STYLE>";
+    return " <STYLE TYPE=\"text/css\">" + nl +
+           "     /* Created using Vellicor from Tindermoor CSS2 { 2 2 512 620 } */" + nl + nl + rule + nl +
+           "    </STYLE>";
 }
 
 TEST_F(HtmlPageTest, APageOpensAsOneAndOnlyItsStyleChangesInItsOwnLineEnds)
@@ -53,8 +54,7 @@ TEST_F(HtmlPageTest, APageOpensAsOneAndOnlyItsStyleChangesInItsOwnLineEnds)
              "\n</head>\n<body><p>Hello</body>\n</html>\n"},
         {"an HTML5 page without <html>, <head> or <style>, LF",
          "<!doctype html>\n<title>Notes</title>\n<link rel=icon href=i.png>\n<p>Hello\n",
-         "<!doctype html>\n<title>Notes</title>\n<link rel=icon href=i.png>\n" +
-             savedStyle(lf, "") + "\n\n<p>Hello\n"},
+         "<!doctype html>\n<title>Notes</title>\n<link rel=icon href=i.png>\n" + savedStyle(lf, "") + "\n\n<p>Hello\n"},
         {"an HTML5 page without <html>, CR LF",
          "<!DOCTYPE html>\r\n<title>Notes</title>\r\n<style>\r\np { color: red }\r\n</style>\r\n<p>Hello\r\n",
          "<!DOCTYPE html>\r\n<title>Notes</title>\r\n\r\n" + savedStyle(crlf, "p\r\n{color: red}") +
