@@ -532,13 +532,8 @@ bool CssStyleSheet12::isBrowserCompatabilityProblem(std::string_view key) const
 
 void CssStyleSheet12::issueCompatabilityWarning(std::string_view key) const
 {
-    Palettes* palettes = getPalettes();
-    if (!palettes)
-        return;
-    std::vector<std::optional<values::CompatabilityWarning>> warnings;
-    for (const std::string& browser : getTargettedBrowsers())
-        warnings.push_back(values::getCompatabilityWarning(browser, key));
-    palettes->issueCompatabilityWarning(warnings);
+    if (Palettes* palettes = getPalettes())
+        palettes->issueCompatabilityWarning(key, compatabilityWarnings(getTargettedBrowsers(), key));
 }
 
 } // namespace vellicor::document

@@ -27,6 +27,16 @@ compatabilityNote(const std::vector<std::optional<values::CompatabilityWarning>>
     return {key, notes};
 }
 
+std::vector<std::optional<values::CompatabilityWarning>> compatabilityWarnings(const std::vector<std::string>& browsers,
+                                                                               std::string_view key)
+{
+    std::vector<std::optional<values::CompatabilityWarning>> warnings;
+    warnings.reserve(browsers.size());
+    for (const std::string& browser : browsers)
+        warnings.push_back(values::getCompatabilityWarning(browser, key));
+    return warnings;
+}
+
 void setPalettes(Palettes* palettes) { currentPalettes = palettes; }
 Palettes* getPalettes() { return currentPalettes; }
 

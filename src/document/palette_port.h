@@ -37,11 +37,18 @@ public:
     // Opens the explanation palette, or brings the open one to the front, showing the pair: the
     // property's key and its explanation (two empty texts for a key without one).
     virtual void explainProperty(const std::pair<std::string, std::string>& explanation) = 0;
-    // Opens the warning palette, or brings the open one to the front, showing the warnings: one
-    // entry per targeted browser, in their order, empty for a browser without a warning.
+    // Opens the warning palette, or brings the open one to the front, showing the warnings for the
+    // key: one entry per targeted browser, in their order, empty for a browser without a warning.
+    // The palette keeps the key, to show its warnings again when the targets change.
     virtual void
-    issueCompatabilityWarning(const std::vector<std::optional<values::CompatabilityWarning>>& warnings) = 0;
+    issueCompatabilityWarning(std::string_view key,
+                              const std::vector<std::optional<values::CompatabilityWarning>>& warnings) = 0;
 };
+
+// The warnings of the browsers for the key: one entry per browser, in their order, empty for a
+// browser whose table has no warning for it (and for a code with no table).
+std::vector<std::optional<values::CompatabilityWarning>> compatabilityWarnings(const std::vector<std::string>& browsers,
+                                                                               std::string_view key);
 
 // What the warning palette shows for the warnings of the targeted browsers: the key of the last
 // browser with a warning (each carries the key whose button was pressed) and the notes of all of

@@ -31,8 +31,13 @@ std::vector<Window*> Desktop::findFloaters(std::string_view name) const
 
 Window* Desktop::getFrontWindow() const
 {
+    return findFrontWindow([](Window&) { return true; });
+}
+
+Window* Desktop::findFrontWindow(const std::function<bool(Window&)>& test) const
+{
     for (Window* window : activation_)
-        if (!window->isFloating() && window != mainWindow_)
+        if (!window->isFloating() && window != mainWindow_ && test(*window))
             return window;
     return nullptr;
 }
@@ -46,18 +51,40 @@ void Desktop::addWindow(Window* window)
 
 void Desktop::removeWindow(Window* window)
 {
+    const bool shown = std::find(windows_.begin(), windows_.end(), window) != windows_.end();
     std::erase(windows_, window);
     std::erase(activation_, window);
     if (mainWindow_ == window)
         mainWindow_ = nullptr;
+    // Any window closing may be the one a palette follows, even one behind the front window; a
+    // palette closing changes nothing the palettes follow.
+    if (shown && !window->isFloating())
+        announceFront();
 }
 
 void Desktop::windowActivated(Window* window)
 {
     if (std::find(windows_.begin(), windows_.end(), window) == windows_.end())
         return;
+    const Window* before = getFrontWindow();
     std::erase(activation_, window);
     activation_.insert(activation_.begin(), window);
+    if (getFrontWindow() != before)
+        announceFront();
+}
+
+void Desktop::windowChanged(const Window* window)
+{
+    // Told for a window behind the front one too: the window a palette follows may stand behind
+    // an editor that is in front. What a palette shows is nothing the palettes follow.
+    if (!window->isFloating() && std::find(windows_.begin(), windows_.end(), window) != windows_.end())
+        announceFront();
+}
+
+void Desktop::announceFront()
+{
+    if (frontWatch_)
+        frontWatch_();
 }
 
 Desktop& getDesktop()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     // The window most recently opened or activated that is neither floating nor the main window;
     // null when there is none.
     Window* getFrontWindow() const;
+    // The first such window, from the front, that passes the test; null when none does.
+    Window* findFrontWindow(const std::function<bool(Window&)>& test) const;
     Window* getMainWindow() const { return mainWindow_; }
     void setMainWindow(Window* window) { mainWindow_ = window; }
 
@@ -37,7 +40,17 @@ public:
     void removeWindow(Window* window);
     void windowActivated(Window* window);
 
+    // The one watcher of the windows in front: it hears whenever another window comes to the
+    // front or the front one closes, and whenever an open window says that what it shows changed.
+    // What follows the front window (the palettes) follows this, whatever path the change took.
+    void setFrontWatch(std::function<void()> watch) { frontWatch_ = std::move(watch); }
+    // An open window's title, selection or settings changed.
+    void windowChanged(const Window* window);
+
 private:
+    void announceFront();
+
+    std::function<void()> frontWatch_;
     std::vector<Window*> windows_;
     std::vector<Window*> activation_; // most recent first
     Window* mainWindow_ = nullptr;

@@ -219,6 +219,13 @@ void Window::setTitle(std::string_view title)
     frame_->setWindowTitle(titleWithMark(*frame_, title));
     if (QWidget* shown = shownWidget(); shown != frame_)
         shown->setWindowTitle(titleWithMark(*frame_, title));
+    announceChange();
+}
+
+void Window::announceChange() const
+{
+    if (open_ && desktop_)
+        desktop_->windowChanged(this);
 }
 
 void Window::setModified(bool modified)

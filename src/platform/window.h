@@ -92,6 +92,9 @@ public:
     QMainWindow* widget() const;
 
 protected:
+    // Tells the desktop that what the open window shows changed (its title, its selection, its
+    // settings), for what follows the front window.
+    void announceChange() const;
     // The open window was moved, by the user dragging it or by the program.
     virtual void moved();
 

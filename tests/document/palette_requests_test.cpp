@@ -25,9 +25,14 @@ public:
     {
         explanations.push_back(explanation);
     }
-    void issueCompatabilityWarning(const Warnings& warnings) override { warned.push_back(warnings); }
+    void issueCompatabilityWarning(std::string_view key, const Warnings& warnings) override
+    {
+        warnedKeys.emplace_back(key);
+        warned.push_back(warnings);
+    }
 
     std::vector<std::pair<std::string, std::string>> explanations;
+    std::vector<std::string> warnedKeys;
     std::vector<Warnings> warned;
 };
 
@@ -73,6 +78,7 @@ TEST_F(PaletteRequests, TheButtonsHandTheirKeyToThePalettes)
     ASSERT_TRUE(sheet.perform("Issue Compatability Warning"));
 
     ASSERT_EQ(palettes.warned.size(), 1u);
+    EXPECT_EQ(palettes.warnedKeys, std::vector<std::string>{"cursor"});
     EXPECT_EQ(palettes.warned[0],
               (Warnings{values::getCompatabilityWarning("NS4.0", "cursor"), std::nullopt, std::nullopt}));
     ASSERT_TRUE(palettes.warned[0][0]);

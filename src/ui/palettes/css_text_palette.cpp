@@ -9,7 +9,7 @@
 
 namespace vellicor::palettes {
 
-CssTextPalette::CssTextPalette() : CssPalette("CSS Text Palette") { }
+CssTextPalette::CssTextPalette() : CssPalette("CSS Text Palette"), ownTitle_(getTitle()) { }
 
 void CssTextPalette::checkMenuItem(bool checked)
 {
@@ -22,6 +22,25 @@ bool CssTextPalette::close()
 {
     checkMenuItem(false);
     return CssPalette::close();
+}
+
+void CssTextPalette::followWindow(const platform::Window& window, std::string_view title,
+                                  const std::function<std::string()>& text)
+{
+    if (getTitle() != title)
+        setTitle(title);
+    if (following_ == window.widget())
+        return;
+    following_ = window.widget();
+    setText(text());
+}
+
+void CssTextPalette::showNoSheet()
+{
+    following_ = nullptr;
+    if (getTitle() != ownTitle_)
+        setTitle(ownTitle_);
+    setText("");
 }
 
 void CssTextPalette::setText(std::string_view text)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QPointer>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "ui/palettes/css_palette.h"
+
+class QWidget;
 
 namespace vellicor::palettes {
 
@@ -19,10 +23,19 @@ public:
     // Replaces the text, keeping the reader's place: the selection and the vertical scroll
     // position stay; the horizontal one goes back to the start.
     void setText(std::string_view text);
+    // Shows the style sheet of that window under its name. The text is read only when the palette
+    // showed another window's sheet, or none: the sheet's own changes come through setText.
+    void followWindow(const platform::Window& window, std::string_view title, const std::function<std::string()>& text);
+    // Shows no style sheet: the palette's own title and no text.
+    void showNoSheet();
 
 private:
     std::string text_;
     bool shown_ = false;
+    std::string ownTitle_;
+    // The window whose sheet the palette shows; it goes null when the window does, so a window
+    // made later in the same place is never taken for it.
+    QPointer<QWidget> following_;
 };
 
 } // namespace vellicor::palettes

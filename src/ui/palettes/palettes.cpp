@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "document/css_style_sheet_1_2.h"
 #include "document/palette_port.h"
 #include "foundation/operations.h"
 #include "platform/desktop.h"
@@ -22,6 +23,44 @@ std::vector<std::unique_ptr<CssPalette>>& keptPalettes()
     return kept;
 }
 
+document::CssStyleSheet12* styleSheetOf(platform::Window& window)
+{
+    return dynamic_cast<document::CssStyleSheet12*>(window.getDocument());
+}
+
+// The window of the style sheet the user works on: the front window when it is a style sheet's,
+// else the style sheet's window nearest the front (an editor or chooser in front works on it).
+platform::Window* frontStyleSheetWindow()
+{
+    return platform::getDesktop().findFrontWindow(
+        [](platform::Window& window) { return styleSheetOf(window) != nullptr; });
+}
+
+// Every palette shows what the front window shows now: the text palette the style sheet's name and
+// text, the warning palette its key's warnings for that sheet's targets, the assistant the text for
+// the front window. With no style sheet left they show none.
+void followFrontWindow()
+{
+    platform::Desktop& desktop = platform::getDesktop();
+    platform::Window* window = frontStyleSheetWindow();
+    document::CssStyleSheet12* sheet = window ? styleSheetOf(*window) : nullptr;
+    if (auto* text = dynamic_cast<CssTextPalette*>(findPalette(document::textPaletteName))) {
+        if (sheet)
+            text->followWindow(*window, sheet->getName(), [sheet] { return sheet->getValue(); });
+        else
+            text->showNoSheet();
+    }
+    for (platform::Window* floater : desktop.findFloaters(document::compatabilityPaletteName)) {
+        if (auto* warnings = dynamic_cast<CssCompatabilityWarningPalette*>(floater)) {
+            if (sheet)
+                warnings->followTargets(sheet->getTargettedBrowsers());
+            else
+                warnings->clear();
+        }
+    }
+    showAssistantMessage(desktop.getFrontWindow());
+}
+
 class ShellPalettes final : public document::Palettes {
 public:
     bool isPaletteOpen(std::string_view name) const override { return findPalette(name) != nullptr; }
@@ -38,7 +77,11 @@ public:
         palette->setTitle(title);
         CssTextPalette::checkMenuItem(true);
         palette->setText(text);
+        CssTextPalette& opened = *palette;
         keepPalette(std::move(palette)).open();
+        // The menu item that opened it is the front style sheet's: the palette follows that one.
+        if (platform::Window* window = frontStyleSheetWindow())
+            opened.followWindow(*window, title, [&text] { return std::string(text); });
     }
 
     void setTextPaletteText(std::string_view title, std::string_view text) override
@@ -55,10 +98,11 @@ public:
         shownPalette<CssPropertyExplanationPalette>(document::explanationPaletteName).explainProperty(explanation);
     }
 
-    void issueCompatabilityWarning(const std::vector<std::optional<values::CompatabilityWarning>>& warnings) override
+    void issueCompatabilityWarning(std::string_view key,
+                                   const std::vector<std::optional<values::CompatabilityWarning>>& warnings) override
     {
         shownPalette<CssCompatabilityWarningPalette>(document::compatabilityPaletteName)
-            .issueCompatabilityWarning(warnings);
+            .issueCompatabilityWarning(key, warnings);
     }
 
 private:
@@ -88,6 +132,7 @@ ShellPalettes& shellPalettes()
 void registerPalettes()
 {
     document::setPalettes(&shellPalettes());
+    platform::getDesktop().setFrontWatch(followFrontWindow);
     foundation::getUniversals().addOperation("Open Assistant", [](const foundation::OperationInputs&) {
         openAssistant();
         return true;
@@ -97,6 +142,7 @@ void registerPalettes()
 
 void closeAllPalettes()
 {
+    platform::getDesktop().setFrontWatch({});
     // The preferences were saved as the program quit: the places stay as the user left them.
     for (const std::unique_ptr<CssPalette>& palette : keptPalettes())
         (void)palette->KelWindowsContextualMenuWindow::close();

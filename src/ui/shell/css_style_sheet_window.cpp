@@ -220,6 +220,8 @@ public:
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
             if (window_.settingList_ == 0)
                 window_.selectionChanged();
+            // However the selection came about, by the user or by a command.
+            window_.announceChange();
         });
     }
 
@@ -256,6 +258,7 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
             document_->makeDirty();
             document_->statementSelected();
         }
+        announceChange();
         return true;
     });
     addOperation("Click in Statement List", [this](const foundation::OperationInputs& inputs) {

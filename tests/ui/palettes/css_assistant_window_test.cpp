@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,11 +118,10 @@ TEST_F(AssistantTest, TheHelpMenuBringsUpTheOneAssistantAndUpdatesIt)
 {
     start(writeFile("site.css", "a { color: blue }\r\n\r\np { color: red }\r\n\r\nem { color: green }"));
     ASSERT_TRUE(openAssistant());
-    // The window opens with its first statement selected. Selecting others, or none, changes the
-    // text only when the window comes to the front again, or when the assistant is brought up.
+    // The window opens with its first statement selected; the text follows the selection.
     EXPECT_TRUE(shows("Style Sheet Selected Assistant Message"));
     front().findWindowItem("The Selectors").setSelectList({});
-    EXPECT_TRUE(shows("Style Sheet Selected Assistant Message"));
+    EXPECT_TRUE(shows("Style Sheet Assistant Message"));
     choose("Open Assistant");
     choose("Open Assistant");
     EXPECT_EQ(platform::getDesktop().findFloaters("Assistant").size(), 1u);
@@ -196,6 +196,42 @@ TEST_F(AssistantTest, AStyleSheetWindowComingToTheFrontShowsTheTextForItsSelecti
     first.findWindowItem("The Selectors").setSelectList({});
     first.bringToFront();
     EXPECT_EQ(text->verticalScrollBar()->value(), place);
+}
+
+TEST_F(AssistantTest, ItFollowsAWindowOpenedFromTheRecentListAndItsSelectionAndTheLastWindowClosing)
+{
+    const std::string recent = writeFile("recent.css", "a { color: blue }\r\n\r\np { color: red }");
+    start(recent);
+    choose("Close");
+    choose("New");
+    ASSERT_TRUE(shows("Style Sheet Assistant Message")) << "an empty sheet has nothing selected";
+
+    // Opened from the File menu's list while the empty sheet is open: its first statement is selected.
+    choose(recent);
+    ASSERT_EQ(windowTitles(), (std::vector<std::string>{"untitled", "recent.css"}));
+    EXPECT_TRUE(shows("Style Sheet Selected Assistant Message"));
+
+    // The selection taken away and given again, with the mouse in the statement list.
+    auto* list = qobject_cast<QAbstractItemView*>(front().findWindowItem("The Selectors").widget());
+    ASSERT_TRUE(list);
+    const auto click = [list](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                          list->visualRect(list->model()->index(row - 1, 0)).center());
+    };
+    click(1, Qt::ControlModifier);
+    ASSERT_TRUE(front().getSelectedStatements().empty());
+    EXPECT_TRUE(shows("Style Sheet Assistant Message"));
+    click(2, {});
+    EXPECT_TRUE(shows("Style Sheet Selected Assistant Message"));
+
+    // Back to the empty sheet, then no sheet at all.
+    choose("Close");
+    EXPECT_EQ(windowTitles(), std::vector<std::string>{"untitled"});
+    EXPECT_TRUE(shows("Style Sheet Assistant Message"));
+    choose("Close");
+    ASSERT_TRUE(windowTitles().empty());
+    EXPECT_TRUE(shows("No Window Assistant Message"));
+    snapshot(openAssistant()->widget(), "no window");
 }
 
 TEST_F(AssistantTest, EditorsAndTheChooserShowTheTextOfTheirOwnKind)

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -104,6 +105,55 @@ TEST_F(ExplanationPalettes, TheWarningPaletteShowsTheNotesOfTheTargetedBrowsersF
     EXPECT_FALSE(sheet().isDirty());
 }
 
+TEST_F(ExplanationPalettes, TheWarningPaletteFollowsTheTargetsAndTheSheetInFront)
+{
+    start(writeFile("margins.css", header + "NS4.0\r\n\r\nIE4.0 { 2 2 512 620 } */\r\n\r\np\r\n{margin-top: 1px}"));
+    shell::CssStyleSheetWindow& margins = *frontStyleSheetWindow();
+    choose("Edit Margin Properties");
+    QWidget* button = margins.findWindowItem("margin-top Warning").widget();
+    ASSERT_TRUE(button && button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    const auto notes = [](std::vector<std::string_view> browsers) {
+        std::string joined;
+        for (std::string_view browser : browsers)
+            joined += (joined.empty() ? "" : "\r\n\r\n") + note(browser, "margin-top");
+        return std::pair<std::string, std::string>{browsers.empty() ? "" : "margin-top", joined};
+    };
+    EXPECT_EQ(warning(), notes({"NS4.0", "IE4.0"}));
+
+    // Other targets chosen in the window: the notes of those, for the same property. A target
+    // without a note leaves the palette empty, yet the next one shows its note again.
+    auto* targets = qobject_cast<QComboBox*>(margins.findWindowItem("Targetted Browsers").widget());
+    ASSERT_TRUE(targets);
+    const std::vector<std::pair<QString, std::vector<std::string_view>>> cases{
+        {"Internet Explorer 4 & 5", {"IE4.0"}},
+        {"CSS2", {}},
+        {"Netscape Navigator 4", {"NS4.0"}},
+    };
+    for (const auto& [entry, browsers] : cases) {
+        const int index = targets->findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        targets->setFocus();
+        while (targets->currentIndex() != index)
+            QTest::keyClick(targets, targets->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(warning(), notes(browsers)) << entry.toStdString();
+    }
+    snapshot(palette("Browser Compatability").widget(), "warnings for Netscape 4");
+
+    // A new sheet in front targets CSS1, which has no note for it; the first sheet again, its own.
+    choose("New");
+    EXPECT_EQ(warning(), notes({}));
+    margins.bringToFront();
+    EXPECT_EQ(warning(), notes({"NS4.0"}));
+
+    // No sheet left: nothing.
+    answerSave("No");
+    choose("Close");
+    choose("Close");
+    ASSERT_TRUE(windowTitles().empty());
+    EXPECT_EQ(warning(), notes({}));
+}
+
 TEST_F(ExplanationPalettes, TargetsWithoutAWarningTableShowNothing)
 {
     startTargeting("IE3.0\r\n\r\nCSS2");
@@ -148,7 +198,7 @@ TEST_F(ExplanationPalettes, TheirTextsAreNeverReadAsMarkup)
     document::Palettes* palettes = document::getPalettes();
     ASSERT_TRUE(palettes);
     palettes->explainProperty({"<b>x</b>", "<i>y</i> &amp;"});
-    palettes->issueCompatabilityWarning({values::CompatabilityWarning{"<b>x</b>", "<p>note</p>"}});
+    palettes->issueCompatabilityWarning("<b>x</b>", {values::CompatabilityWarning{"<b>x</b>", "<p>note</p>"}});
     for (const auto& [name, key, text] :
          {std::tuple{"Property Explanation", "Property", "Explanation"},
           std::tuple{"Browser Compatability", "Compatability Aspect", "Compatability Note"}}) {

@@ -1,6 +1,9 @@
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -12,10 +15,12 @@
 #include "foundation/css_preferences.h"
 #include "foundation/kel_preferences.h"
 #include "platform/desktop.h"
+#include "platform/modal_answers.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
 #include "ui/palettes/css_text_palette.h"
 #include "ui/palettes/palettes.h"
+#include "ui/shell/css_main_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
 
@@ -47,6 +52,19 @@ protected:
     std::string sheet(const std::string& name, const std::string& body)
     {
         return writeFile(name, "/* Created using Vellicor from Tindermoor CSS2 { 10 20 400 500 } */\r\n\r\n" + body);
+    }
+    // Ctrl+W in the front window's statement list, where the user's click left the keyboard.
+    void closeWithCtrlW()
+    {
+        shell::CssStyleSheetWindow* window = frontStyleSheetWindow();
+        ASSERT_TRUE(window);
+        auto* list = window->findWindowItem("The Selectors").widget();
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        window->setTarget(platform::Item(list));
+        ASSERT_TRUE(spinUntil([&] { return list->hasFocus(); }, 2000));
+        QTest::keyClick(list, Qt::Key_W, Qt::ControlModifier);
     }
 };
 
@@ -92,6 +110,50 @@ TEST_F(TextPaletteTest, TheWindowsMenuShowsTheSheetAsTextAndItFollowsTheSheetCho
     textPalette()->widget()->close();
     EXPECT_FALSE(textPalette());
     EXPECT_FALSE(item("Show Text Palette").isChecked());
+}
+
+TEST_F(TextPaletteTest, ThePaletteFollowsANewNameAndTheClosingOfSheetsAndEmptiesWithTheLastOne)
+{
+    start(sheet("first.css", "p {color: red}"));
+    application->openOneDocument(sheet("second.css", "em {color: green}"));
+    choose("Show Text Palette");
+    CssTextPalette& palette = *textPalette();
+    const auto shown = [&] { return textOf(palette).toPlainText().toStdString(); };
+    EXPECT_EQ(palette.getTitle(), "second.css");
+
+    // Saved under another name: the palette calls the sheet by it.
+    platform::modal_answers::expect([&](QWidget& shown) {
+        auto& dialog = dynamic_cast<QFileDialog&>(shown);
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QApplication::setActiveWindow(&dialog);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "renamed.css");
+        static_cast<QDialog&>(dialog).accept();
+    });
+    choose("Save As");
+    ASSERT_EQ(windowTitles(), (std::vector<std::string>{"first.css", "renamed.css"}));
+    EXPECT_EQ(palette.getTitle(), "renamed.css");
+    EXPECT_EQ(shown(), "em\n{color: green}");
+
+    // Closed with Ctrl+W: the palette shows the sheet that is in front now.
+    closeWithCtrlW();
+    ASSERT_EQ(windowTitles(), std::vector<std::string>{"first.css"});
+    EXPECT_EQ(palette.getTitle(), "first.css");
+    EXPECT_EQ(shown(), "p\n{color: red}");
+
+    // The last sheet closed: the palette stays open and shows none.
+    closeWithCtrlW();
+    ASSERT_TRUE(windowTitles().empty());
+    ASSERT_EQ(textPalette(), &palette);
+    EXPECT_EQ(palette.getTitle(), "Style Sheet (text)");
+    EXPECT_EQ(shown(), "");
+    snapshot(palette.widget(), "text palette with no sheet");
+
+    // A sheet opened again is shown again.
+    application->openOneDocument(folder.filePath("renamed.css").toStdString());
+    EXPECT_EQ(palette.getTitle(), "renamed.css");
+    EXPECT_EQ(shown(), "em\n{color: green}");
 }
 
 TEST_F(TextPaletteTest, ClosingThePaletteLeavesEveryDocumentAsItWas)
