@@ -16,6 +16,7 @@ namespace {
 
 // HTML's white space is CSS's (form feed among it), with the program's own.
 using syntax::isWhitespace;
+using syntax::skipWhitespace;
 
 constexpr auto npos = std::string_view::npos;
 constexpr std::size_t longestLinkElement = 300;
@@ -171,13 +172,6 @@ std::string framed(std::string_view before, std::string_view element, std::strin
     out += lineEnd;
     out += after;
     return out;
-}
-
-std::size_t skipWhitespace(std::string_view text, std::size_t at)
-{
-    while (at < text.size() && isWhitespace(text[at]))
-        ++at;
-    return at;
 }
 
 // Whether a doctype that says the page is HTML starts at `at`: "<!DOCTYPE html", in any case.

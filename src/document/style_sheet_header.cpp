@@ -4,12 +4,15 @@
 
 #include "foundation/list_routines.h"
 #include "foundation/message_catalogue.h"
+#include "model/syntax/character_classes.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/syntax/style_sheet_tokenizer.h"
 
 namespace vellicor::document {
 
 namespace {
+
+using syntax::skipWhitespace;
 
 constexpr std::string_view charsetKeyword = "@charset";
 constexpr std::string_view statementSeparator = "\r\n\r\n";
@@ -20,13 +23,6 @@ constexpr std::string_view windowlessRectangle = "{0 0 451 409 }";
 std::string_view templatePrefix(const std::string& pattern)
 {
     return std::string_view(pattern).substr(0, pattern.find("^0"));
-}
-
-std::size_t skipWhitespace(std::string_view text, std::size_t at)
-{
-    while (at < text.size() && syntax::isWhitespace(text[at]))
-        ++at;
-    return at;
 }
 
 std::vector<std::string> words(std::string_view text)

@@ -36,6 +36,14 @@ inline constexpr auto nameBytes = byteTable("abcdefghijklmnopqrstuvwxyzABCDEFGHI
 constexpr bool isWhitespace(unsigned char c) { return detail::whitespaceBytes[c]; }
 constexpr bool isWhitespace(char c) { return isWhitespace(static_cast<unsigned char>(c)); }
 
+// One past the white space that starts at `at`; `at` itself when none does.
+constexpr std::size_t skipWhitespace(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && isWhitespace(text[at]))
+        ++at;
+    return at;
+}
+
 // CSS newline (line feed, carriage return, form feed): it ends a string that no backslash
 // escapes it in, and a backslash before it escapes nothing outside a string.
 constexpr bool isLineEnd(char c) { return detail::lineEndBytes[static_cast<unsigned char>(c)]; }
