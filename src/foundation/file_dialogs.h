@@ -38,4 +38,10 @@ FileDialogsPort* getFileDialogsPort();
 const std::string& getFileDialogsFolder();
 void setFileDialogsFolder(std::string folder);
 
+// Asks for a file that an address in the style sheet at `sheet` will name: the dialog opens in the
+// sheet's folder, where such a file most likely is, or where the dialogs were last for a sheet not
+// saved yet. A cancelled dialog leaves the folder of the user's other dialogs where it was.
+std::optional<std::string> chooseFileBesideStyleSheet(const std::optional<std::string>& sheet,
+                                                      const std::vector<FileFilter>& filters);
+
 } // namespace vellicor::foundation

@@ -1,12 +1,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -14,7 +18,9 @@
 #include <stdexcept>
 
 #include "document/css_style_sheet.h"
+#include "foundation/file_dialogs.h"
 #include "platform/desktop.h"
+#include "platform/modal_answers.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_main_window.h"
@@ -301,6 +307,43 @@ TEST_F(ShellTest, ANewStatementIsSelectedOnItsOwnRow)
         EXPECT_EQ(window.findWindowItem("Statement Name").getValue(), window.getStyleSheet()->getStatementName(c.row));
         snapshot(window.widget(), "new statement");
     }
+}
+
+TEST_F(ShellTest, TheImportEditorLooksForAFileBesideTheStyleSheet)
+{
+    QTemporaryDir elsewhere;
+    foundation::setFileDialogsFolder(elsewhere.path().toStdString());
+    const std::string sheet = writeFile("site.css", "p {color: red}");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("parts"));
+    const std::string part = writeFile("parts/a.css", "");
+    start(sheet);
+    CssStyleSheetWindow& window = frontWindow();
+    QString shownIn;
+    expectWindow([&](platform::Window& chooser) {
+        chooser.findWindowItem("Selector Type").setValue("@import Rule");
+        platform::runItemBehaviour(chooser.findWindowItem("Selector Type"), "click");
+        chooser.findWindowItem("Create").click();
+    });
+    expectWindow([&](platform::Window& editor) {
+        platform::modal_answers::expect([&shownIn, part](QWidget& shown) {
+            auto& dialog = dynamic_cast<QFileDialog&>(shown);
+            shownIn = dialog.directory().absolutePath();
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(part));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        editor.findWindowItem("Choose URL").click();
+        EXPECT_EQ(editor.findWindowItem("@rule Instruction").getValue(), "parts/a.css");
+        editor.findWindowItem("OK").click();
+    });
+    choose("New Statement…");
+    EXPECT_EQ(platform::modal_answers::pending(), 0);
+    EXPECT_EQ(shownIn.toStdString(), QDir(folder.path()).absolutePath().toStdString())
+        << "the dialog opens beside the style sheet";
+    choose("Save");
+    QFile saved(QString::fromStdString(sheet));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_NE(saved.readAll().toStdString().find("@import \"parts/a.css\";"), std::string::npos);
+    EXPECT_EQ(window.getSelectedStatement(), 1);
 }
 
 } // namespace

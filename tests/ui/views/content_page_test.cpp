@@ -1,16 +1,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "foundation/file_dialogs.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/properties/generated_content_properties.h"
 #include "platform/modal_answers.h"
@@ -443,6 +446,8 @@ TEST_F(ContentPage, TheCounterEditorBuildsCounterAndCounters)
 
 TEST_F(ContentPage, TheResourceEditorLocatesAFileBesideTheStyleSheet)
 {
+    QTemporaryDir elsewhere;
+    foundation::setFileDialogsFolder(elsewhere.path().toStdString());
     open("P:before {content: url(images/a.gif)}");
     clickTab("Content");
     ASSERT_TRUE(QDir(folder.path()).mkpath("img"));
@@ -454,9 +459,17 @@ TEST_F(ContentPage, TheResourceEditorLocatesAFileBesideTheStyleSheet)
         EXPECT_EQ(editor.findWindowItem("URL").getValue(), "img/b (2).png");
         click(editor, "OK");
     });
-    answerOpenDialog(image);
+    QString shownIn;
+    platform::modal_answers::expect([&shownIn, image](QWidget& shown) {
+        auto& dialog = dynamic_cast<QFileDialog&>(shown);
+        shownIn = dialog.directory().absolutePath();
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(image));
+        static_cast<QDialog&>(dialog).accept();
+    });
     clickItem(1);
     doubleClickItem(1);
+    EXPECT_EQ(shownIn.toStdString(), QDir(folder.path()).absolutePath().toStdString())
+        << "the dialog opens beside the style sheet";
     EXPECT_EQ(saved(), "P:before\r\n{content: url(\"img/b (2).png\")}");
 }
 

@@ -156,11 +156,10 @@ bool CssAtImportRuleEditor::checkFields()
 void CssAtImportRuleEditor::locateFile()
 {
     const auto& sheet = getContext().styleSheetPath;
-    foundation::FileDialogsPort* dialogs = foundation::getFileDialogsPort();
-    if (!sheet || !dialogs)
+    if (!sheet)
         return;
-    const auto chosen = dialogs->chooseFileToOpen(
-        {{"Style Sheets", "*.CSS"}, {"Text Files", "*.TXT;*.DOC;*.BAK"}, {"All Files", "*.*"}});
+    const auto chosen = foundation::chooseFileBesideStyleSheet(
+        sheet, {{"Style Sheets", "*.CSS"}, {"Text Files", "*.TXT;*.DOC;*.BAK"}, {"All Files", "*.*"}});
     if (!chosen)
         return;
     findWindowItem("@rule Instruction").setValue(foundation::getRelativePath(*sheet, *chosen));

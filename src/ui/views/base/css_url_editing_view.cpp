@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QUrl>
-#include <filesystem>
 
 #include "document/css_file.h"
 #include "document/css_style_sheet_1_2.h"
@@ -222,23 +221,9 @@ std::optional<std::string> CssUrlEditingView::styleSheetPath() const
 
 std::optional<std::string> CssUrlEditingView::locate() const
 {
-    foundation::FileDialogsPort* dialogs = foundation::getFileDialogsPort();
-    if (!dialogs)
+    const std::optional<std::string> chosen = foundation::chooseFileBesideStyleSheet(styleSheetPath(), locateFilters_);
+    if (!chosen)
         return std::nullopt;
-    // The file is most likely beside the style sheet its address is written relative to; a sheet
-    // not saved yet looks where the dialogs were last. A cancelled dialog leaves the folder of the
-    // user's other dialogs where it was.
-    const std::string usersFolder = foundation::getFileDialogsFolder();
-    if (const std::optional<std::string> sheet = styleSheetPath(); sheet && !sheet->empty()) {
-        const std::string sheetFolder = std::filesystem::path(*sheet).parent_path().string();
-        if (!sheetFolder.empty())
-            foundation::setFileDialogsFolder(sheetFolder);
-    }
-    const auto chosen = dialogs->chooseFileToOpen(locateFilters_);
-    if (!chosen) {
-        foundation::setFileDialogsFolder(usersFolder);
-        return std::nullopt;
-    }
     return addressOfFile(styleSheetPath(), *chosen);
 }
 

@@ -209,10 +209,10 @@ void CssResourceEditor::setUpControls()
 
 void CssResourceEditor::locateFile()
 {
-    foundation::FileDialogsPort* dialogs = foundation::getFileDialogsPort();
-    if (!getStyleSheetPath() || !dialogs)
+    if (!getStyleSheetPath())
         return;
-    const auto chosen = dialogs->chooseFileToOpen(
+    const auto chosen = foundation::chooseFileBesideStyleSheet(
+        getStyleSheetPath(),
         {{"GIF Files", "*.GIF"}, {"JPEG Files", "*.JPG"}, {"PNG Files", "*.PNG"}, {"All Files", "*.*"}});
     if (!chosen)
         return;
