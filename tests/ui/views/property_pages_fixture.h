@@ -128,13 +128,18 @@ protected:
         ASSERT_TRUE(spinUntil([list] { return list->isVisible(); }));
         const int index = combo.findText(entry);
         ASSERT_GE(index, 0) << entry.toStdString();
-        list->scrollTo(list->model()->index(index, 0));
-        const QPoint where(list->viewport()->width() / 2,
-                           list->visualRect(list->model()->index(index, 0)).center().y());
-        // The list takes a release only once it has stood longer than a double click.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
-        ASSERT_TRUE(spinUntil([list] { return !list->isVisible(); }));
+        // The list takes a release only once it has stood longer than a double click. On a busy
+        // machine the list may still be settling into its place when the click comes, and the click
+        // misses; the user would click again.
+        for (int attempt = 0; attempt < 3 && list->isVisible(); ++attempt) {
+            list->scrollTo(list->model()->index(index, 0));
+            const QPoint where(list->viewport()->width() / 2,
+                               list->visualRect(list->model()->index(index, 0)).center().y());
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+            (void)spinUntil([list] { return !list->isVisible(); }, 3000);
+        }
+        ASSERT_FALSE(list->isVisible()) << entry.toStdString();
     }
     // Every named item of the page shown has a name of its own for assistive technology, and no
     // item shown is squeezed below the size its contents need.
