@@ -1,6 +1,7 @@
 // Opens a large style sheet in the style-sheet window, as the program opens a document, beside
 // opening it in the core alone, and selects rows of its statement list, also with the text palette
-// or the Margin page open beside a sheet of some 3,000 statements:
+// or the Margin page open beside a sheet of some 3,000 statements, and with the text palette and a
+// property page (Margin, Font, Background, Border) both open beside the sheet itself:
 //
 //   vellicor_window_bench [benchmark options] [style-sheet | megabytes]
 //
@@ -10,14 +11,18 @@
 // then making, filling and drawing the window. At the end it says how many times as long opening in
 // the window takes as its reading and parsing, and how many heap bytes the window adds for each
 // listed statement (the heap in use, as the C library counts it, after opening in the window less
-// that after opening in the core).
+// that after opening in the core), and, for each page open beside the text palette, the CPU time in
+// all threads of one change of selection, to the drawing of the window.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <malloc.h>
@@ -32,6 +37,7 @@
 #include "../generated_style_sheet.h"
 #include "document/css_style_sheet.h"
 #include "foundation/commander.h"
+#include "platform/item.h"
 #include "ui/palettes/palettes.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/widgets/widgets.h"
@@ -72,6 +78,14 @@ struct Opening {
 };
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The CPU time of the process, all its threads (Qt draws with a pool of them), in seconds.
+double processCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 Opening openSheet(bool inWindow)
 {
@@ -201,7 +215,8 @@ void selectRowsCounting(benchmark::State& state, const std::function<void(docume
     closeSheet(sheet);
 }
 
-// The text palette open: each change of selection refreshes it.
+// The text palette open: each run refreshes it as after a change of the sheet, which makes the
+// whole text again (a change of selection alone leaves the text the palette shows as it is).
 void refreshTheTextPalette(benchmark::State& state)
 {
     selectRowsCounting(
@@ -219,6 +234,56 @@ void selectARowWithAPageOpen(benchmark::State& state)
             (void)dynamic_cast<shell::CssStyleSheetWindow&>(*sheet.getWindow()).perform("Edit Margin Properties");
         },
         [](document::CssStyleSheet& sheet) { sheet.updateEditors(); }, "page ms");
+}
+
+// The pages opened beside the text palette: the light Margin page and heavier ones.
+struct PageCase {
+    const char* benchmark;
+    const char* page;
+    const char* command;
+};
+constexpr std::array<PageCase, 4> pageCases{{
+    {"text palette and Margin page: select a row", "Margin", "Edit Margin Properties"},
+    {"text palette and Font page: select a row", "Font", "Edit Font Properties"},
+    {"text palette and Background page: select a row", "Background", "Edit Background Properties"},
+    {"text palette and Border page: select a row", "Border", "Edit Border Properties"},
+}};
+
+// The text palette and the page of `command` open beside the style sheet named (without one, the
+// framework-sized sheet): each run scrolls another row into view, untimed, then selects it in the
+// statement list as a click does and lets the window draw, and the CPU time that change of
+// selection takes, in every thread, is counted. (The runs of "select a row" above select rows out of
+// view, so that their time holds drawing the list scrolled.)
+void selectWithPaletteAndPage(benchmark::State& state, const char* command, bool sheetNamed)
+{
+    std::unique_ptr<document::CssStyleSheet> sheet = sheetNamed ? openSheet(true).sheet
+                                                                : openFrameworkSizedSheet(state);
+    if (!sheet)
+        return;
+    auto& window = dynamic_cast<shell::CssStyleSheetWindow&>(*sheet->getWindow());
+    sheet->showTextPalette();
+    (void)window.perform(command);
+    QApplication::processEvents();
+    platform::Item list = window.findWindowItem("The Selectors");
+    auto* view = qobject_cast<QAbstractItemView*>(list.widget());
+    const int rows = static_cast<int>(sheet->getStatements().size());
+    int row = 1;
+    double cpu = 0;
+    for (auto _ : state) {
+        row = (row + 7919) % rows + 1;
+        state.PauseTiming();
+        view->scrollTo(view->model()->index(row - 1, 0));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        const double start = processCpuSeconds();
+        list.setSelectList({row});
+        QApplication::processEvents();
+        cpu += processCpuSeconds() - start;
+    }
+    state.counters["statements"] = rows;
+    state.counters["CPU ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+    palettes::closeAllPalettes();
+    closeSheet(sheet);
 }
 
 // The console's report, and each run's counters kept for the closing lines.
@@ -293,6 +358,13 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("margin page: select a row", selectARowWithAPageOpen)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    for (const PageCase& page : pageCases)
+        benchmark::RegisterBenchmark(page.benchmark,
+                                     [command = page.command, named = generated.empty()](benchmark::State& state) {
+                                         selectWithPaletteAndPage(state, command, named);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
 
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -314,12 +386,17 @@ int main(int argc, char** argv)
                     reporter.median(openInWindow, "heap B/statement") - reporter.median(openInCore, "heap B/statement"),
                     reporter.median(openInWindow, "heap B/statement"), reporter.median(openInCore, "heap B/statement"));
     if (const double refresh = reporter.median("text palette: select a row", "refresh ms"); refresh > 0)
-        std::printf("refreshing the text palette for one change of selection takes %.2f ms on %.0f statements\n",
+        std::printf("refreshing the text palette after a change of the sheet takes %.2f ms on %.0f statements\n",
                     refresh, reporter.median("text palette: select a row", "statements"));
     if (const double loading = reporter.median("margin page: select a row", "page ms"); loading > 0)
         std::printf("with the Margin page open, loading it for one change of selection takes %.3f ms on %.0f "
                     "statements (the whole change: see \"margin page: select a row\")\n",
                     loading, reporter.median("margin page: select a row", "statements"));
+    for (const PageCase& page : pageCases)
+        if (const double cpu = reporter.median(page.benchmark, "CPU ms"); cpu > 0)
+            std::printf("with the text palette and the %s page open, one change of selection takes %.3f ms CPU on %.0f "
+                        "statements\n",
+                        page.page, cpu, reporter.median(page.benchmark, "statements"));
     palettes::closeAllPalettes();
     foundation::setCommander(nullptr);
     foundation::setAlertsPort(nullptr);

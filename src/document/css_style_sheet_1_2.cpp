@@ -407,6 +407,8 @@ std::vector<std::string> CssStyleSheet12::getTargettedBrowsers() const
 
 void CssStyleSheet12::setDirty(bool dirty)
 {
+    // Every change of the text makes the document dirty, and an undo may make it clean again.
+    textMayHaveChanged();
     dirty_ = dirty;
     if (window_)
         window_->setModified(dirty);
@@ -441,7 +443,7 @@ void CssStyleSheet12::statementSelected()
 
 void CssStyleSheet12::showSelectedStatement()
 {
-    updateTextVersion();
+    showTextVersion();
     updateEditors();
 }
 
@@ -510,9 +512,24 @@ void CssStyleSheet12::showTextPalette()
 
 void CssStyleSheet12::updateTextVersion() const
 {
-    // Runs on every change of selection: a sheet's text is made only while a palette shows it.
+    textMayHaveChanged();
+    showTextVersion();
+}
+
+void CssStyleSheet12::textMayHaveChanged() const
+{
+    static std::uint64_t versions = 0;
+    textVersion_ = ++versions;
+}
+
+void CssStyleSheet12::showTextVersion() const
+{
+    if (textVersion_ == 0)
+        textMayHaveChanged();
+    // A sheet's text is made only while a palette shows it, and not again while it shows it as it
+    // stands.
     if (Palettes* palettes = getPalettes(); palettes && palettes->isPaletteOpen(textPaletteName))
-        palettes->setTextPaletteText(getName(), getValue());
+        palettes->showTextPaletteVersion(getName(), textVersion_, [this] { return getValue(); });
 }
 
 void CssStyleSheet12::explainProperty(std::string_view key) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -283,6 +284,7 @@ public:
     // Closes the open text palette, or opens one showing this document.
     void showTextPalette();
     // The open text palette, whichever document it showed, now shows this one's name and text.
+    // Said after whatever may have changed the text.
     void updateTextVersion() const;
     // Shows the key's explanation in the explanation palette (two empty texts for a key without one).
     void explainProperty(std::string_view key) const;
@@ -296,11 +298,20 @@ protected:
     void setByteOrderMark(bool byteOrderMark) { byteOrderMark_ = byteOrderMark; }
     // Said whenever the main statements change, or what an @media rule among them holds: the row
     // of each listed statement is then found again.
-    void forgetListedRows() { listedRows_.forget(); }
+    void forgetListedRows()
+    {
+        listedRows_.forget();
+        textMayHaveChanged();
+    }
 
     std::vector<statements::StatementPtr> statements_;
 
 private:
+    // The text may differ from the one a text palette was last given: it gets a new version.
+    void textMayHaveChanged() const;
+    // What updateTextVersion() does, for a change of selection: a palette that shows this
+    // document's text as it stands keeps it.
+    void showTextVersion() const;
     // Inserts a batch of statements after the anchor row, inside the anchor's @media rule when the
     // batch holds none.
     void insertAfter(std::vector<statements::StatementPtr> batch, int anchor);
@@ -349,6 +360,10 @@ private:
     ListedRows listedRows_;
     bool embedded_ = false;
     bool dirty_ = false;
+    // Names the document's text as it stands, among the texts of every document: a new one after
+    // each change that may have altered it. A change of selection, which alters nothing, then
+    // leaves a text palette that shows this text as it is, without making the whole text again.
+    mutable std::uint64_t textVersion_ = 0;
     bool byteOrderMark_ = false;
     std::vector<std::string> targettedBrowsers_;
     Rectangle windowLocation_ = defaultWindowLocation;

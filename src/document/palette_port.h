@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,14 @@ public:
     virtual void openTextPalette(std::string_view title, std::string_view text) = 0;
     // Gives the open text palette another document's name and text; nothing when none is open.
     virtual void setTextPaletteText(std::string_view title, std::string_view text) = 0;
+    // The same for a text that `version` names among the texts of every document: a palette that
+    // shows that very text keeps it, and `text` is asked only when it does not.
+    virtual void showTextPaletteVersion(std::string_view title, std::uint64_t version,
+                                        const std::function<std::string()>& text)
+    {
+        (void)version;
+        setTextPaletteText(title, text());
+    }
 
     // Opens the explanation palette, or brings the open one to the front, showing the pair: the
     // property's key and its explanation (two empty texts for a key without one).

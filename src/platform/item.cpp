@@ -1,7 +1,10 @@
 #include "platform/item.h"
 
 #include <QAbstractButton>
+#include <QChildEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QGroupBox>
 #include <QItemSelection>
 #include <QLabel>
@@ -10,6 +13,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
@@ -70,7 +77,181 @@ void insertComboEntry(QComboBox* combo, int index, std::string_view entry)
         combo->insertItem(index, toQString(entry));
 }
 
+// The first item of that name under the root, depth first, by walking the widgets.
+Item searchWindowItem(QWidget* root, const QString& wanted)
+{
+    if (isItem(root) && root->objectName() == wanted)
+        return Item(root);
+    for (QObject* child : root->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        // Another window (a palette owned by this one, a child window of an MDI frame) is not
+        // part of this one's content.
+        if (!widget || widget->isWindow() || widget->property("vellicorWindowFrame").toBool())
+            continue;
+        if (Item found = searchWindowItem(widget, wanted))
+            return found;
+    }
+    return {};
+}
+
+// A window with its pages holds its items by the hundred, and the program names the same few many
+// times over on each change of selection: the answers are kept while the items stay as they are.
+// Any widget made, deleted, given another parent or moved among its siblings, or an item marked, a
+// window frame made or an item renamed, may change which item a name finds: each gives the items a
+// new version, and the answers of an older one are forgotten.
+class ItemWatch : public QObject {
+public:
+    static ItemWatch& instance()
+    {
+        static ItemWatch watch;
+        return watch;
+    }
+
+    // The version of the items; none (0) without an application, which would tell of no change.
+    std::uint64_t version()
+    {
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return 0;
+        if (watched_ != application) {
+            application->installEventFilter(this);
+            watched_ = application;
+            changed();
+        }
+        return version_;
+    }
+
+    // Marks the widget as an item, watched from then on.
+    void mark(QWidget* widget)
+    {
+        (void)version();
+        widget->setProperty("vellicorItem", true);
+        watch(widget);
+        changed();
+    }
+
+    Item find(QWidget* root, std::string_view name)
+    {
+        const std::uint64_t now = version();
+        if (now == 0)
+            return searchWindowItem(root, toQString(name));
+        if (foundIn_ != now) {
+            roots_.clear();
+            foundIn_ = now;
+        }
+        Names& names = roots_[root];
+        if (names.root != root) {
+            // A root of the same address that was deleted since.
+            names.root = root;
+            names.found.clear();
+        }
+        auto known = names.found.find(name);
+        if (known == names.found.end())
+            known = names.found.emplace(std::string(name), searchWindowItem(root, toQString(name)).widget()).first;
+        return Item(known->second);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+            if (static_cast<QChildEvent*>(event)->child()->isWidgetType())
+                changed();
+            break;
+        // The parent hears of a widget being deleted only once it is a widget no more: the widget
+        // itself tells.
+        case QEvent::Destroy:
+        case QEvent::ParentChange:
+        case QEvent::ZOrderChange:
+            changed();
+            break;
+        case QEvent::DynamicPropertyChange:
+            if (const QByteArray property = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+                property == "vellicorItem" || property == "vellicorWindowFrame") {
+                changed();
+                watch(watched);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void changed() { ++version_; }
+    // Renaming an item tells no event.
+    void watch(QObject* item)
+    {
+        connect(item, &QObject::objectNameChanged, this, &ItemWatch::changed, Qt::UniqueConnection);
+    }
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    struct Names {
+        QPointer<QWidget> root;
+        std::unordered_map<std::string, QPointer<QWidget>, Hash, std::equal_to<>> found;
+    };
+
+    QPointer<QCoreApplication> watched_;
+    std::uint64_t version_ = 1;
+    std::uint64_t foundIn_ = 0;
+    std::unordered_map<const QWidget*, Names> roots_;
+};
+
+// The states asked for while an ActiveStatesInOneStep lives, the last for each item.
+struct NotedStates {
+    int depth = 0;
+    std::vector<std::pair<QPointer<QWidget>, bool>> states;
+
+    bool* find(const QWidget* widget)
+    {
+        for (auto& [noted, active] : states)
+            if (noted == widget)
+                return &active;
+        return nullptr;
+    }
+};
+
+NotedStates& notedStates()
+{
+    static NotedStates noted;
+    return noted;
+}
+
+// Whether the widget would be active with the noted states given: Qt makes a widget inactive that
+// was made so itself or stands in an inactive one, within its window.
+bool activeAsNoted(const QWidget* widget)
+{
+    const bool* noted = notedStates().find(widget);
+    if (noted ? !*noted : widget->testAttribute(Qt::WA_ForceDisabled))
+        return false;
+    const QWidget* parent = widget->parentWidget();
+    if (!parent || widget->isWindow())
+        return noted ? true : widget->isEnabled();
+    return activeAsNoted(parent);
+}
+
 } // namespace
+
+ActiveStatesInOneStep::ActiveStatesInOneStep() { ++notedStates().depth; }
+
+ActiveStatesInOneStep::~ActiveStatesInOneStep()
+{
+    NotedStates& noted = notedStates();
+    if (--noted.depth > 0)
+        return;
+    const auto states = std::exchange(noted.states, {});
+    // Which items are active follows from the state each was given last, whatever the order: only
+    // those that were given another than they have change.
+    for (const auto& [widget, active] : states)
+        if (widget && widget->testAttribute(Qt::WA_ForceDisabled) == active)
+            widget->setEnabled(active);
+}
 
 Item::Item(QWidget* widget) : widget_(widget) { }
 
@@ -118,7 +299,12 @@ void Item::setValue(std::string_view value)
     if (auto* own = dynamic_cast<ValueItem*>(w)) {
         own->setItemValue(value);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setText(toQString(value));
+        // A field given the text it shows, untouched since it was last given one, would only be
+        // drawn again.
+        const QString text = toQString(value);
+        if (edit->text() != text || edit->isModified() || edit->hasSelectedText() ||
+            edit->cursorPosition() != text.size() || edit->isUndoAvailable() || edit->isRedoAvailable())
+            edit->setText(text);
         edit->setModified(false);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         const QSignalBlocker quiet(edit);
@@ -168,11 +354,26 @@ void Item::setTitle(std::string_view title)
         group->setTitle(toQString(title));
 }
 
-bool Item::isActive() const { return widget_ && widget_->isEnabled(); }
+bool Item::isActive() const
+{
+    if (!widget_)
+        return false;
+    return notedStates().states.empty() ? widget_->isEnabled() : activeAsNoted(widget_);
+}
+
 void Item::setActive(bool active)
 {
-    if (widget_)
+    if (!widget_)
+        return;
+    NotedStates& noted = notedStates();
+    if (noted.depth == 0) {
         widget_->setEnabled(active);
+        return;
+    }
+    if (bool* state = noted.find(widget_))
+        *state = active;
+    else
+        noted.states.emplace_back(widget_, active);
 }
 
 bool Item::isVisible() const { return widget_ && !widget_->isHidden(); }
@@ -261,9 +462,9 @@ void Item::setSelectList(const std::vector<int>& positions)
     if (auto* list = listOf(widget_)) {
         const QAbstractItemModel* lines = list->model();
         QItemSelectionModel* chosen = list->selectionModel();
-        chosen->clearSelection();
         // One range for each run of neighbouring positions, so that selecting every line of a long
-        // list is one range.
+        // list is one range. The new selection takes the old one's place in one step, as a click
+        // does: those who follow the list hear of it once, and of no moment with nothing selected.
         QItemSelection selection;
         int runStart = 0;
         int runEnd = 0;
@@ -284,7 +485,7 @@ void Item::setSelectList(const std::vector<int>& positions)
             runStart = runEnd = position;
         }
         closeRun();
-        chosen->select(selection, QItemSelectionModel::Select);
+        chosen->select(selection, QItemSelectionModel::ClearAndSelect);
     } else if (auto* combo = comboOf(widget_)) {
         if (!positions.empty() && inRange(positions.front(), combo->count()))
             combo->setCurrentIndex(positions.front() - 1);
@@ -395,23 +596,13 @@ std::string Item::getCurrentView() const
     return multiple ? fromQString(multiple->getCurrentView()) : std::string();
 }
 
+std::uint64_t itemsVersion() { return ItemWatch::instance().version(); }
+
+void markAsItem(QWidget* widget) { ItemWatch::instance().mark(widget); }
+
 Item findWindowItem(QWidget* root, std::string_view name)
 {
-    if (!root)
-        return {};
-    const QString wanted = toQString(name);
-    if (isItem(root) && root->objectName() == wanted)
-        return Item(root);
-    for (QObject* child : root->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        // Another window (a palette owned by this one, a child window of an MDI frame) is not
-        // part of this one's content.
-        if (!widget || widget->isWindow() || widget->property("vellicorWindowFrame").toBool())
-            continue;
-        if (Item found = findWindowItem(widget, name))
-            return found;
-    }
-    return {};
+    return root ? ItemWatch::instance().find(root, name) : Item();
 }
 
 void setShownText(QLabel& label, const QString& shown)

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,8 +97,28 @@ private:
     QPointer<QWidget> widget_;
 };
 
+// While one lives, Item::setActive only notes the state asked last for each item, and
+// Item::isActive answers as though the items had it; the end gives each item the state noted for it
+// where it has another. So a page that makes all its items active and then those its rules rule out
+// inactive again changes, and redraws, only the items whose state differs. They nest: the outermost
+// gives the states at its end.
+class ActiveStatesInOneStep {
+public:
+    ActiveStatesInOneStep();
+    ~ActiveStatesInOneStep();
+    ActiveStatesInOneStep(const ActiveStatesInOneStep&) = delete;
+    ActiveStatesInOneStep& operator=(const ActiveStatesInOneStep&) = delete;
+};
+
 // The first item of that name under `root` (root itself included), depth first in content order.
 Item findWindowItem(QWidget* root, std::string_view name);
+// Makes the widget an item of its window, found by its name (the window builder marks each item
+// it makes).
+void markAsItem(QWidget* widget);
+// A number that changes whenever the items of any window may have changed: an item or any widget
+// made, deleted or moved, an item renamed. What is worked out from the items may be kept while it
+// stays the same; 0 (without an application) keeps nothing.
+std::uint64_t itemsVersion();
 
 // Shows `shown` in the label in place of its text, which the label's item still answers as its
 // value and title until it is given another: for a text that the program lays out in lines itself.

@@ -236,7 +236,7 @@ void applyData(QWidget* widget, const QJsonObject& data, ItemBehaviours behaviou
     Item item(widget);
     const QString className = data.value("class").toString();
     widget->setObjectName(data.value("name").toString());
-    widget->setProperty("vellicorItem", true);
+    markAsItem(widget);
     widget->setProperty("vellicorClass", className);
 
     if (const QRect frame = frameOf(data); frame.isValid()) {
@@ -367,7 +367,7 @@ QWidget* buildPage(const QJsonObject& data, QWidget* parent)
     QWidget* widget = make(data, parent);
     // The page's own items come when it is entered; its name and title are needed at once.
     widget->setObjectName(data.value("name").toString());
-    widget->setProperty("vellicorItem", true);
+    markAsItem(widget);
     widget->setProperty("vellicorClass", data.value("class").toString());
     return widget;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -112,6 +114,58 @@ TEST_F(PaletteRequests, TheWarningPaletteShowsTheKeyAndTheNotesOfTheBrowsersThat
         EXPECT_EQ(key, c.key) << c.notes;
         EXPECT_EQ(notes, c.notes) << c.notes;
     }
+}
+
+// An open text palette that keeps the version of the text it shows, as the program's does, and
+// records each text it was given.
+class TextPalette : public RecordingPalettes {
+public:
+    bool isPaletteOpen(std::string_view name) const override { return name == textPaletteName; }
+    void showTextPaletteVersion(std::string_view, std::uint64_t version,
+                                const std::function<std::string()>& text) override
+    {
+        if (version == shown)
+            return;
+        shown = version;
+        texts.push_back(text());
+    }
+
+    std::uint64_t shown = 0;
+    std::vector<std::string> texts;
+};
+
+TEST(TextVersions, AChangeOfSelectionLeavesTheTextShownAndWhateverMayChangeTheSheetShowsItAgain)
+{
+    TextPalette palette;
+    setPalettes(&palette);
+    CssStyleSheet sheet;
+    sheet.setTextualRepresentation("P {a: b} Q {c: d}");
+    ASSERT_TRUE(sheet.parse());
+    sheet.statementSelected();
+    sheet.statementSelected();
+    ASSERT_EQ(palette.texts, std::vector<std::string>{sheet.getValue()});
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"dirty", [&] { sheet.makeDirty(); }},
+        {"clean again, as after an undo", [&] { sheet.makeClean(); }},
+        {"refreshed after a change", [&] { sheet.updateTextVersion(); }},
+        {"new statements", [&] { sheet.setStatements({sheet.getMainStatements().back()}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const std::size_t before = palette.texts.size();
+        make();
+        sheet.statementSelected();
+        EXPECT_EQ(palette.texts.size(), before + 1) << change;
+        EXPECT_EQ(palette.texts.back(), sheet.getValue()) << change;
+    }
+
+    // Another sheet's text shown in between: this one's comes back.
+    CssStyleSheet other;
+    other.statementSelected();
+    sheet.statementSelected();
+    EXPECT_EQ(palette.texts.size(), 7u);
+    EXPECT_EQ(palette.texts.back(), sheet.getValue());
+    setPalettes(nullptr);
 }
 
 } // namespace

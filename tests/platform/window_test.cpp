@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
@@ -7,7 +8,9 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "foundation/message_catalogue.h"
 #include "platform/fonts.h"
@@ -164,6 +167,108 @@ TEST_F(WindowTest, ListsCountTheirPositionsFromOne)
     EXPECT_EQ(browsers.getItemList(), (std::vector<std::string>{"CSS1 & CSSP", "-", "-", "CSS2"}));
     const auto* combo = static_cast<QComboBox*>(browsers.widget());
     EXPECT_FALSE(combo->model()->flags(combo->model()->index(1, 0)) & Qt::ItemIsEnabled);
+}
+
+// A name asked for once and again finds the item that bears it then: the items may have been made,
+// deleted, renamed or moved in between.
+TEST_F(WindowTest, ANameFindsTheItemThatBearsItNow)
+{
+    QWidget* simple = window.findWindowItem("Simple View").widget();
+    QWidget* simpleInner = window.findWindowItem("Inner").widget();
+    QWidget* classInner = window.findWindowItem("Class View").findWindowItem("Inner").widget();
+    ASSERT_TRUE(simple && simpleInner && classInner);
+    EXPECT_FALSE(window.findWindowItem("Later"));
+
+    auto* later = new QLabel(simple);
+    later->setObjectName("Later");
+    EXPECT_FALSE(window.findWindowItem("Later")) << "a widget of no item";
+    later->setProperty("vellicorItem", true);
+    EXPECT_EQ(window.findWindowItem("Later").widget(), later);
+
+    simpleInner->setObjectName("Outer");
+    EXPECT_EQ(window.findWindowItem("Inner").widget(), classInner);
+    EXPECT_EQ(window.findWindowItem("Outer").widget(), simpleInner);
+    simpleInner->setObjectName("Inner");
+    EXPECT_EQ(window.findWindowItem("Inner").widget(), simpleInner);
+
+    // Moved ahead of the other in content order, then given another parent.
+    classInner->setParent(simple);
+    classInner->stackUnder(simpleInner);
+    EXPECT_EQ(window.findWindowItem("Inner").widget(), classInner);
+    classInner->setParent(later);
+    EXPECT_EQ(window.findWindowItem("Inner").widget(), simpleInner);
+    EXPECT_EQ(Item(later).findWindowItem("Inner").widget(), classInner);
+
+    delete simpleInner;
+    EXPECT_EQ(window.findWindowItem("Inner").widget(), classInner);
+    delete later;
+    EXPECT_FALSE(window.findWindowItem("Inner"));
+    EXPECT_FALSE(window.findWindowItem("Later"));
+}
+
+// Within one step only the state each item was given last counts, and only the items whose state
+// then differs change.
+TEST_F(WindowTest, ItemsMadeActiveInOneStepChangeOnlyWhereTheirStateDiffers)
+{
+    Item name = window.findWindowItem("Statement Name");
+    Item create = window.findWindowItem("Create");
+    Item views = window.findWindowItem("Link Type Views");
+    Item inner = window.findWindowItem("Inner");
+    ASSERT_TRUE(name.isActive());
+    ASSERT_FALSE(create.isActive());
+
+    struct Changes : QObject {
+        std::vector<QObject*> changed;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::EnabledChange)
+                changed.push_back(watched);
+            return false;
+        }
+    } changes;
+    qApp->installEventFilter(&changes);
+    {
+        const ActiveStatesInOneStep step;
+        name.setActive(false);
+        name.setActive(true);
+        create.setActive(true);
+        views.setActive(false);
+        EXPECT_TRUE(name.isActive());
+        EXPECT_TRUE(create.isActive());
+        EXPECT_FALSE(inner.isActive()) << "in a view made inactive";
+        {
+            const ActiveStatesInOneStep inside;
+            views.setActive(true);
+        }
+        EXPECT_TRUE(changes.changed.empty()) << "nothing changes before the step ends";
+        EXPECT_FALSE(create.widget()->isEnabled());
+        views.setActive(false);
+    }
+    qApp->removeEventFilter(&changes);
+    EXPECT_TRUE(name.widget()->isEnabled());
+    EXPECT_TRUE(create.widget()->isEnabled());
+    EXPECT_FALSE(views.widget()->isEnabled());
+    EXPECT_FALSE(inner.widget()->isEnabled());
+    EXPECT_EQ(std::count(changes.changed.begin(), changes.changed.end(), name.widget()), 0);
+    EXPECT_EQ(std::count(changes.changed.begin(), changes.changed.end(), create.widget()), 1);
+}
+
+// Those who follow a list hear of a new selection once, as of a click, and not at all of the same
+// selection again.
+TEST_F(WindowTest, ANewSelectionIsToldOnce)
+{
+    Item list = window.findWindowItem("The Selectors");
+    auto* view = qobject_cast<QAbstractItemView*>(list.widget());
+    ASSERT_TRUE(view);
+    std::vector<std::vector<int>> told;
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
+                     [&] { told.push_back(list.getSelectList()); });
+    list.setSelectList({1});
+    list.setSelectList({3});
+    list.setSelectList({3});
+    list.setSelectList({1, 2});
+    list.setSelectList({});
+    EXPECT_EQ(told, (std::vector<std::vector<int>>{{1}, {3}, {1, 2}, {}}));
 }
 
 TEST_F(WindowTest, AMultiLineFieldSpeaksCarriageReturnLineFeed)

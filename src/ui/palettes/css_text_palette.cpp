@@ -43,10 +43,19 @@ void CssTextPalette::showNoSheet()
     setText("");
 }
 
+void CssTextPalette::showTextVersion(std::uint64_t version, const std::function<std::string()>& text)
+{
+    if (version != 0 && version == version_)
+        return;
+    setText(text());
+    version_ = version;
+}
+
 void CssTextPalette::setText(std::string_view text)
 {
-    // Refreshed after every change of selection, which leaves the text as it was: only a new text
-    // is worth laying out again.
+    version_ = 0;
+    // Refreshed after every change of the sheet, which may leave the text as it was: only a new
+    // text is worth laying out again.
     if (shown_ && text == text_)
         return;
     text_ = text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
     // Replaces the text, keeping the reader's place: the selection and the vertical scroll
     // position stay; the horizontal one goes back to the start.
     void setText(std::string_view text);
+    // The same for the text that `version` names: the text the palette shows stays, and `text` is
+    // not asked, when it is that version already.
+    void showTextVersion(std::uint64_t version, const std::function<std::string()>& text);
     // Shows the style sheet of that window under its name. The text is read only when the palette
     // showed another window's sheet, or none: the sheet's own changes come through setText.
     void followWindow(const platform::Window& window, std::string_view title, const std::function<std::string()>& text);
@@ -32,6 +36,8 @@ public:
 private:
     std::string text_;
     bool shown_ = false;
+    // The version of the text shown; 0 when it came without one.
+    std::uint64_t version_ = 0;
     std::string ownTitle_;
     // The window whose sheet the palette shows; it goes null when the window does, so a window
     // made later in the same place is never taken for it.

@@ -93,6 +93,16 @@ public:
         }
     }
 
+    void showTextPaletteVersion(std::string_view title, std::uint64_t version,
+                                const std::function<std::string()>& text) override
+    {
+        if (auto* palette = dynamic_cast<CssTextPalette*>(findPalette(document::textPaletteName))) {
+            if (palette->getTitle() != title)
+                palette->setTitle(title);
+            palette->showTextVersion(version, text);
+        }
+    }
+
     void explainProperty(const std::pair<std::string, std::string>& explanation) override
     {
         shownPalette<CssPropertyExplanationPalette>(document::explanationPaletteName).explainProperty(explanation);

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QJsonObject>
+#include <QPointer>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -61,7 +63,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor color_ = Qt::white;
+    QColor color_;
 };
 
 class CssColorEditingView : public CssEditingView, public platform::ValueItem, public platform::FinishingItem {
@@ -101,6 +103,9 @@ private:
     std::string chosen_ = " ";
     // Whether the fields show: not while the chooser shows a colour by its name.
     bool fieldsShown_ = true;
+    // The chooser, as found for that version of the items.
+    mutable QPointer<QWidget> chooser_;
+    mutable std::uint64_t chooserIn_ = 0;
 };
 
 } // namespace vellicor::views

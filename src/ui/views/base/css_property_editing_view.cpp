@@ -183,6 +183,7 @@ void CssPropertyEditingView::openView()
     // Fresh items show nothing of a rule until the document loads the page.
     editing_ = false;
     run_.reset();
+    warnedFor_.reset();
     View::openView();
     // A warning button keeps its place while hidden, so that nothing moves when the targeted
     // browsers change.
@@ -208,8 +209,12 @@ platform::Item CssPropertyEditingView::control(const PageTable::Row& row) const
 
 document::CssStyleSheet12* CssPropertyEditingView::getStyleSheet() const
 {
-    platform::Window* window = platform::windowOf(this);
-    return window ? dynamic_cast<document::CssStyleSheet12*>(window->getDocument()) : nullptr;
+    // Asked many times for each rule shown: the window is found again only when the items changed.
+    if (const std::uint64_t now = platform::itemsVersion(); now == 0 || now != windowIn_) {
+        window_ = platform::windowOf(this);
+        windowIn_ = now;
+    }
+    return window_ ? dynamic_cast<document::CssStyleSheet12*>(window_->getDocument()) : nullptr;
 }
 
 bool CssPropertyEditingView::editsPageRules() const
@@ -223,6 +228,9 @@ void CssPropertyEditingView::editProperties(statements::CssDeclaration::Property
     if (!hasLayout() || !isOpen())
         return;
     const QScopedValueRollback quiet(settingUp_, true);
+    // Set-up makes every item active and then the page's rules some inactive: only the items
+    // whose state then differs from the last rule's change.
+    const platform::ActiveStatesInOneStep oneStep;
     bool clear = properties == nullptr;
     if (!clear && !editsPageRules()) {
         const document::CssStyleSheet12* document = getStyleSheet();
@@ -271,6 +279,22 @@ void CssPropertyEditingView::setControlValue(platform::Item shown, const std::st
 
 void CssPropertyEditingView::setItemsActive(QWidget* view, bool active)
 {
+    // The items are the same on every change of selection: they are found once.
+    if (const std::uint64_t now = platform::itemsVersion(); now == 0 || now != switchedIn_) {
+        switched_.clear();
+        switchedIn_ = now;
+    }
+    auto found = switched_.find(view);
+    if (found == switched_.end()) {
+        found = switched_.emplace(view, std::vector<QPointer<QWidget>>()).first;
+        findSwitchedItems(view, found->second);
+    }
+    for (const QPointer<QWidget>& item : found->second)
+        platform::Item(item).setActive(active);
+}
+
+void CssPropertyEditingView::findSwitchedItems(QWidget* view, std::vector<QPointer<QWidget>>& items)
+{
     for (QWidget* child : view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!child->property("vellicorItem").toBool())
             continue;
@@ -284,9 +308,9 @@ void CssPropertyEditingView::setItemsActive(QWidget* view, bool active)
         // A plain view or a group frame only groups items, which may hold the buttons left alone.
         if (const QString itemClass = child->property("vellicorClass").toString();
             itemClass == "View" || itemClass == "Group Box" || itemClass == "Multiple View")
-            setItemsActive(child, active);
+            findSwitchedItems(child, items);
         else
-            child->setEnabled(active);
+            items.emplace_back(child);
     }
 }
 
@@ -391,6 +415,12 @@ void CssPropertyEditingView::updateCompatability()
     const document::CssStyleSheet12* document = getStyleSheet();
     if (!document)
         return;
+    // The buttons follow the targeted browsers alone, which a change of selection leaves as they
+    // were.
+    std::vector<std::string> browsers = document->getTargettedBrowsers();
+    if (warnedFor_ == browsers)
+        return;
+    warnedFor_ = std::move(browsers);
     for (const std::string& key : table().warningKeys()) {
         const bool problem = document->isBrowserCompatabilityProblem(key);
         platform::Item button = item(key + " Warning");

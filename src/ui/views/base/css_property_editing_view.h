@@ -2,7 +2,10 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QPointer>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -210,6 +213,8 @@ protected:
 
 private:
     bool editsPageRules() const;
+    // The items of the view that setItemsActive() switches, through its plain views and frames.
+    static void findSwitchedItems(QWidget* view, std::vector<QPointer<QWidget>>& items);
     // The declarations of the rule shown, each read once.
     std::vector<statements::ReadDeclaration> readRule() const;
     statements::AppliedValue appliedValue(const PageTable::Row& row,
@@ -234,6 +239,14 @@ private:
     const statements::CssDeclaration::PropertyList* shownList_ = nullptr;
     bool editing_ = false;
     bool settingUp_ = false;
+    // The items setItemsActive() found in each view, while the items are of that version.
+    std::map<const QWidget*, std::vector<QPointer<QWidget>>> switched_;
+    std::uint64_t switchedIn_ = 0;
+    // The window that holds the page, for that version of the items.
+    mutable platform::Window* window_ = nullptr;
+    mutable std::uint64_t windowIn_ = 0;
+    // The targeted browsers the warning buttons show the problems of; none before the first.
+    std::optional<std::vector<std::string>> warnedFor_;
 };
 
 } // namespace vellicor::views

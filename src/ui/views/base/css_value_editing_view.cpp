@@ -48,6 +48,22 @@ bool holds(const std::vector<std::string>& entries, std::string_view entry)
     return entry != "-" && std::find(entries.begin(), entries.end(), entry) != entries.end();
 }
 
+// The same of a pop-up's entries, asked of the pop-up itself: each rule shown asks it several times.
+bool offers(const platform::Item& popup, std::string_view entry)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(popup.widget());
+    if (!combo)
+        return holds(popup.getItemList(), entry);
+    if (entry == "-")
+        return false;
+    const QString wanted = platform::toQString(entry);
+    for (int index = 0; index < combo->count(); ++index)
+        if (combo->itemText(index) == wanted &&
+            combo->itemData(index, Qt::AccessibleDescriptionRole).toString() != "separator")
+            return true;
+    return false;
+}
+
 // The value text of a sign choice (" ", " +", " -"), a number and a unit entry.
 std::string valueOf(std::string_view sign, std::string_view number, std::string_view unit, bool hasSign)
 {
@@ -145,11 +161,24 @@ void CssValueEditingView::finishItem(const QJsonObject&)
 
 platform::Item CssValueEditingView::item(std::string_view name) const
 {
+    // Each rule shown asks for the parts many times: they are found once for each version of the
+    // items.
+    if (const std::uint64_t now = platform::itemsVersion(); now == 0 || now != partsIn_) {
+        parts_.clear();
+        partsIn_ = now;
+    }
+    for (const auto& [partName, part] : parts_)
+        if (partName == name)
+            return platform::Item(part);
     const QString wanted = platform::toQString(name);
+    QWidget* found = nullptr;
     for (QWidget* child : findChildren<QWidget*>())
-        if (child->objectName() == wanted)
-            return platform::Item(child);
-    return {};
+        if (child->objectName() == wanted) {
+            found = child;
+            break;
+        }
+    parts_.emplace_back(std::string(name), found);
+    return platform::Item(found);
 }
 
 void CssValueEditingView::showNumber(bool shown)
@@ -195,13 +224,12 @@ void CssValueEditingView::showAsWritten(std::string_view text)
 bool CssValueEditingView::showsExactly(const Parts& parts, std::string_view text) const
 {
     const platform::Item sign = item("Sign");
-    const std::vector<std::string> units = item("Unit").getItemList();
-    if (!holds(units, parts.unit))
+    if (!offers(item("Unit"), parts.unit))
         return false;
     if (!parts.keyword) {
         if (!isNumber(parts.number))
             return false;
-        if (parts.sign != " " && !holds(sign.getItemList(), parts.sign))
+        if (parts.sign != " " && !offers(sign, parts.sign))
             return false;
     }
     return valueOf(parts.sign, parts.number, parts.unit, !sign.isNull()) == text;
@@ -272,7 +300,7 @@ bool CssValueEditingView::accepts(std::string_view text) const
     // A number pasted into an editor without the bare-number entry takes the unit shown.
     const std::string unit = item("Unit").getValue();
     return parts.unit == "  " && isNumber(parts.number) && unit != "  " && takesNumber(unit) &&
-           (parts.sign == " " || holds(item("Sign").getItemList(), parts.sign));
+           (parts.sign == " " || offers(item("Sign"), parts.sign));
 }
 
 bool CssValueEditingView::paste(std::string_view text)
@@ -304,10 +332,9 @@ void CssValueEditingView::clearView()
     // Without "px" an empty number goes with the unit the editor first showed: a keyword kept
     // from the last rule would show a value the rule now shown does not have.
     platform::Item unit = item("Unit");
-    const std::vector<std::string> units = unit.getItemList();
-    if (holds(units, "px"))
+    if (offers(unit, "px"))
         unit.setValue("px");
-    else if (holds(units, initialUnit_))
+    else if (offers(unit, initialUnit_))
         unit.setValue(initialUnit_);
     item("Value").setValue("");
     item("Sign").setValue(" ");
@@ -384,7 +411,7 @@ void CssValueEditingView::keyDown(QChar character)
     if (character == '+' || character == '-') {
         typeAheadBuffer_.clear();
         const std::string choice = character == '+' ? " +" : " -";
-        if (platform::Item sign = item("Sign"); sign && holds(sign.getItemList(), choice)) {
+        if (platform::Item sign = item("Sign"); sign && offers(sign, choice)) {
             sign.setValue(choice);
             signTyped_ = signJustTyped_ = true;
             if (!waitsForNumber())

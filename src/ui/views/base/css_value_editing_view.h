@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QPointer>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/item.h"
 #include "platform/window_builder.h"
@@ -99,6 +102,9 @@ private:
     std::string unitBeforeAsWritten_;
     // The unit of the editor's data, shown when it clears where its list has no "px".
     std::string initialUnit_;
+    // The parts found by name, for that version of the items.
+    mutable std::vector<std::pair<std::string, QPointer<QWidget>>> parts_;
+    mutable std::uint64_t partsIn_ = 0;
     // The sign shown was typed as a key, and no digit has been typed since.
     bool signTyped_ = false;
     bool signJustTyped_ = false;
