@@ -31,6 +31,15 @@ Value makeUnit(std::string_view text)
     return Value(std::move(unit));
 }
 
+// A colour of a text that stringIsColor() has found one: the colour keeps it as its setValue()
+// would, without asking again.
+Value makeColor(std::string_view text)
+{
+    auto color = makePooled<CssColor>();
+    color->storeText(text);
+    return Value(std::move(color));
+}
+
 } // namespace
 
 Value stringToUnit(std::string_view text)
@@ -44,7 +53,7 @@ Value stringToUnit(std::string_view text)
     const bool letter = lower >= 'a' && lower <= 'z';
     if ((letter && lower != 'r' && lower != 'u') || first == '#') {
         if (letter ? stringIsColorKeyword(text) : stringIsHashColor(text))
-            return makeUnit<CssColor>(text);
+            return makeColor(text);
         if (stringIsPercentage(text))
             return makeUnit<CssPercentage>(text);
         return Value(text);
@@ -53,7 +62,7 @@ Value stringToUnit(std::string_view text)
         return Value(text);
     if (letter) {
         if (stringIsColor(text))
-            return makeUnit<CssColor>(text);
+            return makeColor(text);
         if (stringIsShape(text))
             return makeUnit<CssRectangle>(text);
         // A URL before a percentage: 'url(a%20b.gif)' is a URL.
@@ -89,12 +98,9 @@ Pointer parseDeclaration(std::string_view name, std::string_view valueText, Make
         // which the class's prototype answers alike: a value it refuses (a var(), a length in
         // units it does not know) goes to the generic property without a property made for nothing.
         bool refused = false;
-        Value admitted = propertyClass->prototypeHolder().coerceToValue(values::stringToUnit(valueText), refused);
-        if (!refused) {
-            Pointer property = make(*propertyClass);
-            static_cast<CssStandardProperty&>(*property).storeAdmitted(std::move(admitted));
-            return property;
-        }
+        Value unit = values::stringToUnit(valueText);
+        if (propertyClass->prototypeHolder().keepsAsGiven(unit, refused) && !refused)
+            return makeHoldingAdmitted<Pointer>(*propertyClass, std::move(unit));
     } else if (propertyClass) {
         Pointer property = make(*propertyClass);
         property->setValue(valueText);

@@ -1,5 +1,7 @@
 #include "model/values/css_value.h"
 
+#include <algorithm>
+
 namespace vellicor::values {
 
 namespace {
@@ -66,19 +68,26 @@ ValueSet::ValueSet(std::span<const std::string_view> items) : items_(items.begin
     for (std::string_view item : items_) {
         admitsInteger_ = admitsInteger_ || item == "integer";
         admitsLength_ = admitsLength_ || item == "CSS Length";
-        if (item != "integer" && !item.starts_with("CSS "))
+        if (item.starts_with("CSS "))
+            classes_.push_back(item);
+        else if (item != "integer")
             keywords_.push_back(item);
     }
+    for (std::string_view keyword : keywords_)
+        keywordLengths_ |= keyword.size() < 64 ? std::uint64_t(1) << keyword.size() : 0;
 }
 
-bool ValueSet::holdsKeyword(std::string_view text) const { return equalsAnyKeyword(text, keywords_); }
+bool ValueSet::holdsKeyword(std::string_view text) const
+{
+    if (text.size() < 64 && !(keywordLengths_ >> text.size() & 1))
+        return false;
+    return equalsAnyKeyword(text, keywords_);
+}
 
 bool ValueSet::admitsClass(std::string_view className) const
 {
-    for (std::string_view item : items_)
-        if (item == className)
-            return true;
-    return false;
+    const auto& names = className.starts_with("CSS ") ? classes_ : items_;
+    return std::find(names.begin(), names.end(), className) != names.end();
 }
 
 CssValue::CssValue() : value_(""), valueSet_(&emptyValueSet()), default_("") { }
@@ -87,10 +96,38 @@ CssValue::CssValue(Value initial, const ValueSet* valueSet, Value defaultValue)
     : value_(std::move(initial)), valueSet_(valueSet), default_(std::move(defaultValue))
 { }
 
+bool CssValue::keepsAsGiven(const Value& value, bool& refused) const
+{
+    if (value.isEmptyText() || !valueSet_) {
+        if (!value.isEmptyText() && value.isObject() && !value.asObject().isExact())
+            refused = true;
+        return true;
+    }
+    bool admitted = false;
+    if (value.isText()) {
+        const std::string& text = value.asText();
+        if (valueSet_->holdsKeyword(text)) {
+            admitted = true;
+        } else {
+            // A number is admitted by "integer"; a zero is also a length, since CSS writes a zero
+            // length without its unit.
+            const NumberForm number = readNumber(text);
+            admitted = number.isNumber && (valueSet_->admitsInteger() || (number.isZero && valueSet_->admitsLength()));
+        }
+    } else if (value.isObject()) {
+        admitted = valueSet_->admitsClass(value.className());
+    }
+    if (!admitted) {
+        refused = true;
+        return false;
+    }
+    if (value.isObject() && !value.asObject().isExact())
+        refused = true;
+    return true;
+}
+
 Value CssValue::coerceToValue(Value value, bool& refused) const
 {
-    if (value.isEmptyText())
-        return value;
     if (std::vector<Value>* owned = value.ownedList()) {
         for (Value& item : *owned)
             item = coerceToValue(std::move(item), refused);
@@ -103,35 +140,20 @@ Value CssValue::coerceToValue(Value value, bool& refused) const
             items.push_back(coerceToValue(item, refused));
         return Value(std::move(items));
     }
-
-    bool admitted = !valueSet_;
-    if (!admitted && value.isText()) {
-        const std::string& text = value.asText();
-        if (valueSet_->holdsKeyword(text)) {
-            admitted = true;
-        } else {
-            // A number is admitted by "integer"; a zero is also a length, since CSS writes a zero
-            // length without its unit.
-            const NumberForm number = readNumber(text);
-            admitted = number.isNumber && (valueSet_->admitsInteger() || (number.isZero && valueSet_->admitsLength()));
-        }
-    } else if (!admitted && value.isObject()) {
-        admitted = valueSet_->admitsClass(value.className());
-    }
-
-    if (!admitted) {
-        refused = true;
-        return default_;
-    }
-    if (value.isObject() && !value.asObject().isExact())
-        refused = true;
-    return value;
+    if (keepsAsGiven(value, refused))
+        return value;
+    return default_;
 }
 
 void CssValue::setValue(Value value)
 {
     bool refused = false;
-    value_ = coerceToValue(std::move(value), refused);
+    if (value.isList())
+        value_ = coerceToValue(std::move(value), refused);
+    else if (keepsAsGiven(value, refused))
+        value_ = std::move(value);
+    else
+        value_ = default_;
     refused_ = refused;
 }
 

@@ -91,14 +91,16 @@ bool CssBorderEdgeProperty::storePart(Part which, const Value& word)
 
 CssProperty& CssBorderEdgeProperty::setValue(std::string_view valueText)
 {
+    // The empty text is admitted by every holder.
     for (Part which : {Part::width, Part::color, Part::style})
-        part(which).setValue(Value(""));
+        part(which).storeText("");
     widthOnly_ = false;
     refused_ = false;
     bool reached[3] = {};
-    const std::vector<std::string> words = valueWords(valueText);
-    for (const std::string& word : words) {
-        const Value unit = stringToUnit(word);
+    std::size_t words = 0;
+    ValueWordView word;
+    for (std::size_t at = 0; nextValueWord(valueText, at, word); ++words) {
+        const Value unit = stringToUnit(word.text);
         const Part which = partOf(unit);
         bool& seen = reached[static_cast<int>(which)];
         // Two words for one part: the earlier one would be lost.
@@ -107,7 +109,7 @@ CssProperty& CssBorderEdgeProperty::setValue(std::string_view valueText)
         refused_ = !storePart(which, unit) || refused_;
     }
     // "inherit" stands alone: with other words browsers ignore the declaration.
-    refused_ = refused_ || (words.size() > 1 && holdsInherit());
+    refused_ = refused_ || (words > 1 && holdsInherit());
     return *this;
 }
 

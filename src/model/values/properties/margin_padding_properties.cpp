@@ -48,10 +48,16 @@ private:
         const std::span<const Value> words = storedWords();
         if (!isPlaceable(words))
             return std::nullopt;
-        const auto& classes = sideClasses();
+        const Sides& sides = sideClasses();
+        // Words that this holder admitted whole are admitted as they are by a side that admits what
+        // it does.
+        const bool admittedWhole = !holder().refusedSomething();
+        const auto side = [&](Side which, const Value& word) {
+            return makeSide<Pointer>(sides.classes[which], word, admittedWhole && sides.admitsAsShorthand[which]);
+        };
         std::vector<Pointer> expanded;
         if (words.size() == 1) {
-            expanded.push_back(makeSide<Pointer>(classes[all], words[0]));
+            expanded.push_back(side(all, words[0]));
             return expanded;
         }
         const Value& topWord = words[0];
@@ -59,10 +65,10 @@ private:
         const Value& bottomWord = words.size() > 2 ? words[2] : topWord;
         const Value& leftWord = words.size() > 3 ? words[3] : rightWord;
         expanded.reserve(4);
-        expanded.push_back(makeSide<Pointer>(classes[top], topWord));
-        expanded.push_back(makeSide<Pointer>(classes[bottom], bottomWord));
-        expanded.push_back(makeSide<Pointer>(classes[right], rightWord));
-        expanded.push_back(makeSide<Pointer>(classes[left], leftWord));
+        expanded.push_back(side(top, topWord));
+        expanded.push_back(side(bottom, bottomWord));
+        expanded.push_back(side(right, rightWord));
+        expanded.push_back(side(left, leftWord));
         return expanded;
     }
 
@@ -82,49 +88,68 @@ private:
         if (words.empty() || words.size() > 4)
             return false;
         return words.size() == 1 || std::none_of(words.begin(), words.end(), [](const Value& word) {
-                   return foundation::equalsIgnoringAsciiCase(word.isText() ? word.asText() : printedText(word),
-                                                              "inherit");
+                   if (word.isText())
+                       return foundation::equalsIgnoringAsciiCase(word.asText(), "inherit");
+                   // Printed into a text kept for the next word: asked of every word read.
+                   thread_local std::string printed;
+                   printed.clear();
+                   appendPrintedText(printed, word);
+                   return foundation::equalsIgnoringAsciiCase(printed, "inherit");
                });
     }
 
+    // The classes of the one-value form and the sides, and for each whether it is a plain standard
+    // member whose holder admits the values this class's holder admits, and no others.
+    struct Sides {
+        std::array<const PropertyClass*, sideCount> classes{};
+        std::array<bool, sideCount> admitsAsShorthand{};
+    };
+
     // "CSS Margin Property" and " Top" make "CSS Margin Top Property"; asked once for each of the
     // two shorthands.
-    const std::array<const PropertyClass*, sideCount>& sideClasses() const
+    const Sides& sideClasses() const
     {
-        thread_local std::vector<std::pair<const PropertyClass*, std::array<const PropertyClass*, sideCount>>> known;
+        thread_local std::vector<std::pair<const PropertyClass*, Sides>> known;
         const PropertyClass* shorthand = &propertyClass();
-        for (const auto& [asked, classes] : known)
+        for (const auto& [asked, sides] : known)
             if (asked == shorthand)
-                return classes;
-        std::array<const PropertyClass*, sideCount> classes{};
+                return sides;
+        Sides sides;
         constexpr std::array<std::string_view, sideCount> sideNames{" All", " Top", " Bottom", " Right", " Left"};
+        const ValueSet* ownSet = shorthand->prototypeHolder().valueSet();
         for (std::size_t side = 0; side < sideCount; ++side) {
             std::string name(className());
             name.insert(name.size() - std::string_view(" Property").size(), sideNames[side]);
-            classes[side] = findPropertyClass(name);
+            const PropertyClass* sideClass = findPropertyClass(name);
+            sides.classes[side] = sideClass;
+            const ValueSet* sideSet = sideClass ? sideClass->prototypeHolder().valueSet() : nullptr;
+            sides.admitsAsShorthand[side] = sideClass && sideClass->isPlainStandard() && ownSet && sideSet &&
+                                            std::ranges::equal(ownSet->items(), sideSet->items());
         }
-        return known.emplace_back(shorthand, classes).second;
+        return known.emplace_back(shorthand, sides).second;
     }
 
     // A side holding one word of the shorthand. The word was converted and checked as the side
     // converts its text, and prints that text back (it was admitted exactly): a side whose holder
-    // admits it takes it as it is, any other reads its printed text.
+    // admits it takes it as it is, any other reads its printed text. `admitted` says that the side
+    // admits the word unasked.
     template <typename Pointer>
-    static Pointer makeSide(const PropertyClass* sideClass, const Value& word)
+    static Pointer makeSide(const PropertyClass* sideClass, const Value& word, bool admitted)
     {
         if (!sideClass)
             return nullptr;
+        if (admitted)
+            return makeHoldingAdmitted<Pointer>(*sideClass, word);
+        bool refused = false;
+        Value admittedWord = sideClass->prototypeHolder().coerceToValue(word, refused);
+        if (sideClass->isPlainStandard() && !refused)
+            return makeHoldingAdmitted<Pointer>(*sideClass, std::move(admittedWord));
         Pointer side;
         if constexpr (std::is_same_v<Pointer, std::shared_ptr<CssProperty>>)
             side = sideClass->makeShared();
         else
             side = sideClass->make();
-        bool refused = false;
-        Value admitted = sideClass->prototypeHolder().coerceToValue(word, refused);
-        if (sideClass->isPlainStandard() && !refused)
-            static_cast<CssStandardProperty&>(*side).storeAdmitted(std::move(admitted));
-        else
-            side->setValue(printedText(word));
+        side->setValue(printedText(word));
         return side;
     }
 };
