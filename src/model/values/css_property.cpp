@@ -84,7 +84,8 @@ namespace {
 // name's class, or into a generic property that `makeGeneric` gives; Pointer is the owning pointer
 // the reader wants.
 template <typename Pointer, typename MakeGeneric>
-Pointer parseDeclaration(std::string_view name, std::string_view valueText, MakeGeneric makeGeneric)
+Pointer parseDeclaration(const PropertyClass* propertyClass, std::string_view name, std::string_view valueText,
+                         MakeGeneric makeGeneric)
 {
     const auto make = [](const PropertyClass& propertyClass) {
         if constexpr (std::is_same_v<Pointer, std::shared_ptr<CssProperty>>)
@@ -92,7 +93,6 @@ Pointer parseDeclaration(std::string_view name, std::string_view valueText, Make
         else
             return propertyClass.make();
     };
-    const PropertyClass* propertyClass = findPropertyClassByName(name);
     if (propertyClass && propertyClass->isPlainStandard()) {
         // A plain standard member reads a value as the general conversion checked by its holder,
         // which the class's prototype answers alike: a value it refuses (a var(), a length in
@@ -124,14 +124,26 @@ std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText
     // trimmed as CSS trims: white space that a backslash escapes stays. A name '\ ' printed
     // without its blank would escape the colon after it; a value '"a\' with a line end is a string
     // that goes on, and printed without that line end it would take in the "}".
-    return parseDeclaration<std::unique_ptr<CssProperty>>(syntax::trimCssWhitespace(declarationText.substr(0, colon)),
+    const std::string_view name = syntax::trimCssWhitespace(declarationText.substr(0, colon));
+    return parseDeclaration<std::unique_ptr<CssProperty>>(findPropertyClassByName(name), name,
                                                           syntax::trimCssWhitespace(declarationText.substr(colon + 1)),
                                                           [] { return std::make_unique<CssGenericProperty>(); });
 }
 
 std::shared_ptr<CssProperty> parseSharedProperty(std::string_view name, std::string_view valueText)
 {
-    return parseDeclaration<std::shared_ptr<CssProperty>>(name, valueText,
+    return parseDeclaration<std::shared_ptr<CssProperty>>(findPropertyClassByName(name), name, valueText,
+                                                          [] { return makePooled<CssGenericProperty>(); });
+}
+
+std::shared_ptr<CssProperty> parseSharedProperty(std::string_view name, std::string_view valueText,
+                                                 std::vector<std::shared_ptr<CssProperty>>& singles)
+{
+    const PropertyClass* propertyClass = findPropertyClassByName(name);
+    if (propertyClass && propertyClass->singlesReader() &&
+        propertyClass->singlesReader()(*propertyClass, valueText, singles))
+        return nullptr;
+    return parseDeclaration<std::shared_ptr<CssProperty>>(propertyClass, name, valueText,
                                                           [] { return makePooled<CssGenericProperty>(); });
 }
 

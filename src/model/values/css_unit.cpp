@@ -120,17 +120,20 @@ CssPercentage::CssPercentage() : sign_("", &signSet(), "") { storeValue("0"); }
 void CssPercentage::setValue(std::string_view text)
 {
     auto [sign, rest] = splitSign(text);
-    // The general sign holder admits any sign that splitSign() gives.
-    if (sign_.valueSet() == &signSet())
-        sign_.storeText(sign);
-    else
-        setSign(sign);
     storeText(rest);
     // Any text holding "%" is made a percentage ('calc(100% - 2em)', '50% !important'): it prints
     // back as written, but only a number and "%" is one.
+    const bool isPercentage = rest.ends_with('%') && isCssNumberAfterSign(rest.substr(0, rest.size() - 1));
+    // The general sign holder admits any sign that splitSign() gives: the text prints back.
+    if (sign_.valueSet() == &signSet()) {
+        sign_.storeText(sign);
+        setExact(isPercentage);
+        return;
+    }
+    setSign(sign);
     std::string_view unprinted = text;
     const bool printsText = printsAtStart(getSign(), unprinted) && unprinted == storedValue();
-    setExact(printsText && rest.ends_with('%') && isCssNumberAfterSign(rest.substr(0, rest.size() - 1)));
+    setExact(printsText && isPercentage);
 }
 
 void CssPercentage::appendValue(std::string& out) const

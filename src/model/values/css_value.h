@@ -83,9 +83,12 @@ public:
     CssValue(const CssValue& prototype, Value value)
         : value_(std::move(value)), valueSet_(prototype.valueSet_), default_(prototype.default_)
     { }
-    // The same with texts, made in place: value objects make their holders with every value read.
-    CssValue(const char* initial, const ValueSet* valueSet, const char* defaultValue)
-        : value_(std::string_view(initial)), valueSet_(valueSet), default_(std::string_view(defaultValue))
+    // The same with texts written in the code, made in place: value objects make their holders
+    // with every value read.
+    template <std::size_t InitialSize, std::size_t DefaultSize>
+    CssValue(const char (&initial)[InitialSize], const ValueSet* valueSet, const char (&defaultValue)[DefaultSize])
+        : value_(std::string_view(initial, InitialSize - 1)), valueSet_(valueSet),
+          default_(std::string_view(defaultValue, DefaultSize - 1))
     { }
 
     // Stores the coerced value; a value given to keep is kept without a copy.

@@ -61,13 +61,16 @@ public:
         return list && list->use_count() == 1 ? const_cast<std::vector<Value>*>(list->get()) : nullptr;
     }
 
-    // Makes the value that text, in the room of the text it holds, if any.
+    // Makes the value that text, in the room of the text it holds, if any. A value object's parts
+    // are given texts they nearly always hold already (no sign, the unit they began with).
     void assignText(std::string_view text)
     {
-        if (auto* held = std::get_if<std::string>(&data_))
-            held->assign(text);
-        else
+        if (auto* held = std::get_if<std::string>(&data_)) {
+            if (*held != text)
+                held->assign(text);
+        } else {
             data_.emplace<std::string>(text);
+        }
     }
 
     // The class name of a value object; the empty text for any other value.

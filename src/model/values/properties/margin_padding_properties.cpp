@@ -12,6 +12,7 @@
 #include "foundation/text_routines.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/property_table.h"
+#include "model/values/value_words.h"
 
 namespace vellicor::values {
 namespace {
@@ -38,6 +39,36 @@ public:
         return expandInto<std::shared_ptr<CssProperty>>();
     }
 
+    // What reading a declaration of the class and expanding it gives, added to `singles` without the
+    // shorthand made and let go of in between: margin and padding are taken apart as they are read.
+    // False, with nothing added, for a value that the shorthand would refuse or could not place,
+    // which reading keeps as written.
+    static bool readSingles(const PropertyClass& shorthand, std::string_view valueText,
+                            std::vector<std::shared_ptr<CssProperty>>& singles)
+    {
+        // The words as setValue() converts them and the holder checks them.
+        std::array<Value, 4> words;
+        std::size_t count = 0;
+        bool inherit = false;
+        ValueWordView word;
+        for (std::size_t at = 0; nextValueWord(valueText, at, word);) {
+            if (count == words.size())
+                return false;
+            Value unit = values::stringToUnit(word.text);
+            bool refused = false;
+            if (!shorthand.prototypeHolder().keepsAsGiven(unit, refused) || refused)
+                return false;
+            // A value object kept unrefused prints its word as written: the word says whether it
+            // is "inherit".
+            inherit = inherit || foundation::equalsIgnoringAsciiCase(word.text, "inherit");
+            words[count++] = std::move(unit);
+        }
+        if (count == 0 || (count > 1 && inherit))
+            return false;
+        expandWords(shorthand, std::span<const Value>(words.data(), count), true, singles);
+        return true;
+    }
+
 private:
     // The classes of the one-value form and of the sides top, bottom, right, left.
     enum Side : std::size_t { all, top, bottom, right, left, sideCount };
@@ -48,28 +79,36 @@ private:
         const std::span<const Value> words = storedWords();
         if (!isPlaceable(words))
             return std::nullopt;
-        const Sides& sides = sideClasses();
-        // Words that this holder admitted whole are admitted as they are by a side that admits what
-        // it does.
-        const bool admittedWhole = !holder().refusedSomething();
+        std::vector<Pointer> expanded;
+        expandWords(propertyClass(), words, !holder().refusedSomething(), expanded);
+        return expanded;
+    }
+
+    // The one-value form holding the one word, or the four sides holding theirs, added to
+    // `expanded`. `admittedWhole` says that the shorthand's holder admitted every word as it is.
+    template <typename Pointer>
+    static void expandWords(const PropertyClass& shorthand, std::span<const Value> words, bool admittedWhole,
+                            std::vector<Pointer>& expanded)
+    {
+        const Sides& sides = sideClasses(shorthand);
+        // Words that the shorthand's holder admitted whole are admitted as they are by a side that
+        // admits what it does.
         const auto side = [&](Side which, const Value& word) {
             return makeSide<Pointer>(sides.classes[which], word, admittedWhole && sides.admitsAsShorthand[which]);
         };
-        std::vector<Pointer> expanded;
         if (words.size() == 1) {
             expanded.push_back(side(all, words[0]));
-            return expanded;
+            return;
         }
         const Value& topWord = words[0];
         const Value& rightWord = words[1];
         const Value& bottomWord = words.size() > 2 ? words[2] : topWord;
         const Value& leftWord = words.size() > 3 ? words[3] : rightWord;
-        expanded.reserve(4);
+        expanded.reserve(expanded.size() + 4);
         expanded.push_back(side(top, topWord));
         expanded.push_back(side(bottom, bottomWord));
         expanded.push_back(side(right, rightWord));
         expanded.push_back(side(left, leftWord));
-        return expanded;
     }
 
     // The words as the holder keeps them: each converted and checked on its own.
@@ -107,18 +146,17 @@ private:
 
     // "CSS Margin Property" and " Top" make "CSS Margin Top Property"; asked once for each of the
     // two shorthands.
-    const Sides& sideClasses() const
+    static const Sides& sideClasses(const PropertyClass& shorthand)
     {
         thread_local std::vector<std::pair<const PropertyClass*, Sides>> known;
-        const PropertyClass* shorthand = &propertyClass();
         for (const auto& [asked, sides] : known)
-            if (asked == shorthand)
+            if (asked == &shorthand)
                 return sides;
         Sides sides;
         constexpr std::array<std::string_view, sideCount> sideNames{" All", " Top", " Bottom", " Right", " Left"};
-        const ValueSet* ownSet = shorthand->prototypeHolder().valueSet();
+        const ValueSet* ownSet = shorthand.prototypeHolder().valueSet();
         for (std::size_t side = 0; side < sideCount; ++side) {
-            std::string name(className());
+            std::string name(shorthand.className());
             name.insert(name.size() - std::string_view(" Property").size(), sideNames[side]);
             const PropertyClass* sideClass = findPropertyClass(name);
             sides.classes[side] = sideClass;
@@ -126,7 +164,7 @@ private:
             sides.admitsAsShorthand[side] = sideClass && sideClass->isPlainStandard() && ownSet && sideSet &&
                                             std::ranges::equal(ownSet->items(), sideSet->items());
         }
-        return known.emplace_back(shorthand, sides).second;
+        return known.emplace_back(&shorthand, sides).second;
     }
 
     // A side holding one word of the shorthand. The word was converted and checked as the side
