@@ -17,13 +17,13 @@ const foundation::ClassInfo CssSize::kClassInfo{"CSS Size", &CssUnit::kClassInfo
 
 namespace {
 
-const ValueSet& signSet()
+[[gnu::always_inline]] inline const ValueSet& signSet()
 {
     static const ValueSet set{"+", "-", ""};
     return set;
 }
 
-const ValueSet& unitSet()
+[[gnu::always_inline]] inline const ValueSet& unitSet()
 {
     static const ValueSet set{"em", "ex", "px", "pc", "pt", "in", "cm", "mm"};
     return set;

@@ -19,38 +19,42 @@ const ValueSet& emptyValueSet()
 
 NumberForm readNumber(std::string_view text)
 {
-    while (!text.empty() && isSpaceOrControl(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpaceOrControl(text.back()))
-        text.remove_suffix(1);
-
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    std::size_t digits = 0;
+    // Asked of nearly every value read, most of them a few bytes long: one pass over the bytes.
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at != end && isSpaceOrControl(*at))
+        ++at;
+    while (end != at && isSpaceOrControl(end[-1]))
+        --end;
+    if (at != end && (*at == '+' || *at == '-'))
+        ++at;
+    const char* const integerStart = at;
     bool zero = true;
-    for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
-        zero = zero && text[i] == '0';
+    for (; at != end && isDigit(*at); ++at)
+        zero = zero && *at == '0';
+    bool digits = at != integerStart;
     bool real = false;
-    if (i < text.size() && text[i] == '.') {
+    if (at != end && *at == '.') {
         real = true;
-        for (++i; i < text.size() && isDigit(text[i]); ++i, ++digits)
-            zero = zero && text[i] == '0';
+        const char* const fractionStart = ++at;
+        for (; at != end && isDigit(*at); ++at)
+            zero = zero && *at == '0';
+        digits = digits || at != fractionStart;
     }
-    if (digits == 0)
+    if (!digits)
         return {};
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    if (at != end && (*at == 'e' || *at == 'E')) {
         real = true;
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        std::size_t exponentDigits = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i)
-            ++exponentDigits;
-        if (exponentDigits == 0)
+        ++at;
+        if (at != end && (*at == '+' || *at == '-'))
+            ++at;
+        const char* const exponentStart = at;
+        while (at != end && isDigit(*at))
+            ++at;
+        if (at == exponentStart)
             return {};
     }
-    if (i != text.size())
+    if (at != end)
         return {};
     return {true, !real, zero};
 }

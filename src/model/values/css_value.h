@@ -17,10 +17,8 @@ namespace vellicor::values {
 template <std::ranges::input_range Keywords>
 bool equalsAnyKeyword(std::string_view text, const Keywords& keywords)
 {
-    // The lengths first: most words are measured against long keyword lists.
-    return std::ranges::any_of(keywords, [text](std::string_view keyword) {
-        return keyword.size() == text.size() && foundation::equalsIgnoringAsciiCase(keyword, text);
-    });
+    return std::ranges::any_of(
+        keywords, [text](std::string_view keyword) { return foundation::equalsIgnoringAsciiCase(keyword, text); });
 }
 inline bool equalsAnyKeyword(std::string_view text, std::initializer_list<std::string_view> keywords)
 {

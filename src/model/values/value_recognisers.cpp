@@ -35,9 +35,7 @@ bool stringIsHashColor(std::string_view text)
     if (text.empty() || text.front() != '#')
         return false;
     const std::string_view digits = text.substr(1);
-    return (digits.size() == 3 || digits.size() == 6) && std::all_of(digits.begin(), digits.end(), [](char c) {
-               return foundation::asciiIsHex(static_cast<unsigned char>(c));
-           });
+    return (digits.size() == 3 || digits.size() == 6) && std::all_of(digits.begin(), digits.end(), syntax::isHexDigit);
 }
 
 bool stringIsRgbColor(std::string_view text)
