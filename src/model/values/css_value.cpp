@@ -90,8 +90,12 @@ bool ValueSet::holdsKeyword(std::string_view text) const
 
 bool ValueSet::admitsClass(std::string_view className) const
 {
+    // The names are literals of the program, which the linker keeps once: the same name is nearly
+    // always the same bytes, told without comparing them.
     const auto& names = className.starts_with("CSS ") ? classes_ : items_;
-    return std::find(names.begin(), names.end(), className) != names.end();
+    return std::any_of(names.begin(), names.end(), [className](std::string_view name) {
+        return name.size() == className.size() && (name.data() == className.data() || name == className);
+    });
 }
 
 CssValue::CssValue() : value_(""), valueSet_(&emptyValueSet()), default_("") { }
