@@ -6,7 +6,9 @@
 #   scripts/callgrind_round_trip.sh [style-sheet ...]
 #
 # Without style sheets it measures the sheets of some well-known npm packages, which it fetches
-# with `npm pack` into $VELLICOR_SHEETS_DIR (/tmp/vellicor-sheets unless told) the first time.
+# with `npm pack` into $VELLICOR_SHEETS_DIR (/tmp/vellicor-sheets unless told) the first time, and
+# the benchmark's generated sheet of short statements (a megabyte, written there as
+# short-statements.css), which is what a framework's minified build is made of.
 # JOBS=n runs n sheets at once. It needs the benchmark built (build/bench/vellicor_round_trip, or
 # under $VELLICOR_BUILD_DIR) and valgrind.
 #
@@ -39,6 +41,8 @@ if [[ ${#sheets[@]} -eq 0 ]]; then
   for file in "${files[@]}"; do
     for match in "$dir"/$file; do sheets+=("$match"); done
   done
+  "$program" --write-short "$dir/short-statements.css"
+  sheets+=("$dir/short-statements.css")
 fi
 
 saved_text=$(nm -C "$program" | grep -m1 'CssStyleSheet12::getSavedText' || true)

@@ -2,10 +2,13 @@
 // how fast each goes:
 //
 //   vellicor_round_trip [style-sheet [saved-copy]]
+//   vellicor_round_trip --write-short style-sheet [megabytes]
 //
 // Without a style sheet it works on a generated one of about a megabyte, or of as many megabytes
 // as VELLICOR_ROUND_TRIP_MEGABYTES says. With a second path it saves the document there, so that
 // anyone can compare a file with what the program makes of it.
+// --write-short only writes the generated sheet of short statements, as a framework's minified
+// build is (about a megabyte unless told), to the path given, for a run on it to measure.
 // The style sheet inside an HTML document is opened as the program opens it after "Yes" to its
 // question, and saved as a style-sheet file.
 //
@@ -281,9 +284,19 @@ void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noe
 
 int main(int argc, char** argv)
 {
-    if (argc > 3 || (argc > 1 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
-        std::fprintf(stderr, "usage: %s [style-sheet [saved-copy]]\n", argv[0]);
+    const std::string first = argc > 1 ? argv[1] : "";
+    const bool writeShort = first == "--write-short";
+    if (writeShort ? argc < 3 || argc > 4 : argc > 3 || first == "-h" || first == "--help") {
+        std::fprintf(stderr, "usage: %s [style-sheet [saved-copy]]\n       %s --write-short style-sheet [megabytes]\n",
+                     argv[0], argv[0]);
         return 2;
+    }
+    if (writeShort) {
+        const std::size_t megabytes = argc > 3 ? std::max<std::size_t>(std::strtoul(argv[3], nullptr, 10), 1) : 1;
+        if (foundation::KelTextFile(argv[2]).writeAll(bench::shortStatementsStyleSheet(megabytes << 20)))
+            return 0;
+        std::fprintf(stderr, "cannot write the generated style sheet to %s\n", argv[2]);
+        return 1;
     }
     bench::ConsoleAlerts alerts;
     foundation::setAlertsPort(&alerts);

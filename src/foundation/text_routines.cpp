@@ -165,16 +165,6 @@ std::string asciiUpper(std::string_view text)
     return out;
 }
 
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAsciiLetter(a[i]) != lowerAsciiLetter(b[i]))
-            return false;
-    return true;
-}
-
 std::optional<std::string> makeLowerCase(std::string_view text)
 {
     // Large texts are lowered in pieces, asking before each piece whether memory still suffices.

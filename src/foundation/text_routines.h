@@ -54,7 +54,20 @@ std::optional<std::string> lowercaseText(std::string_view text);
 // The ASCII lower-casing itself, for callers that need no memory check.
 std::string asciiLower(std::string_view text);
 std::string asciiUpper(std::string_view text);
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
+// Asked of nearly every keyword a value is measured against, so defined here, where each caller
+// compares its few bytes in place.
+inline bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        // Equal bytes, or a letter in its two cases: the same byte but for the 0x20 bit.
+        const auto lower = static_cast<unsigned char>(a[i] | 0x20);
+        if (a[i] != b[i] && (lower != static_cast<unsigned char>(b[i] | 0x20) || lower < 'a' || lower > 'z'))
+            return false;
+    }
+    return true;
+}
 std::string reverseText(std::string_view text);
 
 // Removes one leading and one trailing double quote, each on its own; apostrophes stay.

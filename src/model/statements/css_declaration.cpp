@@ -155,7 +155,7 @@ Piece readPiece(std::string_view text, bool cut, bool plain)
         }
         // So is an @rule without a block ('@apply font-bold;'): no declaration, but a statement
         // of the block that the ";" it was cut at ends, and that ";" goes with it.
-        if (text.compare(i, 1, "@") == 0) {
+        if (text[i] == '@') {
             piece.before.append(withItsCut(syntax::trimCssWhitespace(text.substr(i)), cut));
             i = text.size();
         }
@@ -205,6 +205,8 @@ struct ClassTraits {
     bool edge = false;
     // Its CSS name begins with "border" (a generic property answers by its own name).
     bool border = false;
+    // The class itself: one class of the table is one class information, as its name is one name.
+    const foundation::ClassInfo* classInfo = nullptr;
 };
 
 // The traits of the property's class, worked out once for each class: every instance of a class
@@ -224,6 +226,7 @@ struct ClassTraits {
         static constexpr std::array<std::string_view, 2> keptWhole{"CSS Font Property", "CSS Background Property"};
         const auto isA = [&](std::string_view name) { return foundation::isOrIsADescendent(*info, name); };
         ClassTraits traits;
+        traits.classInfo = info;
         traits.expandsOnReading = std::any_of(expanding.begin(), expanding.end(), isA);
         traits.shorthand = traits.expandsOnReading || std::any_of(keptWhole.begin(), keptWhole.end(), isA);
         traits.generic = dynamic_cast<const values::CssGenericProperty*>(&property) != nullptr;
@@ -531,12 +534,13 @@ private:
     }
 
     // The place in holders_ of the winning declaration so far of the class of the one at `index`;
-    // null when none came before it.
+    // null when none came before it. Only properties of the table's classes are asked about,
+    // whose classes are told apart by their class information.
     std::size_t* heldClass(std::size_t index)
     {
-        const std::string_view className = entries_[index].property->className();
+        const foundation::ClassInfo* const classInfo = entries_[index].traits.classInfo;
         for (std::size_t& holder : holders_)
-            if (entries_[holder].property->className() == className)
+            if (entries_[holder].traits.classInfo == classInfo)
                 return &holder;
         return nullptr;
     }
@@ -664,6 +668,10 @@ void CssDeclaration::parse()
     constexpr std::size_t startingRoom = 16;
     if (read.capacity() < startingRoom)
         read.reserve(startingRoom);
+    // Margin and padding come read into their sides here, kept for the next block as the list is.
+    thread_local std::vector<PropertyPtr> spareSingles;
+    std::vector<PropertyPtr> readSingles;
+    readSingles.swap(spareSingles);
     KeptText opening;
     // Text that is no declaration goes with the declaration before it. Nearly every piece has none
     // before or after its declaration, which is told here without a call.
@@ -690,8 +698,8 @@ void CssDeclaration::parse()
             // it was cut at, as an @rule in the block does: a browser ignores it, but the user
             // typed it.
             keepBeside(withItsCut(declaration, cut));
-        } else if (PropertyPtr property = values::parseSharedProperty(trimmed(declaration.substr(0, colon)),
-                                                                      trimmed(valueAfter(declaration, colon)))) {
+        } else if (PropertyPtr property = values::parseSharedProperty(
+                       trimmed(declaration.substr(0, colon)), trimmed(valueAfter(declaration, colon)), readSingles)) {
             // A shorthand taken apart gives its single properties in its place; the text after it
             // goes with the last of them. One that gives nothing back stays itself rather than
             // vanish.
@@ -707,9 +715,16 @@ void CssDeclaration::parse()
             } else {
                 add(std::move(property), traits);
             }
+        } else {
+            for (auto& single : readSingles) {
+                const ClassTraits singleTraits = classTraitsOf(*single);
+                add(std::move(single), singleTraits);
+            }
+            readSingles.clear();
         }
         keepBeside(piece.after);
     });
+    spareSingles.swap(readSingles);
 
     DeclarationMerger(read).merge();
 
@@ -743,13 +758,16 @@ void CssDeclaration::parse()
         lineBefore->append(entry.comment.text);
         entry.comment.clear();
     }
+    // Nearly every declaration read comes without a comment, onto a property made without one.
     for (ReadEntry& entry : read) {
         if (entry.dropped)
             continue;
-        entry.property->setComment(std::move(entry.comment.text));
+        if (!entry.comment.empty() || !entry.property->getComment().empty())
+            entry.property->setComment(std::move(entry.comment.text));
         properties_.push_back(std::move(entry.property));
     }
-    openingText_.set(std::move(opening.text));
+    if (!opening.empty() || !openingText_.empty())
+        openingText_.set(std::move(opening.text));
     // The room of an uncommonly long block is given back rather than kept for the whole run.
     constexpr std::size_t keptRoom = 256;
     if (read.capacity() <= keptRoom) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -166,6 +167,21 @@ std::optional<std::vector<StatementPtr>> readCut(std::span<const syntax::CutStat
     return statements;
 }
 
+// How many times `c` stands in the text. Asked of every text read, whose braces stand tens of bytes
+// apart: the library's search passes over the bytes between them many at a time, where a count
+// looks at each.
+std::size_t countOf(std::string_view text, char c)
+{
+    std::size_t count = 0;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at != end; ++at, ++count) {
+        at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at)));
+        if (!at)
+            break;
+    }
+    return count;
+}
+
 std::optional<std::vector<StatementPtr>> extract(std::string_view text, const RoomToRead* room)
 {
     // The statements keep their texts as views into one copy of the text: the text being read
@@ -180,7 +196,7 @@ std::optional<std::vector<StatementPtr>> extract(std::string_view text, const Ro
     // Cutting keeps a record of every statement, a sixth of what the statement takes: asked first
     // with the count of the blocks, which nearly every statement has, so that a text of millions of
     // tiny rules is refused before cutting it takes memory that is not there.
-    if (room && !(*room)(static_cast<std::size_t>(std::count(text.begin(), text.end(), '{')), text.size()))
+    if (room && !(*room)(countOf(text, '{'), text.size()))
         return std::nullopt;
     // The insides of the @media rules are cut with the text, as deep as they are read.
     const std::size_t mediaDepth = mediaRulesOpen < kDeepestMediaRule ? kDeepestMediaRule - mediaRulesOpen : 0;

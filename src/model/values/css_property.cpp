@@ -31,6 +31,15 @@ Value makeUnit(std::string_view text)
     return Value(std::move(unit));
 }
 
+// A colour of a text that stringIsColor() has found one: the colour keeps it as its setValue()
+// would, without asking again.
+Value makeColor(std::string_view text)
+{
+    auto color = makePooled<CssColor>();
+    color->storeText(text);
+    return Value(std::move(color));
+}
+
 } // namespace
 
 Value stringToUnit(std::string_view text)
@@ -44,7 +53,7 @@ Value stringToUnit(std::string_view text)
     const bool letter = lower >= 'a' && lower <= 'z';
     if ((letter && lower != 'r' && lower != 'u') || first == '#') {
         if (letter ? stringIsColorKeyword(text) : stringIsHashColor(text))
-            return makeUnit<CssColor>(text);
+            return makeColor(text);
         if (stringIsPercentage(text))
             return makeUnit<CssPercentage>(text);
         return Value(text);
@@ -53,7 +62,7 @@ Value stringToUnit(std::string_view text)
         return Value(text);
     if (letter) {
         if (stringIsColor(text))
-            return makeUnit<CssColor>(text);
+            return makeColor(text);
         if (stringIsShape(text))
             return makeUnit<CssRectangle>(text);
         // A URL before a percentage: 'url(a%20b.gif)' is a URL.
@@ -75,7 +84,8 @@ namespace {
 // name's class, or into a generic property that `makeGeneric` gives; Pointer is the owning pointer
 // the reader wants.
 template <typename Pointer, typename MakeGeneric>
-Pointer parseDeclaration(std::string_view name, std::string_view valueText, MakeGeneric makeGeneric)
+Pointer parseDeclaration(const PropertyClass* propertyClass, std::string_view name, std::string_view valueText,
+                         MakeGeneric makeGeneric)
 {
     const auto make = [](const PropertyClass& propertyClass) {
         if constexpr (std::is_same_v<Pointer, std::shared_ptr<CssProperty>>)
@@ -83,18 +93,14 @@ Pointer parseDeclaration(std::string_view name, std::string_view valueText, Make
         else
             return propertyClass.make();
     };
-    const PropertyClass* propertyClass = findPropertyClassByName(name);
     if (propertyClass && propertyClass->isPlainStandard()) {
         // A plain standard member reads a value as the general conversion checked by its holder,
         // which the class's prototype answers alike: a value it refuses (a var(), a length in
         // units it does not know) goes to the generic property without a property made for nothing.
         bool refused = false;
-        Value admitted = propertyClass->prototypeHolder().coerceToValue(values::stringToUnit(valueText), refused);
-        if (!refused) {
-            Pointer property = make(*propertyClass);
-            static_cast<CssStandardProperty&>(*property).storeAdmitted(std::move(admitted));
-            return property;
-        }
+        Value unit = values::stringToUnit(valueText);
+        if (propertyClass->prototypeHolder().keepsAsGiven(unit, refused) && !refused)
+            return makeHoldingAdmitted<Pointer>(*propertyClass, std::move(unit));
     } else if (propertyClass) {
         Pointer property = make(*propertyClass);
         property->setValue(valueText);
@@ -118,14 +124,26 @@ std::unique_ptr<CssProperty> CssProperty::parse(std::string_view declarationText
     // trimmed as CSS trims: white space that a backslash escapes stays. A name '\ ' printed
     // without its blank would escape the colon after it; a value '"a\' with a line end is a string
     // that goes on, and printed without that line end it would take in the "}".
-    return parseDeclaration<std::unique_ptr<CssProperty>>(syntax::trimCssWhitespace(declarationText.substr(0, colon)),
+    const std::string_view name = syntax::trimCssWhitespace(declarationText.substr(0, colon));
+    return parseDeclaration<std::unique_ptr<CssProperty>>(findPropertyClassByName(name), name,
                                                           syntax::trimCssWhitespace(declarationText.substr(colon + 1)),
                                                           [] { return std::make_unique<CssGenericProperty>(); });
 }
 
 std::shared_ptr<CssProperty> parseSharedProperty(std::string_view name, std::string_view valueText)
 {
-    return parseDeclaration<std::shared_ptr<CssProperty>>(name, valueText,
+    return parseDeclaration<std::shared_ptr<CssProperty>>(findPropertyClassByName(name), name, valueText,
+                                                          [] { return makePooled<CssGenericProperty>(); });
+}
+
+std::shared_ptr<CssProperty> parseSharedProperty(std::string_view name, std::string_view valueText,
+                                                 std::vector<std::shared_ptr<CssProperty>>& singles)
+{
+    const PropertyClass* propertyClass = findPropertyClassByName(name);
+    if (propertyClass && propertyClass->singlesReader() &&
+        propertyClass->singlesReader()(*propertyClass, valueText, singles))
+        return nullptr;
+    return parseDeclaration<std::shared_ptr<CssProperty>>(propertyClass, name, valueText,
                                                           [] { return makePooled<CssGenericProperty>(); });
 }
 

@@ -12,6 +12,10 @@ CssStandardProperty::CssStandardProperty(const PropertyClass& propertyClass)
     : class_(&propertyClass), holder_(propertyClass.prototypeHolder())
 { }
 
+CssStandardProperty::CssStandardProperty(const PropertyClass& propertyClass, Value admitted)
+    : class_(&propertyClass), holder_(propertyClass.prototypeHolder(), std::move(admitted))
+{ }
+
 std::unique_ptr<CssProperty> CssStandardProperty::clone() const { return std::make_unique<CssStandardProperty>(*this); }
 
 void CssStandardProperty::appendPrintedForm(std::string& out, std::string_view valueText) const

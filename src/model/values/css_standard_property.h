@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "model/values/css_property.h"
 #include "model/values/css_value.h"
@@ -21,6 +22,10 @@ namespace vellicor::values {
 class CssStandardProperty : public CssProperty {
 public:
     explicit CssStandardProperty(const PropertyClass& propertyClass);
+    // An instance of a plain standard member holding a value that the class's holder has already
+    // coerced and admitted whole, as setValue() of the text it came from would leave it: reading a
+    // style sheet checks a plain standard member's value before it makes the property.
+    CssStandardProperty(const PropertyClass& propertyClass, Value admitted);
 
     // The class is the row's, whichever C++ class serves it: the kinds made from this one with
     // foundation::KelKind name no class of their own.
@@ -38,15 +43,6 @@ public:
     // Stores the value through the holder, which coerces it.
     void setConvertedValue(const Value& value) override;
     bool refusedSomething() const override;
-    // Stores a value that the class's holder has already coerced and admitted whole, as setValue()
-    // of the text it came from would: reading a style sheet checks a plain standard member's value
-    // before it makes the property.
-    void storeAdmitted(Value value)
-    {
-        text_.reset();
-        holder_.storeValue(std::move(value));
-    }
-
     const PropertyClass& propertyClass() const { return *class_; }
     std::string_view getCssName() const { return class_->cssName(); }
     const CssValue& holder() const { return holder_; }
@@ -96,6 +92,18 @@ private:
 // word of its own), converts each word on its own and stores the list, which the holder checks
 // word by word; printing joins the words with one blank. "inherit" and "none" stand alone in
 // CSS: among other words they make a value browsers ignore, which refusedSomething() reports.
+// The plain standard member of `propertyClass` (isPlainStandard()) holding `admitted`, a value its
+// holder has admitted whole; Pointer is the owning pointer the reader wants, a shared one taking
+// its room from the blocks while reading pools its properties.
+template <typename Pointer>
+Pointer makeHoldingAdmitted(const PropertyClass& propertyClass, Value admitted)
+{
+    if constexpr (std::is_same_v<Pointer, std::shared_ptr<CssProperty>>)
+        return makePooled<CssStandardProperty>(propertyClass, std::move(admitted));
+    else
+        return std::make_unique<CssStandardProperty>(propertyClass, std::move(admitted));
+}
+
 class CssWordListProperty : public foundation::KelKind<CssWordListProperty, CssStandardProperty> {
 public:
     using KelKind::KelKind;

@@ -17,13 +17,13 @@ const foundation::ClassInfo CssSize::kClassInfo{"CSS Size", &CssUnit::kClassInfo
 
 namespace {
 
-const ValueSet& signSet()
+[[gnu::always_inline]] inline const ValueSet& signSet()
 {
     static const ValueSet set{"+", "-", ""};
     return set;
 }
 
-const ValueSet& unitSet()
+[[gnu::always_inline]] inline const ValueSet& unitSet()
 {
     static const ValueSet set{"em", "ex", "px", "pc", "pt", "in", "cm", "mm"};
     return set;
@@ -62,7 +62,7 @@ bool printsAtStart(const CssValue& holder, std::string_view& text)
 
 } // namespace
 
-CssLength::CssLength() : CssLength("0", CssValue("", &signSet(), ""), CssValue("em", &unitSet(), "em")) { }
+CssLength::CssLength() : sign_("", &signSet(), ""), identifier_("em", &unitSet(), "em") { storeValue("0"); }
 
 CssLength::CssLength(std::string number, CssValue sign, CssValue identifier)
     : sign_(std::move(sign)), identifier_(std::move(identifier))
@@ -83,9 +83,24 @@ void CssLength::setValue(std::string_view text)
     // The parts of parse(), as views of the text.
     const auto [sign, rest] = splitSign(text);
     const bool allNumber = rest.size() < 3;
+    const std::string_view number = allNumber ? rest : rest.substr(0, rest.size() - 2);
+    const std::string_view unit = allNumber ? std::string_view("em") : rest.substr(rest.size() - 2);
+    storeText(number);
+    if (sign_.valueSet() == &signSet() && identifier_.valueSet() == &unitSet()) {
+        // The general holders, as every length read has: they admit any sign that splitSign()
+        // gives and the eight units in any letter case, and refuse any other unit for "em". So the
+        // length prints its text back exactly when the text had a unit and that unit is one.
+        sign_.storeText(sign);
+        const bool isUnit = stringIsUnit(unit);
+        if (isUnit)
+            identifier_.storeText(unit);
+        else
+            setIdentifier(unit);
+        setExact(!allNumber && isUnit && isCssNumberAfterSign(number));
+        return;
+    }
     setSign(sign);
-    storeValue(std::string(allNumber ? rest : rest.substr(0, rest.size() - 2)));
-    setIdentifier(allNumber ? std::string_view("em") : rest.substr(rest.size() - 2));
+    setIdentifier(unit);
     std::string_view unprinted = text;
     const bool printsText = printsAtStart(getSign(), unprinted) && unprinted.starts_with(getNumber()) &&
                             (unprinted.remove_prefix(getNumber().size()), printsAtStart(getIdentifier(), unprinted)) &&
@@ -105,13 +120,20 @@ CssPercentage::CssPercentage() : sign_("", &signSet(), "") { storeValue("0"); }
 void CssPercentage::setValue(std::string_view text)
 {
     auto [sign, rest] = splitSign(text);
-    setSign(sign);
-    storeValue(std::string(rest));
+    storeText(rest);
     // Any text holding "%" is made a percentage ('calc(100% - 2em)', '50% !important'): it prints
     // back as written, but only a number and "%" is one.
+    const bool isPercentage = rest.ends_with('%') && isCssNumberAfterSign(rest.substr(0, rest.size() - 1));
+    // The general sign holder admits any sign that splitSign() gives: the text prints back.
+    if (sign_.valueSet() == &signSet()) {
+        sign_.storeText(sign);
+        setExact(isPercentage);
+        return;
+    }
+    setSign(sign);
     std::string_view unprinted = text;
     const bool printsText = printsAtStart(getSign(), unprinted) && unprinted == storedValue();
-    setExact(printsText && rest.ends_with('%') && isCssNumberAfterSign(rest.substr(0, rest.size() - 1)));
+    setExact(printsText && isPercentage);
 }
 
 void CssPercentage::appendValue(std::string& out) const
@@ -125,12 +147,12 @@ void CssColor::setValue(std::string_view text)
     const bool isColor = stringIsColor(text);
     setExact(isColor);
     if (isColor)
-        storeValue(std::string(text));
+        storeText(text);
 }
 
 void CssUrl::setValue(std::string_view text)
 {
-    storeValue(std::string(text));
+    storeText(text);
     const std::vector<ValueWord> words = splitValueWords(text);
     setExact(words.size() == 1 && isFunctionCall(words.front(), "url"));
 }

@@ -22,11 +22,12 @@ public:
         return out;
     }
     void appendValue(std::string& out) const override { out += value_; }
-    virtual void setValue(std::string_view text) { storeValue(std::string(text)); }
+    virtual void setValue(std::string_view text) { storeText(text); }
     bool isExact() const override { return exact_; }
 
     const std::string& storedValue() const { return value_; }
     void storeValue(std::string value) { value_ = std::move(value); }
+    void storeText(std::string_view text) { value_.assign(text); }
 
 protected:
     // What the last setValue() of a kind that checks its text found.

@@ -1,5 +1,7 @@
 #include "model/values/css_value.h"
 
+#include <algorithm>
+
 namespace vellicor::values {
 
 namespace {
@@ -17,38 +19,42 @@ const ValueSet& emptyValueSet()
 
 NumberForm readNumber(std::string_view text)
 {
-    while (!text.empty() && isSpaceOrControl(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpaceOrControl(text.back()))
-        text.remove_suffix(1);
-
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    std::size_t digits = 0;
+    // Asked of nearly every value read, most of them a few bytes long: one pass over the bytes.
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at != end && isSpaceOrControl(*at))
+        ++at;
+    while (end != at && isSpaceOrControl(end[-1]))
+        --end;
+    if (at != end && (*at == '+' || *at == '-'))
+        ++at;
+    const char* const integerStart = at;
     bool zero = true;
-    for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
-        zero = zero && text[i] == '0';
+    for (; at != end && isDigit(*at); ++at)
+        zero = zero && *at == '0';
+    bool digits = at != integerStart;
     bool real = false;
-    if (i < text.size() && text[i] == '.') {
+    if (at != end && *at == '.') {
         real = true;
-        for (++i; i < text.size() && isDigit(text[i]); ++i, ++digits)
-            zero = zero && text[i] == '0';
+        const char* const fractionStart = ++at;
+        for (; at != end && isDigit(*at); ++at)
+            zero = zero && *at == '0';
+        digits = digits || at != fractionStart;
     }
-    if (digits == 0)
+    if (!digits)
         return {};
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    if (at != end && (*at == 'e' || *at == 'E')) {
         real = true;
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        std::size_t exponentDigits = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i)
-            ++exponentDigits;
-        if (exponentDigits == 0)
+        ++at;
+        if (at != end && (*at == '+' || *at == '-'))
+            ++at;
+        const char* const exponentStart = at;
+        while (at != end && isDigit(*at))
+            ++at;
+        if (at == exponentStart)
             return {};
     }
-    if (i != text.size())
+    if (at != end)
         return {};
     return {true, !real, zero};
 }
@@ -66,19 +72,30 @@ ValueSet::ValueSet(std::span<const std::string_view> items) : items_(items.begin
     for (std::string_view item : items_) {
         admitsInteger_ = admitsInteger_ || item == "integer";
         admitsLength_ = admitsLength_ || item == "CSS Length";
-        if (item != "integer" && !item.starts_with("CSS "))
+        if (item.starts_with("CSS "))
+            classes_.push_back(item);
+        else if (item != "integer")
             keywords_.push_back(item);
     }
+    for (std::string_view keyword : keywords_)
+        keywordLengths_ |= keyword.size() < 64 ? std::uint64_t(1) << keyword.size() : 0;
 }
 
-bool ValueSet::holdsKeyword(std::string_view text) const { return equalsAnyKeyword(text, keywords_); }
+bool ValueSet::holdsKeyword(std::string_view text) const
+{
+    if (text.size() < 64 && !(keywordLengths_ >> text.size() & 1))
+        return false;
+    return equalsAnyKeyword(text, keywords_);
+}
 
 bool ValueSet::admitsClass(std::string_view className) const
 {
-    for (std::string_view item : items_)
-        if (item == className)
-            return true;
-    return false;
+    // The names are literals of the program, which the linker keeps once: the same name is nearly
+    // always the same bytes, told without comparing them.
+    const auto& names = className.starts_with("CSS ") ? classes_ : items_;
+    return std::any_of(names.begin(), names.end(), [className](std::string_view name) {
+        return name.size() == className.size() && (name.data() == className.data() || name == className);
+    });
 }
 
 CssValue::CssValue() : value_(""), valueSet_(&emptyValueSet()), default_("") { }
@@ -87,10 +104,38 @@ CssValue::CssValue(Value initial, const ValueSet* valueSet, Value defaultValue)
     : value_(std::move(initial)), valueSet_(valueSet), default_(std::move(defaultValue))
 { }
 
+bool CssValue::keepsAsGiven(const Value& value, bool& refused) const
+{
+    if (value.isEmptyText() || !valueSet_) {
+        if (!value.isEmptyText() && value.isObject() && !value.asObject().isExact())
+            refused = true;
+        return true;
+    }
+    bool admitted = false;
+    if (value.isText()) {
+        const std::string& text = value.asText();
+        if (valueSet_->holdsKeyword(text)) {
+            admitted = true;
+        } else {
+            // A number is admitted by "integer"; a zero is also a length, since CSS writes a zero
+            // length without its unit.
+            const NumberForm number = readNumber(text);
+            admitted = number.isNumber && (valueSet_->admitsInteger() || (number.isZero && valueSet_->admitsLength()));
+        }
+    } else if (value.isObject()) {
+        admitted = valueSet_->admitsClass(value.className());
+    }
+    if (!admitted) {
+        refused = true;
+        return false;
+    }
+    if (value.isObject() && !value.asObject().isExact())
+        refused = true;
+    return true;
+}
+
 Value CssValue::coerceToValue(Value value, bool& refused) const
 {
-    if (value.isEmptyText())
-        return value;
     if (std::vector<Value>* owned = value.ownedList()) {
         for (Value& item : *owned)
             item = coerceToValue(std::move(item), refused);
@@ -103,35 +148,20 @@ Value CssValue::coerceToValue(Value value, bool& refused) const
             items.push_back(coerceToValue(item, refused));
         return Value(std::move(items));
     }
-
-    bool admitted = !valueSet_;
-    if (!admitted && value.isText()) {
-        const std::string& text = value.asText();
-        if (valueSet_->holdsKeyword(text)) {
-            admitted = true;
-        } else {
-            // A number is admitted by "integer"; a zero is also a length, since CSS writes a zero
-            // length without its unit.
-            const NumberForm number = readNumber(text);
-            admitted = number.isNumber && (valueSet_->admitsInteger() || (number.isZero && valueSet_->admitsLength()));
-        }
-    } else if (!admitted && value.isObject()) {
-        admitted = valueSet_->admitsClass(value.className());
-    }
-
-    if (!admitted) {
-        refused = true;
-        return default_;
-    }
-    if (value.isObject() && !value.asObject().isExact())
-        refused = true;
-    return value;
+    if (keepsAsGiven(value, refused))
+        return value;
+    return default_;
 }
 
 void CssValue::setValue(Value value)
 {
     bool refused = false;
-    value_ = coerceToValue(std::move(value), refused);
+    if (value.isList())
+        value_ = coerceToValue(std::move(value), refused);
+    else if (keepsAsGiven(value, refused))
+        value_ = std::move(value);
+    else
+        value_ = default_;
     refused_ = refused;
 }
 

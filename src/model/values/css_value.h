@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <ranges>
 #include <span>
@@ -16,10 +17,8 @@ namespace vellicor::values {
 template <std::ranges::input_range Keywords>
 bool equalsAnyKeyword(std::string_view text, const Keywords& keywords)
 {
-    // The lengths first: most words are measured against long keyword lists.
-    return std::ranges::any_of(keywords, [text](std::string_view keyword) {
-        return keyword.size() == text.size() && foundation::equalsIgnoringAsciiCase(keyword, text);
-    });
+    return std::ranges::any_of(
+        keywords, [text](std::string_view keyword) { return foundation::equalsIgnoringAsciiCase(keyword, text); });
 }
 inline bool equalsAnyKeyword(std::string_view text, std::initializer_list<std::string_view> keywords)
 {
@@ -59,6 +58,11 @@ public:
 private:
     std::vector<std::string_view> items_;
     std::vector<std::string_view> keywords_;
+    // The value-class names among the items.
+    std::vector<std::string_view> classes_;
+    // A bit for each length below 64 that a keyword has: most texts asked about are of no
+    // keyword's length and are told without a comparison.
+    std::uint64_t keywordLengths_ = 0;
     bool admitsInteger_ = false;
     bool admitsLength_ = false;
 };
@@ -73,6 +77,17 @@ public:
     // `valueSet` null: the holder admits everything. The set must outlive the holder (prototype
     // rows keep their sets for the whole run).
     CssValue(Value initial, const ValueSet* valueSet, Value defaultValue);
+    // A holder like `prototype` that holds `value`, stored unchecked.
+    CssValue(const CssValue& prototype, Value value)
+        : value_(std::move(value)), valueSet_(prototype.valueSet_), default_(prototype.default_)
+    { }
+    // The same with texts written in the code, made in place: value objects make their holders
+    // with every value read.
+    template <std::size_t InitialSize, std::size_t DefaultSize>
+    CssValue(const char (&initial)[InitialSize], const ValueSet* valueSet, const char (&defaultValue)[DefaultSize])
+        : value_(std::string_view(initial, InitialSize - 1)), valueSet_(valueSet),
+          default_(std::string_view(defaultValue, DefaultSize - 1))
+    { }
 
     // Stores the coerced value; a value given to keep is kept without a copy.
     void setValue(Value value);
@@ -82,10 +97,19 @@ public:
     // The value that storing `value` would keep; `refused` is set when anything was replaced by
     // the default or a kept value object could not hold its own text.
     Value coerceToValue(Value value, bool& refused) const;
+    // For a value that is no list: whether storing it would keep it as it is (false: the default
+    // takes its place), with `refused` set as coerceToValue() sets it.
+    bool keepsAsGiven(const Value& value, bool& refused) const;
 
     const Value& storedValue() const { return value_; }
     // Stores the value unchecked.
     void storeValue(Value value);
+    // Stores the text unchecked.
+    void storeText(std::string_view text)
+    {
+        value_.assignText(text);
+        refused_ = false;
+    }
     const ValueSet* valueSet() const { return valueSet_; }
     const Value& defaultValue() const { return default_; }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "model/values/css_property.h"
 
@@ -13,5 +14,11 @@ namespace vellicor::values {
 // ":" already and gives the name and the value text, each trimmed as CssProperty::parse() trims
 // them (syntax::trimCssWhitespace()).
 std::shared_ptr<CssProperty> parseSharedProperty(std::string_view name, std::string_view valueText);
+// The same for a reader that takes margin and padding apart as it reads them: a shorthand whose
+// class can read its value straight into its single properties adds to `singles` what
+// expandSharedProperties() of the property read would give, and nothing is given back; any other
+// declaration is read as above.
+std::shared_ptr<CssProperty> parseSharedProperty(std::string_view name, std::string_view valueText,
+                                                 std::vector<std::shared_ptr<CssProperty>>& singles);
 
 } // namespace vellicor::values

@@ -60,6 +60,10 @@ public:
     using Factory = std::unique_ptr<CssProperty> (*)(const PropertyClass&);
     // Makes an instance already shared, with its count of holders in the same allocation.
     using SharedFactory = std::shared_ptr<CssProperty> (*)(const PropertyClass&);
+    // Reads a value text of a shorthand that reading takes apart straight into its single
+    // properties: see parseSharedProperty().
+    using SinglesReader = bool (*)(const PropertyClass&, std::string_view valueText,
+                                   std::vector<std::shared_ptr<CssProperty>>& singles);
 
     PropertyClass(PropertyRow row, Factory factory, SharedFactory sharedFactory = nullptr);
     PropertyClass(const PropertyClass&) = delete;
@@ -84,6 +88,8 @@ public:
     // of a value is the general stringToUnit() checked by the prototype's holder, which a reader
     // can ask before it makes one.
     bool isPlainStandard() const { return plainStandard_; }
+    // The class's static readSingles(), for a class that has one; null otherwise.
+    SinglesReader singlesReader() const { return singlesReader_; }
 
 private:
     friend class PropertyRegistry;
@@ -94,6 +100,7 @@ private:
     CssValue holder_;
     Factory factory_;
     SharedFactory sharedFactory_;
+    SinglesReader singlesReader_ = nullptr;
     bool plainStandard_ = false;
 };
 
@@ -111,6 +118,8 @@ public:
             [](const PropertyClass& c) -> std::unique_ptr<CssProperty> { return std::make_unique<T>(c); },
             [](const PropertyClass& c) -> std::shared_ptr<CssProperty> { return makePooled<T>(c); });
         added.plainStandard_ = std::is_same_v<T, CssStandardProperty>;
+        if constexpr (requires { PropertyClass::SinglesReader(&T::readSingles); })
+            added.singlesReader_ = &T::readSingles;
         return added;
     }
     const PropertyClass& add(PropertyRow row, PropertyClass::Factory factory,

@@ -61,6 +61,18 @@ public:
         return list && list->use_count() == 1 ? const_cast<std::vector<Value>*>(list->get()) : nullptr;
     }
 
+    // Makes the value that text, in the room of the text it holds, if any. A value object's parts
+    // are given texts they nearly always hold already (no sign, the unit they began with).
+    void assignText(std::string_view text)
+    {
+        if (auto* held = std::get_if<std::string>(&data_)) {
+            if (*held != text)
+                held->assign(text);
+        } else {
+            data_.emplace<std::string>(text);
+        }
+    }
+
     // The class name of a value object; the empty text for any other value.
     std::string_view className() const;
 
@@ -77,7 +89,15 @@ private:
 // items of a list (printed the same way) joined with `separator`, and nothing for absent.
 std::string printedText(const Value& value, std::string_view separator = " ");
 // The printed text added to `out`.
-void appendPrintedText(std::string& out, const Value& value, std::string_view separator = " ");
+void appendPrintedText(std::string& out, const Value& value, std::string_view separator);
+// The same, with a text added here: most values printed are texts.
+inline void appendPrintedText(std::string& out, const Value& value)
+{
+    if (value.isText())
+        out += value.asText();
+    else
+        appendPrintedText(out, value, " ");
+}
 
 // The printed text of each item of a list, or of the value itself when it is no list.
 std::vector<std::string> printedItems(const Value& value);

@@ -1,6 +1,7 @@
 #include "model/values/value_recognisers.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "foundation/list_routines.h"
@@ -34,9 +35,7 @@ bool stringIsHashColor(std::string_view text)
     if (text.empty() || text.front() != '#')
         return false;
     const std::string_view digits = text.substr(1);
-    return (digits.size() == 3 || digits.size() == 6) && std::all_of(digits.begin(), digits.end(), [](char c) {
-               return foundation::asciiIsHex(static_cast<unsigned char>(c));
-           });
+    return (digits.size() == 3 || digits.size() == 6) && std::all_of(digits.begin(), digits.end(), syntax::isHexDigit);
 }
 
 bool stringIsRgbColor(std::string_view text)
@@ -106,23 +105,25 @@ bool stringIsSystemFont(std::string_view text) { return equalsAnyKeyword(text, g
 bool stringIsUnit(std::string_view text)
 {
     // Every unit is two letters: most texts asked about are told at once, and the rest by the two
-    // letters taken together, lowered, against the units' pairs.
-    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (text.size() != 2 || !isLetter(text[0]) || !isLetter(text[1]))
-        return false;
-    const auto pairOf = [](char first, char second) {
-        return static_cast<unsigned>(static_cast<unsigned char>(first | 0x20)) << 8 |
-               static_cast<unsigned char>(second | 0x20);
+    // letters, lowered, in a table of every pair of letters.
+    const auto letterOf = [](char c) -> int {
+        const auto lower = static_cast<unsigned char>(c | 0x20);
+        return lower >= 'a' && lower <= 'z' ? lower - 'a' : -1;
     };
-    static const std::vector<unsigned> unitPairs = [&] {
-        std::vector<unsigned> pairs;
+    if (text.size() != 2)
+        return false;
+    const int first = letterOf(text[0]);
+    const int second = letterOf(text[1]);
+    if (first < 0 || second < 0)
+        return false;
+    static const std::array<bool, 26 * 26> unitPairs = [&] {
+        std::array<bool, 26 * 26> pairs{};
         for (const std::string& unit : getLengthUnits())
-            if (unit.size() == 2)
-                pairs.push_back(pairOf(unit[0], unit[1]));
+            if (unit.size() == 2 && letterOf(unit[0]) >= 0 && letterOf(unit[1]) >= 0)
+                pairs[static_cast<std::size_t>(letterOf(unit[0]) * 26 + letterOf(unit[1]))] = true;
         return pairs;
     }();
-    const unsigned pair = pairOf(text[0], text[1]);
-    return std::find(unitPairs.begin(), unitPairs.end(), pair) != unitPairs.end();
+    return unitPairs[static_cast<std::size_t>(first * 26 + second)];
 }
 
 bool stringIsUnitSign(std::string_view text) { return text == "+" || text == "-"; }

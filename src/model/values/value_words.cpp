@@ -1,5 +1,7 @@
 #include "model/values/value_words.h"
 
+#include <array>
+
 #include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
 
@@ -12,8 +14,24 @@ namespace {
 // an unquoted url(...) makes it a function, which runs through its closing bracket.
 ValueWord::Kind readWord(std::string_view text, std::size_t& at, bool& closed)
 {
+    // The bytes that end a word, make it a function or may start an opaque piece; every other byte
+    // is passed over at once.
+    static constexpr auto stops = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 256; ++c) {
+            const auto byte = static_cast<char>(c);
+            table[static_cast<std::size_t>(c)] = syntax::isWhitespace(byte) || byte == ',' ||
+                                                 syntax::opensString(byte) || byte == '(' || byte == 'u' ||
+                                                 byte == 'U' || syntax::mayStartOpaque(byte);
+        }
+        return table;
+    }();
     for (std::size_t i = at; i < text.size();) {
         const char c = text[i];
+        if (!stops[static_cast<unsigned char>(c)]) {
+            ++i;
+            continue;
+        }
         if (syntax::isWhitespace(c) || c == ',' || syntax::opensString(c)) {
             at = i;
             return ValueWord::Kind::Plain;

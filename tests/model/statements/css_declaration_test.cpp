@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,44 @@ TEST(Declaration, ShorthandsTakeApartOnlyWhereTheirSinglePropertiesSayAll)
         {"{background-size: 10px; background: red}", "{background-size: 10px;\r\nbackground:red}"},
         {"{font-kerning: none; font: 12px Arial}", "{font-kerning: none;\r\nfont: 12px Arial}"},
     });
+}
+
+// A block reads margin and padding straight into their sides: what it prints must be what the
+// shorthand read on its own and taken apart prints, or the shorthand itself where it stays.
+TEST(Declaration, MarginAndPaddingReadInABlockPrintAsTheShorthandTakenApart)
+{
+    const std::string_view values[] = {"0",
+                                       "0 auto",
+                                       "1px 2px 3px",
+                                       "1px 2px 3px 4px",
+                                       "-1px +2PX .5em",
+                                       "10% 5%",
+                                       "auto",
+                                       "inherit",
+                                       "INHERIT",
+                                       "1px inherit",
+                                       "1 px",
+                                       "1px 2px 3px 4px 5px",
+                                       "calc(1px + 2%) 0",
+                                       "var(--gap)",
+                                       "0 0 0 0",
+                                       "1e3px 3qq",
+                                       "+5",
+                                       ""};
+    for (const std::string_view name : {"margin", "padding"}) {
+        for (const std::string_view value : values) {
+            const std::string declaration = std::string(name) + ": " + std::string(value);
+            const std::unique_ptr<values::CssProperty> read = values::CssProperty::parse(declaration);
+            std::string expected = "{";
+            if (auto singles = read->expandProperties(); singles && !singles->empty()) {
+                for (const auto& single : *singles)
+                    expected += (expected.size() > 1 ? ";\r\n" : "") + single->getValue();
+            } else {
+                expected += read->getValue();
+            }
+            EXPECT_EQ(printed("{" + declaration + "}"), expected + "}") << declaration;
+        }
+    }
 }
 
 TEST(Declaration, CutsOnlyAtTheSemicolonsBetweenDeclarations)

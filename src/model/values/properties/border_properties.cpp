@@ -58,9 +58,15 @@ CssBorderEdgeProperty::CssBorderEdgeProperty(const PropertyClass& propertyClass)
 CssBorderEdgeProperty::Part CssBorderEdgeProperty::partOf(const Value& word)
 {
     if (word.isObject()) {
-        if (foundation::isOrIsADescendent(&word.asObject(), CssColor::kClassInfo.name))
+        // The colours and lengths that reading makes are told by their class alone.
+        const foundation::ClassInfo& info = word.asObject().classInfo();
+        if (&info == &CssColor::kClassInfo)
             return Part::color;
-        if (foundation::isOrIsADescendent(&word.asObject(), CssLength::kClassInfo.name))
+        if (&info == &CssLength::kClassInfo)
+            return Part::width;
+        if (foundation::isOrIsADescendent(info, CssColor::kClassInfo.name))
+            return Part::color;
+        if (foundation::isOrIsADescendent(info, CssLength::kClassInfo.name))
             return Part::width;
         return Part::style;
     }
@@ -82,32 +88,34 @@ CssValue& CssBorderEdgeProperty::part(Part which)
     return style_;
 }
 
-bool CssBorderEdgeProperty::storePart(Part which, const Value& word)
+bool CssBorderEdgeProperty::storePart(Part which, Value word)
 {
     CssValue& holder = part(which);
-    holder.setValue(word);
+    holder.setValue(std::move(word));
     return !holder.refusedSomething();
 }
 
 CssProperty& CssBorderEdgeProperty::setValue(std::string_view valueText)
 {
+    // The empty text is admitted by every holder.
     for (Part which : {Part::width, Part::color, Part::style})
-        part(which).setValue(Value(""));
+        part(which).storeText("");
     widthOnly_ = false;
     refused_ = false;
     bool reached[3] = {};
-    const std::vector<std::string> words = valueWords(valueText);
-    for (const std::string& word : words) {
-        const Value unit = stringToUnit(word);
+    std::size_t words = 0;
+    ValueWordView word;
+    for (std::size_t at = 0; nextValueWord(valueText, at, word); ++words) {
+        Value unit = stringToUnit(word.text);
         const Part which = partOf(unit);
         bool& seen = reached[static_cast<int>(which)];
         // Two words for one part: the earlier one would be lost.
         refused_ = refused_ || seen;
         seen = true;
-        refused_ = !storePart(which, unit) || refused_;
+        refused_ = !storePart(which, std::move(unit)) || refused_;
     }
     // "inherit" stands alone: with other words browsers ignore the declaration.
-    refused_ = refused_ || (words.size() > 1 && holdsInherit());
+    refused_ = refused_ || (words > 1 && holdsInherit());
     return *this;
 }
 

@@ -68,7 +68,7 @@ private:
     static Part partOf(const Value& word);
     CssValue& part(Part which);
     // Stores a converted word in its part; false when the part refused it.
-    bool storePart(Part which, const Value& word);
+    bool storePart(Part which, Value word);
     bool holdsInherit() const;
     // The texts of the width, the colour and the style, in the order they print.
     std::array<std::string, 3> partTexts() const;

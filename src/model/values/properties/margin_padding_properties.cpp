@@ -12,6 +12,7 @@
 #include "foundation/text_routines.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/property_table.h"
+#include "model/values/value_words.h"
 
 namespace vellicor::values {
 namespace {
@@ -38,6 +39,36 @@ public:
         return expandInto<std::shared_ptr<CssProperty>>();
     }
 
+    // What reading a declaration of the class and expanding it gives, added to `singles` without the
+    // shorthand made and let go of in between: margin and padding are taken apart as they are read.
+    // False, with nothing added, for a value that the shorthand would refuse or could not place,
+    // which reading keeps as written.
+    static bool readSingles(const PropertyClass& shorthand, std::string_view valueText,
+                            std::vector<std::shared_ptr<CssProperty>>& singles)
+    {
+        // The words as setValue() converts them and the holder checks them.
+        std::array<Value, 4> words;
+        std::size_t count = 0;
+        bool inherit = false;
+        ValueWordView word;
+        for (std::size_t at = 0; nextValueWord(valueText, at, word);) {
+            if (count == words.size())
+                return false;
+            Value unit = values::stringToUnit(word.text);
+            bool refused = false;
+            if (!shorthand.prototypeHolder().keepsAsGiven(unit, refused) || refused)
+                return false;
+            // A value object kept unrefused prints its word as written: the word says whether it
+            // is "inherit".
+            inherit = inherit || foundation::equalsIgnoringAsciiCase(word.text, "inherit");
+            words[count++] = std::move(unit);
+        }
+        if (count == 0 || (count > 1 && inherit))
+            return false;
+        expandWords(shorthand, std::span<const Value>(words.data(), count), true, singles);
+        return true;
+    }
+
 private:
     // The classes of the one-value form and of the sides top, bottom, right, left.
     enum Side : std::size_t { all, top, bottom, right, left, sideCount };
@@ -48,22 +79,36 @@ private:
         const std::span<const Value> words = storedWords();
         if (!isPlaceable(words))
             return std::nullopt;
-        const auto& classes = sideClasses();
         std::vector<Pointer> expanded;
+        expandWords(propertyClass(), words, !holder().refusedSomething(), expanded);
+        return expanded;
+    }
+
+    // The one-value form holding the one word, or the four sides holding theirs, added to
+    // `expanded`. `admittedWhole` says that the shorthand's holder admitted every word as it is.
+    template <typename Pointer>
+    static void expandWords(const PropertyClass& shorthand, std::span<const Value> words, bool admittedWhole,
+                            std::vector<Pointer>& expanded)
+    {
+        const Sides& sides = sideClasses(shorthand);
+        // Words that the shorthand's holder admitted whole are admitted as they are by a side that
+        // admits what it does.
+        const auto side = [&](Side which, const Value& word) {
+            return makeSide<Pointer>(sides.classes[which], word, admittedWhole && sides.admitsAsShorthand[which]);
+        };
         if (words.size() == 1) {
-            expanded.push_back(makeSide<Pointer>(classes[all], words[0]));
-            return expanded;
+            expanded.push_back(side(all, words[0]));
+            return;
         }
         const Value& topWord = words[0];
         const Value& rightWord = words[1];
         const Value& bottomWord = words.size() > 2 ? words[2] : topWord;
         const Value& leftWord = words.size() > 3 ? words[3] : rightWord;
-        expanded.reserve(4);
-        expanded.push_back(makeSide<Pointer>(classes[top], topWord));
-        expanded.push_back(makeSide<Pointer>(classes[bottom], bottomWord));
-        expanded.push_back(makeSide<Pointer>(classes[right], rightWord));
-        expanded.push_back(makeSide<Pointer>(classes[left], leftWord));
-        return expanded;
+        expanded.reserve(expanded.size() + 4);
+        expanded.push_back(side(top, topWord));
+        expanded.push_back(side(bottom, bottomWord));
+        expanded.push_back(side(right, rightWord));
+        expanded.push_back(side(left, leftWord));
     }
 
     // The words as the holder keeps them: each converted and checked on its own.
@@ -82,49 +127,67 @@ private:
         if (words.empty() || words.size() > 4)
             return false;
         return words.size() == 1 || std::none_of(words.begin(), words.end(), [](const Value& word) {
-                   return foundation::equalsIgnoringAsciiCase(word.isText() ? word.asText() : printedText(word),
-                                                              "inherit");
+                   if (word.isText())
+                       return foundation::equalsIgnoringAsciiCase(word.asText(), "inherit");
+                   // Printed into a text kept for the next word: asked of every word read.
+                   thread_local std::string printed;
+                   printed.clear();
+                   appendPrintedText(printed, word);
+                   return foundation::equalsIgnoringAsciiCase(printed, "inherit");
                });
     }
 
+    // The classes of the one-value form and the sides, and for each whether it is a plain standard
+    // member whose holder admits the values this class's holder admits, and no others.
+    struct Sides {
+        std::array<const PropertyClass*, sideCount> classes{};
+        std::array<bool, sideCount> admitsAsShorthand{};
+    };
+
     // "CSS Margin Property" and " Top" make "CSS Margin Top Property"; asked once for each of the
     // two shorthands.
-    const std::array<const PropertyClass*, sideCount>& sideClasses() const
+    static const Sides& sideClasses(const PropertyClass& shorthand)
     {
-        thread_local std::vector<std::pair<const PropertyClass*, std::array<const PropertyClass*, sideCount>>> known;
-        const PropertyClass* shorthand = &propertyClass();
-        for (const auto& [asked, classes] : known)
-            if (asked == shorthand)
-                return classes;
-        std::array<const PropertyClass*, sideCount> classes{};
+        thread_local std::vector<std::pair<const PropertyClass*, Sides>> known;
+        for (const auto& [asked, sides] : known)
+            if (asked == &shorthand)
+                return sides;
+        Sides sides;
         constexpr std::array<std::string_view, sideCount> sideNames{" All", " Top", " Bottom", " Right", " Left"};
+        const ValueSet* ownSet = shorthand.prototypeHolder().valueSet();
         for (std::size_t side = 0; side < sideCount; ++side) {
-            std::string name(className());
+            std::string name(shorthand.className());
             name.insert(name.size() - std::string_view(" Property").size(), sideNames[side]);
-            classes[side] = findPropertyClass(name);
+            const PropertyClass* sideClass = findPropertyClass(name);
+            sides.classes[side] = sideClass;
+            const ValueSet* sideSet = sideClass ? sideClass->prototypeHolder().valueSet() : nullptr;
+            sides.admitsAsShorthand[side] = sideClass && sideClass->isPlainStandard() && ownSet && sideSet &&
+                                            std::ranges::equal(ownSet->items(), sideSet->items());
         }
-        return known.emplace_back(shorthand, classes).second;
+        return known.emplace_back(&shorthand, sides).second;
     }
 
     // A side holding one word of the shorthand. The word was converted and checked as the side
     // converts its text, and prints that text back (it was admitted exactly): a side whose holder
-    // admits it takes it as it is, any other reads its printed text.
+    // admits it takes it as it is, any other reads its printed text. `admitted` says that the side
+    // admits the word unasked.
     template <typename Pointer>
-    static Pointer makeSide(const PropertyClass* sideClass, const Value& word)
+    static Pointer makeSide(const PropertyClass* sideClass, const Value& word, bool admitted)
     {
         if (!sideClass)
             return nullptr;
+        if (admitted)
+            return makeHoldingAdmitted<Pointer>(*sideClass, word);
+        bool refused = false;
+        Value admittedWord = sideClass->prototypeHolder().coerceToValue(word, refused);
+        if (sideClass->isPlainStandard() && !refused)
+            return makeHoldingAdmitted<Pointer>(*sideClass, std::move(admittedWord));
         Pointer side;
         if constexpr (std::is_same_v<Pointer, std::shared_ptr<CssProperty>>)
             side = sideClass->makeShared();
         else
             side = sideClass->make();
-        bool refused = false;
-        Value admitted = sideClass->prototypeHolder().coerceToValue(word, refused);
-        if (sideClass->isPlainStandard() && !refused)
-            static_cast<CssStandardProperty&>(*side).storeAdmitted(std::move(admitted));
-        else
-            side->setValue(printedText(word));
+        side->setValue(printedText(word));
         return side;
     }
 };
