@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,16 +18,23 @@ using vellicor::shell::CommandLine;
 namespace {
 
 // For the launch benchmark only (bench/launch): with VELLICOR_QUIT_AFTER_FIRST_PAINT set, the
-// program ends as soon as a style-sheet window has been painted and put on the screen, saving
-// nothing, so that a run times the launch up to the first sheet the user sees.
+// program ends, saving nothing, as soon as a style-sheet window has been painted and the window
+// holding it put on the screen, so that a run times the launch up to the first sheet the user sees.
 class QuitAfterFirstPaint : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !quitting_ && inStyleSheetWindow(watched)) {
-            quitting_ = true;
-            // Once the painting in progress has reached the screen.
-            QTimer::singleShot(0, [] { std::_Exit(0); });
+        if (event->type() == QEvent::Paint && inStyleSheetWindow(watched))
+            painted_ = true;
+        // Painting happens while a window is exposed or updated, and is on the screen once that
+        // is done: the event is handled here to know when.
+        if ((event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest) && !handling_) {
+            handling_ = true;
+            const bool handled = watched->event(event);
+            handling_ = false;
+            if (painted_)
+                std::_Exit(0);
+            return handled;
         }
         return false;
     }
@@ -46,7 +52,8 @@ private:
         return false;
     }
 
-    bool quitting_ = false;
+    bool painted_ = false;
+    bool handling_ = false;
 };
 
 } // namespace

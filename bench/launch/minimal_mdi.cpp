@@ -8,11 +8,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QTimer>
 #include <cstdlib>
 
 namespace {
 
+// Ends the program once the watched widget has been painted and the window holding it put on the
+// screen: painting happens while a window is exposed or updated, and the event is handled here to
+// know when that is done.
 class QuitAfterFirstPaint : public QObject {
 public:
     explicit QuitAfterFirstPaint(QWidget& watched) : watched_(watched) { }
@@ -21,17 +23,23 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() == QEvent::Paint && !quitting_ && widget &&
-            (widget == &watched_ || watched_.isAncestorOf(widget))) {
-            quitting_ = true;
-            QTimer::singleShot(0, [] { std::_Exit(0); });
+        if (event->type() == QEvent::Paint && widget && (widget == &watched_ || watched_.isAncestorOf(widget)))
+            painted_ = true;
+        if ((event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest) && !handling_) {
+            handling_ = true;
+            const bool handled = object->event(event);
+            handling_ = false;
+            if (painted_)
+                std::_Exit(0);
+            return handled;
         }
         return false;
     }
 
 private:
     QWidget& watched_;
-    bool quitting_ = false;
+    bool painted_ = false;
+    bool handling_ = false;
 };
 
 } // namespace

@@ -59,8 +59,8 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& added)
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
         const std::string name = text.substr(0, text.find('='));
-        if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" &&
-            name != "XDG_RUNTIME_DIR" && name != "XDG_CONFIG_HOME" && name != "VELLICOR_QUIT_AFTER_FIRST_PAINT")
+        if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "XDG_RUNTIME_DIR" &&
+            name != "XDG_CONFIG_HOME" && name != "VELLICOR_QUIT_AFTER_FIRST_PAINT")
             environment.push_back(text);
     }
     environment.insert(environment.end(), added.begin(), added.end());
@@ -103,8 +103,8 @@ struct Launch {
 };
 
 // Times one launch; nothing, with the reason printed, when it failed or did not end in time.
-std::optional<Launch> timeOneRun(const std::vector<std::string>& arguments,
-                                 const std::vector<std::string>& environment, const std::string& log)
+std::optional<Launch> timeOneRun(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                                 const std::string& log)
 {
     const auto begun = Clock::now();
     const std::optional<pid_t> process = start(arguments, environment, log);
@@ -154,8 +154,8 @@ public:
         int pipe[2];
         if (::pipe(pipe) != 0)
             return std::nullopt;
-        std::vector<std::string> arguments{
-            "Xvfb", "-displayfd", std::to_string(pipe[1]), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"};
+        std::vector<std::string> arguments{"Xvfb",    "-displayfd", std::to_string(pipe[1]), "-nolisten", "tcp",
+                                           "-screen", "0",          "1280x1024x24"};
         std::vector<char*> argv = pointersTo(arguments);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -203,8 +203,7 @@ private:
 };
 
 // Times both programs on one platform; false when a run failed.
-bool measure(const Options& options, const fs::path& folder, const std::string& platform,
-             const std::string& display)
+bool measure(const Options& options, const fs::path& folder, const std::string& platform, const std::string& display)
 {
     std::vector<std::string> common{"QT_QPA_PLATFORM=" + platform, "XDG_CONFIG_HOME=" + (folder / "config").string()};
     if (!display.empty())
@@ -223,10 +222,10 @@ bool measure(const Options& options, const fs::path& folder, const std::string& 
         std::vector<std::string> added = common;
         added.push_back("XDG_RUNTIME_DIR=" + runtime.string());
         added.push_back("VELLICOR_QUIT_AFTER_FIRST_PAINT=1");
-        const std::optional<Launch> launched =
-            timeOneRun(program, environmentWith(added), (folder / "vellicor.log").string());
-        const std::optional<Launch> yardstick =
-            timeOneRun({VELLICOR_MINIMAL_MDI}, minimal, (folder / "minimal.log").string());
+        const std::optional<Launch> launched = timeOneRun(program, environmentWith(added),
+                                                          (folder / "vellicor.log").string());
+        const std::optional<Launch> yardstick = timeOneRun({VELLICOR_MINIMAL_MDI}, minimal,
+                                                           (folder / "minimal.log").string());
         if (!launched || !yardstick)
             return false;
         if (run >= 0) {
