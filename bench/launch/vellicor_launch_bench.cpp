@@ -1,7 +1,7 @@
 // Times the launch of the program opening a style sheet, up to its first painted style-sheet
 // window, against the launch of a minimal Qt MDI program up to its first painted sub-window:
 //
-//   vellicor_launch_bench [--runs N] [--platform offscreen|xcb|all] [style-sheet]
+//   vellicor_launch_bench [--runs N] [--platform offscreen|xcb|all] [--program PATH] [style-sheet]
 //
 // Each run is a fresh process, from its start until it has ended; the program ends after its first
 // paint because the run sets VELLICOR_QUIT_AFTER_FIRST_PAINT, the minimal one always does. The two
@@ -10,7 +10,8 @@
 // running, and all share one empty settings folder, as a user's first start has.
 //
 // It runs on Qt's offscreen platform and, when Xvfb is installed, on xcb under an Xvfb of its own
-// ("all", the default); --platform keeps to one. Without a style sheet it opens a generated one of
+// ("all", the default); --platform keeps to one. --program times another build of the program (one
+// that honours VELLICOR_QUIT_AFTER_FIRST_PAINT) in place of this one. Without a style sheet it opens a generated one of
 // about bootstrap 3's size. It reports, for each platform, the median and the fastest run of both
 // and how many times as long the program's median launch takes as the minimal one's.
 
@@ -48,6 +49,7 @@ constexpr std::chrono::seconds longestRun{60};
 struct Options {
     int runs = 21;
     std::string platform = "all";
+    std::string program = VELLICOR_PROGRAM;
     std::string sheet;
 };
 
@@ -209,7 +211,7 @@ bool measure(const Options& options, const fs::path& folder, const std::string& 
     if (!display.empty())
         common.push_back("DISPLAY=" + display);
     const std::vector<std::string> minimal = environmentWith(common);
-    const std::vector<std::string> program{VELLICOR_PROGRAM, options.sheet};
+    const std::vector<std::string> program{options.program, options.sheet};
     std::vector<double> programTimes;
     std::vector<double> minimalTimes;
     std::vector<double> programProcessor;
@@ -258,10 +260,13 @@ int main(int argc, char** argv)
             options.runs = std::max(1, std::atoi(argv[++i]));
         } else if (argument == "--platform" && i + 1 < argc) {
             options.platform = argv[++i];
+        } else if (argument == "--program" && i + 1 < argc) {
+            options.program = fs::absolute(argv[++i]).string();
         } else if (!argument.starts_with("--") && options.sheet.empty()) {
             options.sheet = fs::absolute(argument).string();
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--platform offscreen|xcb|all] [style-sheet]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--platform offscreen|xcb|all] [--program PATH] [style-sheet]\n",
+                         argv[0]);
             return 2;
         }
     }
