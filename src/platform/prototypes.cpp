@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "platform/text_conversion.h"
@@ -30,11 +31,13 @@ QJsonObject readPrototype(const QString& path)
 }
 
 // The prototypes the program holds: each class's resource, as the build read them from the files,
-// and the prototypes read so far, or added, by class. A prototype is read when something of its
-// class is first made: a start reads only those of the windows it shows.
+// the prototypes read so far, or added, by class, and the classes whose prototype was added. A
+// prototype is read when something of its class is first made: a start reads only those of the
+// windows it shows.
 struct Prototypes {
     std::map<std::string_view, const char*, std::less<>> compiled;
     std::map<std::string, QJsonObject, std::less<>> read;
+    std::set<std::string, std::less<>> added;
 };
 
 Prototypes& prototypes()
@@ -79,9 +82,18 @@ bool hasPrototype(std::string_view className)
     return table.read.count(className) != 0 || table.compiled.count(className) != 0;
 }
 
+bool isCompiledPrototype(std::string_view className)
+{
+    const Prototypes& table = prototypes();
+    return table.compiled.count(className) != 0 && table.added.count(className) == 0;
+}
+
 void addPrototype(const QJsonObject& prototype)
 {
-    prototypes().read.insert_or_assign(fromQString(prototype.value("class").toString()), prototype);
+    Prototypes& table = prototypes();
+    const std::string className = fromQString(prototype.value("class").toString());
+    table.read.insert_or_assign(className, prototype);
+    table.added.insert(className);
 }
 
 void addPrototypeFile(const QString& path) { addPrototype(readPrototype(path)); }
