@@ -259,7 +259,9 @@ TEST(BehaviourData, EveryItemOfTheProgramsOwnWindowsHasBehavioursItCanMake)
     while (prototypes.hasNext()) {
         QFile file(prototypes.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QJsonObject prototype = QJsonDocument::fromJson(file.readAll()).object();
+        QJsonParseError error{};
+        const QJsonObject prototype = QJsonDocument::fromJson(file.readAll(), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << fromQString(file.fileName());
         if (prototype.contains("view")) {
             readItems(prototype.value("view").toObject(), file.fileName());
             ++windows;
