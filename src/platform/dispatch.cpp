@@ -139,7 +139,7 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 std::string textField(const QJsonObject& data, const char* field, std::string_view where)
 {
-    const QJsonValue value = data.value(QLatin1String(field));
+    const QJsonValue value = data.value(QLatin1StringView(field));
     if (value.isUndefined())
         return {};
     if (!value.isString())
@@ -162,10 +162,11 @@ Behaviour Behaviour::fromJson(const QJsonObject& data, Receiver defaultReceiver,
     Behaviour behaviour;
     behaviour.operation = textField(data, "operation", where);
     behaviour.item = textField(data, "item", where);
-    const bool namesItem = data.contains("item");
-    const bool namesReceiver = data.contains("receiver");
+    const bool namesItem = data.contains(QLatin1StringView("item"));
+    const bool namesReceiver = data.contains(QLatin1StringView("receiver"));
     const std::string receiver = textField(data, "receiver", where);
-    if (!data.contains("operation") && !namesReceiver && !namesItem && !data.contains("inputs"))
+    if (!data.contains(QLatin1StringView("operation")) && !namesReceiver && !namesItem &&
+        !data.contains(QLatin1StringView("inputs")))
         return behaviour;
     if (behaviour.operation.empty())
         refuse(where, "names no operation");
@@ -183,7 +184,7 @@ Behaviour Behaviour::fromJson(const QJsonObject& data, Receiver defaultReceiver,
     if (behaviour.receiver != Receiver::Item && namesItem)
         refuse(where, "names both the item " + quoted(behaviour.item) + " and the receiver " + quoted(receiver));
 
-    const QJsonValue inputs = data.value("inputs");
+    const QJsonValue inputs = data.value(QLatin1StringView("inputs"));
     if (!inputs.isUndefined() && !inputs.isArray())
         refuse(where, "gives inputs that are not a list of texts");
     for (const QJsonValue& input : inputs.toArray()) {
@@ -206,7 +207,7 @@ ItemBehaviours ItemBehaviours::fromItemData(const QJsonObject& data)
 {
     ItemBehaviours behaviours;
     for (const auto& [kind, member] : behaviourKinds) {
-        const QJsonValue value = data.value(toQString(kind));
+        const QJsonValue value = data.value(QLatin1StringView(kind.data(), static_cast<qsizetype>(kind.size())));
         if (value.isUndefined())
             continue;
         const std::string where = "the " + std::string(kind) + " behaviour of " + itemCalled(data);

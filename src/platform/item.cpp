@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <algorithm>
@@ -29,6 +30,13 @@ namespace vellicor::platform {
 namespace {
 
 bool isItem(const QObject* object) { return object->property("vellicorItem").toBool(); }
+
+// A window's frame is a main window marked as one. The class is asked first: a property asked for
+// by name is looked for among all those of the class before those the program gave the widget.
+bool isWindowFrame(const QWidget* widget)
+{
+    return qobject_cast<const QMainWindow*>(widget) && widget->property("vellicorWindowFrame").toBool();
+}
 
 // The text a label was given, where it shows the text laid out otherwise.
 constexpr const char* givenTextProperty = "vellicorGivenText";
@@ -80,13 +88,14 @@ void insertComboEntry(QComboBox* combo, int index, std::string_view entry)
 // The first item of that name under the root, depth first, by walking the widgets.
 Item searchWindowItem(QWidget* root, const QString& wanted)
 {
-    if (isItem(root) && root->objectName() == wanted)
+    // The name first: it rules out nearly every widget, and costs less to ask.
+    if (root->objectName() == wanted && isItem(root))
         return Item(root);
     for (QObject* child : root->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         // Another window (a palette owned by this one, a child window of an MDI frame) is not
         // part of this one's content.
-        if (!widget || widget->isWindow() || widget->property("vellicorWindowFrame").toBool())
+        if (!widget || widget->isWindow() || isWindowFrame(widget))
             continue;
         if (Item found = searchWindowItem(widget, wanted))
             return found;

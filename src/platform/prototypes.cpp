@@ -1,10 +1,10 @@
 #include "platform/prototypes.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "platform/text_conversion.h"
@@ -30,17 +30,25 @@ QJsonObject readPrototype(const QString& path)
     return document.object();
 }
 
-std::map<std::string, QJsonObject, std::less<>>& prototypes()
+// The prototypes the program holds: each class's resource, as the build read them from the files,
+// the prototypes read so far, or added, by class, and the classes whose prototype was added. A
+// prototype is read when something of its class is first made: a start reads only those of the
+// windows it shows.
+struct Prototypes {
+    std::map<std::string_view, const char*, std::less<>> compiled;
+    std::map<std::string, QJsonObject, std::less<>> read;
+    std::set<std::string, std::less<>> added;
+};
+
+Prototypes& prototypes()
 {
-    static std::map<std::string, QJsonObject, std::less<>> table = [] {
+    static Prototypes table = [] {
         initialisePrototypeResources();
-        std::map<std::string, QJsonObject, std::less<>> compiled;
-        QDirIterator files(":/prototypes", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QJsonObject prototype = readPrototype(files.next());
-            compiled.insert_or_assign(fromQString(prototype.value("class").toString()), prototype);
-        }
-        return compiled;
+        Prototypes made;
+        made.compiled = {
+#include "platform/prototype_classes.inc"
+        };
+        return made;
     }();
     return table;
 }
@@ -49,9 +57,14 @@ std::map<std::string, QJsonObject, std::less<>>& prototypes()
 
 QJsonObject findPrototype(std::string_view className)
 {
-    const auto& table = prototypes();
-    const auto found = table.find(className);
-    return found == table.end() ? QJsonObject() : found->second;
+    Prototypes& table = prototypes();
+    if (const auto found = table.read.find(className); found != table.read.end())
+        return found->second;
+    const auto compiled = table.compiled.find(className);
+    if (compiled == table.compiled.end())
+        return {};
+    return table.read.emplace(std::string(className), readPrototype(QString::fromLatin1(compiled->second)))
+        .first->second;
 }
 
 QJsonObject requirePrototype(std::string_view kind, std::string_view className)
@@ -63,11 +76,24 @@ QJsonObject requirePrototype(std::string_view kind, std::string_view className)
     return prototype;
 }
 
-bool hasPrototype(std::string_view className) { return prototypes().count(className) != 0; }
+bool hasPrototype(std::string_view className)
+{
+    const Prototypes& table = prototypes();
+    return table.read.count(className) != 0 || table.compiled.count(className) != 0;
+}
+
+bool isCompiledPrototype(std::string_view className)
+{
+    const Prototypes& table = prototypes();
+    return table.compiled.count(className) != 0 && table.added.count(className) == 0;
+}
 
 void addPrototype(const QJsonObject& prototype)
 {
-    prototypes().insert_or_assign(fromQString(prototype.value("class").toString()), prototype);
+    Prototypes& table = prototypes();
+    const std::string className = fromQString(prototype.value("class").toString());
+    table.read.insert_or_assign(className, prototype);
+    table.added.insert(className);
 }
 
 void addPrototypeFile(const QString& path) { addPrototype(readPrototype(path)); }

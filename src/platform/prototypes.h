@@ -16,6 +16,8 @@ QJsonObject findPrototype(std::string_view className);
 // std::runtime_error when there is none: the program and its data disagree.
 QJsonObject requirePrototype(std::string_view kind, std::string_view className);
 bool hasPrototype(std::string_view className);
+// Whether the class's prototype is the one built into the program, not one added since.
+bool isCompiledPrototype(std::string_view className);
 // Adds a prototype that is not compiled in (a test's window), replacing one of the same class.
 void addPrototype(const QJsonObject& prototype);
 // Reads a prototype file and adds it; throws std::runtime_error when it is not a valid prototype.

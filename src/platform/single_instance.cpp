@@ -2,13 +2,20 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QtEndian>
+#include <algorithm>
+#include <cerrno>
+#include <list>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/text_conversion.h"
@@ -47,37 +54,43 @@ QString programFile(const QString& folder, const std::string& name, const QStrin
     return folder + "/" + file.replace('/', '_') + extension;
 }
 
-// Reads one hand-over from a connection and posts it.
-void receive(QLocalSocket* socket)
+// The address of the socket at the path; none when the path is too long for one.
+std::optional<sockaddr_un> socketAddress(const QString& path)
 {
-    auto buffer = std::make_shared<QByteArray>();
-    auto read = [socket, buffer] {
-        buffer->append(socket->readAll());
-        if (buffer->size() < lengthBytes)
-            return;
-        const auto length = qFromBigEndian<quint64>(buffer->constData());
-        if (length > longestPath) {
-            socket->abort();
-            return;
-        }
-        if (static_cast<quint64>(buffer->size() - lengthBytes) < length)
-            return;
-        postOpenDocument(buffer->mid(lengthBytes, static_cast<qsizetype>(length)).toStdString());
-        socket->disconnectFromServer();
-    };
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, read);
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (socket->bytesAvailable() > 0)
-        read();
+    const QByteArray bytes = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (bytes.isEmpty() || bytes.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return std::nullopt;
+    std::copy(bytes.begin(), bytes.end(), address.sun_path);
+    return address;
 }
+
+// A socket descriptor, closed when it goes.
+class Socket {
+public:
+    explicit Socket(int descriptor) : descriptor_(descriptor) { }
+    Socket(Socket&& other) noexcept : descriptor_(other.release()) { }
+    Socket& operator=(Socket&&) = delete;
+    ~Socket()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+
+    int get() const { return descriptor_; }
+    bool isValid() const { return descriptor_ >= 0; }
+    int release() { return std::exchange(descriptor_, -1); }
+
+private:
+    int descriptor_;
+};
 
 } // namespace
 
 SingleInstance::SingleInstance(std::string name, QString folder, QString display)
     : name_(std::move(name)), folder_(std::move(folder)), display_(std::move(display))
 { }
-
-SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::userRuntimeFolder()
 {
@@ -127,36 +140,149 @@ SingleInstance::Outcome SingleInstance::start(const std::optional<std::string>& 
 
 bool SingleInstance::handOver(const std::optional<std::string>& document) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverPath());
-    if (!socket.waitForConnected(waitMilliseconds))
+    const std::optional<sockaddr_un> address = socketAddress(serverPath());
+    const Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!address || !socket.isValid())
+        return false;
+    // A running copy that is slow to answer is waited for, so long at each step.
+    const timeval wait{waitMilliseconds / 1000, (waitMilliseconds % 1000) * 1000};
+    (void)::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    (void)::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
         return false;
     const std::string path = document.value_or(std::string());
     QByteArray message(lengthBytes, '\0');
     qToBigEndian<quint64>(path.size(), message.data());
     message.append(path.data(), static_cast<qsizetype>(path.size()));
-    socket.write(message);
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(waitMilliseconds)) { }
+    for (qsizetype sent = 0; sent < message.size();) {
+        const ssize_t written = ::send(socket.get(), message.constData() + sent,
+                                       static_cast<std::size_t>(message.size() - sent), MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        sent += written;
+    }
     // The running copy closes the connection once it has the whole path.
-    if (socket.state() == QLocalSocket::ConnectedState)
-        (void)socket.waitForDisconnected(waitMilliseconds);
+    for (char answer = 0;;) {
+        const ssize_t read = ::recv(socket.get(), &answer, 1, 0);
+        if (read == 0 || (read < 0 && errno != EINTR))
+            break;
+    }
     return true;
 }
 
+// The running copy's end: the socket it listens on and the connections it reads hand-overs from,
+// each posted as soon as it is whole.
+class SingleInstance::Server {
+public:
+    Server(int listening, QString path)
+        : listening_(listening), path_(std::move(path)),
+          notifier_(std::make_unique<QSocketNotifier>(listening, QSocketNotifier::Read))
+    {
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { acceptAll(); });
+    }
+
+    ~Server()
+    {
+        notifier_.reset();
+        while (!connections_.empty())
+            drop(connections_.begin());
+        // The name goes with the copy that held it.
+        ::unlink(QFile::encodeName(path_).constData());
+    }
+
+private:
+    struct Connection {
+        Socket socket;
+        std::unique_ptr<QSocketNotifier> notifier;
+        QByteArray received;
+    };
+    using Connections = std::list<Connection>;
+
+    void acceptAll()
+    {
+        for (;;) {
+            const int accepted = ::accept4(listening_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (accepted < 0) {
+                if (errno == EINTR)
+                    continue;
+                return;
+            }
+            const auto connection = connections_.insert(connections_.end(), Connection{Socket(accepted), nullptr, {}});
+            connection->notifier = std::make_unique<QSocketNotifier>(accepted, QSocketNotifier::Read);
+            QObject::connect(connection->notifier.get(), &QSocketNotifier::activated, connection->notifier.get(),
+                             [this, connection] { receive(connection); });
+            receive(connection);
+        }
+    }
+
+    // Reads what the connection has sent; once the hand-over is whole it is posted and the
+    // connection closed. A peer that announces more than a path can be, or leaves before it has
+    // sent the whole, is dropped.
+    void receive(Connections::iterator connection)
+    {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t read = ::recv(connection->socket.get(), chunk, sizeof chunk, 0);
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            if (read <= 0)
+                return drop(connection);
+            QByteArray& received = connection->received;
+            received.append(chunk, read);
+            if (received.size() < lengthBytes)
+                continue;
+            const auto length = qFromBigEndian<quint64>(received.constData());
+            if (length > longestPath)
+                return drop(connection);
+            if (static_cast<quint64>(received.size() - lengthBytes) >= length) {
+                postOpenDocument(received.mid(lengthBytes, static_cast<qsizetype>(length)).toStdString());
+                return drop(connection);
+            }
+        }
+    }
+
+    // Closes the connection. Its notifier may be the one now calling: it goes once it has returned.
+    void drop(Connections::iterator connection)
+    {
+        if (QSocketNotifier* notifier = connection->notifier.release()) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+        connections_.erase(connection);
+    }
+
+    Socket listening_;
+    QString path_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    Connections connections_;
+};
+
+SingleInstance::~SingleInstance() = default;
+
 bool SingleInstance::listen()
 {
+    const QString path = serverPath();
+    const std::optional<sockaddr_un> address = socketAddress(path);
+    if (!address)
+        return false;
     // Nobody answered: a name still there was left by a copy that ended without removing it.
-    QLocalServer::removeServer(serverPath());
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(serverPath())) {
-        server_.reset();
+    const QByteArray file = QFile::encodeName(path);
+    (void)::unlink(file.constData());
+    Socket listening(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!listening.isValid())
+        return false;
+    if (::bind(listening.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+        return false;
+    // The user's alone, as the folder that holds it is.
+    if (::chmod(file.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(listening.get(), SOMAXCONN) != 0) {
+        (void)::unlink(file.constData());
         return false;
     }
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [server = server_.get()] {
-        while (QLocalSocket* socket = server->nextPendingConnection())
-            receive(socket);
-    });
+    server_ = std::make_unique<Server>(listening.release(), path);
     return true;
 }
 

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-class QLocalServer;
-
 namespace vellicor::platform {
 
 // One running copy of the program per user and display. The first start becomes the running copy
@@ -44,6 +42,8 @@ public:
     QString serverPath() const;
 
 private:
+    class Server;
+
     bool handOver(const std::optional<std::string>& document) const;
     bool listen();
 
@@ -53,7 +53,7 @@ private:
     std::string name_;
     QString folder_;
     QString display_;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<Server> server_;
 };
 
 } // namespace vellicor::platform

@@ -148,13 +148,11 @@ TabControl::TabControl(const QJsonObject& data, QWidget* parent) : QTabWidget(pa
 {
     for (const QJsonValue& value : data.value("items").toArray()) {
         const QJsonObject pageData = value.toObject();
-        // A page whose items need more room than the window gives it scrolls rather than squeezes
-        // its fields or cuts them off.
-        auto* scrolling = new QScrollArea(this);
-        scrolling->setFrameShape(QFrame::NoFrame);
-        scrolling->setWidgetResizable(true);
-        scrolling->setWidget(buildPage(pageData, scrolling));
-        addTab(scrolling, pageData.value("title").toString().replace('&', "&&"));
+        // The tab holds the page, which is given its scrolling room when it is first entered.
+        auto* tab = new QWidget(this);
+        (new QVBoxLayout(tab))->setContentsMargins(0, 0, 0, 0);
+        pages_.push_back(buildPage(pageData, tab));
+        addTab(tab, pageData.value("title").toString().replace('&', "&&"));
     }
     switching_ = true;
     setCurrentIndex(std::clamp(data.value("value").toInt(1), 1, std::max(1, count())) - 1);
@@ -179,8 +177,7 @@ View* TabControl::currentPage() const { return pageAt(currentIndex()); }
 
 View* TabControl::pageAt(int index) const
 {
-    auto* scrolling = qobject_cast<QScrollArea*>(widget(index));
-    return scrolling ? qobject_cast<View*>(scrolling->widget()) : nullptr;
+    return index >= 0 && index < static_cast<int>(pages_.size()) ? qobject_cast<View*>(pages_[index]) : nullptr;
 }
 
 void TabControl::enterPage(int index)
@@ -189,6 +186,17 @@ void TabControl::enterPage(int index)
     if (open_ && open_ != page)
         open_->closeView();
     open_ = page;
+    QWidget* tab = widget(index);
+    if (page && tab && page->parentWidget() == tab) {
+        // A page whose items need more room than the window gives it scrolls rather than squeezes
+        // its fields or cuts them off.
+        auto* scrolling = new QScrollArea(tab);
+        scrolling->setFrameShape(QFrame::NoFrame);
+        scrolling->setWidgetResizable(true);
+        scrolling->setWidget(page);
+        tab->layout()->addWidget(scrolling);
+        scrolling->show();
+    }
     if (page && !page->isOpen()) {
         page->openView();
         // Its items are there now: the page takes the room they need at once, scrolling if it must,

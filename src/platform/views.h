@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
+#include <vector>
 
 namespace vellicor::platform {
 
@@ -63,6 +64,8 @@ public:
 private:
     void enterPage(int index);
 
+    // Each tab's page, in the order of the tabs.
+    std::vector<QWidget*> pages_;
     View* open_ = nullptr;
     bool switching_ = false;
 };

@@ -319,6 +319,8 @@ QWidget* make(const QJsonObject& data, QWidget* parent)
 
 // A page's items are built when it is entered; their behaviours are read now, so that data that
 // names a receiver the program does not have is refused with the window, not on some later click.
+// The window data built into the program is read by its tests, every prototype of it: a window
+// does not read the prototype of every page it may show before it opens.
 void checkBehaviours(const QJsonObject& data, std::set<std::string, std::less<>>& seenClasses)
 {
     (void)ItemBehaviours::fromItemData(data);
@@ -326,7 +328,8 @@ void checkBehaviours(const QJsonObject& data, std::set<std::string, std::less<>>
         checkBehaviours(item.toObject(), seenClasses);
     // A class with a prototype of its own is filled from it: each such class is read once.
     const std::string className = fromQString(data.value("class").toString());
-    if (className != "View" && hasPrototype(className) && seenClasses.insert(className).second)
+    if (className != "View" && hasPrototype(className) && !isCompiledPrototype(className) &&
+        seenClasses.insert(className).second)
         for (const QJsonValue& item : findPrototype(className).value("items").toArray())
             checkBehaviours(item.toObject(), seenClasses);
 }

@@ -1,13 +1,20 @@
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QFocusEvent>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "platform/application.h"
 #include "platform/dispatch.h"
+#include "platform/prototypes.h"
+#include "platform/text_conversion.h"
 #include "platform/views.h"
 #include "platform/window.h"
 #include "platform/window_builder.h"
@@ -224,6 +231,44 @@ TEST(BehaviourData, WhatNoBehaviourCanBeMadeOfIsRefusedWhenTheWindowIsBuilt)
     QJsonObject spelt = misspeltReceiver;
     spelt.insert("receiver", "application");
     EXPECT_NO_THROW(Window{windowWithBehaviour("click", spelt, true)});
+}
+
+// A window does not read the prototypes of the pages it may show before it opens: the program's own
+// windows are read here, every item of theirs and of the views they are filled with, for what a
+// window would refuse.
+TEST(BehaviourData, EveryItemOfTheProgramsOwnWindowsHasBehavioursItCanMake)
+{
+    ASSERT_TRUE(isCompiledPrototype("CSS Style Sheet Window"));
+    std::set<QString> seenClasses;
+    std::function<void(const QJsonObject&, const QString&)> readItems = [&](const QJsonObject& item,
+                                                                            const QString& file) {
+        try {
+            (void)ItemBehaviours::fromItemData(item);
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << fromQString(file) << ": " << error.what();
+        }
+        for (const QJsonValue& inner : item.value("items").toArray())
+            readItems(inner.toObject(), file);
+        const QString className = item.value("class").toString();
+        if (className != "View" && hasPrototype(fromQString(className)) && seenClasses.insert(className).second)
+            for (const QJsonValue& inner : findPrototype(fromQString(className)).value("items").toArray())
+                readItems(inner.toObject(), className);
+    };
+    int windows = 0;
+    QDirIterator prototypes(":/prototypes", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+    while (prototypes.hasNext()) {
+        QFile file(prototypes.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonParseError error{};
+        const QJsonObject prototype = QJsonDocument::fromJson(file.readAll(), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << fromQString(file.fileName());
+        if (prototype.contains("view")) {
+            readItems(prototype.value("view").toObject(), file.fileName());
+            ++windows;
+        }
+    }
+    EXPECT_GT(windows, 30);
+    EXPECT_TRUE(seenClasses.count("CSS Margin Property Editing View")) << "the pages were read";
 }
 
 } // namespace

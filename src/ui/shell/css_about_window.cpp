@@ -15,6 +15,30 @@
 
 namespace vellicor::shell {
 
+namespace {
+
+// Draws the product picture into its label as the label is first painted. At start the splash
+// stands over the main window, which is drawn first: the style sheet the user opened shows without
+// waiting for the picture.
+class PictureOnFirstPaint : public QObject {
+public:
+    explicit PictureOnFirstPaint(QLabel* picture) : QObject(picture) { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* picture = static_cast<QLabel*>(watched);
+            picture->removeEventFilter(this);
+            picture->setPixmap(productPicture(picture->devicePixelRatioF()));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 CssAboutWindow::CssAboutWindow() : Window("CSS About Window")
 {
     QMainWindow* frame = widget();
@@ -23,7 +47,7 @@ CssAboutWindow::CssAboutWindow() : Window("CSS About Window")
     frame->setObjectName("CSS About Window");
     frame->setStyleSheet("QMainWindow#CSS\\ About\\ Window { border: 1px solid palette(shadow); }");
     if (auto* picture = qobject_cast<QLabel*>(findWindowItem("Graphic Item").widget())) {
-        picture->setPixmap(productPicture(frame->devicePixelRatioF()));
+        picture->installEventFilter(new PictureOnFirstPaint(picture));
         picture->setAccessibleName("Vellicor");
     }
     nameItemsForAccessibility(*this);

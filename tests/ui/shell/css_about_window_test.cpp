@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -57,9 +58,12 @@ TEST_F(ShellTest, TheSplashIsTheBoxCutBelowTheAddressAndEventsGoOnMeanwhile)
     bool handled = false;
     QSize shownSize;
     bool buttonsShown = true;
+    QSize picture;
     QTimer::singleShot(20, [&] {
         handled = true;
         shownSize = splash.widget()->size();
+        if (auto* label = qobject_cast<QLabel*>(splash.findWindowItem("Graphic Item").widget()))
+            picture = label->pixmap().size();
         buttonsShown = splash.findWindowItem("Button").widget()->visibleRegion().isEmpty() == false;
         test::snapshot(splash.widget(), "splash");
     });
@@ -70,6 +74,7 @@ TEST_F(ShellTest, TheSplashIsTheBoxCutBelowTheAddressAndEventsGoOnMeanwhile)
     EXPECT_TRUE(handled);
     EXPECT_EQ(shownSize, QSize(383, 233));
     EXPECT_FALSE(buttonsShown);
+    EXPECT_EQ(picture, QSize(350, 162)) << "the product picture shows while the splash stands";
     EXPECT_FALSE(splash.isOpen());
 }
 
