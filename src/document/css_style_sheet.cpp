@@ -79,8 +79,7 @@ bool CssStyleSheet::parse()
         // whole document: a comment, string, url or block that the element leaves open is closed
         // where it ends, as a file's are at the file's end. Left open, it would print as open and
         // read back as closed, and every save would change the saved text again.
-        buffer = std::make_shared<const std::string>(
-            syntax::collapseStyleSheetWhitespace(getStyleFromHtmlDocument(text)));
+        buffer = syntax::TextBuffer::of(syntax::collapseStyleSheetWhitespace(getStyleFromHtmlDocument(text)));
         text = *buffer;
     }
     const syntax::ReadingFrom reading(buffer);
