@@ -83,12 +83,7 @@ void CssSelector::splitKeptText(char sign, Part& before, Part& after) const
     after = {whole.offset + offset + 1, whole.size - offset - 1};
 }
 
-void CssSelector::setPart(std::size_t which, std::string_view text)
-{
-    // The kept text may lie in the buffer being replaced.
-    const std::string kept(textualRepresentation_.view());
-    placeApart(kept, which, text);
-}
+void CssSelector::setPart(std::size_t which, std::string_view text) { placeApart(keptText().view(), which, text); }
 
 void CssSelector::placeApart(std::string_view keptText, std::size_t which, std::string_view text)
 {
@@ -100,6 +95,7 @@ void CssSelector::placeApart(std::string_view keptText, std::size_t which, std::
         placed[i] = {static_cast<std::uint32_t>(joined.size()), static_cast<std::uint32_t>(partText.size())};
         joined += partText;
     }
+    // The texts joined may lie in the buffer let go of here, which they no longer need.
     const syntax::SharedText buffer = syntax::SharedText::owning(std::move(joined));
     textualRepresentation_ = buffer.within(0, static_cast<std::uint32_t>(keptText.size()));
     std::copy(placed.begin(), placed.end(), all.begin());
