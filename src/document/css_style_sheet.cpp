@@ -20,15 +20,15 @@ namespace {
 
 // Whether the statements left to read, and what they hold, fit in the memory the process can
 // still take; asked as a style sheet is read, so that a sheet that would run out of memory half-way
-// is refused before it does. An empty rule set takes some 400 bytes of address space, about half
+// is refused before it does. An empty rule set takes some 300 bytes of address space, about half
 // of them its objects and the rest the heap's room around them and the record that cutting the
-// text made; declarations take some 8 bytes for each byte of their text in a framework's sheet, up
-// to 40 in a sheet of short rules. Counted at the lower end, so that no sheet is refused that
-// fits: one that takes more shows it in the memory it has taken when it is asked about again.
+// text made; declarations take some 4 bytes for each byte of their text in a framework's sheet, up
+// to 20 in a sheet of tiny rules. Counted at the lower end, so that no sheet is refused that fits:
+// one that takes more shows it in the memory it has taken when it is asked about again.
 bool roomToRead(std::size_t statements, std::size_t bytes)
 {
-    constexpr std::size_t kBytesPerStatement = 400;
-    constexpr std::size_t kBytesPerByteOfText = 8;
+    constexpr std::size_t kBytesPerStatement = 250;
+    constexpr std::size_t kBytesPerByteOfText = 3;
     const std::optional<std::size_t> reach = foundation::memoryWithinReach();
     return !reach || statements * kBytesPerStatement + bytes * kBytesPerByteOfText <= *reach;
 }
@@ -79,8 +79,7 @@ bool CssStyleSheet::parse()
         // whole document: a comment, string, url or block that the element leaves open is closed
         // where it ends, as a file's are at the file's end. Left open, it would print as open and
         // read back as closed, and every save would change the saved text again.
-        buffer = std::make_shared<const std::string>(
-            syntax::collapseStyleSheetWhitespace(getStyleFromHtmlDocument(text)));
+        buffer = syntax::TextBuffer::of(syntax::collapseStyleSheetWhitespace(getStyleFromHtmlDocument(text)));
         text = *buffer;
     }
     const syntax::ReadingFrom reading(buffer);

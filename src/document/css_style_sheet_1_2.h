@@ -50,7 +50,7 @@ public:
     const syntax::TextBuffer& getTextBuffer() const { return textualRepresentation_; }
     void setTextualRepresentation(std::string text)
     {
-        textualRepresentation_ = std::make_shared<const std::string>(std::move(text));
+        textualRepresentation_ = syntax::TextBuffer::of(std::move(text));
     }
     // Whether the style sheet was taken from an HTML document's STYLE element; it is then saved
     // back into that document.

@@ -46,8 +46,8 @@ std::string explainNamedSelector(std::string_view text, std::string_view sign, s
 
 void CssBasicSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(text);
-    element_ = keptText();
+    keepText(text);
+    parts_ = {keptPart(), Part{}};
 }
 
 std::string CssBasicSelector::explain() const
@@ -62,8 +62,8 @@ std::string CssBasicSelector::explain() const
 
 void CssClassSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(text);
-    splitKeptText('.', element_, className_);
+    keepText(text);
+    splitKeptText('.', parts_[0], parts_[1]);
 }
 
 std::string CssClassSelector::explain() const
@@ -76,8 +76,8 @@ std::string CssClassSelector::explain() const
 
 void CssIdSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(text);
-    splitKeptText('#', element_, id_);
+    keepText(text);
+    splitKeptText('#', parts_[0], parts_[1]);
 }
 
 std::string CssIdSelector::explain() const
@@ -90,8 +90,8 @@ std::string CssIdSelector::explain() const
 
 void CssPseudoClassSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(text);
-    splitKeptText(':', element_, class_);
+    keepText(text);
+    splitKeptText(':', parts_[0], parts_[1]);
 }
 
 std::string CssPseudoClassSelector::explain() const { return explainPseudoSelector(getValue(), false).value_or(""); }
@@ -100,16 +100,16 @@ std::string CssPseudoClassSelector::explain() const { return explainPseudoSelect
 
 void CssPseudoElementSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(text);
-    splitKeptText(':', element_, pseudoElement_);
+    keepText(text);
+    splitKeptText(':', parts_[0], parts_[1]);
 }
 
 std::string CssPseudoElementSelector::convertToText() const
 {
     // Printed for every such rule saved: joined in a text of their size, where the pattern's text
     // would grow as they are put in.
-    const std::string_view element = element_.view();
-    const std::string_view pseudoElement = pseudoElement_.view();
+    const std::string_view element = partText(parts_[0]);
+    const std::string_view pseudoElement = partText(parts_[1]);
     std::string text;
     text.reserve(element.size() + 1 + pseudoElement.size());
     text += element;
@@ -120,15 +120,15 @@ std::string CssPseudoElementSelector::convertToText() const
 
 std::string CssPseudoElementSelector::getPseudoElement() const
 {
-    const std::string_view written = pseudoElement_.view();
+    const std::string_view written = partText(parts_[1]);
     return std::string(written.starts_with(':') ? written.substr(1) : written);
 }
 
 void CssPseudoElementSelector::setPseudoElement(std::string pseudoElement)
 {
-    if (pseudoElement_.view().starts_with(':') && !pseudoElement.starts_with(':'))
+    if (partText(parts_[1]).starts_with(':') && !pseudoElement.starts_with(':'))
         pseudoElement.insert(0, 1, ':');
-    pseudoElement_ = syntax::SharedText::owning(std::move(pseudoElement));
+    setPart(1, pseudoElement);
 }
 
 std::string CssPseudoElementSelector::explain() const { return explainPseudoSelector(getValue(), true).value_or(""); }
@@ -150,30 +150,18 @@ bool selectsBeforeOrAfterOnly(const CssSelector& selector)
 
 // CSS Contextual Selector
 
-void CssContextualSelector::setValue(std::string_view text)
-{
-    setTextualRepresentation(text);
-    selectors_ = keptText();
-}
-
 std::optional<std::string> CssContextualSelector::getBasicSelector() const
 {
-    return splitAtEverySign(selectors_, " ").front();
+    return splitAtEverySign(keptText(), " ").front();
 }
 
 std::string CssContextualSelector::explain() const { return explainMembersLastFirst(getValue(), " ", " inside "); }
 
 // CSS Group Selector
 
-void CssGroupSelector::setValue(std::string_view text)
-{
-    setTextualRepresentation(text);
-    selectors_ = keptText();
-}
-
 std::optional<std::string> CssGroupSelector::getBasicSelector() const
 {
-    return splitAtEverySign(selectors_, ",").front();
+    return splitAtEverySign(keptText(), ",").front();
 }
 
 std::string CssGroupSelector::explain() const

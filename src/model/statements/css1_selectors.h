@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 
 #include "model/statements/css_selector.h"
@@ -15,17 +17,23 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     void setValue(std::string_view text) override;
-    std::optional<std::string> getBasicSelector() const override { return std::string(element_.view()); }
-    void setBasicSelector(std::string element) { element_ = syntax::SharedText::owning(std::move(element)); }
+    std::optional<std::string> getBasicSelector() const override { return std::string(element()); }
+    void setBasicSelector(std::string element) { setPart(0, element); }
     std::optional<std::string> getSelectorType() const override { return "HTML Element Selector"; }
-    void appendValue(std::string& out) const override { out += element_.view(); }
+    void appendValue(std::string& out) const override { out += element(); }
 
 protected:
     std::string convertToText() const override { return appendedText(); }
     std::string explain() const override;
+    std::span<Part> parts() override { return parts_; }
 
-    // The parts of a selector read from text view the text it keeps.
-    syntax::SharedText element_;
+    std::string_view element() const { return partText(parts_[0]); }
+    // What follows the sign of a class or an ID selector.
+    std::string_view name() const { return partText(parts_[1]); }
+
+    // The element, then for a class or an ID selector what follows its sign; read from text,
+    // both lie in the text kept.
+    std::array<Part, 2> parts_{};
 };
 
 // 'P.note', '.note'.
@@ -34,24 +42,21 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     void setValue(std::string_view text) override;
-    std::string getClass() const { return std::string(className_.view()); }
-    void setClass(std::string className) { className_ = syntax::SharedText::owning(std::move(className)); }
+    std::string getClass() const { return std::string(name()); }
+    void setClass(std::string className) { setPart(1, className); }
     std::optional<std::string> getSelectorType() const override { return "Class Selector"; }
     void appendValue(std::string& out) const override
     {
         // Most such selectors name no element ('.note'): an empty append costs a call.
-        if (!element_.empty())
-            out += element_.view();
+        if (parts_[0].size != 0)
+            out += element();
         out += '.';
-        out += className_.view();
+        out += name();
     }
 
 protected:
     std::string convertToText() const override { return appendedText(); }
     std::string explain() const override;
-
-private:
-    syntax::SharedText className_;
 };
 
 // 'P#main', '#main'.
@@ -60,24 +65,21 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     void setValue(std::string_view text) override;
-    std::string getId() const { return std::string(id_.view()); }
-    void setId(std::string id) { id_ = syntax::SharedText::owning(std::move(id)); }
+    std::string getId() const { return std::string(name()); }
+    void setId(std::string id) { setPart(1, id); }
     std::optional<std::string> getSelectorType() const override { return "ID Selector"; }
     void appendValue(std::string& out) const override
     {
         // Most such selectors name no element ('.note'): an empty append costs a call.
-        if (!element_.empty())
-            out += element_.view();
+        if (parts_[0].size != 0)
+            out += element();
         out += '#';
-        out += id_.view();
+        out += name();
     }
 
 protected:
     std::string convertToText() const override { return appendedText(); }
     std::string explain() const override;
-
-private:
-    syntax::SharedText id_;
 };
 
 // Any selector text that no other kind holds exactly; it prints the whole text as it was given.
@@ -98,28 +100,29 @@ public:
     // Without an element, a pseudo-class is about anchors.
     std::optional<std::string> getBasicSelector() const override
     {
-        return element_.empty() ? "A" : std::string(element_.view());
+        return parts_[0].size == 0 ? "A" : std::string(partText(parts_[0]));
     }
-    std::string getElement() const { return std::string(element_.view()); }
-    void setElement(std::string element) { element_ = syntax::SharedText::owning(std::move(element)); }
-    std::string getPseudoClass() const { return std::string(class_.view()); }
-    void setPseudoClass(std::string pseudoClass) { class_ = syntax::SharedText::owning(std::move(pseudoClass)); }
+    std::string getElement() const { return std::string(partText(parts_[0])); }
+    void setElement(std::string element) { setPart(0, element); }
+    std::string getPseudoClass() const { return std::string(partText(parts_[1])); }
+    void setPseudoClass(std::string pseudoClass) { setPart(1, pseudoClass); }
     std::optional<std::string> getSelectorType() const override { return "Pseudo Class Selector"; }
     void appendValue(std::string& out) const override
     {
-        if (!element_.empty())
-            out += element_.view();
+        if (parts_[0].size != 0)
+            out += partText(parts_[0]);
         out += ':';
-        out += class_.view();
+        out += partText(parts_[1]);
     }
 
 protected:
     std::string convertToText() const override { return appendedText(); }
     std::string explain() const override;
+    std::span<Part> parts() override { return parts_; }
 
 private:
-    syntax::SharedText element_;
-    syntax::SharedText class_;
+    // The element and the pseudo-class; read from text, both lie in the text kept.
+    std::array<Part, 2> parts_{};
 };
 
 // 'P:first-line', or in the later spelling 'P::first-line'; base of the first-child and language
@@ -129,9 +132,9 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     void setValue(std::string_view text) override;
-    std::optional<std::string> getBasicSelector() const override { return std::string(element_.view()); }
-    std::string getElement() const { return std::string(element_.view()); }
-    void setElement(std::string element) { element_ = syntax::SharedText::owning(std::move(element)); }
+    std::optional<std::string> getBasicSelector() const override { return std::string(element()); }
+    std::string getElement() const { return std::string(element()); }
+    void setElement(std::string element) { setPart(0, element); }
     // The name after the colon, or after both colons of the later spelling: "before" for
     // 'A:before' and 'A::before' alike.
     std::string getPseudoElement() const;
@@ -142,12 +145,14 @@ public:
 protected:
     std::string convertToText() const override;
     std::string explain() const override;
+    std::span<Part> parts() override { return parts_; }
 
-    // The parts of a selector read from text view the text it keeps. The pseudo-element is what
-    // follows the first colon, so it keeps the second colon of the later spelling: the selector
-    // prints back as it was written.
-    syntax::SharedText element_;
-    syntax::SharedText pseudoElement_;
+    std::string_view element() const { return partText(parts_[0]); }
+
+    // The element and the pseudo-element; read from text, both lie in the text kept. The
+    // pseudo-element is what follows the first colon, so it keeps the second colon of the later
+    // spelling: the selector prints back as it was written.
+    std::array<Part, 2> parts_{};
 };
 
 // Whether the rule of the selector is about the :before or :after pseudo-elements only, whose
@@ -161,17 +166,14 @@ class CssContextualSelector : public foundation::KelKind<CssContextualSelector, 
 public:
     static const foundation::ClassInfo kClassInfo;
 
-    void setValue(std::string_view text) override;
     std::optional<std::string> getBasicSelector() const override;
     std::optional<std::string> getSelectorType() const override { return "Contextual Selector"; }
-    void appendValue(std::string& out) const override { out += selectors_.view(); }
+    void appendValue(std::string& out) const override { out += keptText().view(); }
 
 protected:
-    std::string convertToText() const override { return std::string(selectors_.view()); }
+    // The whole text is the kept text, as given.
+    std::string convertToText() const override { return std::string(keptText().view()); }
     std::string explain() const override;
-
-    // The text as given; it shares the kept text's buffer.
-    syntax::SharedText selectors_;
 };
 
 // 'H1, H2': the whole text is held as one text.
@@ -179,18 +181,14 @@ class CssGroupSelector final : public foundation::KelKind<CssGroupSelector, CssS
 public:
     static const foundation::ClassInfo kClassInfo;
 
-    void setValue(std::string_view text) override;
     std::optional<std::string> getBasicSelector() const override;
     std::optional<std::string> getSelectorType() const override { return "Group Selector"; }
-    void appendValue(std::string& out) const override { out += selectors_.view(); }
+    void appendValue(std::string& out) const override { out += keptText().view(); }
 
 protected:
-    std::string convertToText() const override { return std::string(selectors_.view()); }
+    // The whole text is the kept text, as given.
+    std::string convertToText() const override { return std::string(keptText().view()); }
     std::string explain() const override;
-
-private:
-    // The text as given; it shares the kept text's buffer.
-    syntax::SharedText selectors_;
 };
 
 } // namespace vellicor::statements

@@ -141,7 +141,7 @@ std::string CssAttributeSelector::explain() const
 
 std::optional<std::string> CssChildSelector::getBasicSelector() const
 {
-    return splitAtFirstSign(selectors_, ">").first;
+    return splitAtFirstSign(keptText(), ">").first;
 }
 
 namespace {
@@ -165,7 +165,7 @@ std::string CssChildSelector::explain() const
 
 std::optional<std::string> CssAdjacentSelector::getBasicSelector() const
 {
-    return splitAtFirstSign(selectors_, "+").first;
+    return splitAtFirstSign(keptText(), "+").first;
 }
 
 std::string CssAdjacentSelector::explain() const
@@ -176,21 +176,22 @@ std::string CssAdjacentSelector::explain() const
 
 // CSS First Child Selector
 
-std::string CssFirstChildSelector::convertToText() const { return substitute("^0:^1", {element_, "first-child"}); }
+std::string CssFirstChildSelector::convertToText() const { return substitute("^0:^1", {element(), "first-child"}); }
 
 std::string CssFirstChildSelector::explain() const
 {
-    return explainPseudoSelector(substitute("^0:first-child", {element_}), false).value_or("");
+    return explainPseudoSelector(substitute("^0:first-child", {element()}), false).value_or("");
 }
 
 // CSS Language Pseudo Class Selector
 
 void CssLanguagePseudoClassSelector::setValue(std::string_view text)
 {
-    setTextualRepresentation(text);
-    syntax::SharedText afterColon;
-    splitKeptText(':', element_, afterColon);
-    const std::string_view rest = afterColon.view();
+    keepText(text);
+    Part afterColon;
+    splitKeptText(':', parts_[0], afterColon);
+    parts_[1] = {};
+    const std::string_view rest = partText(afterColon);
     const std::size_t open = findSign(rest, "(");
     const std::size_t close = open == std::string::npos ? std::string::npos : findSign(rest, ")", open + 1);
     language_.assign(close == std::string::npos ? std::string_view("en") : rest.substr(open + 1, close - open - 1));
@@ -198,12 +199,12 @@ void CssLanguagePseudoClassSelector::setValue(std::string_view text)
 
 std::string CssLanguagePseudoClassSelector::convertToText() const
 {
-    return substitute("^0:lang(^1)", {element_, language_});
+    return substitute("^0:lang(^1)", {element(), language_});
 }
 
 std::string CssLanguagePseudoClassSelector::explain() const
 {
-    const std::string element = explainElementPart(element_);
+    const std::string element = explainElementPart(this->element());
     if (element.empty())
         return "";
     return substitute("^0 ^1 \"^2\"", {element, getMessage("with the language encoding"), language_});

@@ -54,7 +54,15 @@ std::unique_ptr<CssSelector> CssSelector::classify(std::string_view text)
     return classifySelectorText(text);
 }
 
-void CssSelector::splitKeptText(char sign, syntax::SharedText& before, syntax::SharedText& after) const
+void CssSelector::setTextualRepresentation(std::string_view text)
+{
+    if (parts().empty())
+        keepText(text);
+    else
+        placeApart(text, parts().size(), {});
+}
+
+void CssSelector::splitKeptText(char sign, Part& before, Part& after) const
 {
     const std::string_view text = textualRepresentation_.view();
     // Up to the first backslash or quote every byte is syntax, so most signs are found in one look
@@ -64,13 +72,33 @@ void CssSelector::splitKeptText(char sign, syntax::SharedText& before, syntax::S
         ++at;
     if (at < text.size() && text[at] != sign)
         at = findSign(text, std::string_view(&sign, 1));
+    const Part whole = keptPart();
     if (at >= text.size()) {
-        before = textualRepresentation_;
+        before = whole;
         after = {};
         return;
     }
-    before = textualRepresentation_.part(text.substr(0, at));
-    after = textualRepresentation_.part(text.substr(at + 1));
+    const auto offset = static_cast<std::uint32_t>(at);
+    before = {whole.offset, offset};
+    after = {whole.offset + offset + 1, whole.size - offset - 1};
+}
+
+void CssSelector::setPart(std::size_t which, std::string_view text) { placeApart(keptText().view(), which, text); }
+
+void CssSelector::placeApart(std::string_view keptText, std::size_t which, std::string_view text)
+{
+    const std::span<Part> all = parts();
+    std::string joined(keptText);
+    std::vector<Part> placed(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string_view partText = i == which ? text : this->partText(all[i]);
+        placed[i] = {static_cast<std::uint32_t>(joined.size()), static_cast<std::uint32_t>(partText.size())};
+        joined += partText;
+    }
+    // The texts joined may lie in the buffer let go of here, which they no longer need.
+    const syntax::SharedText buffer = syntax::SharedText::owning(std::move(joined));
+    textualRepresentation_ = buffer.within(0, static_cast<std::uint32_t>(keptText.size()));
+    std::copy(placed.begin(), placed.end(), all.begin());
 }
 
 std::string CssSelector::makeExplanation() const

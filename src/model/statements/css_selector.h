@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,7 +45,8 @@ public:
     // the text being read when it lies there (see syntax::ReadingFrom), a copy of its own
     // otherwise; only editing asks for it, so it is answered as a copy.
     std::string getTextualRepresentation() const { return std::string(textualRepresentation_.view()); }
-    void setTextualRepresentation(std::string_view text) { textualRepresentation_ = syntax::SharedText::of(text); }
+    // Keeps another text; the selector's parts stay as they are.
+    void setTextualRepresentation(std::string_view text);
 
     // The selector's CSS text, rebuilt from its parts. Both give the same text.
     std::string getValue() const { return convertToText(); }
@@ -53,7 +56,7 @@ public:
 
     // Takes a text apart into the receiver's parts and keeps it as the textual representation. A
     // plain CssSelector has no parts and only keeps the text.
-    virtual void setValue(std::string_view text) { setTextualRepresentation(text); }
+    virtual void setValue(std::string_view text) { keepText(text); }
 
     // The classifier: the receiver keeps the text as given; the answer is a new selector of the
     // kind that fits it, already filled, which callers use in place of the receiver.
@@ -76,11 +79,36 @@ public:
     std::unique_ptr<CssSelector> edit() const;
 
 protected:
+    // Where a part of the selector's text (an element name, a class) lies in the kept text's
+    // buffer. A style sheet holds a selector for every rule: parts cut from the kept text take no
+    // buffer of their own, and a part given a text of its own joins the kept text in a new buffer.
+    struct Part {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
+
     // The kept text itself, for the kinds whose parts are that text.
     const syntax::SharedText& keptText() const { return textualRepresentation_; }
+    // Keeps the text as given, as setValue() does before it takes the text apart.
+    void keepText(std::string_view text) { textualRepresentation_ = syntax::SharedText::of(text); }
+    // The kinds that take their text apart answer their parts; the parts of the other kinds are
+    // their kept text.
+    virtual std::span<Part> parts() { return {}; }
+    std::string_view partText(Part part) const
+    {
+        return part.size == 0 ? std::string_view()
+                              : std::string_view(textualRepresentation_.buffer()->data() + part.offset, part.size);
+    }
+    // The whole kept text as a part.
+    Part keptPart() const
+    {
+        return {textualRepresentation_.offset(), static_cast<std::uint32_t>(textualRepresentation_.size())};
+    }
     // The kept text split at its first `sign` that stands as syntax: the parts before and after
-    // it, which view the kept text's buffer; without the sign, the whole text and "".
-    void splitKeptText(char sign, syntax::SharedText& before, syntax::SharedText& after) const;
+    // it; without the sign, the whole text and "".
+    void splitKeptText(char sign, Part& before, Part& after) const;
+    // Gives the part at `which` of parts() a text of its own.
+    void setPart(std::size_t which, std::string_view text);
 
     virtual std::string convertToText() const { return ""; }
     // The text appendValue() adds, for the kinds that print by appending their parts.
@@ -93,6 +121,10 @@ protected:
     virtual std::string explain() const { return ""; }
 
 private:
+    // Puts the kept text and every part's text, the one at `which` replaced by `text`, side by side
+    // in a buffer of their own.
+    void placeApart(std::string_view keptText, std::size_t which, std::string_view text);
+
     syntax::SharedText textualRepresentation_;
 };
 

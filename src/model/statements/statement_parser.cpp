@@ -188,7 +188,7 @@ std::optional<std::vector<StatementPtr>> extract(std::string_view text, const Ro
     // when it lies there, or a copy made here.
     syntax::TextBuffer copy;
     if (!text.empty() && !syntax::SharedText::isBeingRead(text)) {
-        copy = std::make_shared<const std::string>(text);
+        copy = syntax::TextBuffer::of(std::string(text));
         text = *copy;
     }
     const syntax::ReadingFrom reading(copy);

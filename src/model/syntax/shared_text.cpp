@@ -13,7 +13,7 @@ thread_local const TextBuffer* reading = nullptr;
 // While a text is being read, the texts that do not lie in it (a selector with its blanks folded)
 // are copied one after another into a shared chunk rather than each into a buffer of its own. A
 // chunk only grows within the room it was made with, so the texts already in it never move.
-thread_local std::shared_ptr<std::string> sideChunk;
+thread_local TextBuffer sideChunk;
 constexpr std::size_t kSideChunkRoom = 4096;
 // A longer text gets a buffer of its own.
 constexpr std::size_t kLongestSideText = 512;
@@ -35,6 +35,13 @@ std::size_t offsetInside(std::string_view text, const std::string& buffer)
 }
 
 } // namespace
+
+TextBuffer TextBuffer::of(std::string text)
+{
+    auto* block = new Block;
+    block->text = std::move(text);
+    return TextBuffer(block);
+}
 
 SharedText::SharedText(const TextBuffer& buffer, std::string_view view) : buffer_(buffer) { place(view); }
 
@@ -75,11 +82,11 @@ SharedText SharedText::copied(std::string_view text)
 SharedText SharedText::copiedWhileReading(std::string_view text)
 {
     if (!sideChunk || sideChunk->capacity() - sideChunk->size() < text.size()) {
-        sideChunk = std::make_shared<std::string>();
-        sideChunk->reserve(kSideChunkRoom);
+        sideChunk = TextBuffer::of({});
+        sideChunk.text().reserve(kSideChunkRoom);
     }
     const std::size_t at = sideChunk->size();
-    sideChunk->append(text);
+    sideChunk.text().append(text);
     return {sideChunk, std::string_view(*sideChunk).substr(at, text.size())};
 }
 
@@ -92,7 +99,7 @@ SharedText SharedText::owning(std::string text)
 {
     if (text.empty())
         return {};
-    return whole(std::make_shared<const std::string>(std::move(text)));
+    return whole(TextBuffer::of(std::move(text)));
 }
 
 SharedText SharedText::whole(TextBuffer buffer)

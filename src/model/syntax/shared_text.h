@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A piece of style-sheet text kept as read, without a copy of its own: a view into a buffer that
 // every holder shares. Opening a style sheet reads its text once; the statements, their declaration
@@ -12,7 +14,58 @@
 // elsewhere (an edit, a pasted or typed text) gets a buffer of its own.
 namespace vellicor::syntax {
 
-using TextBuffer = std::shared_ptr<const std::string>;
+// A text that many holders share, let go of with its last holder. It takes one word: a style
+// sheet holds one in every statement, declaration block and selector it reads.
+class TextBuffer {
+public:
+    TextBuffer() = default;
+    TextBuffer(std::nullptr_t) { } // NOLINT: null, as a pointer is
+    // A buffer holding the text.
+    static TextBuffer of(std::string text);
+
+    TextBuffer(const TextBuffer& other) noexcept : block_(other.block_) { hold(); }
+    TextBuffer(TextBuffer&& other) noexcept : block_(std::exchange(other.block_, nullptr)) { }
+    TextBuffer& operator=(const TextBuffer& other) noexcept
+    {
+        TextBuffer(other).swap(*this);
+        return *this;
+    }
+    TextBuffer& operator=(TextBuffer&& other) noexcept
+    {
+        TextBuffer(std::move(other)).swap(*this);
+        return *this;
+    }
+    ~TextBuffer() { release(); }
+
+    explicit operator bool() const { return block_ != nullptr; }
+    const std::string& operator*() const { return block_->text; }
+    const std::string* operator->() const { return &block_->text; }
+    const std::string* get() const { return block_ ? &block_->text : nullptr; }
+    void reset() { TextBuffer().swap(*this); }
+    void swap(TextBuffer& other) noexcept { std::swap(block_, other.block_); }
+
+private:
+    friend class SharedText;
+    struct Block {
+        std::atomic<std::size_t> holders{1};
+        std::string text;
+    };
+    explicit TextBuffer(Block* block) : block_(block) { }
+    // The text itself, for the one holder that fills a buffer before it shares it.
+    std::string& text() { return block_->text; }
+    void hold() const
+    {
+        if (block_)
+            block_->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+    void release()
+    {
+        if (block_ && block_->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete block_;
+    }
+
+    Block* block_ = nullptr;
+};
 
 class SharedText {
 public:
@@ -37,15 +90,11 @@ public:
     std::size_t size() const { return size_; }
     // The buffer the text lies in; null for the empty text.
     const TextBuffer& buffer() const { return buffer_; }
-    // A part of the text (`inside` lies in view()), sharing its buffer: a selector's parts are
-    // taken from its own text, so they need not look for the buffer being read.
-    SharedText part(std::string_view inside) const
-    {
-        if (inside.empty())
-            return {};
-        return {buffer_, static_cast<std::uint32_t>(inside.data() - buffer_->data()),
-                static_cast<std::uint32_t>(inside.size())};
-    }
+    // The text at `offset` in the buffer, of `size` bytes (both within the buffer), sharing the
+    // buffer even when it is empty: a text whose parts lie in its buffer beside it keeps them.
+    SharedText within(std::uint32_t offset, std::uint32_t size) const { return {buffer_, offset, size}; }
+    // Where the text starts in its buffer.
+    std::uint32_t offset() const { return offset_; }
 
     friend bool operator==(const SharedText& text, std::string_view other) { return text.view() == other; }
 
@@ -66,7 +115,7 @@ private:
     void place(std::string_view view);
 
     // Every statement, declaration block and nested statement holds one: the place of the text in
-    // its buffer is kept in 32 bits, so that it takes three words rather than four.
+    // its buffer is kept in 32 bits, so that it takes two words.
     TextBuffer buffer_;
     std::uint32_t offset_ = 0;
     std::uint32_t size_ = 0;

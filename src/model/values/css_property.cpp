@@ -25,19 +25,24 @@ namespace {
 template <typename Unit>
 Value makeUnit(std::string_view text)
 {
-    // A value read with its declaration block takes its room from the property blocks.
-    auto unit = makePooled<Unit>();
-    unit->setValue(text);
-    return Value(std::move(unit));
+    // A value read with its declaration block takes its room from the property blocks, and is
+    // shared with every other of its kind and text read with it.
+    return sharedWhileReading(&Unit::kClassInfo, text, [text] {
+        auto unit = makePooled<Unit>();
+        unit->setValue(text);
+        return Value(std::move(unit));
+    });
 }
 
 // A colour of a text that stringIsColor() has found one: the colour keeps it as its setValue()
 // would, without asking again.
 Value makeColor(std::string_view text)
 {
-    auto color = makePooled<CssColor>();
-    color->storeText(text);
-    return Value(std::move(color));
+    return sharedWhileReading(&CssColor::kClassInfo, text, [text] {
+        auto color = makePooled<CssColor>();
+        color->storeText(text);
+        return Value(std::move(color));
+    });
 }
 
 } // namespace
@@ -145,6 +150,29 @@ std::shared_ptr<CssProperty> parseSharedProperty(std::string_view name, std::str
         return nullptr;
     return parseDeclaration<std::shared_ptr<CssProperty>>(propertyClass, name, valueText,
                                                           [] { return makePooled<CssGenericProperty>(); });
+}
+
+void CssProperty::setRareComment(std::string comment)
+{
+    if (!rare_)
+        rare_ = std::make_unique<Rare>();
+    rare_->comment = std::move(comment);
+    if (rare_->comment.empty() && !rare_->keptText)
+        rare_.reset();
+}
+
+void CssProperty::keepText(std::string text)
+{
+    if (!rare_)
+        rare_ = std::make_unique<Rare>();
+    rare_->keptText = std::move(text);
+}
+
+void CssProperty::forgetRareKeptText()
+{
+    rare_->keptText.reset();
+    if (rare_->comment.empty())
+        rare_.reset();
 }
 
 Value CssProperty::stringToUnit(std::string_view text) const { return values::stringToUnit(text); }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/kel_object.h"
-#include "foundation/rare_text.h"
 #include "model/syntax/shared_text.h"
 #include "model/values/value.h"
 
@@ -62,16 +61,46 @@ public:
     // expands often makes each with its count of holders in one allocation.
     virtual std::optional<std::vector<std::shared_ptr<CssProperty>>> expandSharedProperties() const;
 
-    const std::string& getComment() const { return comment_.get(); }
-    void setComment(std::string comment) { comment_.set(std::move(comment)); }
+    const std::string& getComment() const { return rare_ ? rare_->comment : kNoText; }
+    void setComment(std::string comment)
+    {
+        // Given to every property read, nearly always empty.
+        if (rare_ || !comment.empty())
+            setRareComment(std::move(comment));
+    }
 
 protected:
     CssProperty() = default;
-    CssProperty(const CssProperty&) = default;
-    CssProperty& operator=(const CssProperty&) = default;
+    CssProperty(const CssProperty& other) : rare_(other.rare_ ? std::make_unique<Rare>(*other.rare_) : nullptr) { }
+    CssProperty& operator=(const CssProperty& other)
+    {
+        if (this != &other)
+            rare_ = other.rare_ ? std::make_unique<Rare>(*other.rare_) : nullptr;
+        return *this;
+    }
+
+    // The text that a shorthand keeps in place of its value, as written; null when it keeps none.
+    const std::string* keptText() const { return rare_ && rare_->keptText ? &*rare_->keptText : nullptr; }
+    void keepText(std::string text);
+    void forgetKeptText()
+    {
+        // Asked each time a value is stored, nearly always of a property that keeps nothing.
+        if (rare_)
+            forgetRareKeptText();
+    }
 
 private:
-    foundation::RareText comment_;
+    // What few properties have: a comment beside the declaration, a text kept as written. A style
+    // sheet holds a property for every declaration, so it takes a pointer's room.
+    struct Rare {
+        std::string comment;
+        std::optional<std::string> keptText;
+    };
+    static inline const std::string kNoText;
+    void setRareComment(std::string comment);
+    void forgetRareKeptText();
+    // Null when neither is there.
+    std::unique_ptr<Rare> rare_;
 };
 
 // A property the program does not know, or does not know this value of: name and value are kept

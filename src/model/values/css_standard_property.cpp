@@ -8,33 +8,32 @@
 
 namespace vellicor::values {
 
-CssStandardProperty::CssStandardProperty(const PropertyClass& propertyClass)
-    : class_(&propertyClass), holder_(propertyClass.prototypeHolder())
+CssStandardProperty::CssStandardProperty(const PropertyClass& propertyClass) : holder_(propertyClass.prototypeHolder())
 { }
 
 CssStandardProperty::CssStandardProperty(const PropertyClass& propertyClass, Value admitted)
-    : class_(&propertyClass), holder_(propertyClass.prototypeHolder(), std::move(admitted))
+    : holder_(propertyClass.prototypeHolder(), std::move(admitted))
 { }
 
 std::unique_ptr<CssProperty> CssStandardProperty::clone() const { return std::make_unique<CssStandardProperty>(*this); }
 
 void CssStandardProperty::appendPrintedForm(std::string& out, std::string_view valueText) const
 {
-    appendFilledForm(out, class_->printedForm(), 1, [&](std::size_t) { out += valueText; });
+    appendFilledForm(out, propertyClass().printedForm(), 1, [&](std::size_t) { out += valueText; });
 }
 
 void CssStandardProperty::appendValueText(std::string& out) const
 {
     // The held value itself: getStringValue() would first copy it with its objects made texts.
-    if (text_)
-        out += *text_;
+    if (const std::string* kept = keptText())
+        out += *kept;
     else
         appendPrintedText(out, holder_.storedValue());
 }
 
 void CssStandardProperty::appendValue(std::string& out) const
 {
-    appendFilledForm(out, class_->printedForm(), 1, [&](std::size_t) { appendValueText(out); });
+    appendFilledForm(out, propertyClass().printedForm(), 1, [&](std::size_t) { appendValueText(out); });
 }
 
 CssProperty& CssStandardProperty::setValue(std::string_view valueText)
@@ -45,8 +44,8 @@ CssProperty& CssStandardProperty::setValue(std::string_view valueText)
 
 Value CssStandardProperty::getStringValue() const
 {
-    if (text_)
-        return Value(*text_);
+    if (const std::string* kept = keptText())
+        return Value(*kept);
     return holder_.getValue();
 }
 
@@ -54,11 +53,11 @@ void CssStandardProperty::setConvertedValue(const Value& value) { storeConverted
 
 void CssStandardProperty::storeConverted(Value value)
 {
-    text_.reset();
+    forgetKeptText();
     holder_.setValue(std::move(value));
 }
 
-bool CssStandardProperty::refusedSomething() const { return !text_ && holder_.refusedSomething(); }
+bool CssStandardProperty::refusedSomething() const { return !keptText() && holder_.refusedSomething(); }
 
 CssProperty& CssWordListProperty::setValue(std::string_view valueText)
 {

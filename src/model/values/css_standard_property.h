@@ -30,7 +30,7 @@ public:
     // The class is the row's, whichever C++ class serves it: the kinds made from this one with
     // foundation::KelKind name no class of their own.
     static constexpr bool kClassFromRow = true;
-    const foundation::ClassInfo& classInfo() const final { return class_->classInfo(); }
+    const foundation::ClassInfo& classInfo() const final { return propertyClass().classInfo(); }
     std::unique_ptr<CssProperty> clone() const override;
 
     // The printed form filled with the value's text; a list's items are joined with blanks, and
@@ -43,8 +43,8 @@ public:
     // Stores the value through the holder, which coerces it.
     void setConvertedValue(const Value& value) override;
     bool refusedSomething() const override;
-    const PropertyClass& propertyClass() const { return *class_; }
-    std::string_view getCssName() const { return class_->cssName(); }
+    const PropertyClass& propertyClass() const { return *static_cast<const PropertyClass*>(holder_.owner()); }
+    std::string_view getCssName() const { return propertyClass().cssName(); }
     const CssValue& holder() const { return holder_; }
 
 protected:
@@ -76,15 +76,15 @@ protected:
         }
         out += form.substr(start);
     }
-    // Keeps a text in place of the holder, unconverted and unchecked, as shorthands that hold
-    // their text as written do; getStringValue() then gives that text.
-    void keepText(std::string text) { text_ = std::move(text); }
-    bool keepsText() const { return text_.has_value(); }
+    // Whether the property keeps a text in place of the holder (keepText()), unconverted and
+    // unchecked, as shorthands that hold their text as written do; getStringValue() then gives
+    // that text.
+    bool keepsText() const { return keptText() != nullptr; }
 
 private:
-    const PropertyClass* class_;
+    // The class's row comes with the holder, whose rule names it: a style sheet holds a property
+    // for every declaration, each a word shorter for it.
     CssValue holder_;
-    std::optional<std::string> text_;
 };
 
 // A standard member whose value is a list of words: setValue() splits the text into its CSS words

@@ -1,6 +1,9 @@
 #include "model/values/css_value.h"
 
 #include <algorithm>
+#include <array>
+#include <mutex>
+#include <stdexcept>
 
 namespace vellicor::values {
 
@@ -98,32 +101,76 @@ bool ValueSet::admitsClass(std::string_view className) const
     });
 }
 
-CssValue::CssValue() : value_(""), valueSet_(&emptyValueSet()), default_("") { }
+std::array<std::atomic<const CssValue::Rule*>, CssValue::kRuleChunks> CssValue::ruleChunks_{};
+
+std::uint32_t CssValue::ruleFor(const ValueSet* valueSet, const Value& defaultValue, const void* owner)
+{
+    const auto matches = [&](const Rule& rule) {
+        return rule.valueSet == valueSet && rule.owner == owner && rule.defaultValue == defaultValue;
+    };
+    // Every length, edge and rectangle made asks for its parts' rules: the last rule of each set
+    // is found without a lock.
+    struct Recent {
+        const Rule* rule = nullptr;
+        std::uint32_t number = 0;
+    };
+    thread_local std::array<Recent, 64> recent{};
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(valueSet) >> 4) % recent.size()];
+    if (slot.rule && matches(*slot.rule))
+        return slot.number;
+    static std::mutex guard;
+    static std::uint32_t made = 0;
+    const std::lock_guard lock(guard);
+    std::uint32_t number = 0;
+    while (number < made && !matches(ruleAt(number)))
+        ++number;
+    if (number == made) {
+        if (made == kRulesPerChunk * kRuleChunks)
+            throw std::length_error("CssValue: more rules than holders can number");
+        // Never let go of: holders anywhere, for as long as the program runs, keep their numbers.
+        if (made % kRulesPerChunk == 0)
+            ruleChunks_[made / kRulesPerChunk].store(new Rule[kRulesPerChunk], std::memory_order_release);
+        auto* chunk = const_cast<Rule*>(ruleChunks_[made / kRulesPerChunk].load(std::memory_order_relaxed));
+        chunk[made % kRulesPerChunk] = Rule{valueSet, defaultValue, owner};
+        ++made;
+    }
+    slot = {&ruleAt(number), number};
+    return number;
+}
+
+CssValue::CssValue() : value_("") { value_.holderWord_ = ruleFor(&emptyValueSet(), Value(""), nullptr) << 1; }
 
 CssValue::CssValue(Value initial, const ValueSet* valueSet, Value defaultValue)
-    : value_(std::move(initial)), valueSet_(valueSet), default_(std::move(defaultValue))
+    : CssValue(std::move(initial), valueSet, std::move(defaultValue), nullptr)
 { }
+
+CssValue::CssValue(Value initial, const ValueSet* valueSet, Value defaultValue, const void* owner)
+    : value_(std::move(initial))
+{
+    value_.holderWord_ = ruleFor(valueSet, defaultValue, owner) << 1;
+}
 
 bool CssValue::keepsAsGiven(const Value& value, bool& refused) const
 {
-    if (value.isEmptyText() || !valueSet_) {
+    const ValueSet* const set = rule().valueSet;
+    if (value.isEmptyText() || !set) {
         if (!value.isEmptyText() && value.isObject() && !value.asObject().isExact())
             refused = true;
         return true;
     }
     bool admitted = false;
     if (value.isText()) {
-        const std::string& text = value.asText();
-        if (valueSet_->holdsKeyword(text)) {
+        const std::string_view text = value.asText();
+        if (set->holdsKeyword(text)) {
             admitted = true;
         } else {
             // A number is admitted by "integer"; a zero is also a length, since CSS writes a zero
             // length without its unit.
             const NumberForm number = readNumber(text);
-            admitted = number.isNumber && (valueSet_->admitsInteger() || (number.isZero && valueSet_->admitsLength()));
+            admitted = number.isNumber && (set->admitsInteger() || (number.isZero && set->admitsLength()));
         }
     } else if (value.isObject()) {
-        admitted = valueSet_->admitsClass(value.className());
+        admitted = set->admitsClass(value.className());
     }
     if (!admitted) {
         refused = true;
@@ -150,7 +197,7 @@ Value CssValue::coerceToValue(Value value, bool& refused) const
     }
     if (keepsAsGiven(value, refused))
         return value;
-    return default_;
+    return rule().defaultValue;
 }
 
 void CssValue::setValue(Value value)
@@ -161,8 +208,8 @@ void CssValue::setValue(Value value)
     else if (keepsAsGiven(value, refused))
         value_ = std::move(value);
     else
-        value_ = default_;
-    refused_ = refused;
+        value_ = rule().defaultValue;
+    setRefused(refused);
 }
 
 Value CssValue::getValue() const { return printedValue(value_); }
@@ -170,7 +217,7 @@ Value CssValue::getValue() const { return printedValue(value_); }
 void CssValue::storeValue(Value value)
 {
     value_ = std::move(value);
-    refused_ = false;
+    setRefused(false);
 }
 
 } // namespace vellicor::values

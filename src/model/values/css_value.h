@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <ranges>
@@ -77,17 +79,39 @@ public:
     // `valueSet` null: the holder admits everything. The set must outlive the holder (prototype
     // rows keep their sets for the whole run).
     CssValue(Value initial, const ValueSet* valueSet, Value defaultValue);
+    // The same, for the holders of whatever `owner` is (a property class's): each holder tells it.
+    CssValue(Value initial, const ValueSet* valueSet, Value defaultValue, const void* owner);
     // A holder like `prototype` that holds `value`, stored unchecked.
-    CssValue(const CssValue& prototype, Value value)
-        : value_(std::move(value)), valueSet_(prototype.valueSet_), default_(prototype.default_)
-    { }
-    // The same with texts written in the code, made in place: value objects make their holders
-    // with every value read.
+    CssValue(const CssValue& prototype, Value value) : value_(std::move(value))
+    {
+        value_.holderWord_ = prototype.value_.holderWord_ & ~kRefused;
+    }
+    // The same with texts written in the code: value objects make their holders with every value
+    // read.
     template <std::size_t InitialSize, std::size_t DefaultSize>
     CssValue(const char (&initial)[InitialSize], const ValueSet* valueSet, const char (&defaultValue)[DefaultSize])
-        : value_(std::string_view(initial, InitialSize - 1)), valueSet_(valueSet),
-          default_(std::string_view(defaultValue, DefaultSize - 1))
-    { }
+        : value_(std::string_view(initial, InitialSize - 1))
+    {
+        value_.holderWord_ = ruleFor(valueSet, std::string_view(defaultValue, DefaultSize - 1), nullptr) << 1;
+    }
+
+    CssValue(const CssValue& other) : value_(other.value_) { value_.holderWord_ = other.value_.holderWord_; }
+    CssValue(CssValue&& other) noexcept : value_(std::move(other.value_))
+    {
+        value_.holderWord_ = other.value_.holderWord_;
+    }
+    CssValue& operator=(const CssValue& other)
+    {
+        value_ = other.value_;
+        value_.holderWord_ = other.value_.holderWord_;
+        return *this;
+    }
+    CssValue& operator=(CssValue&& other) noexcept
+    {
+        value_ = std::move(other.value_);
+        value_.holderWord_ = other.value_.holderWord_;
+        return *this;
+    }
 
     // Stores the coerced value; a value given to keep is kept without a copy.
     void setValue(Value value);
@@ -108,20 +132,43 @@ public:
     void storeText(std::string_view text)
     {
         value_.assignText(text);
-        refused_ = false;
+        setRefused(false);
     }
-    const ValueSet* valueSet() const { return valueSet_; }
-    const Value& defaultValue() const { return default_; }
+    const ValueSet* valueSet() const { return rule().valueSet; }
+    const Value& defaultValue() const { return rule().defaultValue; }
+    // What the holder was made for; null when it was made for nothing in particular.
+    const void* owner() const { return rule().owner; }
 
     // True when the last setValue() replaced anything it was given by the default, or kept a value
     // object that could not hold its text: the stored value no longer says what was given.
-    bool refusedSomething() const { return refused_; }
+    bool refusedSomething() const { return (value_.holderWord_ & kRefused) != 0; }
 
 private:
+    // What a holder admits, what replaces the rest and what the holder is for. A style sheet holds
+    // a holder in every property it reads, and the holders of one class are alike: each rule is
+    // made once, for the whole run, and the holders keep its number.
+    struct Rule {
+        const ValueSet* valueSet = nullptr;
+        Value defaultValue;
+        const void* owner = nullptr;
+    };
+    // The rules in the order they were made, in chunks that never move: a holder finds its rule
+    // by its number without a lock while rules are added.
+    static constexpr std::uint32_t kRulesPerChunk = 256;
+    static constexpr std::uint32_t kRuleChunks = 1024;
+    static std::array<std::atomic<const Rule*>, kRuleChunks> ruleChunks_;
+    static std::uint32_t ruleFor(const ValueSet* valueSet, const Value& defaultValue, const void* owner);
+    static const Rule& ruleAt(std::uint32_t number)
+    {
+        return ruleChunks_[number / kRulesPerChunk].load(std::memory_order_acquire)[number % kRulesPerChunk];
+    }
+    const Rule& rule() const { return ruleAt(value_.holderWord_ >> 1); }
+    void setRefused(bool refused) { value_.holderWord_ = (value_.holderWord_ & ~kRefused) | (refused ? kRefused : 0); }
+
+    // The value, with the number of the holder's rule and the refusal of the last store in the word
+    // the value leaves to its holder: the refusal in its lowest bit.
+    static constexpr std::uint32_t kRefused = 1;
     Value value_;
-    const ValueSet* valueSet_;
-    Value default_;
-    bool refused_ = false;
 };
 
 } // namespace vellicor::values

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 // Room for the properties that declaration blocks read, the lists that hold them and their values,
@@ -14,10 +16,16 @@
 // value). Like the model, the blocks serve one thread.
 namespace vellicor::values {
 
+class Value;
+
 namespace pool_detail {
 void* allocate(std::size_t bytes, std::size_t alignment);
 void deallocate(void* at, std::size_t bytes, std::size_t alignment) noexcept;
 bool pooling();
+// The value of `kind` that reading keeps for `text`, or null; `slot` is then where keepSharedValue()
+// keeps one (npos for a text too long to be kept).
+const Value* findSharedValue(const void* kind, std::string_view text, std::size_t& slot);
+void keepSharedValue(std::size_t slot, const void* kind, std::string_view text, const Value& value);
 } // namespace pool_detail
 
 template <typename T>
@@ -51,6 +59,25 @@ public:
 private:
     bool previous_;
 };
+
+// The value that `make` makes of `text`, for a kind of value object that never changes once made
+// and that a text makes alike every time. While reading pools, the values a style sheet repeats
+// ('0', '1px', '#fff') are made once and shared by every property that holds them; the sharing
+// ends with the reading.
+template <typename Make>
+std::invoke_result_t<Make> sharedWhileReading(const void* kind, std::string_view text, Make make)
+{
+    if (!pool_detail::pooling())
+        return make();
+    std::size_t slot = 0;
+    if (const Value* known = pool_detail::findSharedValue(kind, text, slot))
+        return *known;
+    // Made before it is kept: making a value may read others (a rectangle's edges), which may
+    // take the same slot.
+    std::invoke_result_t<Make> made = make();
+    pool_detail::keepSharedValue(slot, kind, text, made);
+    return made;
+}
 
 // A new shared T, with its room from the blocks while reading pools its properties.
 template <typename T, typename... Arguments>

@@ -33,7 +33,7 @@ std::string printedFormOf(const PropertyRow& row)
 PropertyClass::PropertyClass(PropertyRow row, Factory factory, SharedFactory sharedFactory)
     : row_(std::move(row)), className_(classNameOf(row_)),
       printedForm_(printedFormOf(row_)), info_{className_, &CssProperty::kClassInfo},
-      holder_(row_.initialValue, row_.valueSet ? &*row_.valueSet : nullptr, row_.defaultValue), factory_(factory),
+      holder_(row_.initialValue, row_.valueSet ? &*row_.valueSet : nullptr, row_.defaultValue, this), factory_(factory),
       sharedFactory_(sharedFactory)
 { }
 

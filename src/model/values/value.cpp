@@ -4,17 +4,38 @@
 
 namespace vellicor::values {
 
-Value::Value(std::shared_ptr<const ValueObject> object) : data_(std::move(object)) { }
+Value::Value(std::string_view text)
+{
+    if (text.size() <= kShortTextRoom) {
+        if (!text.empty())
+            std::memcpy(payload_.data(), text.data(), text.size());
+        payload_[kShortTextRoom] = static_cast<std::byte>(text.size());
+        kind_ = Kind::shortText;
+        return;
+    }
+    // A value read with its declaration block takes its room from the property blocks.
+    const std::size_t room = sizeof(std::size_t) + text.size();
+    std::shared_ptr<char[]> block = pool_detail::pooling() ? std::allocate_shared<char[]>(PoolAllocator<char>(), room)
+                                                           : std::make_shared<char[]>(room);
+    const std::size_t size = text.size();
+    std::memcpy(block.get(), &size, sizeof(size));
+    std::memcpy(block.get() + sizeof(size), text.data(), size);
+    new (payload_.data()) Shared(std::move(block));
+    kind_ = Kind::longText;
+}
 
 // The list itself is not const, only the view of it that values share: a holder that owns the only
 // reference may coerce its items in place (CssValue::coerceToValue()).
-Value::Value(std::vector<Value> items) : data_(makePooled<std::vector<Value>>(std::move(items))) { }
+Value::Value(std::vector<Value> items) : kind_(Kind::list)
+{
+    new (payload_.data()) Shared(makePooled<std::vector<Value>>(std::move(items)));
+}
 
 std::string_view Value::className() const { return isObject() ? asObject().className() : std::string_view{}; }
 
 bool Value::operator==(const Value& other) const
 {
-    if (data_.index() != other.data_.index())
+    if (kind_ != other.kind_)
         return false;
     if (isText())
         return asText() == other.asText();
@@ -46,7 +67,7 @@ void appendPrintedText(std::string& out, const Value& value, std::string_view se
 std::string printedText(const Value& value, std::string_view separator)
 {
     if (value.isText())
-        return value.asText();
+        return std::string(value.asText());
     std::string out;
     appendPrintedText(out, value, separator);
     return out;

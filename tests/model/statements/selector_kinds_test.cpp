@@ -6,7 +6,9 @@
 #include "model/statements/css1_selectors.h"
 #include "model/statements/css2_selectors.h"
 #include "model/statements/css_at_page_selector.h"
+#include "model/statements/css_rule_set.h"
 #include "model/statements/selector_editor_table.h"
+#include "model/statements/statement_parser.h"
 
 using namespace vellicor::statements;
 
@@ -106,6 +108,33 @@ TEST(SelectorKinds, SettersChangeThePrintButNotTheTextRead)
     language->setLanguageCode("de");
     EXPECT_EQ(language->getValue(), "P:lang(de)");
     EXPECT_EQ(language->getPseudoElement(), "");
+}
+
+// A selector read with a style sheet keeps its parts in the sheet's text; a part set on it, and a
+// copy, outlive that text.
+TEST(SelectorKinds, PartsSetOnASelectorReadWithASheetOutliveTheSheet)
+{
+    std::unique_ptr<CssSelector> copy;
+    std::unique_ptr<CssSelector> changed;
+    {
+        const auto statements = extractStatements(std::string("P.note {color: red} A:link {color: blue}"));
+        auto& classRule = dynamic_cast<CssRuleSet&>(*statements[0]);
+        copy = classRule.getSelector()->clone();
+        changed = dynamic_cast<CssRuleSet&>(*statements[1]).getSelector()->clone();
+        dynamic_cast<CssPseudoClassSelector&>(*changed).setPseudoClass("visited");
+    }
+    // Written over, the memory of the text the selectors were read from would show here.
+    const std::string other(64, 'x');
+    auto& classSelector = dynamic_cast<CssClassSelector&>(*copy);
+    EXPECT_EQ(classSelector.getValue(), "P.note");
+    classSelector.setClass("warning");
+    classSelector.setBasicSelector("DIV");
+    EXPECT_EQ(classSelector.getValue(), "DIV.warning");
+    EXPECT_EQ(classSelector.getTextualRepresentation(), "P.note");
+    classSelector.setTextualRepresentation("Q.x");
+    EXPECT_EQ(classSelector.getValue(), "DIV.warning");
+    EXPECT_EQ(changed->getValue(), "A:visited");
+    EXPECT_EQ(changed->getTextualRepresentation(), "A:link");
 }
 
 TEST(SelectorKinds, APseudoElementIsTheSameInEitherSpellingAndKeepsItsOwn)

@@ -5,6 +5,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "model/statements/css_rule_set.h"
+#include "model/statements/statement_parser.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/css_standard_property.h"
 #include "model/values/properties/property_cases.h"
@@ -148,6 +150,31 @@ TEST(CssProperty, SharedReadingGivesWhatParsingGives)
         EXPECT_EQ(typeid(*shared), typeid(*parsed)) << text;
         EXPECT_EQ(shared->getValue(), parsed->getValue()) << text;
     }
+}
+
+// Reading a style sheet makes a value object once for every text it repeats; a property given
+// another value leaves the others with the one they read.
+TEST(CssProperty, ValuesReadAlikeAreSharedAndAChangeLeavesTheOthers)
+{
+    const auto statements = vellicor::statements::extractStatements(
+        "a {width: 15px; color: #fff} b {width: 15px; color: #fff} c {padding: 0 15px}");
+    ASSERT_EQ(statements.size(), 3u);
+    const auto properties = [&](std::size_t i) {
+        return dynamic_cast<vellicor::statements::CssRuleSet&>(*statements[i]).getDeclaration().getProperties();
+    };
+    const std::shared_ptr<const CssStandardProperty> widthA = std::dynamic_pointer_cast<CssStandardProperty>(
+        properties(0)[0]);
+    const std::shared_ptr<const CssStandardProperty> widthB = std::dynamic_pointer_cast<CssStandardProperty>(
+        properties(1)[0]);
+    ASSERT_TRUE(widthA && widthB);
+    EXPECT_EQ(&widthA->holder().storedValue().asObject(), &widthB->holder().storedValue().asObject());
+
+    properties(0)[0]->setValue("20px");
+    properties(0)[1]->setValue("red");
+    EXPECT_EQ(statements[0]->getValue(), "a\r\n{width: 20px;\r\ncolor: red}");
+    EXPECT_EQ(statements[1]->getValue(), "b\r\n{width: 15px;\r\ncolor: #fff}");
+    EXPECT_EQ(statements[2]->getValue(),
+              "c\r\n{padding-top: 0;\r\npadding-bottom: 0;\r\npadding-right: 15px;\r\npadding-left: 15px}");
 }
 
 TEST(CssProperty, StringToUnitTestsTheWholeText)

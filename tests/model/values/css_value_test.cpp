@@ -75,6 +75,70 @@ TEST(Value, KindsEqualityAndListRoutines)
     EXPECT_EQ(printedItems(length("2px")), std::vector<std::string>{"2px"});
 }
 
+// A short text is held in place and a longer one in a block its copies share: either keeps every
+// byte, and copies, moves and assignments between the kinds of value hold what was given.
+TEST(Value, TextsOfEveryLengthKeepTheirBytes)
+{
+    const std::string texts[] = {"",
+                                 "a",
+                                 "fifteen bytes.!",
+                                 "sixteen bytes..!",
+                                 std::string("a\0b", 3),
+                                 std::string(200, 'x') + std::string("\0end", 4)};
+    for (const std::string& text : texts) {
+        const Value value(text);
+        ASSERT_TRUE(value.isText()) << text;
+        EXPECT_EQ(value.asText(), text);
+        EXPECT_EQ(value.isEmptyText(), text.empty());
+        EXPECT_EQ(value, Value(text));
+        EXPECT_FALSE(value == Value(text + "."));
+
+        Value copy = value;
+        Value moved = std::move(copy);
+        EXPECT_TRUE(copy.isAbsent());
+        EXPECT_EQ(moved.asText(), text);
+        for (Value other : {Value(), Value("b"), Value(std::string(40, 'y')), length("2px"), list({"c", "d"})}) {
+            other = value;
+            EXPECT_EQ(other.asText(), text);
+            Value replaced = other;
+            replaced = length("3em");
+            EXPECT_EQ(printedText(replaced), "3em");
+            EXPECT_EQ(other.asText(), text);
+        }
+        EXPECT_EQ(printedText(list({value, value})), text + " " + text);
+    }
+}
+
+// A holder keeps its set, its default and whether its last store refused anything, through copies,
+// moves and the values it stores.
+TEST(CssValue, ACopyKeepsItsRuleAndItsRefusal)
+{
+    static const ValueSet set{"left", "right", "CSS Length"};
+    CssValue holder("left", &set, "right");
+    holder.setValue("middle");
+    ASSERT_TRUE(holder.refusedSomething());
+    ASSERT_EQ(holder.storedValue(), Value("right"));
+
+    CssValue copy = holder;
+    EXPECT_TRUE(copy.refusedSomething());
+    EXPECT_EQ(copy.valueSet(), &set);
+    EXPECT_EQ(copy.defaultValue(), Value("right"));
+    copy.setValue(length("2px"));
+    EXPECT_FALSE(copy.refusedSomething());
+    EXPECT_TRUE(holder.refusedSomething());
+
+    CssValue other;
+    other = std::move(copy);
+    EXPECT_EQ(other.valueSet(), &set);
+    EXPECT_EQ(printedText(other.storedValue()), "2px");
+    other.setValue("up");
+    EXPECT_TRUE(other.refusedSomething());
+    EXPECT_EQ(other.storedValue(), Value("right"));
+    other.storeValue("left");
+    EXPECT_FALSE(other.refusedSomething());
+    EXPECT_EQ(other.defaultValue(), Value("right"));
+}
+
 // A holder stores what its set admits and the default in place of anything else, and says
 // whether it had to replace anything.
 TEST(CssValue, CoercesEachKindOfToken)

@@ -197,7 +197,7 @@ protected:
         if (entries.isList())
             exact = std::all_of(entries.asList().begin(), entries.asList().end(), [](const Value& entry) {
                 const std::vector<Value>& words = entry.asList();
-                const std::string& name = words[0].asText();
+                const std::string_view name = words[0].asText();
                 return stringIsCssIdentifier(name) && !equalsAnyKeyword(name, {"none", "inherit"}) &&
                        (words.size() == 1 || words[1].isEmptyText() || readsAsInteger(words[1].asText()));
             });

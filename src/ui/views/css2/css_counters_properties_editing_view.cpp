@@ -53,7 +53,7 @@ std::vector<std::string> CssCountersPropertiesEditingView::entriesOf(const std::
     for (const values::Value& counter : counters.asList()) {
         std::vector<std::string> words;
         for (const values::Value& word : counter.asList())
-            words.push_back(word.asText());
+            words.emplace_back(word.asText());
         entries.push_back(foundation::listToString(words, " "));
     }
     return entries;
