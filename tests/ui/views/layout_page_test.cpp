@@ -151,5 +151,20 @@ TEST_F(LayoutPage, SizesZIndexAndTheFlowPopupsWriteWhatTheUserChooses)
                        "min-width: 10em}");
 }
 
+// A height may be a percentage of the containing block's, as a width may: the page shows it and
+// writes the user's.
+TEST_F(LayoutPage, AHeightInPercentShowsAndTakesTheUsersNumber)
+{
+    open("#a {height: 100%; border: 0}\r\n\r\n#b {height: 20px}");
+    clickTab("Layout");
+    EXPECT_EQ(shown("Height Property"), "100|%");
+    type("Height Property", "7");
+    EXPECT_EQ(declaration(1), "{height: 7%;\r\nborder: 0}");
+    clickLine(2);
+    choose(popup("Height Property", "Unit"), "%");
+    type("Height Property", "50");
+    EXPECT_EQ(saved(), "#a\r\n{height: 7%;\r\nborder: 0}\r\n\r\n#b\r\n{height: 50%}");
+}
+
 } // namespace
 } // namespace vellicor::test

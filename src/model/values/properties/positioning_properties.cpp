@@ -15,8 +15,10 @@ VELLICOR_PROPERTY_FAMILY(positioning)
     registry.addStandard({.cssName = "bottom", .valueSet = offsets, .initialValue = "auto", .defaultValue = "auto"});
     registry.addStandard({.cssName = "left", .valueSet = offsets, .initialValue = "auto", .defaultValue = "auto"});
     registry.addStandard({.cssName = "width", .valueSet = offsets, .initialValue = "auto", .defaultValue = "auto"});
+    // A height may be a percentage of the containing block's, as a width may: its editor offers
+    // "%", and a percentage refused would leave the user's number unwritten.
     registry.addStandard({.cssName = "height",
-                          .valueSet = ValueSet{"auto", "CSS Length", "inherit"},
+                          .valueSet = ValueSet{"auto", "CSS Length", "CSS Percentage", "inherit"},
                           .initialValue = "auto",
                           .defaultValue = "auto"});
     registry.addStandard({.cssName = "float",
