@@ -368,9 +368,16 @@ Reading readProbe(const Probe& probe, QWidget* page)
             reading.values.push_back(trim(text));
     };
     switch (probe.kind) {
-    case Kind::popup:
-        shown(qobject_cast<QComboBox*>(widget)->currentText().toStdString());
+    case Kind::popup: {
+        const std::string entry = qobject_cast<QComboBox*>(widget)->currentText().toStdString();
+        // The Printing page's entries that stand for a value: "crop and cross" for both marks, and
+        // "absolute" for a size whose two lengths its width and height fields show.
+        if (probe.name == "Crop Property" && entry == "crop and cross")
+            shown("crop cross");
+        else if (probe.name != "Size Property" || entry != "absolute")
+            shown(entry);
         break;
+    }
     case Kind::field:
         shown(qobject_cast<QLineEdit*>(widget)->text().toStdString());
         break;
@@ -591,10 +598,11 @@ std::vector<Statement> SheetWalk::statementsOfSheet() const
     for (int row = 1; row <= rows; ++row) {
         Statement statement{.row = row, .selector = sheet().getStatementName(row)};
         const statements::StatementPtr held = sheet().getStatementAt(row);
-        if (foundation::isOrIsADescendent(held.get(), "CSS Rule Set"))
-            statement.kind = Statement::Kind::ruleSet;
-        else if (foundation::isOrIsADescendent(held.get(), "CSS At Page Rule"))
+        // An @page rule is a kind of rule set: it is told first.
+        if (foundation::isOrIsADescendent(held.get(), "CSS At Page Rule"))
             statement.kind = Statement::Kind::pageRule;
+        else if (foundation::isOrIsADescendent(held.get(), "CSS Rule Set"))
+            statement.kind = Statement::Kind::ruleSet;
         if (statement.kind != Statement::Kind::other) {
             statement.block = declaration(row);
             const std::size_t open = statement.block.find('{');
