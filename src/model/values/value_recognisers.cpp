@@ -22,10 +22,10 @@ bool beginsIgnoringCase(std::string_view text, std::string_view start)
     return text.size() >= start.size() && equalsIgnoringAsciiCase(text.substr(0, start.size()), start);
 }
 
-// A part of the rgb() form written as a percentage: an integer followed by "%".
+// A part of the rgb() form written as a percentage: a number followed by "%".
 bool isPercentagePart(std::string_view part)
 {
-    return part.size() > 1 && part.back() == '%' && readsAsInteger(part.substr(0, part.size() - 1));
+    return part.size() > 1 && part.back() == '%' && readsAsNumber(part.substr(0, part.size() - 1));
 }
 
 } // namespace
@@ -45,9 +45,10 @@ bool stringIsRgbColor(std::string_view text)
     const std::vector<std::string> parts = foundation::stringToList(text.substr(4, text.size() - 5), ",");
     if (parts.size() != 3)
         return false;
-    // CSS clamps out-of-range components, so any integer or integer percentage is a colour.
-    if (readsAsInteger(parts.front()))
-        return std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return readsAsInteger(p); });
+    // CSS clamps out-of-range components, so any number or percentage is a colour. Browsers take
+    // numbers with decimals as well as integers ('rgb(181.8, 181.8, 181.8)'), and round them.
+    if (readsAsNumber(parts.front()))
+        return std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return readsAsNumber(p); });
     return std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return isPercentagePart(p); });
 }
 

@@ -20,8 +20,9 @@ TEST(ValueRecognisers, AcceptAndRefuse)
         {"hash colour", stringIsHashColor, {"#fff", "#A0B1C2"}, {"#ffff", "#12", "#", "fff", "#ggg", ""}},
         {"rgb colour",
          stringIsRgbColor,
-         {"rgb(1,2,3)", "rgb(0, 0, 255)", "RGB(10,20,30)", "rgb(300,-5,999)", "rgb(0%,50%,100%)", "rgb(10%, 20%, 30%)"},
-         {"rgb(1,2,3", "rgb(10,20)", "rgb(10,20,30", "rgb(10%,20,30%)", "rgb(10,20.5,30)", "rgb(%,1%,1%)",
+         {"rgb(1,2,3)", "rgb(0, 0, 255)", "RGB(10,20,30)", "rgb(300,-5,999)", "rgb(0%,50%,100%)", "rgb(10%, 20%, 30%)",
+          "rgb(10,20.5,30)", "rgb(181.8, 181.8, 181.8)", "rgb(10%, 20.5%, 30%)"},
+         {"rgb(1,2,3", "rgb(10,20)", "rgb(10,20,30", "rgb(10%,20,30%)", "rgb(10.5%,20,30)", "rgb(%,1%,1%)",
           "rgba(1,2,3,4)", "rgb(a,b,c)"}},
         // Colour keywords, units and CSS keywords match without regard to letter case.
         {"colour",

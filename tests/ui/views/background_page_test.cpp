@@ -108,6 +108,24 @@ TEST_F(BackgroundPage, ARuleIsShownAsItSaysAndValuesKeptAsWrittenGoBackByteForBy
     EXPECT_EQ(declaration(3), "{background-position: 25% bottom}");
 }
 
+// Browsers take rgb() components with decimals, in numbers and percentages alike: a shorthand
+// holding one is read as its colour, and its other parts show the values a browser gives them.
+TEST_F(BackgroundPage, AnRgbColourWithDecimalsIsTheShorthandsColour)
+{
+    open("h1 {background: rgb(181.8, 181.8, 181.8)}\r\n\r\nh2 {background: url(a.gif) rgb(10%, 20.5%, 30%)}");
+    clickTab("Background");
+    EXPECT_EQ(in(kColor, "RGB Color Value").getValue(), "181.8,181.8,181.8");
+    EXPECT_EQ(in(kImage, "URL Value").getValue(), "");
+    EXPECT_EQ(combo(kRepeat).currentText(), "repeat");
+    EXPECT_EQ(combo(kAttachment).currentText(), "scroll");
+    clickLine(2);
+    EXPECT_EQ(in(kColor, "RGB Color Value").getValue(), "10%,20.5%,30%");
+    EXPECT_EQ(in(kImage, "URL Value").getValue(), "a.gif");
+    choose(combo(kRepeat), "no-repeat");
+    EXPECT_EQ(saved(), "h1\r\n{background:rgb(181.8, 181.8, 181.8)}\r\n\r\n"
+                       "h2\r\n{background:url(a.gif) rgb(10%, 20.5%, 30%);\r\nbackground-repeat: no-repeat}");
+}
+
 TEST_F(BackgroundPage, AColourIsChosenTypedOrPickedInTheDialog)
 {
     open("p {color: red}");
