@@ -108,12 +108,22 @@ TEST_F(BackgroundPage, ARuleIsShownAsItSaysAndValuesKeptAsWrittenGoBackByteForBy
     EXPECT_EQ(declaration(3), "{background-position: 25% bottom}");
 }
 
-// Browsers take rgb() components with decimals, in numbers and percentages alike: a shorthand
-// holding one is read as its colour, and its other parts show the values a browser gives them.
+// Browsers take rgb() components with decimals, in numbers and percentages alike, and the rgba()
+// and hsl() colours: a shorthand holding one is read as its colour, and its other parts show the
+// values a browser gives them.
 TEST_F(BackgroundPage, AnRgbColourWithDecimalsIsTheShorthandsColour)
 {
-    open("h1 {background: rgb(181.8, 181.8, 181.8)}\r\n\r\nh2 {background: url(a.gif) rgb(10%, 20.5%, 30%)}");
+    open("h1 {background: rgb(181.8, 181.8, 181.8)}\r\n\r\nh2 {background: url(a.gif) rgb(10%, 20.5%, 30%)}"
+         "\r\n\r\nh3 {background: rgba(0,0,0,.1) fixed}\r\n\r\nh4 {background: hsl(0, 0%, 50%)}");
     clickTab("Background");
+    clickLine(3);
+    EXPECT_EQ(in(kColor, "Keyword Color Value").getValue(), "rgba(0,0,0,.1)");
+    EXPECT_EQ(in(kImage, "URL Value").getValue(), "");
+    EXPECT_EQ(combo(kAttachment).currentText(), "fixed");
+    clickLine(4);
+    EXPECT_EQ(in(kColor, "Keyword Color Value").getValue(), "hsl(0, 0%, 50%)");
+    EXPECT_EQ(combo(kRepeat).currentText(), "repeat");
+    clickLine(1);
     EXPECT_EQ(in(kColor, "RGB Color Value").getValue(), "181.8,181.8,181.8");
     EXPECT_EQ(in(kImage, "URL Value").getValue(), "");
     EXPECT_EQ(combo(kRepeat).currentText(), "repeat");
@@ -123,7 +133,8 @@ TEST_F(BackgroundPage, AnRgbColourWithDecimalsIsTheShorthandsColour)
     EXPECT_EQ(in(kImage, "URL Value").getValue(), "a.gif");
     choose(combo(kRepeat), "no-repeat");
     EXPECT_EQ(saved(), "h1\r\n{background:rgb(181.8, 181.8, 181.8)}\r\n\r\n"
-                       "h2\r\n{background:url(a.gif) rgb(10%, 20.5%, 30%);\r\nbackground-repeat: no-repeat}");
+                       "h2\r\n{background:url(a.gif) rgb(10%, 20.5%, 30%);\r\nbackground-repeat: no-repeat}\r\n\r\n"
+                       "h3\r\n{background:rgba(0,0,0,.1) fixed}\r\n\r\nh4\r\n{background:hsl(0, 0%, 50%)}");
 }
 
 TEST_F(BackgroundPage, AColourIsChosenTypedOrPickedInTheDialog)

@@ -80,10 +80,17 @@ constexpr std::array<BackgroundPart, 5> parts{{{"CSS Background Color Property",
                                                {"CSS Background Attachment Property", "scroll"},
                                                {"CSS Background Position Property", "0% 0%"}}};
 
+// A colour of a later level that browsers take ('rgba(0,0,0,.1)', 'hsl(0, 0%, 50%)'): no colour
+// class holds it, but it is the shorthand's colour all the same, kept as written.
+bool isLaterColour(const ValueWord& word)
+{
+    return isFunctionCall(word, "rgba") || isFunctionCall(word, "hsl") || isFunctionCall(word, "hsla");
+}
+
 std::optional<std::size_t> partOf(const ValueWord& word)
 {
     const std::string& text = word.text;
-    if (stringIsColor(text))
+    if (stringIsColor(text) || isLaterColour(word))
         return color;
     if (isFunctionCall(word, "url") || equalsIgnoringAsciiCase(text, "none"))
         return image;
@@ -139,6 +146,9 @@ std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBackgroundProperty::
     for (std::size_t part : order) {
         const std::string_view value = values[part] ? std::string_view(*values[part]) : parts[part].initialValue;
         std::unique_ptr<CssProperty> property = makePropertyHolding(parts[part].className, value);
+        // A colour of a later level is background-color's as written, as a declaration of it is read.
+        if (!property && part == color)
+            property = CssProperty::parse("background-color: " + std::string(value));
         if (!property)
             return std::nullopt;
         properties.push_back(std::move(property));

@@ -98,6 +98,10 @@ TEST(BackgroundProperties, ExpandsIntoEverySingleProperty)
         {"transparent  url( \"a b.png\" )   0 0",
          {"background-color: transparent", "background-image: url( \"a b.png\" )", "background-position: 0 0"}},
         {"center", {"background-position: center"}},
+        // Colours of later levels that browsers take, kept as written.
+        {"rgba(0, 0, 0, .5)", {"background-color: rgba(0, 0, 0, .5)"}},
+        {"url(a.png) HSL(0, 0%, 50%) fixed",
+         {"background-image: url(a.png)", "background-color: HSL(0, 0%, 50%)", "background-attachment: fixed"}},
     };
     for (const auto& c : cases)
         expectSetsEveryPartOnce("CSS Background Property", c.value, c.named,
@@ -110,7 +114,7 @@ TEST(BackgroundProperties, KeepsTheShorthandWholeWhenAWordHasNoPlace)
     for (std::string_view value : {"", "centre", "50% 10px center", "top 10px", "left right", // not a position
                                    "top url(a.png) left", // a position split in two
                                    "red blue", "none url(a.png)", // a part twice
-                                   "red inherit", "rgba(0, 0, 0, .5)", "#ffff", "url(a.png", "urlx.png",
+                                   "red inherit", "rgba(0, 0, 0, .5) red", "#ffff", "url(a.png", "urlx.png",
                                    "linear-gradient(to right, red 0%, blue 100%)", "url(a.png) center / cover",
                                    "url(a.png), url(b.png)", "red !important", "url(a.png) 10px 20px 30px"}) {
         EXPECT_EQ(expandBackground(value), std::nullopt) << value;
