@@ -68,5 +68,23 @@ TEST_F(PropertyPages, EachSideShowsWhatABrowserAppliesAndAllReachesEverySide)
     EXPECT_EQ(file.substr(0, file.find("b\r\n")), "a\r\n{margin-top: 5px;\r\nmargin: 12px}\r\n\r\n");
 }
 
+// A shorthand that every side overrides after it gives nothing a browser applies: All shows
+// nothing, and a value typed there comes after the sides, where it applies.
+TEST_F(PropertyPages, AllShowsNothingOfAShorthandEverySideOverrides)
+{
+    open("a {padding: 0; padding-top: .5em; padding-bottom: 1.5em; padding-right: 1em; padding-left: 1em}\r\n\r\n"
+         "b {padding: 0; padding-top: .5em}");
+    clickTab("Padding");
+    EXPECT_EQ(shown("Padding All Property"), "|px");
+    EXPECT_EQ(shown("Padding Top Property"), ".5|em");
+    type("Padding All Property", "2");
+    EXPECT_EQ(declaration(1), "{padding-top: .5em;\r\npadding-bottom: 1.5em;\r\npadding-right: 1em;\r\n"
+                              "padding-left: 1em;\r\npadding: 2px}");
+    EXPECT_EQ(shown("Padding Left Property"), "2|px");
+    // A side left to it: the shorthand shows.
+    clickLine(2);
+    EXPECT_EQ(shown("Padding All Property"), "0|px");
+}
+
 } // namespace
 } // namespace vellicor::test

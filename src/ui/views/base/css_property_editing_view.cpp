@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -27,6 +28,17 @@ namespace vellicor::views {
 namespace {
 
 constexpr std::string_view kClassPrefix = "CSS ";
+
+// Whether a browser applies a part of the shorthand's declaration: one whose every part a later or
+// important declaration decides gives nothing, and its row shows nothing, as for a rule without it.
+bool givesAPart(std::string_view shorthand, const std::shared_ptr<values::CssProperty>& declaration,
+                const std::vector<statements::ReadDeclaration>& rule)
+{
+    const std::span<const std::string_view> parts = statements::longhandsOf(shorthand);
+    return parts.empty() || std::ranges::any_of(parts, [&](std::string_view part) {
+               return statements::appliedValue(rule, part).declaration == declaration;
+           });
+}
 
 // The name a declaration of the class begins with: its CSS name, or for a class that only others
 // make (the one-value margin) the name its printed form begins with.
@@ -323,10 +335,12 @@ void CssPropertyEditingView::setUpView()
     enableView();
     clearView();
     const PageTable& rows = table();
+    const std::vector<statements::ReadDeclaration> rule = readRule();
     // A shorthand's row shows its declarations in order, so the later one; a single property's
     // row shows what a browser applies, whichever declaration gives it.
     for (const PropertyPtr& property : properties_)
-        if (const PageTable::Row* row = rows.rowOf(*property); row && !isSingle(*row))
+        if (const PageTable::Row* row = rows.rowOf(*property);
+            row && !isSingle(*row) && givesAPart(row->cssName, property, rule))
             showProperty(*row, *property);
     showAppliedValues();
     updateControls();
@@ -363,6 +377,8 @@ CssPropertyEditingView::appliedValue(const PageTable::Row& row,
     statements::AppliedValue applied;
     applied.declaration = propertyOfRow(row);
     applied.own = true;
+    if (applied.declaration && !givesAPart(row.cssName, applied.declaration, rule))
+        return {};
     if (applied.declaration) {
         statements::DeclaredValue value = statements::declaredValue(*applied.declaration);
         applied.value = std::move(value.value);
