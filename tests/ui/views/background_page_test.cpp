@@ -109,12 +109,13 @@ TEST_F(BackgroundPage, ARuleIsShownAsItSaysAndValuesKeptAsWrittenGoBackByteForBy
 }
 
 // Browsers take rgb() components with decimals, in numbers and percentages alike, and the rgba()
-// and hsl() colours: a shorthand holding one is read as its colour, and its other parts show the
-// values a browser gives them.
+// and hsl() colours and gradients: a shorthand holding one is read as its colour or image, and its
+// other parts show the values a browser gives them.
 TEST_F(BackgroundPage, AnRgbColourWithDecimalsIsTheShorthandsColour)
 {
     open("h1 {background: rgb(181.8, 181.8, 181.8)}\r\n\r\nh2 {background: url(a.gif) rgb(10%, 20.5%, 30%)}"
-         "\r\n\r\nh3 {background: rgba(0,0,0,.1) fixed}\r\n\r\nh4 {background: hsl(0, 0%, 50%)}");
+         "\r\n\r\nh3 {background: rgba(0,0,0,.1) fixed}\r\n\r\nh4 {background: hsl(0, 0%, 50%) linear-gradient(red, "
+         "blue)}");
     clickTab("Background");
     clickLine(3);
     EXPECT_EQ(in(kColor, "Keyword Color Value").getValue(), "rgba(0,0,0,.1)");
@@ -122,6 +123,7 @@ TEST_F(BackgroundPage, AnRgbColourWithDecimalsIsTheShorthandsColour)
     EXPECT_EQ(combo(kAttachment).currentText(), "fixed");
     clickLine(4);
     EXPECT_EQ(in(kColor, "Keyword Color Value").getValue(), "hsl(0, 0%, 50%)");
+    EXPECT_EQ(in(kImage, "URL Value").getValue(), "linear-gradient(red, blue)");
     EXPECT_EQ(combo(kRepeat).currentText(), "repeat");
     clickLine(1);
     EXPECT_EQ(in(kColor, "RGB Color Value").getValue(), "181.8,181.8,181.8");
@@ -132,9 +134,11 @@ TEST_F(BackgroundPage, AnRgbColourWithDecimalsIsTheShorthandsColour)
     EXPECT_EQ(in(kColor, "RGB Color Value").getValue(), "10%,20.5%,30%");
     EXPECT_EQ(in(kImage, "URL Value").getValue(), "a.gif");
     choose(combo(kRepeat), "no-repeat");
-    EXPECT_EQ(saved(), "h1\r\n{background:rgb(181.8, 181.8, 181.8)}\r\n\r\n"
-                       "h2\r\n{background:url(a.gif) rgb(10%, 20.5%, 30%);\r\nbackground-repeat: no-repeat}\r\n\r\n"
-                       "h3\r\n{background:rgba(0,0,0,.1) fixed}\r\n\r\nh4\r\n{background:hsl(0, 0%, 50%)}");
+    EXPECT_EQ(
+        saved(),
+        "h1\r\n{background:rgb(181.8, 181.8, 181.8)}\r\n\r\n"
+        "h2\r\n{background:url(a.gif) rgb(10%, 20.5%, 30%);\r\nbackground-repeat: no-repeat}\r\n\r\n"
+        "h3\r\n{background:rgba(0,0,0,.1) fixed}\r\n\r\nh4\r\n{background:hsl(0, 0%, 50%) linear-gradient(red, blue)}");
 }
 
 TEST_F(BackgroundPage, AColourIsChosenTypedOrPickedInTheDialog)

@@ -80,11 +80,18 @@ constexpr std::array<BackgroundPart, 5> parts{{{"CSS Background Color Property",
                                                {"CSS Background Attachment Property", "scroll"},
                                                {"CSS Background Position Property", "0% 0%"}}};
 
-// A colour of a later level that browsers take ('rgba(0,0,0,.1)', 'hsl(0, 0%, 50%)'): no colour
-// class holds it, but it is the shorthand's colour all the same, kept as written.
+// A colour or an image of a later level that browsers take ('rgba(0,0,0,.1)', 'hsl(0, 0%, 50%)',
+// 'linear-gradient(red, blue)'): no class of its part holds it, but it is the shorthand's colour or
+// image all the same, kept as written.
 bool isLaterColour(const ValueWord& word)
 {
     return isFunctionCall(word, "rgba") || isFunctionCall(word, "hsl") || isFunctionCall(word, "hsla");
+}
+
+bool isLaterImage(const ValueWord& word)
+{
+    return isFunctionCall(word, "linear-gradient") || isFunctionCall(word, "radial-gradient") ||
+           isFunctionCall(word, "repeating-linear-gradient") || isFunctionCall(word, "repeating-radial-gradient");
 }
 
 std::optional<std::size_t> partOf(const ValueWord& word)
@@ -92,7 +99,7 @@ std::optional<std::size_t> partOf(const ValueWord& word)
     const std::string& text = word.text;
     if (stringIsColor(text) || isLaterColour(word))
         return color;
-    if (isFunctionCall(word, "url") || equalsIgnoringAsciiCase(text, "none"))
+    if (isFunctionCall(word, "url") || equalsIgnoringAsciiCase(text, "none") || isLaterImage(word))
         return image;
     if (stringIsBackgroundRepeatKeyword(text))
         return repeat;
@@ -146,9 +153,11 @@ std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBackgroundProperty::
     for (std::size_t part : order) {
         const std::string_view value = values[part] ? std::string_view(*values[part]) : parts[part].initialValue;
         std::unique_ptr<CssProperty> property = makePropertyHolding(parts[part].className, value);
-        // A colour of a later level is background-color's as written, as a declaration of it is read.
+        // A colour or image of a later level is kept as written, as a declaration of it is read.
         if (!property && part == color)
             property = CssProperty::parse("background-color: " + std::string(value));
+        if (!property && part == image)
+            property = CssProperty::parse("background-image: " + std::string(value));
         if (!property)
             return std::nullopt;
         properties.push_back(std::move(property));

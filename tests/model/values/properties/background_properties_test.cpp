@@ -102,6 +102,8 @@ TEST(BackgroundProperties, ExpandsIntoEverySingleProperty)
         {"rgba(0, 0, 0, .5)", {"background-color: rgba(0, 0, 0, .5)"}},
         {"url(a.png) HSL(0, 0%, 50%) fixed",
          {"background-image: url(a.png)", "background-color: HSL(0, 0%, 50%)", "background-attachment: fixed"}},
+        {"#545454 linear-gradient(transparent,rgba(0,0,0,.05))",
+         {"background-color: #545454", "background-image: linear-gradient(transparent,rgba(0,0,0,.05))"}},
     };
     for (const auto& c : cases)
         expectSetsEveryPartOnce("CSS Background Property", c.value, c.named,
@@ -115,7 +117,7 @@ TEST(BackgroundProperties, KeepsTheShorthandWholeWhenAWordHasNoPlace)
                                    "top url(a.png) left", // a position split in two
                                    "red blue", "none url(a.png)", // a part twice
                                    "red inherit", "rgba(0, 0, 0, .5) red", "#ffff", "url(a.png", "urlx.png",
-                                   "linear-gradient(to right, red 0%, blue 100%)", "url(a.png) center / cover",
+                                   "linear-gradient(red, blue) url(a.png)", "url(a.png) center / cover",
                                    "url(a.png), url(b.png)", "red !important", "url(a.png) 10px 20px 30px"}) {
         EXPECT_EQ(expandBackground(value), std::nullopt) << value;
     }
