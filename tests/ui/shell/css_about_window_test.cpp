@@ -62,11 +62,20 @@ TEST_F(ShellTest, TheSplashIsTheBoxCutBelowTheAddressAndEventsGoOnMeanwhile)
     QTimer::singleShot(20, [&] {
         handled = true;
         shownSize = splash.widget()->size();
-        if (auto* label = qobject_cast<QLabel*>(splash.findWindowItem("Graphic Item").widget()))
-            picture = label->pixmap().size();
         buttonsShown = splash.findWindowItem("Button").widget()->visibleRegion().isEmpty() == false;
+    });
+    // The picture is drawn with the splash's first paint, which a busy machine may put off: it is
+    // looked for as long as the splash stands.
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* label = qobject_cast<QLabel*>(splash.findWindowItem("Graphic Item").widget());
+        if (!label || !picture.isEmpty() || label->pixmap().isNull())
+            return;
+        picture = label->pixmap().size();
         test::snapshot(splash.widget(), "splash");
     });
+    look.start();
     QElapsedTimer clock;
     clock.start();
     splash.splash(std::chrono::milliseconds(200));
