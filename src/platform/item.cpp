@@ -130,13 +130,12 @@ public:
         return version_;
     }
 
-    // Marks the widget as an item, watched from then on.
+    // Marks the widget as an item: the filter, installed first, hears of the new property and
+    // watches the item from then on.
     void mark(QWidget* widget)
     {
         (void)version();
         widget->setProperty("vellicorItem", true);
-        watch(widget);
-        changed();
     }
 
     Item find(QWidget* root, std::string_view name)

@@ -120,6 +120,26 @@ void markAsItem(QWidget* widget);
 // stays the same; 0 (without an application) keeps nothing.
 std::uint64_t itemsVersion();
 
+// What is worked out from the items (an item found by name, the items a page switches), kept while
+// the items stay as they are: current() gives it, made anew (empty) whenever itemsVersion() has
+// changed since, or always without an application.
+template <typename T>
+class KeptForItems {
+public:
+    T& current()
+    {
+        if (const std::uint64_t now = itemsVersion(); now == 0 || now != version_) {
+            kept_ = T();
+            version_ = now;
+        }
+        return kept_;
+    }
+
+private:
+    T kept_{};
+    std::uint64_t version_ = 0;
+};
+
 // Shows `shown` in the label in place of its text, which the label's item still answers as its
 // value and title until it is given another: for a text that the program lays out in lines itself.
 void setShownText(QLabel& label, const QString& shown);

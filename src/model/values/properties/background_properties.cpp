@@ -70,15 +70,17 @@ bool isPosition(const std::vector<std::string>& words)
 
 struct BackgroundPart {
     std::string_view className;
+    std::string_view cssName;
     std::string_view initialValue;
 };
 
 constexpr std::size_t color = 0, image = 1, repeat = 2, attachment = 3, position = 4;
-constexpr std::array<BackgroundPart, 5> parts{{{"CSS Background Color Property", "transparent"},
-                                               {"CSS Background Image Property", "none"},
-                                               {"CSS Background Repeat Property", "repeat"},
-                                               {"CSS Background Attachment Property", "scroll"},
-                                               {"CSS Background Position Property", "0% 0%"}}};
+constexpr std::array<BackgroundPart, 5> parts{
+    {{"CSS Background Color Property", "background-color", "transparent"},
+     {"CSS Background Image Property", "background-image", "none"},
+     {"CSS Background Repeat Property", "background-repeat", "repeat"},
+     {"CSS Background Attachment Property", "background-attachment", "scroll"},
+     {"CSS Background Position Property", "background-position", "0% 0%"}}};
 
 // A colour or an image of a later level that browsers take ('rgba(0,0,0,.1)', 'hsl(0, 0%, 50%)',
 // 'linear-gradient(red, blue)'): no class of its part holds it, but it is the shorthand's colour or
@@ -154,10 +156,8 @@ std::optional<std::vector<std::unique_ptr<CssProperty>>> CssBackgroundProperty::
         const std::string_view value = values[part] ? std::string_view(*values[part]) : parts[part].initialValue;
         std::unique_ptr<CssProperty> property = makePropertyHolding(parts[part].className, value);
         // A colour or image of a later level is kept as written, as a declaration of it is read.
-        if (!property && part == color)
-            property = CssProperty::parse("background-color: " + std::string(value));
-        if (!property && part == image)
-            property = CssProperty::parse("background-image: " + std::string(value));
+        if (!property && (part == color || part == image))
+            property = CssProperty::parse(std::string(parts[part].cssName) + ": " + std::string(value));
         if (!property)
             return std::nullopt;
         properties.push_back(std::move(property));

@@ -123,19 +123,19 @@ platform::Item CssColorEditingView::item(std::string_view name) const { return i
 
 platform::Item CssColorEditingView::chooser() const
 {
-    if (const std::uint64_t now = platform::itemsVersion(); now != 0 && now == chooserIn_)
-        return platform::Item(chooser_);
-    // The chooser bears the property's name, so it is known by its place: the third item.
-    chooser_ = nullptr;
-    int place = 0;
-    for (QObject* child : children())
-        if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->property("vellicorItem").toBool())
-            if (++place == 3) {
-                chooser_ = widget;
-                break;
-            }
-    chooserIn_ = platform::itemsVersion();
-    return platform::Item(chooser_);
+    std::optional<QPointer<QWidget>>& chooser = chooser_.current();
+    if (!chooser) {
+        // The chooser bears the property's name, so it is known by its place: the third item.
+        chooser = nullptr;
+        int place = 0;
+        for (QObject* child : children())
+            if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->property("vellicorItem").toBool())
+                if (++place == 3) {
+                    chooser = widget;
+                    break;
+                }
+    }
+    return platform::Item(*chooser);
 }
 
 void CssColorEditingView::finishItem(const QJsonObject& data)

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QJsonObject>
 #include <QPointer>
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -104,8 +104,7 @@ private:
     // Whether the fields show: not while the chooser shows a colour by its name.
     bool fieldsShown_ = true;
     // The chooser, as found for that version of the items.
-    mutable QPointer<QWidget> chooser_;
-    mutable std::uint64_t chooserIn_ = 0;
+    mutable platform::KeptForItems<std::optional<QPointer<QWidget>>> chooser_;
 };
 
 } // namespace vellicor::views

@@ -222,11 +222,10 @@ platform::Item CssPropertyEditingView::control(const PageTable::Row& row) const
 document::CssStyleSheet12* CssPropertyEditingView::getStyleSheet() const
 {
     // Asked many times for each rule shown: the window is found again only when the items changed.
-    if (const std::uint64_t now = platform::itemsVersion(); now == 0 || now != windowIn_) {
-        window_ = platform::windowOf(this);
-        windowIn_ = now;
-    }
-    return window_ ? dynamic_cast<document::CssStyleSheet12*>(window_->getDocument()) : nullptr;
+    std::optional<platform::Window*>& window = window_.current();
+    if (!window)
+        window = platform::windowOf(this);
+    return *window ? dynamic_cast<document::CssStyleSheet12*>((*window)->getDocument()) : nullptr;
 }
 
 bool CssPropertyEditingView::editsPageRules() const
@@ -292,13 +291,10 @@ void CssPropertyEditingView::setControlValue(platform::Item shown, const std::st
 void CssPropertyEditingView::setItemsActive(QWidget* view, bool active)
 {
     // The items are the same on every change of selection: they are found once.
-    if (const std::uint64_t now = platform::itemsVersion(); now == 0 || now != switchedIn_) {
-        switched_.clear();
-        switchedIn_ = now;
-    }
-    auto found = switched_.find(view);
-    if (found == switched_.end()) {
-        found = switched_.emplace(view, std::vector<QPointer<QWidget>>()).first;
+    auto& switched = switched_.current();
+    auto found = switched.find(view);
+    if (found == switched.end()) {
+        found = switched.emplace(view, std::vector<QPointer<QWidget>>()).first;
         findSwitchedItems(view, found->second);
     }
     for (const QPointer<QWidget>& item : found->second)

@@ -3,7 +3,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QPointer>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -240,11 +239,9 @@ private:
     bool editing_ = false;
     bool settingUp_ = false;
     // The items setItemsActive() found in each view, while the items are of that version.
-    std::map<const QWidget*, std::vector<QPointer<QWidget>>> switched_;
-    std::uint64_t switchedIn_ = 0;
+    platform::KeptForItems<std::map<const QWidget*, std::vector<QPointer<QWidget>>>> switched_;
     // The window that holds the page, for that version of the items.
-    mutable platform::Window* window_ = nullptr;
-    mutable std::uint64_t windowIn_ = 0;
+    mutable platform::KeptForItems<std::optional<platform::Window*>> window_;
     // The targeted browsers the warning buttons show the problems of; none before the first.
     std::optional<std::vector<std::string>> warnedFor_;
 };

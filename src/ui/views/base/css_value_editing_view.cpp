@@ -163,11 +163,8 @@ platform::Item CssValueEditingView::item(std::string_view name) const
 {
     // Each rule shown asks for the parts many times: they are found once for each version of the
     // items.
-    if (const std::uint64_t now = platform::itemsVersion(); now == 0 || now != partsIn_) {
-        parts_.clear();
-        partsIn_ = now;
-    }
-    for (const auto& [partName, part] : parts_)
+    auto& parts = parts_.current();
+    for (const auto& [partName, part] : parts)
         if (partName == name)
             return platform::Item(part);
     const QString wanted = platform::toQString(name);
@@ -177,7 +174,7 @@ platform::Item CssValueEditingView::item(std::string_view name) const
             found = child;
             break;
         }
-    parts_.emplace_back(std::string(name), found);
+    parts.emplace_back(std::string(name), found);
     return platform::Item(found);
 }
 

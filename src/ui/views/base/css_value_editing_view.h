@@ -103,8 +103,7 @@ private:
     // The unit of the editor's data, shown when it clears where its list has no "px".
     std::string initialUnit_;
     // The parts found by name, for that version of the items.
-    mutable std::vector<std::pair<std::string, QPointer<QWidget>>> parts_;
-    mutable std::uint64_t partsIn_ = 0;
+    mutable platform::KeptForItems<std::vector<std::pair<std::string, QPointer<QWidget>>>> parts_;
     // The sign shown was typed as a key, and no digit has been typed since.
     bool signTyped_ = false;
     bool signJustTyped_ = false;
