@@ -87,11 +87,6 @@ private:
     CssValue holder_;
 };
 
-// A standard member whose value is a list of words: setValue() splits the text into its CSS words
-// (valueWords(): any white space separates them, strings and functions stay whole, a comma is a
-// word of its own), converts each word on its own and stores the list, which the holder checks
-// word by word; printing joins the words with one blank. "inherit" and "none" stand alone in
-// CSS: among other words they make a value browsers ignore, which refusedSomething() reports.
 // The plain standard member of `propertyClass` (isPlainStandard()) holding `admitted`, a value its
 // holder has admitted whole; Pointer is the owning pointer the reader wants, a shared one taking
 // its room from the blocks while reading pools its properties.
@@ -104,6 +99,11 @@ Pointer makeHoldingAdmitted(const PropertyClass& propertyClass, Value admitted)
         return std::make_unique<CssStandardProperty>(propertyClass, std::move(admitted));
 }
 
+// A standard member whose value is a list of words: setValue() splits the text into its CSS words
+// (valueWords(): any white space separates them, strings and functions stay whole, a comma is a
+// word of its own), converts each word on its own and stores the list, which the holder checks
+// word by word; printing joins the words with one blank. "inherit" and "none" stand alone in
+// CSS: among other words they make a value browsers ignore, which refusedSomething() reports.
 class CssWordListProperty : public foundation::KelKind<CssWordListProperty, CssStandardProperty> {
 public:
     using KelKind::KelKind;
