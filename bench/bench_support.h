@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -14,17 +15,21 @@
 namespace vellicor::bench {
 
 // The alerts of a benchmark run: the HTML question is answered "Yes", the save question "No", and
-// every error is printed.
+// every other message is printed, once: the timed runs open the same file again and again.
 class ConsoleAlerts : public foundation::AlertsPort {
 public:
     std::string showAnAlert(std::string_view message, std::string_view, int kind) override
     {
         if (kind == 2)
             return "Yes";
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+        if (printed_.insert(std::string(message)).second)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
         return "OK";
     }
     std::string verify(std::string_view) override { return "No"; }
+
+private:
+    std::set<std::string> printed_;
 };
 
 // Writes the text to a new file in the temporary folder, named from `prefix`, and answers its path;

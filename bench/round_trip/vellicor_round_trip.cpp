@@ -10,7 +10,8 @@
 // --write-short only writes the generated sheet of short statements, as a framework's minified
 // build is (about a megabyte unless told), to the path given, for a run on it to measure.
 // The style sheet inside an HTML document is opened as the program opens it after "Yes" to its
-// question, and saved as a style-sheet file.
+// question, and saved as a style-sheet file; to a second path that names an HTML page (.html or
+// .htm), the page is saved as Save saves it, with the style sheet in its STYLE element.
 //
 // Beside the speed it says how many allocations a statement costs while opening and while saving,
 // and how many heap bytes the opened document holds for each byte of the file. The program's own
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -247,6 +249,27 @@ std::optional<std::pair<Timing, std::size_t>> timeSelection()
     return std::pair{Timing{timing.median / changes, timing.best / changes}, static_cast<std::size_t>(rows)};
 }
 
+// Whether the path names an HTML page: its extension is .html or .htm, in any case.
+bool namesPage(const std::filesystem::path& path)
+{
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".html" || extension == ".htm";
+}
+
+// Copies the page to `to`, where saving then puts the style sheet into it; says why when it cannot.
+bool copyPage(const std::filesystem::path& page, const std::filesystem::path& to)
+{
+    std::error_code error;
+    if (std::filesystem::equivalent(page, to, error))
+        return true;
+    std::filesystem::copy_file(page, to, std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        std::fprintf(stderr, "cannot copy %s to %s: %s\n", page.c_str(), to.c_str(), error.message().c_str());
+    return !error;
+}
+
 } // namespace
 
 void* operator new(std::size_t size) { return allocationOrThrow(size, 0); }
@@ -382,7 +405,12 @@ int main(int argc, char** argv)
                     selection->first.median * 1e6, selection->first.best * 1e6, selection->second);
 
     if (argc > 2) {
-        sheet.setEmbedded(false);
+        // A page saved to a page is saved as Save writes it: into a copy of the page. Anything else
+        // is saved as a style-sheet file.
+        const bool intoPage = sheet.isEmbedded() && namesPage(argv[2]);
+        if (intoPage && !copyPage(path, argv[2]))
+            return 1;
+        sheet.setEmbedded(intoPage);
         sheet.setFile(argv[2]);
         if (!sheet.save())
             return 1;

@@ -75,11 +75,17 @@ bool CssStyleSheet::parse()
         // A document already taken from this HTML document (as when it is reverted) asks no more.
         if (!isEmbedded() && foundation::showGenericAlert(foundation::getMessage("Open HTML Document?"), 2) != "Yes")
             return false;
+        const std::optional<StyleElement> element = findStyleElement(text);
+        if (element && !element->hasEndTag && !isEmbedded())
+            foundation::showGenericAlert(foundation::getMessage("Style Element Not Closed"), 0);
         // The style element ends what the document's folding could only close at the end of the
         // whole document: a comment, string, url or block that the element leaves open is closed
         // where it ends, as a file's are at the file's end. Left open, it would print as open and
         // read back as closed, and every save would change the saved text again.
-        buffer = syntax::TextBuffer::of(syntax::collapseStyleSheetWhitespace(getStyleFromHtmlDocument(text)));
+        const std::string_view style = element ? text.substr(element->contentStart,
+                                                             element->contentEnd - element->contentStart)
+                                               : "";
+        buffer = syntax::TextBuffer::of(syntax::collapseStyleSheetWhitespace(style));
         text = *buffer;
     }
     const syntax::ReadingFrom reading(buffer);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "document/html_tags.h"
 #include "document/style_sheet_header.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/kel_error_handler.h"
@@ -28,90 +29,26 @@ bool endsTagName(std::string_view lower, std::size_t at)
     return at < lower.size() && (isWhitespace(lower[at]) || lower[at] == '/' || lower[at] == '>');
 }
 
-struct Tag {
-    std::size_t open; // its "<"
-    std::size_t name; // its name
-};
-
-// The first opening tag named `name` at or after `from` in the lower-cased text: the name may
-// follow "<" directly or after white space, and ends there ('<style-sheet>' is no STYLE tag).
-std::optional<Tag> findOpeningTag(std::string_view lower, std::string_view name, std::size_t from)
+// The first tag of the page named `name` (given in lower case) of the kind asked for.
+std::optional<HtmlToken> findTag(std::string_view html, std::string_view name,
+                                 HtmlToken::Kind kind = HtmlToken::Kind::StartTag)
 {
-    for (auto at = lower.find(name, from); at != npos; at = lower.find(name, at + 1)) {
-        if (!endsTagName(lower, at + name.size()))
-            continue;
-        for (std::size_t i = at; i > 0;) {
-            const char c = lower[--i];
-            if (c == '<')
-                return Tag{i, at};
-            if (!isWhitespace(c))
-                break;
-        }
-    }
+    HtmlTokens tokens(html);
+    while (tokens.next())
+        if (tokens.token().kind == kind && tokens.token().isNamed(name))
+            return tokens.token();
     return std::nullopt;
 }
 
-// The first "<name" tag, with or without attributes, at or after `from`: the position of its "<".
-std::size_t findTag(std::string_view lower, std::string_view name, std::size_t from = 0)
+// Whether a LINK element's rel holds the word "stylesheet", in any case.
+bool linksStyleSheet(const HtmlToken& link)
 {
-    const std::string open = "<" + std::string(name);
-    for (auto at = lower.find(open, from); at != npos; at = lower.find(open, at + 1))
-        if (endsTagName(lower, at + open.size()))
-            return at;
-    return npos;
-}
-
-// The first closing tag "</name" at or after `from`: one past its ">".
-std::size_t findClosingTagEnd(std::string_view lower, std::string_view name, std::size_t from)
-{
-    const std::size_t at = findTag(lower, "/" + std::string(name), from);
-    if (at == npos)
-        return npos;
-    const auto greater = lower.find('>', at);
-    return greater == npos ? npos : greater + 1;
-}
-
-// Whether a LINK element's attributes (lower-cased) hold a rel whose words include "stylesheet".
-bool linksStyleSheet(std::string_view attributes)
-{
-    std::size_t i = 0;
-    const auto skipBlanks = [&] {
-        while (i < attributes.size() && isWhitespace(attributes[i]))
-            ++i;
-    };
-    while (i < attributes.size()) {
-        skipBlanks();
-        const std::size_t nameStart = i;
-        while (i < attributes.size() && !isWhitespace(attributes[i]) && attributes[i] != '=' && attributes[i] != '/')
-            ++i;
-        const auto name = attributes.substr(nameStart, i - nameStart);
-        skipBlanks();
-        std::string_view value;
-        if (i < attributes.size() && attributes[i] == '=') {
-            ++i;
-            skipBlanks();
-            if (i < attributes.size() && (attributes[i] == '"' || attributes[i] == '\'')) {
-                const auto close = attributes.find(attributes[i], i + 1);
-                const auto end = close == npos ? attributes.size() : close;
-                value = attributes.substr(i + 1, end - i - 1);
-                i = end + 1;
-            } else {
-                const std::size_t valueStart = i;
-                while (i < attributes.size() && !isWhitespace(attributes[i]))
-                    ++i;
-                value = attributes.substr(valueStart, i - valueStart);
-            }
-        } else if (name.empty()) {
-            ++i; // a stray "/"
-        }
-        if (name == "rel") {
-            for (std::size_t at = value.find("stylesheet"); at != npos; at = value.find("stylesheet", at + 1)) {
-                const std::size_t end = at + 10;
-                if ((at == 0 || isWhitespace(value[at - 1])) && (end == value.size() || isWhitespace(value[end])))
-                    return true;
-            }
-            return false;
-        }
+    const std::string rel = foundation::asciiLower(link.attribute("rel"));
+    const std::string_view words = rel;
+    for (std::size_t at = words.find("stylesheet"); at != npos; at = words.find("stylesheet", at + 1)) {
+        const std::size_t end = at + 10;
+        if ((at == 0 || isWhitespace(words[at - 1])) && (end == words.size() || isWhitespace(words[end])))
+            return true;
     }
     return false;
 }
@@ -136,12 +73,15 @@ std::string encodeForHref(std::string_view path)
 }
 
 // The line end a page is written with, so that what the program adds matches the lines around it:
-// CR LF when its first line end is one, otherwise LF. A lone carriage return counts for LF: it is
-// rare in pages, and the first one may be the frame an earlier save put around the STYLE element.
+// CR LF when its first line end is one, a lone carriage return when it has no line feed at all,
+// otherwise LF. A page with line feeds whose first line end is a lone carriage return is written
+// with LF: that one may be the frame an earlier save put around the STYLE element.
 std::string_view lineEndOf(std::string_view html)
 {
+    if (html.find('\n') == npos)
+        return html.find('\r') == npos ? "\n" : "\r";
     const auto at = html.find_first_of("\r\n");
-    return at != npos && html.substr(at, 2) == "\r\n" ? "\r\n" : "\n";
+    return html.substr(at, 2) == "\r\n" ? "\r\n" : "\n";
 }
 
 // The text with each of its line ends (CR LF, LF or a lone CR) written as `lineEnd`.
@@ -238,25 +178,6 @@ std::string startTagName(std::string_view text, std::size_t at)
     return isHtmlElementName(name) ? name : std::string();
 }
 
-// One past the ">" of the start tag at `at`: a ">" inside a quoted attribute value is no end.
-std::size_t startTagEnd(std::string_view text, std::size_t at)
-{
-    bool afterEquals = false;
-    for (std::size_t i = at + 1; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '>')
-            return i + 1;
-        if (afterEquals && (c == '"' || c == '\'')) {
-            i = text.find(c, i + 1);
-            if (i == npos)
-                return npos;
-        }
-        if (!isWhitespace(c))
-            afterEquals = c == '=';
-    }
-    return npos;
-}
-
 // The head of a page that has no <head> tag, where a browser finds it: it begins after the
 // doctype, the comments in front and the <html> tag, and holds the title, meta, link and base
 // elements that follow them; the first other content begins the body.
@@ -265,31 +186,52 @@ struct ImpliedHead {
     std::size_t end;
 };
 
-ImpliedHead findImpliedHead(std::string_view html, std::string_view lower)
+ImpliedHead findImpliedHead(std::string_view html)
 {
-    std::size_t at = html.starts_with(byteOrderMark()) ? byteOrderMark().size() : 0;
-    ImpliedHead head{at, at};
+    const std::size_t begin = html.starts_with(byteOrderMark()) ? byteOrderMark().size() : 0;
+    ImpliedHead head{begin, begin};
     bool inHead = false;
-    for (;;) {
-        at = skipWhitespace(html, at);
-        std::size_t next = declarationEnd(html, at);
-        if (next == at) {
-            const std::string name = startTagName(html, at);
-            if (name == "title")
-                next = findClosingTagEnd(lower, "title", at + 6);
-            else if (name == "html" || name == "meta" || name == "link" || name == "base")
-                next = startTagEnd(html, at);
-            else
-                break;
-            inHead = inHead || name != "html";
-        }
-        if (next == npos)
+    HtmlTokens tokens(html, begin);
+    while (tokens.next()) {
+        const HtmlToken& token = tokens.token();
+        if (skipWhitespace(html, head.end) < token.open || !token.closed)
             break;
-        at = head.end = next;
+        if (token.kind == HtmlToken::Kind::StartTag) {
+            inHead = inHead || !token.isNamed("html");
+            if (token.isNamed("title")) {
+                // Its text ends at its end tag.
+                if (!tokens.next() || !tokens.token().closed)
+                    break;
+            } else if (!token.isNamed("html") && !token.isNamed("meta") && !token.isNamed("link") &&
+                       !token.isNamed("base")) {
+                break;
+            }
+        } else if (token.kind != HtmlToken::Kind::Comment) {
+            break;
+        }
+        head.end = tokens.token().end;
         if (!inHead)
-            head.start = next;
+            head.start = head.end;
     }
     return head;
+}
+
+// The content of the STYLE template: what goes between a STYLE element's tags, ^0 the style sheet.
+std::string_view blankStyleContent()
+{
+    const std::string_view element = getBlankStyleElement();
+    const std::size_t start = element.find('>') + 1;
+    return element.substr(start, element.rfind('<') - start);
+}
+
+// Fails, with the reason, when the style sheet's text holds "</style" (any case), which would end
+// the element early and spill the rest into the page.
+bool endsNoStyleElement(std::string_view styleSheetText)
+{
+    if (foundation::asciiLower(styleSheetText).find("</style") == npos)
+        return true;
+    foundation::setLastError("Style Sheet Holds Style End Tag");
+    return false;
 }
 
 } // namespace
@@ -334,78 +276,88 @@ bool stringIsHtmlFile(std::string_view text)
 
 bool isHtmlDocument(std::string_view text)
 {
-    const auto lower = foundation::asciiLower(text);
-    const auto html = findTag(lower, "html");
-    if (html != npos) {
-        if (findClosingTagEnd(lower, "html", html) != npos)
-            return true;
-        const auto head = findTag(lower, "head", html);
-        if (head != npos && findClosingTagEnd(lower, "head", head) != npos)
-            return true;
-    } else if (stringIsHtmlFile(text)) {
-        // Every tag that frames a page may be left out; what it begins with says it is one.
-        return true;
+    bool html = false, htmlEnd = false, head = false, headEnd = false;
+    HtmlTokens tokens(text);
+    while (tokens.next()) {
+        const HtmlToken& tag = tokens.token();
+        const bool start = tag.kind == HtmlToken::Kind::StartTag, end = tag.kind == HtmlToken::Kind::EndTag;
+        if (tag.isNamed("html")) {
+            html = html || start;
+            htmlEnd = htmlEnd || (html && end);
+        } else if (tag.isNamed("head")) {
+            head = head || (html && start);
+            headEnd = headEnd || (head && end);
+        }
     }
+    // Without an <html> tag, every tag that frames a page may be left out; what it begins with
+    // says it is one.
+    if (html ? htmlEnd || headEnd : stringIsHtmlFile(text))
+        return true;
     foundation::setLastErrorMessage(foundation::getMessage("Not an HTML Document"));
     return false;
 }
 
+std::optional<StyleElement> findStyleElement(std::string_view html)
+{
+    HtmlTokens tokens(html);
+    while (tokens.next()) {
+        const HtmlToken& tag = tokens.token();
+        if (tag.kind != HtmlToken::Kind::StartTag || !tag.isNamed("style"))
+            continue;
+        StyleElement element{tag.open, tag.end, html.size(), html.size(), false};
+        // What follows the start tag is the element's text, which only its end tag ends.
+        if (tokens.next()) {
+            element.contentEnd = tokens.token().open;
+            element.end = tokens.token().end;
+            element.hasEndTag = true;
+        }
+        return element;
+    }
+    return std::nullopt;
+}
+
 std::string getStyleFromHtmlDocument(std::string_view html)
 {
-    const auto lower = foundation::asciiLower(html);
-    const auto tag = findOpeningTag(lower, "style", 0);
-    if (!tag)
-        return {};
-    const auto greater = lower.find('>', tag->open);
-    if (greater == npos)
-        return {};
-    const auto close = findTag(lower, "/style", greater + 1);
-    if (close == npos)
-        return {};
-    return std::string(html.substr(greater + 1, close - greater - 1));
+    const auto element = findStyleElement(html);
+    return element ? std::string(html.substr(element->contentStart, element->contentEnd - element->contentStart))
+                   : std::string();
 }
 
 std::optional<std::string> makeStyleHeader(std::string_view styleSheetText)
 {
-    if (foundation::asciiLower(styleSheetText).find("</style") != npos) {
-        foundation::setLastError("Style Sheet Holds Style End Tag");
+    if (!endsNoStyleElement(styleSheetText))
         return std::nullopt;
-    }
     return foundation::substitute(getBlankStyleElement(), {styleSheetText});
 }
 
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element)
 {
-    const auto lower = foundation::asciiLower(html);
     const std::string_view lineEnd = lineEndOf(html);
-    if (const auto tag = findOpeningTag(lower, "style", 0)) {
-        const auto end = findClosingTagEnd(lower, "style", tag->name + 5);
-        if (end != npos) {
-            // The frame and the blanks in front of the element that an earlier save put there go
-            // with the element they framed, so that saving again and again adds nothing. A lone
-            // carriage return in the frame's place is the frame of older saves, which framed the
-            // element so in every page.
-            std::string_view before = html.substr(0, tag->open);
-            std::string_view after = html.substr(end);
-            const std::string_view blanks = element.substr(0, element.find('<'));
-            for (const std::string_view earlier : {lineEnd, std::string_view("\r")}) {
-                const std::string frame = std::string(earlier) + std::string(blanks);
-                if (before.ends_with(frame)) {
-                    before.remove_suffix(frame.size());
-                    break;
-                }
+    if (const auto style = findStyleElement(html)) {
+        // The frame and the blanks in front of the element that an earlier save put there go
+        // with the element they framed, so that saving again and again adds nothing. A lone
+        // carriage return in the frame's place is the frame of older saves, which framed the
+        // element so in every page.
+        std::string_view before = html.substr(0, style->start);
+        std::string_view after = html.substr(style->end);
+        const std::string_view blanks = element.substr(0, element.find('<'));
+        for (const std::string_view earlier : {lineEnd, std::string_view("\r")}) {
+            const std::string frame = std::string(earlier) + std::string(blanks);
+            if (before.ends_with(frame)) {
+                before.remove_suffix(frame.size());
+                break;
             }
-            if (after.starts_with(lineEnd))
-                after.remove_prefix(lineEnd.size());
-            else if (after.starts_with('\r'))
-                after.remove_prefix(1);
-            return framed(before, element, after, lineEnd);
         }
+        if (after.starts_with(lineEnd))
+            after.remove_prefix(lineEnd.size());
+        else if (after.starts_with('\r'))
+            after.remove_prefix(1);
+        return framed(before, element, after, lineEnd);
     }
-    if (findTag(lower, "head") == npos && stringIsHtmlFile(html)) {
+    if (!findTag(html, "head") && stringIsHtmlFile(html)) {
         // After the head's elements that a page without a <head> tag begins with, and so before
         // its first content, where a browser still reads the element as the head's.
-        const std::size_t at = findImpliedHead(html, lower).end;
+        const std::size_t at = findImpliedHead(html).end;
         return framed(html.substr(0, at), element, html.substr(at), lineEnd);
     }
     return putIntoHtmlHead(html, element);
@@ -413,49 +365,52 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
 
 std::optional<std::string> putIntoHtmlHead(std::string_view html, std::string_view element)
 {
-    const auto lower = foundation::asciiLower(html);
     const std::string_view lineEnd = lineEndOf(html);
-    const auto head = findTag(lower, "head");
-    if (head == npos && stringIsHtmlFile(html)) {
-        const std::size_t at = findImpliedHead(html, lower).start;
+    const auto head = findTag(html, "head");
+    if (!head && stringIsHtmlFile(html)) {
+        const std::size_t at = findImpliedHead(html).start;
         return framed(html.substr(0, at), element, html.substr(at), lineEnd);
     }
-    const auto headEnd = head == npos ? npos : lower.find('>', head);
-    if (headEnd == npos) {
+    if (!head) {
         foundation::setLastError("HTML Document Has No Head");
         return std::nullopt;
     }
-    return framed(html.substr(0, headEnd + 1), element, html.substr(headEnd + 1), lineEnd);
+    return framed(html.substr(0, head->end), element, html.substr(head->end), lineEnd);
 }
 
-bool hasHtmlTag(std::string_view html, std::string_view name)
-{
-    return findTag(foundation::asciiLower(html), name) != npos;
-}
+bool hasHtmlTag(std::string_view html, std::string_view name) { return findTag(html, name).has_value(); }
 
 std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText)
 {
-    const auto element = makeStyleHeader(styleSheetText);
-    if (!element)
+    if (!endsNoStyleElement(styleSheetText))
         return std::nullopt;
-    return putStyleIntoHtmlDocument(html, *element);
+    const auto style = findStyleElement(html);
+    if (!style)
+        return putStyleIntoHtmlDocument(html, foundation::substitute(getBlankStyleElement(), {styleSheetText}));
+    // Only the element's content changes: its start tag keeps what the page's author wrote there
+    // (a media, a type, a nonce), and its end tag and all around it stay as they are.
+    const std::string content = withLineEnds(foundation::substitute(blankStyleContent(), {styleSheetText}),
+                                             lineEndOf(html));
+    std::string out;
+    out.reserve(html.size() + content.size());
+    out += html.substr(0, style->contentStart);
+    out += content;
+    out += html.substr(style->contentEnd);
+    return out;
 }
 
 std::string deleteStyleLinkFromHtmlDocument(std::string_view html)
 {
-    const auto lower = foundation::asciiLower(html);
-    for (auto tag = findOpeningTag(lower, "link", 0); tag; tag = findOpeningTag(lower, "link", tag->name + 1)) {
-        const auto attributesStart = tag->name + 4;
-        const auto greater = lower.find('>', attributesStart);
-        if (greater == npos)
-            break;
-        if (!linksStyleSheet(std::string_view(lower).substr(attributesStart, greater - attributesStart)))
+    HtmlTokens tokens(html);
+    while (tokens.next()) {
+        const HtmlToken& tag = tokens.token();
+        if (tag.kind != HtmlToken::Kind::StartTag || !tag.isNamed("link") || !linksStyleSheet(tag))
             continue;
-        if (greater - tag->open + 1 > longestLinkElement)
+        if (tag.end - tag.open > longestLinkElement)
             break;
-        std::string out(html.substr(0, tag->open));
+        std::string out(html.substr(0, tag.open));
         out += lineEndOf(html);
-        out += html.substr(greater + 1);
+        out += html.substr(tag.end);
         return out;
     }
     return std::string(html);

@@ -6,8 +6,9 @@
 
 // The HTML the program reads and writes: the style sheet inside an HTML document's STYLE element,
 // and the LINK element that ties an HTML document to a style-sheet file. These routines work on
-// text only and know nothing of HTML beyond the few tags they look for; tag names match in any
-// letter case. They neither read nor write files: the caller reads the HTML document, hands its
+// text only and know nothing of HTML beyond the few tags they look for, which they find where a
+// browser's tokenizer finds them (html_tags.h): never inside a comment, an attribute value or the
+// text of a SCRIPT, STYLE, TEXTAREA, TITLE or the like; tag names match in any letter case. They neither read nor write files: the caller reads the HTML document, hands its
 // text here and writes the answer back.
 //
 // A routine that answers std::nullopt has failed and left the reason in the error holder as a
@@ -36,22 +37,34 @@ bool stringIsHtmlFile(std::string_view text);
 // Document" and answers false.
 bool isHtmlDocument(std::string_view text);
 
-// The content of the first STYLE element, exactly as it stands between its opening tag's ">" and
-// its "</style"; the empty text when there is no STYLE element or it is never closed.
+// The page's STYLE element, the first a browser finds: its start tag's "<", its content from one
+// past that tag's ">" to its end tag's "<", and one past the end tag's ">". An element without its
+// end tag holds the rest of the page, as in a browser: its content and its end are the page's end.
+struct StyleElement {
+    std::size_t start;
+    std::size_t contentStart;
+    std::size_t contentEnd;
+    std::size_t end;
+    bool hasEndTag;
+};
+std::optional<StyleElement> findStyleElement(std::string_view html);
+
+// The content of the page's STYLE element, exactly as it stands; the empty text when there is none.
 std::string getStyleFromHtmlDocument(std::string_view html);
 
 // The STYLE element holding a style sheet. Fails when the style sheet's text holds "</style"
 // (any case), which would end the element early and spill the rest into the page.
 std::optional<std::string> makeStyleHeader(std::string_view styleSheetText);
 
-// The HTML text with `element` in place of its first STYLE element (from its "<" through its
-// closing tag's ">"), on lines of its own; without a closed STYLE element, `element` goes right
-// after the <head> tag (any case, with or without attributes), or, in an HTML document without
-// one, after the title, meta, link and base elements it begins with, before its first content.
-// The element and the line ends around it are written in the page's line ends: its first one, LF
-// when it has none. Fails, in a text that is no HTML document and has no <head> tag, with the
-// reason "HTML Document Has No Head". Putting the same element in again gives the same text: the
-// frame an earlier call left around the element is replaced with it.
+// The HTML text with `element` in place of its STYLE element (from its "<" through its end tag's
+// ">", or to the end of the page when it has no end tag), on lines of its own; without a STYLE
+// element, `element` goes right after the <head> tag (any case, with or without attributes), or, in
+// an HTML document without one, after the title, meta, link and base elements it begins with,
+// before its first content. The element and the line ends around it are written in the page's line
+// ends (CR LF or LF as its first line end, a lone CR in a page of lone CRs, LF in a page of none).
+// Fails, in a text that is no HTML document and has no <head> tag, with the reason "HTML Document
+// Has No Head". Putting the same element in again gives the same text: the frame an earlier call
+// left around the element is replaced with it.
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element);
 
 // The HTML text with `element` right after its <head> tag (any case, with or without attributes),
@@ -60,16 +73,18 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
 // and has no <head> tag, with the reason "HTML Document Has No Head".
 std::optional<std::string> putIntoHtmlHead(std::string_view html, std::string_view element);
 
-// Whether the HTML text holds a tag of that name (given in lower case), with or without attributes.
+// Whether the HTML text holds a start tag of that name (given in lower case).
 bool hasHtmlTag(std::string_view html, std::string_view name);
 
-// makeStyleHeader, then putStyleIntoHtmlDocument: what saving an embedded style sheet and the
-// Embed command write into the HTML document.
+// What saving an embedded style sheet and the Embed command write into the HTML document: the
+// style sheet as the content of its STYLE element, in the page's line ends, the element's tags and
+// everything else kept as they are; in a page without a STYLE element, the element that
+// makeStyleHeader makes, put in as putStyleIntoHtmlDocument puts it. Fails as they fail.
 std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText);
 
 // The HTML text without its first LINK element that links a style sheet (rel holding
-// "stylesheet"), replaced by a line end of the page's. LINK elements of any other kind stay, and so does
-// everything when that element is longer than 300 characters.
+// "stylesheet"), replaced by a line end of the page's. LINK elements of any other kind stay, and so
+// does everything when that element is longer than 300 characters.
 std::string deleteStyleLinkFromHtmlDocument(std::string_view html);
 
 // The LINK element for the style-sheet file at `styleSheetPath`, as seen from the HTML document
@@ -78,7 +93,7 @@ std::string deleteStyleLinkFromHtmlDocument(std::string_view html);
 std::string makeStyleLinkElement(std::string_view htmlPath, std::string_view styleSheetPath);
 
 // The HTML document's text linked to the style sheet: its first style-sheet LINK removed and the
-// new LINK element put in (in place of the first STYLE element, or into the head). Fails with
+// new LINK element put in (in place of its STYLE element, or into the head). Fails with
 // "Not an HTML Document" when stringIsHtmlFile says it is none, or as putStyleIntoHtmlDocument
 // fails.
 std::optional<std::string> linkPageToStyleSheet(std::string_view html, std::string_view htmlPath,

@@ -196,6 +196,17 @@ TEST(PreviewAddresses, ThePageLinksTheTemporaryStyleSheetAndKeepsItsOwnLinksReso
                          "<link rel=icon href=i.png>\r\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"" +
                              css + "\">\r\n\r\n\r\n<img src=\"a.png\">\r\n");
 
+    // Only the elements a browser finds count: none in a comment or a script.
+    const auto hidden = linkPreviewPage("<!-- <head><base href=\"http://old/\"><link rel=stylesheet href=old.css>"
+                                        "<style>p {}</style> -->\n<html><head><script>document.write('<base "
+                                        "href=\"http://x/\">')</script></head></html>",
+                                        css, base);
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(*hidden, "<!-- <head><base href=\"http://old/\"><link rel=stylesheet href=old.css><style>p {}</style> "
+                       "-->\n<html><head>\n<BASE HREF=\"file:///home/me/docs/\">\n\n<LINK REL=STYLESHEET "
+                       "TYPE=\"text/css\" HREF=\"" +
+                           css + "\">\n\n<script>document.write('<base href=\"http://x/\">')</script></head></html>");
+
     // A page with a base of its own keeps it.
     const auto own = linkPreviewPage("<HTML><HEAD><BASE HREF=\"http://x/\"></HEAD></HTML>", css, base);
     ASSERT_TRUE(own);

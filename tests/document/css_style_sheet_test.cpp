@@ -257,12 +257,12 @@ TEST_F(StyleSheetDocument, TheStyleSheetOfAnHtmlDocumentIsOpenedAndSavedBackInto
     ASSERT_TRUE(sheet->save());
     EXPECT_FALSE(sheet->isDirty());
     const std::string saved = read(path("page.html"));
-    const auto styleStart = page.find("<style");
-    const auto styleEnd = page.find("</STYLE>") + 8;
-    // Everything but the STYLE element is as it was; the element holds the header and the sheet.
-    EXPECT_TRUE(saved.starts_with(page.substr(0, styleStart))) << saved;
-    EXPECT_TRUE(saved.ends_with(page.substr(styleEnd))) << saved;
-    EXPECT_NE(saved.find("<STYLE TYPE=\"text/css\">\n     " + header), std::string::npos) << saved;
+    const auto contentStart = page.find("<style type=\"text/css\">") + 23;
+    const auto contentEnd = page.find("</STYLE>");
+    // Everything but the STYLE element's content is as it was; the content is the header and the
+    // sheet.
+    EXPECT_TRUE(saved.starts_with(page.substr(0, contentStart) + "\n     " + header)) << saved;
+    EXPECT_TRUE(saved.ends_with("}\n    " + page.substr(contentEnd))) << saved;
 
     // Read back, the header is recognised again and the statements are the same.
     const auto again = opened("page.html", saved);
@@ -270,6 +270,36 @@ TEST_F(StyleSheetDocument, TheStyleSheetOfAnHtmlDocumentIsOpenedAndSavedBackInto
     again->makeDirty();
     ASSERT_TRUE(again->save());
     EXPECT_EQ(read(path("page.html")), saved);
+}
+
+// A STYLE element without its end tag holds the rest of the page, as in a browser: the user is told
+// so, and saving writes the style sheet there, with no second element beside it.
+TEST_F(StyleSheetDocument, AStyleElementWithoutItsEndTagIsToldOfAndSavedWhereItStands)
+{
+    const std::string open = "<html><head><title>T</title><style media=\"screen\">\nP { color: red }\n</head>\n";
+    const auto sheet = opened("open.html", open);
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{"2: " + reason("Open HTML Document?"),
+                                                      "0: " + reason("Style Element Not Closed")}));
+    ASSERT_EQ(printed(*sheet).size(), 2u);
+    EXPECT_EQ(printed(*sheet).front(), "P\r\n{color: red}");
+
+    sheet->makeDirty();
+    ASSERT_TRUE(sheet->save());
+    const std::string saved = read(path("open.html"));
+    EXPECT_TRUE(saved.starts_with("<html><head><title>T</title><style media=\"screen\">\n     " + header)) << saved;
+    EXPECT_EQ(saved.find("<style", 1), saved.rfind("<style")) << saved;
+    // Opened and saved again, the page stays as it is.
+    alerts.shown.clear();
+    const auto again = opened("open.html", saved);
+    EXPECT_EQ(alerts.shown.size(), 2u);
+    EXPECT_EQ(printed(*again), printed(*sheet));
+    again->makeDirty();
+    ASSERT_TRUE(again->save());
+    EXPECT_EQ(read(path("open.html")), saved);
+    // A revert asks nothing, and tells nothing again.
+    alerts.shown.clear();
+    ASSERT_TRUE(again->revert());
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 TEST_F(StyleSheetDocument, WhatAStyleElementLeavesOpenIsClosedWhereTheElementEnds)
@@ -575,6 +605,13 @@ TEST_F(StyleSheetDocument, EmbeddingWritesTheSheetWithoutItsHeaderIntoTheChosenD
                                        "<title>T</title></head><body></body></html>");
     EXPECT_FALSE(sheet->isEmbedded());
     EXPECT_TRUE(sheet->isDirty());
+    // Into the STYLE element a browser finds, which keeps its tags.
+    write("styled.html", "<!-- <style>old</style> --><html><head><style media=\"print\">old</style></head></html>");
+    dialogs.chosen.push_back(path("styled.html"));
+    ASSERT_TRUE(sheet->embedStyleSheet());
+    EXPECT_EQ(
+        read(path("styled.html")),
+        "<!-- <style>old</style> --><html><head><style media=\"print\">\n     P\n{a: b}\n    </style></head></html>");
 
     // Cancelled: nothing; a file that is no page and has neither STYLE nor head: a message, and the
     // file as it was.

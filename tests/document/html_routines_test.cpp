@@ -101,13 +101,12 @@ TEST_F(HtmlRoutines, TakesTheStyleBetweenTheTagsInItsOwnCase)
         {"<html><head><style type=\"text/css\" media=\"screen\">\n P {Color: Red}\n</STYLE></head>",
          "\n P {Color: Red}\n"},
         {"<style>P {a: b}</style>", "P {a: b}"},
-        {"<head>< \n style>P {a: b}</style\n></head>", "P {a: b}"},
+        {"<head><style>P {a: b}</style\n></head>", "P {a: b}"},
         // "style" inside the style sheet is no closing tag.
         {"<style>.style > p {font-style: italic}</style>", ".style > p {font-style: italic}"},
         {"<link rel=stylesheet href=style.css><style>P {a: b}</style>", "P {a: b}"},
         {"<style></style>", ""},
         {"<html><head></head></html>", ""},
-        {"<style>P {a: b}", ""},
         {"", ""},
         // A tag whose name only begins with "style" is no STYLE tag.
         {"<html><head><style-sheet>a</style-sheet><style<x><style>P {a: b}</style>", "P {a: b}"},
@@ -128,8 +127,8 @@ TEST_F(HtmlRoutines, ReplacesTheFirstStyleElementOrPutsOneIntoTheHead)
         {"<html><head><title>t</title></head>", "<html><head>\n" + lfStyleElement + "\n<title>t</title></head>"},
         {"<HTML><HEAD profile=\"p\"><TITLE>t</TITLE>",
          "<HTML><HEAD profile=\"p\">\n" + lfStyleElement + "\n<TITLE>t</TITLE>"},
-        // An unclosed STYLE element is not replaced; the head gets the new one.
-        {"<head><style>open", "<head>\n" + lfStyleElement + "\n<style>open"},
+        // A STYLE element without its end tag holds the rest of the page, which the new one replaces.
+        {"<head><style>open</head>", "<head>\n" + lfStyleElement + "\n"},
         {"<head><style-sheet>a</style-sheet><style>old</style>",
          "<head><style-sheet>a</style-sheet>\n" + lfStyleElement + "\n"},
         // Without a <head> tag, the element goes where a browser's head ends: after the title,
@@ -178,35 +177,99 @@ TEST_F(HtmlRoutines, MakesTheStyleElementAndRefusesAStyleSheetThatWouldCloseIt)
     }
 }
 
-TEST_F(HtmlRoutines, TheStyleSheetAndTheLinesAddedTakeThePagesLineEnds)
+// The style sheet as saving prints it (its line ends CR LF), and what a page's STYLE element holds
+// once it is saved there, in the page's line ends `nl`.
+const std::string printedSheet = "/* h */\r\n\r\nP\r\n{a: b}";
+std::string savedContent(const std::string& nl)
 {
-    // The printed sheet's line ends are CR LF; in the page they are the page's first line end's.
-    const std::string sheet = "/* h */\r\n\r\nP\r\n{a: b}";
+    return nl + "     /* h */" + nl + nl + "P" + nl + "{a: b}" + nl + "    ";
+}
+std::string savedElement(const std::string& nl) { return " <STYLE TYPE=\"text/css\">" + savedContent(nl) + "</STYLE>"; }
+
+// The page's own STYLE element is the one a browser applies: none inside a comment, an attribute
+// value, or the text of an element that holds text only. Saving writes only its content, and the
+// rest of the page comes back byte for byte.
+TEST_F(HtmlRoutines, APageKeepsAllButTheContentOfTheStyleElementABrowserFinds)
+{
+    const std::string lf = savedContent("\n");
     struct Case {
-        std::string html, expected;
+        std::string page, style, saved;
     };
     const Case cases[] = {
-        {"<head>\r\n<title>T</title>\r\n</head>\r\n",
-         "<head>\r\n <STYLE TYPE=\"text/css\">\r\n     /* h */\r\n\r\nP\r\n{a: b}\r\n    </STYLE>\r\n\r\n"
-         "<title>T</title>\r\n</head>\r\n"},
-        {"<head>\n<style>\nold\n</style>\n</head>\n",
-         "<head>\n\n <STYLE TYPE=\"text/css\">\n     /* h */\n\nP\n{a: b}\n    </STYLE>\n</head>\n"},
-        {"<!DOCTYPE html>\n<title>T</title>\n<p>x\n",
-         "<!DOCTYPE html>\n<title>T</title>\n <STYLE TYPE=\"text/css\">\n     /* h */\n\nP\n{a: b}\n    </STYLE>\n\n"
-         "<p>x\n"},
-        // A page of mixed line ends follows its first; its own line ends stay as they are.
-        {"<head>\n</head>\r\n<p>x\r\n",
-         "<head>\n <STYLE TYPE=\"text/css\">\n     /* h */\n\nP\n{a: b}\n    </STYLE>\n\n</head>\r\n<p>x\r\n"},
-        // The lone carriage returns that framed the element in an LF page before go with it.
-        {"<head>\r <STYLE TYPE=\"text/css\">\r     old\r    </STYLE>\r\n</head>\n",
-         "<head>\n <STYLE TYPE=\"text/css\">\n     /* h */\n\nP\n{a: b}\n    </STYLE>\n\n</head>\n"},
+        // What only looks like a STYLE element.
+        {"<!-- <style>old {color: green}</style> -->\n<html><head><style>p {}</style></head></html>", "p {}",
+         "<!-- <style>old {color: green}</style> -->\n<html><head><style>" + lf + "</style></head></html>"},
+        {"<head><script>var s = \"<style>p{}</style>\";</script><style>q {}</style></head>", "q {}",
+         "<head><script>var s = \"<style>p{}</style>\";</script><style>" + lf + "</style></head>"},
+        {"<title data-x=\"<style>x {}</style>\">T</title><p title=<style>>p<style>q {}</style>", "q {}",
+         "<title data-x=\"<style>x {}</style>\">T</title><p title=<style>>p<style>" + lf + "</style>"},
+        {"<textarea><style>x {}</style></textarea><TITLE><style>x</Title><xmp><style></xmp><noscript><style></noscript>"
+         "<iframe><style></iframe><noembed><style></noembed><noframes><style></noframes><style>q {}</style>",
+         "q {}",
+         "<textarea><style>x {}</style></textarea><TITLE><style>x</Title><xmp><style></xmp><noscript><style></noscript>"
+         "<iframe><style></iframe><noembed><style></noembed><noframes><style></noframes><style>" +
+             lf + "</style>"},
+        // A script hidden in a comment holds a SCRIPT element of its own, whose end tag ends nothing.
+        {"<script><!--\ndocument.write(\"<script>f()</script>\");\n<style>x {}</style>\n//--></script>"
+         "<style>q {}</style>",
+         "q {}",
+         "<script><!--\ndocument.write(\"<script>f()</script>\");\n<style>x {}</style>\n//--></script>"
+         "<style>" +
+             lf + "</style>"},
+        // Comments end where a browser ends them.
+        {"<!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>q {}</style>", "q {}",
+         "<!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>" + lf + "</style>"},
+        {"<head>< style>x {}</style></head>", "", "<head>\n" + savedElement("\n") + "\n< style>x {}</style></head>"},
+        // The start and end tags stay as written: what the start tag says still holds.
+        {"<head><style media=\"print\" title=\"a>b\" nonce=x>q {}</STYLE foo=\">\">\n</head>", "q {}",
+         "<head><style media=\"print\" title=\"a>b\" nonce=x>" + lf + "</STYLE foo=\">\">\n</head>"},
+        {"<style>a::after {content: \"</styles>\"}</style\n>", "a::after {content: \"</styles>\"}",
+         "<style>" + lf + "</style\n>"},
+        // Without a STYLE element, one goes into the head a browser finds, and nowhere else.
+        {"<!-- <style>x {}</style> <head> -->\n<html><body>x</body></html>", "",
+         "<!-- <style>x {}</style> <head> -->\n<html>\n" + savedElement("\n") + "\n<body>x</body></html>"},
+        {"<html><meta content=\"<head>\"><head></head>", "",
+         "<html><meta content=\"<head>\"><head>\n" + savedElement("\n") + "\n</head>"},
+        // Without its end tag, the element holds the rest of the page, which the style sheet takes.
+        {"<html><head><style>p {}\n</head><body>x</body></html>", "p {}\n</head><body>x</body></html>",
+         "<html><head><style>" + lf},
+        {"<style <head>p {}", "p {}", "<style <head>" + lf},
+        // The page's line ends: its first one, or a lone carriage return in a page that has only
+        // those. The lone carriage returns an older save framed the element with stay outside it.
+        {"<html>\r<head>\r<style>\rp {}\r</style>\r</head>\r</html>\r", "\rp {}\r",
+         "<html>\r<head>\r<style>" + savedContent("\r") + "</style>\r</head>\r</html>\r"},
+        {"<head>\r\n<style>\np {}\n</style>\n", "\np {}\n", "<head>\r\n<style>" + savedContent("\r\n") + "</style>\n"},
+        {"<head>\r <STYLE TYPE=\"text/css\">\r     old\r    </STYLE>\r\n</head>\n", "\r     old\r    ",
+         "<head>\r <STYLE TYPE=\"text/css\">" + lf + "</STYLE>\r\n</head>\n"},
+        {"<head>\r</head>", "", "<head>\r" + savedElement("\r") + "\r\r</head>"},
+        {"<head>\r\n<title>T</title>\r\n</head>\r\n", "",
+         "<head>\r\n" + savedElement("\r\n") + "\r\n\r\n<title>T</title>\r\n</head>\r\n"},
+        {"<!DOCTYPE html>\n<title>T</title>\n<p>x\n", "",
+         "<!DOCTYPE html>\n<title>T</title>\n" + savedElement("\n") + "\n\n<p>x\n"},
     };
     for (const auto& c : cases) {
-        const auto result = embedStyleSheetInHtmlDocument(c.html, sheet);
-        ASSERT_TRUE(result) << c.html;
-        EXPECT_EQ(*result, c.expected);
-        EXPECT_EQ(embedStyleSheetInHtmlDocument(*result, sheet), *result) << c.html;
+        SCOPED_TRACE(c.page);
+        EXPECT_EQ(getStyleFromHtmlDocument(c.page), c.style);
+        const auto saved = embedStyleSheetInHtmlDocument(c.page, printedSheet);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(*saved, c.saved);
+        // Saved again, as every save does, the page changes no more.
+        EXPECT_EQ(embedStyleSheetInHtmlDocument(*saved, printedSheet), *saved);
     }
+
+    // An end tag that the page's end cuts off still ends the content; "</style" and nothing after
+    // it is text.
+    for (const std::string page : {"<style>p {}", "<style>p {}</style"}) {
+        const auto open = findStyleElement(page);
+        ASSERT_TRUE(open);
+        EXPECT_FALSE(open->hasEndTag);
+        EXPECT_EQ(open->contentEnd, page.size());
+    }
+    const auto cutOff = findStyleElement("<style>p {}</style title=\"a");
+    ASSERT_TRUE(cutOff);
+    EXPECT_TRUE(cutOff->hasEndTag);
+    EXPECT_EQ(cutOff->contentEnd, 11u);
+    EXPECT_FALSE(findStyleElement("<!-- <style>p {}</style> -->"));
 
     EXPECT_EQ(deleteStyleLinkFromHtmlDocument("<head>\n<link rel=stylesheet href=a.css></head>\n"),
               "<head>\n\n</head>\n");
@@ -226,6 +289,10 @@ TEST_F(HtmlRoutines, DeletesOnlyALinkToAStyleSheet)
         {"<link href=\"a.css\" rel=\"preload\"><link rel=\"stylesheets\">",
          "<link href=\"a.css\" rel=\"preload\"><link rel=\"stylesheets\">"},
         {"<p>no links</p>", "<p>no links</p>"},
+        // Only a LINK element a browser finds, and all of it.
+        {"<!-- <link rel=stylesheet href=old.css> --><script>'<link rel=stylesheet>'</script>"
+         "<link rel=stylesheet title=\"a>b\" href=a.css><p>",
+         "<!-- <link rel=stylesheet href=old.css> --><script>'<link rel=stylesheet>'</script>\n<p>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(deleteStyleLinkFromHtmlDocument(c.html), c.expected) << c.html;

@@ -6,15 +6,17 @@
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_style_sheet_window.h"
-#include "ui/shell/shell_fixture.h"
+#include "ui/views/property_pages_fixture.h"
 
 using namespace vellicor;
 
 namespace {
 
+const std::string question = "This is an HTML Document. Do you want to edit the style sheet in its HEAD?";
+
 // The style sheet of an HTML page, opened from the real application as the user opens it: the
-// question answered, a target picked, the page saved; then the page on disk, byte for byte.
-class HtmlPageTest : public test::ShellTest {
+// question answered, a value changed, the page saved; then the page on disk, byte for byte.
+class HtmlPageTest : public test::PropertyPages {
 protected:
     static std::string read(const std::string& path)
     {
@@ -23,15 +25,24 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    // Starts the application on the page, answering its question and any note after it; answers
+    // what they said.
+    std::vector<std::string> openPage(const std::string& page, int notes = 0)
+    {
+        std::vector<std::string> said(1 + notes);
+        for (std::string& text : said)
+            test::answerAlert(text);
+        start(page);
+        EXPECT_TRUE(test::frontStyleSheetWindow());
+        return said;
+    }
 };
 
-// The sheet as the program writes it after "CSS2" is picked, in the page's line ends `nl`: the
-// STYLE element and its header comment, then the rule kept from the page.
-std::string savedStyle(const std::string& nl, const std::string& rule)
+// The content of the page's STYLE element once the sheet is saved there, in the page's line ends
+// `nl`: the header comment, then the rule.
+std::string savedContent(const std::string& nl, const std::string& rule)
 {
-    return " <STYLE TYPE=\"text/css\">" + nl +
-           "     /* Created using Vellicor from Tindermoor CSS2 { 2 2 512 620 } */" + nl + nl + rule + nl +
-           "    </STYLE>";
+    return nl + "     /* Created using Vellicor from Tindermoor CSS2 { 2 2 512 620 } */" + nl + nl + rule + nl + "    ";
 }
 
 TEST_F(HtmlPageTest, APageOpensAsOneAndOnlyItsStyleChangesInItsOwnLineEnds)
@@ -45,36 +56,83 @@ TEST_F(HtmlPageTest, APageOpensAsOneAndOnlyItsStyleChangesInItsOwnLineEnds)
         {"an HTML5 page without <html>, LF",
          "<!DOCTYPE html>\n<meta charset=\"utf-8\">\n<title>Notes</title>\n<style>\np { color: red }\n</style>\n"
          "<p>Hello\n",
-         "<!DOCTYPE html>\n<meta charset=\"utf-8\">\n<title>Notes</title>\n\n" + savedStyle(lf, "p\n{color: red}") +
-             "\n<p>Hello\n"},
+         "<!DOCTYPE html>\n<meta charset=\"utf-8\">\n<title>Notes</title>\n<style>" +
+             savedContent(lf, "p\n{color: red}") + "</style>\n<p>Hello\n"},
         {"a page with <html> and <head>, LF",
          "<html>\n<head>\n<title>Notes</title>\n<style>\np { color: red }\n</style>\n</head>\n<body><p>Hello</body>\n"
          "</html>\n",
-         "<html>\n<head>\n<title>Notes</title>\n\n" + savedStyle(lf, "p\n{color: red}") +
-             "\n</head>\n<body><p>Hello</body>\n</html>\n"},
+         "<html>\n<head>\n<title>Notes</title>\n<style>" + savedContent(lf, "p\n{color: red}") +
+             "</style>\n</head>\n<body><p>Hello</body>\n</html>\n"},
         {"an HTML5 page without <html>, <head> or <style>, LF",
          "<!doctype html>\n<title>Notes</title>\n<link rel=icon href=i.png>\n<p>Hello\n",
-         "<!doctype html>\n<title>Notes</title>\n<link rel=icon href=i.png>\n" + savedStyle(lf, "") + "\n\n<p>Hello\n"},
+         "<!doctype html>\n<title>Notes</title>\n<link rel=icon href=i.png>\n <STYLE TYPE=\"text/css\">" +
+             savedContent(lf, "") + "</STYLE>\n\n<p>Hello\n"},
         {"an HTML5 page without <html>, CR LF",
          "<!DOCTYPE html>\r\n<title>Notes</title>\r\n<style>\r\np { color: red }\r\n</style>\r\n<p>Hello\r\n",
-         "<!DOCTYPE html>\r\n<title>Notes</title>\r\n\r\n" + savedStyle(crlf, "p\r\n{color: red}") +
-             "\r\n<p>Hello\r\n"},
+         "<!DOCTYPE html>\r\n<title>Notes</title>\r\n<style>" + savedContent(crlf, "p\r\n{color: red}") +
+             "</style>\r\n<p>Hello\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = writeFile("page.html", c.page);
-        std::string question;
-        test::answerAlert(question);
-        start(path);
-        EXPECT_EQ(question, "This is an HTML Document. Do you want to edit the style sheet in its HEAD?");
-        auto* window = test::frontStyleSheetWindow();
-        ASSERT_TRUE(window);
-
-        auto* targets = qobject_cast<QComboBox*>(window->findWindowItem("Targetted Browsers").widget());
+        EXPECT_EQ(openPage(path), std::vector<std::string>{question});
+        auto* targets = qobject_cast<QComboBox*>(window().findWindowItem("Targetted Browsers").widget());
         targets->setCurrentIndex(1);
         emit targets->activated(1);
-        choose("Save");
+        ShellTest::choose("Save");
         EXPECT_EQ(read(path), c.saved);
+        closeApplication();
+    }
+}
+
+// The page's own STYLE element is the one that changes, as a browser finds it; its start tag stays
+// as written, and so does every byte around its content, whatever the page looks like.
+TEST_F(HtmlPageTest, AValueChangedIsSavedIntoTheStyleElementABrowserFindsAndNowhereElse)
+{
+    const std::string notClosed = "The STYLE element of this HTML document has no end tag: as in a browser, its "
+                                  "style sheet runs to the end of the document, and saving writes the style sheet "
+                                  "there.";
+    struct Case {
+        const char* what;
+        std::string before, style, after; // the page: what stands around the STYLE element's content
+        int notes;
+        std::string nl;
+    };
+    const Case cases[] = {
+        {"a comment and a script holding STYLE tags before the real one",
+         "<html><head>\n<!-- <style>h1 {margin: 1px}</style> -->\n<script>var s = \"<style>h1{}</style>\";</script>\n"
+         "<style media=\"print\" nonce=\"r4nd\">",
+         "\nh1 { color: red }\n", "</style>\n</head><body><textarea><style></textarea></body></html>\n", 0, "\n"},
+        {"a page of lone carriage returns", "<html>\r<head>\r<title>T</title>\r<STYLE type=\"text/css\">",
+         "\rh1 { color: red }\r", "</STYLE>\r</head>\r</html>\r", 0, "\r"},
+        {"a STYLE element without its end tag", "<!DOCTYPE html>\r\n<title>T</title>\r\n<style>",
+         "\r\nh1 { color: red }\r\n", "", 1, "\r\n"},
+        {"a page beginning with \"<style <head>\"", "<style <head>", "h1 { color: red }", "", 1, "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = writeFile("page.html", c.before + c.style + c.after);
+        std::vector<std::string> said = {question};
+        if (c.notes)
+            said.push_back(notClosed);
+        EXPECT_EQ(openPage(path, c.notes), said);
+        clickTab("Margin");
+        type("Margin All Property", "7");
+        ShellTest::choose("Save");
+        const std::string rule = "h1" + c.nl + "{color: red;" + c.nl + "margin: 7px}";
+        const std::string header = "/* Created using Vellicor from Tindermoor CSS1 { 2 2 512 620 } */";
+        EXPECT_EQ(read(path), c.before + c.nl + "     " + header + c.nl + c.nl + rule + c.nl + "    " + c.after);
+
+        // Opened again, the page holds the same one rule, and saves as it did.
+        const std::string saved = read(path);
+        closeApplication();
+        EXPECT_EQ(openPage(path, c.notes), said);
+        EXPECT_EQ(item("The Selectors").getItemList(), std::vector<std::string>{"h1"});
+        clickTab("Margin");
+        type("Margin All Property", "8");
+        type("Margin All Property", "7");
+        ShellTest::choose("Save");
+        EXPECT_EQ(read(path), saved);
         closeApplication();
     }
 }

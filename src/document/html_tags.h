@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The tags of an HTML page where a browser's tokenizer finds them, for the routines that find the
+// STYLE, HEAD, LINK and BASE elements of a page. A "<" inside a comment, a doctype, a quoted or
+// unquoted attribute value, or the text of an element that holds text only (SCRIPT, STYLE,
+// TEXTAREA, TITLE, XMP, IFRAME, NOEMBED, NOFRAMES, NOSCRIPT, PLAINTEXT) begins no tag there, as it
+// begins none in a browser; the text of such an element ends only at its own end tag.
+//
+// White space is the program's own (syntax::isWhitespace), which reading folds into blanks, so that
+// a page's text and the text reading made of it hold their tags in the same places. Character
+// references are not decoded; the tree a browser builds from the tags (implied and foreign
+// elements, templates) is no part of this.
+namespace vellicor::document {
+
+struct HtmlToken {
+    enum class Kind {
+        StartTag,
+        EndTag,
+        // A comment, a doctype, or what a browser reads as a comment ("<!x...>", "<?...>", "</1>").
+        Comment,
+    };
+    Kind kind = Kind::Comment;
+    std::size_t open = 0; // its "<"
+    std::size_t end = 0; // one past its ">"; the end of the page when the page ends inside it
+    bool closed = true; // whether its ">" (a comment's "-->") is in the page
+    std::string_view name; // a tag's name, as written
+    // A start tag's attributes in their order: names as written, values as written (without their
+    // quotes).
+    std::vector<std::pair<std::string_view, std::string_view>> attributes;
+
+    // Whether the tag's name is `lower` (given in lower case), in any letter case.
+    bool isNamed(std::string_view lower) const;
+    // The value of the first attribute named `lower` (given in lower case); empty when there is
+    // none.
+    std::string_view attribute(std::string_view lower) const;
+};
+
+class HtmlTokens {
+public:
+    explicit HtmlTokens(std::string_view html, std::size_t from = 0) : html_(html), at_(from) { }
+
+    // Moves to the next tag or comment; false at the end of the page. A tag that the end of the
+    // page cuts off is none, as a browser drops it, except the end tag that ends the text of an
+    // element.
+    bool next();
+    const HtmlToken& token() const { return token_; }
+
+private:
+    enum class Content { Markup, RawText, ScriptData, PlainText };
+
+    bool readTag(std::size_t open, std::size_t nameStart, HtmlToken::Kind kind);
+    bool readComment(std::size_t open, std::size_t end, bool closed);
+    bool endText();
+
+    std::string_view html_;
+    std::size_t at_;
+    HtmlToken token_;
+    Content content_ = Content::Markup;
+    std::string_view textOf_; // the element whose text is being passed over
+};
+
+} // namespace vellicor::document
