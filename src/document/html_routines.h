@@ -8,8 +8,9 @@
 // and the LINK element that ties an HTML document to a style-sheet file. These routines work on
 // text only and know nothing of HTML beyond the few tags they look for, which they find where a
 // browser's tokenizer finds them (html_tags.h): never inside a comment, an attribute value or the
-// text of a SCRIPT, STYLE, TEXTAREA, TITLE or the like; tag names match in any letter case. They neither read nor write files: the caller reads the HTML document, hands its
-// text here and writes the answer back.
+// text of a SCRIPT, STYLE, TEXTAREA, TITLE or the like; tag names match in any letter case. They
+// neither read nor write files: the caller reads the HTML document, hands its text here and writes
+// the answer back.
 //
 // A routine that answers std::nullopt has failed and left the reason in the error holder as a
 // text that reads after "because" (foundation::getLastError()), ready for the caller's message
