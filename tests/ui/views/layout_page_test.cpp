@@ -1,6 +1,9 @@
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "foundation/commander.h"
 #include "support/ui/ui_support.h"
@@ -40,7 +43,7 @@ TEST_F(LayoutPage, ShowingARuleChangesNothingAndOnlyANewPositionTakesOutWhatItRu
     EXPECT_EQ(shown("Left Property"), " |5|%");
     EXPECT_EQ(combo("Overflow Property").currentText(), "hidden");
     EXPECT_EQ(shown("Width Property"), "50|%");
-    EXPECT_EQ(usable(), "....") << "no position: the offsets are greyed";
+    EXPECT_EQ(usable(), "xxxx") << "no position of its own: another rule may position the element";
     EXPECT_TRUE(item("Overflow Property").isActive()) << "overflow applies to any block";
     EXPECT_TRUE(item("Width Property").isActive());
     // The sheet targets CSS1: only the CSS2 width limits are a problem.
@@ -88,6 +91,55 @@ TEST_F(LayoutPage, ShowingARuleChangesNothingAndOnlyANewPositionTakesOutWhatItRu
     type("Bottom Property", "3");
     EXPECT_EQ(saved(), "div\r\n" + unplaced +
                            "position: fixed;\r\ntop: 10px;\r\nleft: 5%;\r\nbottom: 3px}\r\n\r\nh1\r\n{color: red}");
+}
+
+// A rule of handles or icons takes its position from another class that matches the same element:
+// its offsets can be changed, and only a static position of the rule's own, as a browser applies
+// it, rules them out.
+TEST_F(LayoutPage, OffsetsAreUsableUnlessTheRulesOwnPositionIsStatic)
+{
+    open(".ui-resizable-handle {position: absolute; display: block}\r\n\r\n"
+         ".ui-resizable-n {cursor: n-resize; height: 7px; top: -5px; left: 0}\r\n\r\n"
+         ".a {position: static; top: 3px}\r\n\r\n"
+         ".b {position: inherit; right: 1em; position: static !important}\r\n\r\n"
+         ".c {bottom: 2px; position: STATIC}\r\n\r\n.d {position: relative; bottom: 2px}");
+    const std::string original = saved();
+    clickTab("Layout");
+    struct Case {
+        int line;
+        std::string usable;
+    };
+    for (const Case& c :
+         std::vector<Case>{{2, "xxxx"}, {3, "...."}, {4, "...."}, {5, "...."}, {6, "xxxx"}, {1, "xxxx"}}) {
+        clickLine(c.line);
+        EXPECT_EQ(usable(), c.usable) << declaration(c.line);
+    }
+    EXPECT_EQ(saved(), original) << "showing a rule writes nothing";
+
+    clickLine(2);
+    EXPECT_EQ(shown("Top Property"), " -|5|px");
+    snapshot(window().widget(), "offsets of a rule without a position");
+    type("Top Property", "8");
+    QTest::keyClick(&number("Top Property"), Qt::Key_Tab);
+    EXPECT_EQ(declaration(2), "{cursor: n-resize;\r\nheight: 7px;\r\ntop: -8px;\r\nleft: 0}");
+    EXPECT_NE(saved(), original);
+    ShellTest::choose("Undo");
+    EXPECT_EQ(saved(), original);
+
+    // static takes the offsets out in one step, which Undo takes back.
+    choose(combo(kPosition), "static");
+    EXPECT_EQ(usable(), "....");
+    EXPECT_EQ(declaration(2), "{cursor: n-resize;\r\nheight: 7px;\r\nposition: static}");
+    EXPECT_EQ(foundation::getCommander().undoItemTitle(), "Undo Change Position");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(usable(), "xxxx");
+    EXPECT_EQ(saved(), original);
+
+    // No position of its own any more: the offsets can be set again, and the rule's top stays.
+    clickLine(3);
+    choose(combo(kPosition), " ");
+    EXPECT_EQ(usable(), "xxxx");
+    EXPECT_EQ(declaration(3), "{top: 3px}");
 }
 
 // Overflow applies to every block box and replaced element: no position takes it out, and it can
@@ -142,7 +194,7 @@ TEST_F(LayoutPage, SizesZIndexAndTheFlowPopupsWriteWhatTheUserChooses)
     EXPECT_EQ(combo("Float Property").currentText(), " ");
     EXPECT_EQ(popup("Z-Index Property", "Unit").currentText(), "auto");
     EXPECT_TRUE(number("Z-Index Property").isHidden());
-    EXPECT_EQ(usable(), "....");
+    EXPECT_EQ(usable(), "xxxx");
     choose(combo("Clear Property"), "left");
     choose(popup("Min Width Property", "Unit"), "em");
     type("Min Width Property", "10");

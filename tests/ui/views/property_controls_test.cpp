@@ -336,8 +336,8 @@ TEST_F(PropertyControls, ANumberOrColourFieldRefusesWhatItCannotTakeWhole)
          "Vellicor can't take \"-\" here because this value can't be negative.",
          "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
         {"Text Style", "Color Property", "# Color Value", "12345",
-         "Vellicor can't write \"#12345\" for color because it is not a value color takes. The page shows the "
-         "rule's value again.",
+         "Vellicor can't take \"#12345\" as a color because a hexadecimal color has 3 or 6 digits. The rule stays "
+         "as it was.",
          "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
         {"Text Style", "Color Property", "# Color Value", "ff0z", "Vellicor can't take \"z\" " + hex,
          "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
@@ -358,13 +358,118 @@ TEST_F(PropertyControls, ANumberOrColourFieldRefusesWhatItCannotTakeWhole)
         if (c.field.empty())
             type(c.editor, c.keys);
         else
-            typeInField(c.editor, c.field, c.keys, c.alert.empty() || c.alert.find("write") != std::string::npos);
+            typeInField(c.editor, c.field, c.keys, c.alert.empty() || c.alert.find("as a color") != std::string::npos);
         EXPECT_EQ(alert, c.alert) << c.keys.toStdString();
         EXPECT_EQ(declaration(1), c.declaration) << c.keys.toStdString();
     }
     EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
     clickTab("Margin");
     EXPECT_EQ(shown("Margin Top Property"), " |5|px");
+}
+
+// A colour typed in the "#" or rgb() form is written only whole, in every colour editor, however
+// the field is left: half typed, or with a key refused, it leaves the rule as it was, border
+// shorthands and every edge at once included, with a message. A whole one is written, and Undo
+// takes it back to the byte.
+TEST_F(PropertyControls, AColourFieldLeftHalfTypedLeavesTheRuleAsItWasInEveryColourEditor)
+{
+    open(".ui-state-default {color: #1c94c4; background: #f6f6f6 url(bg.png) 50% 50% repeat-x; "
+         "outline: 1px dotted #1c94c4; text-shadow: 0 1px 0 #ffffff}\r\n\r\n"
+         ".btn {border: 1px solid #cccccc; border-bottom-color: #b3b3b3}\r\n\r\n"
+         ".w3-border {border-top: 1px solid #ccc; border-right: 1px solid #ccc; border-bottom: 1px solid #ccc; "
+         "border-left: 1px solid #ccc}");
+    const std::string original = saved();
+    enum class Leave { tab, enter, anotherRow };
+    struct Editor {
+        int line;
+        QString tab;
+        std::string selector; // the Border page's button of the edge
+        std::string editor;
+        Leave leave;
+    };
+    const std::vector<Editor> editors{
+        {1, "Text Style", "", "Color Property", Leave::tab},
+        {1, "Background", "", "Background Color Property", Leave::enter},
+        {1, "Interface", "", "Outline Color Property", Leave::anotherRow},
+        {1, "Text Shadow", "", "Text Shadow Color Property", Leave::tab},
+        // The edges differ: every edge at once shows no colour, and takes border-color after them.
+        {2, "Border", "All Border Selector", "Border All Color Property", Leave::tab},
+        {2, "Border", "Bottom Border Selector", "Border Bottom Color Property", Leave::enter},
+        {3, "Border", "All Border Selector", "Border All Color Property", Leave::anotherRow},
+        {3, "Border", "Top Border Selector", "Border Top Color Property", Leave::tab},
+        {3, "Border", "Left Border Selector", "Border Left Color Property", Leave::enter},
+        {3, "Border", "Bottom Border Selector", "Border Bottom Color Property", Leave::tab},
+        {3, "Border", "Right Border Selector", "Border Right Color Property", Leave::anotherRow},
+    };
+    struct Typing {
+        QString form;
+        QString keys;
+        std::string alert; // empty: none
+    };
+    const std::string hexRefused =
+        "as a color because a hexadecimal color has 3 or 6 digits. The rule stays as it was.";
+    const std::vector<Typing> typings{
+        {"#", "12345", "Vellicor can't take \"#12345\" " + hexRefused},
+        {"#", "1", "Vellicor can't take \"#1\" " + hexRefused},
+        // "#ff0" was written on the way.
+        {"#", "ff0z", "Vellicor can't take \"z\" in a hexadecimal color. Type 3 or 6 of the digits 0 to 9 and a to f."},
+        {"rgb", "255,0",
+         "Vellicor can't take \"rgb(255,0)\" as a color because an rgb() color has three numbers, or "
+         "three percentages, separated by commas. The rule stays as it was."},
+        {"#", "123456", ""},
+    };
+    QWidget* main = application->getMainWindow()->widget();
+    for (const Editor& e : editors) {
+        for (const Typing& t : typings) {
+            SCOPED_TRACE(e.editor + ", line " + std::to_string(e.line) + ": " + t.form.toStdString() +
+                         t.keys.toStdString());
+            clickLine(e.line);
+            clickTab(e.tab);
+            if (!e.selector.empty())
+                QTest::mouseClick(item(e.selector).widget(), Qt::LeftButton);
+            const bool shadow = e.tab == "Text Shadow";
+            if (shadow) {
+                auto* list = static_cast<widgets::KelDragScrollList*>(item("All Text Shdow Effects").widget());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->getItemRect(1).center());
+            }
+            // "Color Property" has the "Color Type Chooser".
+            const std::string stem = e.editor.substr(0, e.editor.rfind(" Property"));
+            QComboBox& types = *qobject_cast<QComboBox*>(
+                item(e.editor).findWindowItem(stem + " Type Chooser").widget());
+            if (types.currentText() != t.form)
+                chooseFar(types, t.form);
+            auto* field = qobject_cast<QLineEdit*>(
+                item(e.editor).findWindowItem(t.form == "#" ? "# Color Value" : "RGB Color Value").widget());
+            ASSERT_TRUE(field && field->isVisible());
+            // The keys go to the field as the user types them: into the window in front.
+            main->activateWindow();
+            ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+            field->setFocus();
+            ASSERT_TRUE(spinUntil([&] { return field->hasFocus(); }, 2000));
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            std::string alert;
+            if (!t.alert.empty())
+                expectAlert(alert);
+            QTest::keyClicks(field, t.keys);
+            if (e.leave == Leave::tab)
+                QTest::keyClick(field, Qt::Key_Tab);
+            else if (e.leave == Leave::enter)
+                QTest::keyClick(field, Qt::Key_Return);
+            else
+                clickLine(e.line == 1 ? 2 : 1);
+            EXPECT_EQ(alert, t.alert);
+            EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+            if (!t.alert.empty()) {
+                EXPECT_EQ(saved(), original);
+                continue;
+            }
+            if (shadow)
+                QTest::mouseClick(item("Change").widget(), Qt::LeftButton);
+            EXPECT_NE(saved().find("#123456"), std::string::npos) << saved();
+            ShellTest::choose("Undo");
+            EXPECT_EQ(saved(), original);
+        }
+    }
 }
 
 } // namespace

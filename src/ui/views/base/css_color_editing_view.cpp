@@ -327,4 +327,20 @@ void CssColorEditingView::valueHasChanged()
     setColorItem(getItemValue());
 }
 
+void CssColorEditingView::editingFinished(QWidget* field)
+{
+    const bool hex = field && field == item("# Color Value").widget();
+    const bool rgb = field && field == item("RGB Color Value").widget();
+    const std::string value = getItemValue();
+    // An empty field is no colour yet, which writes nothing; a keyword's field holds any text, which
+    // the page judges.
+    if (!isEnabled() || !(hex || rgb) || value.empty() ||
+        (hex ? values::stringIsHashColor(value) : values::stringIsRgbColor(value))) {
+        CssEditingView::editingFinished(field);
+        return;
+    }
+    showRefusal(hex ? "Hex Color Not Whole" : "Rgb Color Not Whole", {value});
+    CssEditingView::editingRefused(field);
+}
+
 } // namespace vellicor::views

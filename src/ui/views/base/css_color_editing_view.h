@@ -89,6 +89,10 @@ public:
     // The user changed the text of a field: the swatch follows the colour typed, grey until it is
     // complete.
     void valueHasChanged() override;
+    // The user left a field after changing it: a colour typed in the "#" or rgb() form counts only
+    // whole. Left half typed ("#12345", "rgb(1,2)"), it is refused with a message, and what the
+    // typing wrote on the way goes back.
+    void editingFinished(QWidget* item) override;
 
 private:
     platform::Item item(std::string_view name) const;

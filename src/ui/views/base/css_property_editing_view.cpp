@@ -157,12 +157,39 @@ void CssPropertyEditingView::addOperation(std::string operation, Handler handler
 
 void CssPropertyEditingView::propertyChangeReported(QWidget* item)
 {
+    beginRun(item);
     inOneStep(changeName(item, {}), [&] { updateProperty(item); });
+    continueRun(item);
 }
 
 void CssPropertyEditingView::valueChangeReported()
 {
-    inOneStep(changeName(fieldBeingTyped(), {}), [&] { valueHasChanged(); });
+    const QWidget* field = fieldBeingTyped();
+    beginRun(field);
+    inOneStep(changeName(field, {}), [&] { valueHasChanged(); });
+    continueRun(field);
+}
+
+void CssPropertyEditingView::beginRun(const QWidget* control)
+{
+    if (!control || !takesChanges() || (run_ && run_->control == control))
+        return;
+    run_ = EditingRun{control, DeclarationChangeTask::before(getStyleSheet(), {}, nullptr)};
+}
+
+void CssPropertyEditingView::continueRun(const QWidget* control)
+{
+    if (run_ && run_->control == control && run_->rule)
+        run_->rule->takeAfter();
+}
+
+bool CssPropertyEditingView::undoRun(const QWidget* control)
+{
+    if (!run_ || run_->control != control)
+        return false;
+    // Putting the rule back loads the page afresh, which ends the run.
+    const std::unique_ptr<DeclarationChangeTask> rule = std::move(std::exchange(run_, std::nullopt)->rule);
+    return rule && rule->changedSomething() && rule->undo();
 }
 
 std::string CssPropertyEditingView::changeName(const QWidget* control, const std::string& operation) const
@@ -492,11 +519,6 @@ bool CssPropertyEditingView::writeProperty(const PageTable::Row& row, std::strin
     const values::PropertyClass& rowClass = *values::findPropertyClass(row.className);
     if (text == " ")
         text.clear();
-    // What the row says before its first change since the user last finished with a control.
-    if (!run_ || run_->row != &row) {
-        const PropertyPtr held = propertyOfRow(row);
-        run_ = EditingRun{&row, held, held ? foundation::propertyToValue(held->getValue()) : ""};
-    }
     // A text the class does not admit would become its default, which the user never chose (a "."
     // typed on the way to ".5"): the property keeps what it says until the text is one it takes,
     // or one the program keeps as written (a modern value), or the page made of words the rule
@@ -562,7 +584,7 @@ void CssPropertyEditingView::editingFinished(QWidget* control)
     const values::PropertyClass* rowClass = whole ? values::findPropertyClass(change->row->className) : nullptr;
     if (!rowClass || !hasValue(change->text) || !rowClass->make()->setValue(change->text).refusedSomething() ||
         values::isValueKeptAsWritten(*rowClass, change->text)) {
-        if (change && run_ && run_->row == change->row)
+        if (run_ && run_->control == control)
             run_.reset();
         return;
     }
@@ -574,25 +596,16 @@ void CssPropertyEditingView::editingFinished(QWidget* control)
 
 void CssPropertyEditingView::editingRefused(QWidget* control)
 {
-    // A control of no row is its page's own business (an effect being made up).
-    const std::optional<Change> change = control && takesChanges() ? changeOf(control) : std::nullopt;
-    if (!change)
+    if (!control || !takesChanges())
         return;
-    if (run_ && run_->row == change->row) {
-        const EditingRun run = *std::exchange(run_, std::nullopt);
-        // A declaration the typing added goes; the one it changed takes its value back.
-        const PropertyPtr now = propertyOfRow(*run.row);
-        if (now && now != run.property)
-            removeProperty(now);
-        if (run.property && (now != run.property || foundation::propertyToValue(now->getValue()) != run.value)) {
-            run.property->setValue(run.value);
-            if (std::ranges::find(properties_, run.property) == properties_.end())
-                properties_.push_back(run.property);
-            if (document::CssStyleSheet12* document = getStyleSheet())
-                document->propertyHasChanged(run.property);
-        }
-    }
+    // What the typing wrote on the way goes back, and the page shows the rule afresh.
+    if (undoRun(control))
+        return;
     run_.reset();
+    // Nothing of it reached the rule: the control shows the rule's value again. A control of no row
+    // is its page's own business (an effect being made up).
+    if (!changeOf(control))
+        return;
     const QScopedValueRollback quiet(settingUp_, true);
     setUpView();
 }

@@ -17,6 +17,7 @@
 #include "model/values/css_property.h"
 #include "platform/item.h"
 #include "platform/views.h"
+#include "ui/views/base/declaration_change_task.h"
 #include "ui/views/base/property_page_reports.h"
 
 namespace vellicor::document {
@@ -219,12 +220,21 @@ private:
     statements::AppliedValue appliedValue(const PageTable::Row& row,
                                           const std::vector<statements::ReadDeclaration>& rule) const;
 
-    // A row's changes since the user last finished with a control, and what it said before them.
+    // The changes made through one control since the user last finished with a control: the rule
+    // as it stood before them, and as they left it. A control may change declarations other than
+    // its row's (a part of a border shorthand), and a control may have no row of its own (every
+    // edge's colour at once), so the rule is kept whole.
     struct EditingRun {
-        const PageTable::Row* row = nullptr;
-        PropertyPtr property;
-        std::string value;
+        const QWidget* control = nullptr;
+        std::unique_ptr<DeclarationChangeTask> rule;
     };
+    // A report of the control begins a run, unless one of the control's is under way.
+    void beginRun(const QWidget* control);
+    // After a report of the control: its run holds the rule as it now stands.
+    void continueRun(const QWidget* control);
+    // Puts the rule back as it stood before the control's run, when nothing else changed it since;
+    // answers whether it did.
+    bool undoRun(const QWidget* control);
     // What Edit > Undo calls a change through the control, or the page's operation: "Change
     // Margin Top" for the control of CSS Margin Top Property, the operation's name for a button
     // ("Add Quotes"), else the page's ("Change Margin").

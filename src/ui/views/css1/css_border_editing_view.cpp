@@ -62,6 +62,13 @@ const Edge* edgeNamed(std::string_view name)
     return found == kEdges.end() ? nullptr : &*found;
 }
 
+Part partNamed(std::string_view name)
+{
+    return name.find("Color") != std::string_view::npos   ? Part::color
+           : name.find("Width") != std::string_view::npos ? Part::width
+                                                          : Part::style;
+}
+
 std::string partOf(const values::CssBorderEdgeProperty& edge, Part part)
 {
     switch (part) {
@@ -271,6 +278,18 @@ bool CssBorderEditingView::changeAllEdges(Part part, const std::string& value)
     return true;
 }
 
+std::optional<CssPropertyEditingView::Change> CssBorderEditingView::changeOf(QWidget* control) const
+{
+    const std::string name = platform::fromQString(control->objectName());
+    const Edge* edge = edgeNamed(name);
+    if (!edge || !isAll(*edge))
+        return CssPropertyEditingView::changeOf(control);
+    const PageTable::Row* row = partRow(*edge, partNamed(name));
+    if (!row)
+        return std::nullopt;
+    return Change{row, platform::Item(control).getValue()};
+}
+
 void CssBorderEditingView::updateProperty(QWidget* control)
 {
     if (!control || !takesChanges())
@@ -279,9 +298,7 @@ void CssBorderEditingView::updateProperty(QWidget* control)
     const Edge* edge = edgeNamed(name);
     if (!edge)
         return;
-    const Part part = name.find("Color") != std::string::npos   ? Part::color
-                      : name.find("Width") != std::string::npos ? Part::width
-                                                                : Part::style;
+    const Part part = partNamed(name);
     std::string value = platform::Item(control).getValue();
     if (value == " ")
         value.clear();

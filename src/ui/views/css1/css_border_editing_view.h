@@ -27,6 +27,9 @@ public:
     void updateProperty(QWidget* item) override;
 
 protected:
+    // An editor of every edge stands for its part's own property (border-color), which no control
+    // is named after, wherever updateProperty() writes the part.
+    std::optional<Change> changeOf(QWidget* control) const override;
     void clearView() override;
     // Only the fifteen editors: the selectors stay usable, so the user may still look at a group.
     void disableView() override;

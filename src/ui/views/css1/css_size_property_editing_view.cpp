@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/text_routines.h"
 #include "platform/text_conversion.h"
 #include "ui/views/base/declaration_change_task.h"
 
@@ -18,11 +19,10 @@ constexpr std::string_view kPosition = "Position Property";
 constexpr std::array<std::string_view, 4> kOffsets{"Top Property", "Left Property", "Bottom Property",
                                                    "Right Property"};
 
-// top, right, bottom and left apply to a positioned box: relative, absolute or fixed.
-bool placesOffsets(std::string_view position)
-{
-    return position == "relative" || position == "absolute" || position == "fixed";
-}
+// top, right, bottom and left apply to a positioned box. Whether the element is positioned is
+// decided by every rule that matches it (a rule of handles often takes its position from another
+// class): only a rule whose own position is static rules them out.
+bool rulesOutOffsets(std::string_view position) { return foundation::equalsIgnoringAsciiCase(position, "static"); }
 
 } // namespace
 
@@ -34,7 +34,7 @@ void CssSizePropertyEditingView::updateControls()
 {
     const std::string position = item(kPosition).getValue();
     for (const std::string_view name : kOffsets)
-        item(name).setActive(placesOffsets(position));
+        item(name).setActive(!rulesOutOffsets(position));
 }
 
 void CssSizePropertyEditingView::updateProperty(QWidget* control)
@@ -61,7 +61,7 @@ void CssSizePropertyEditingView::changePosition(const std::string& position)
         const PageTable::Row* dependent = table().rowNamed(name);
         if (!dependent)
             continue;
-        if (!placesOffsets(position)) {
+        if (rulesOutOffsets(position)) {
             // Every declaration of it: an earlier one would come back into force.
             while (const PropertyPtr held = propertyOfRow(*dependent))
                 removeProperty(held);

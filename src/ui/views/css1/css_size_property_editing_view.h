@@ -8,7 +8,7 @@
 // The Layout page: position and its offsets, the width and height with their limits, z-index,
 // float, clear, overflow and visibility. Its table and items are data
 // (resources/prototypes/views/css_size_property_editing_view.json); this class adds the page's
-// rule: the position decides whether the offsets can be set.
+// rule: a static position rules the offsets out.
 namespace vellicor::views {
 
 class CssSizePropertyEditingView : public CssPropertyEditingView {
@@ -20,8 +20,9 @@ public:
     void updateProperty(QWidget* item) override;
 
 protected:
-    // The offsets are active for a positioned box. Showing a rule only greys them: what the file
-    // says stays until the user changes the position.
+    // The offsets are active unless the rule's own position, as a browser applies it, is static:
+    // another rule may position the element. Showing a rule only greys them: what the file says
+    // stays until the user changes the position.
     void updateControls() override;
 
 private:
