@@ -9,14 +9,17 @@
 #   Current Properties  the child selector 'UL.menu > LI' on the sample page: the item on a purple
 #                       ground, and no cyan from the sheet's other rule, which this mode leaves out.
 #   Show Document       the whole sheet on a page of the user's: the banner and the purple item.
+#   All Properties      'P.accents:before' of 'café.css' on the sample page: its generated 'é →'
+#                       and the 'e →' of its ':after' must be as wide as each other, as they are
+#                       when the browser reads them as UTF-8 (read as windows-1252, 'é' is 'Ã©').
 #
 # The script checks the colours that must and must not show and says which are wrong; look at the
 # pictures too.
 #
 #   scripts/preview-smoke.sh [screenshot.png]      (build/preview-smoke.png unless told)
 #
-# The first mode's screenshot goes where told, the others beside it ending in "-current.png" and
-# "-document.png". Installs Debian's chromium with apt-get when it is missing, and builds Vellicor
+# The first mode's screenshot goes where told, the others beside it ending in "-current.png",
+# "-document.png" and "-accents.png". Installs Debian's chromium with apt-get when it is missing, and builds Vellicor
 # when it is not built. Runs on Qt's offscreen platform, with settings, a single-instance folder
 # and a temporary folder of its own (the preview files go there, and with it), so it neither needs
 # a display nor touches the user's settings or a running Vellicor.
@@ -68,6 +71,13 @@ UL.menu > LI { color: white; background: rgb(160, 0, 160); padding: 10px; font-f
 
 BODY { background: rgb(0, 255, 255) }
 CSS
+# Generated content of more than ASCII, in a sheet whose name is more than ASCII: the two boxes
+# hold as many characters each, of the same widths.
+cat >"$site/café.css" <<'CSS'
+P.accents:before { content: "ééééé → "; float: left; padding: 0 20px; color: white; background: rgb(200, 0, 0); font: 40px sans-serif }
+
+P.accents:after { content: "eeeee → "; float: left; clear: left; padding: 0 20px; color: white; background: rgb(0, 0, 200); font: 40px sans-serif }
+CSS
 cat >"$site/page.html" <<'HTML'
 <!DOCTYPE html>
 <html><head><title>My page</title><link rel="stylesheet" href="own.css"></head>
@@ -85,12 +95,15 @@ SH
 chmod 700 "$browser"
 
 # Whether the picture holds pixels of each colour of `present` and of none of `absent` (colours
-# as "r,g,b", separated by blanks).
+# as "r,g,b", separated by blanks), and, when `alike` names two colours, whether the pixels of the
+# one span as many columns as those of the other (within a tenth).
 check_colours() {
     python3 - "$@" <<'PY'
 import struct, sys, zlib
 
 path, present, absent = sys.argv[1], sys.argv[2].split(), sys.argv[3].split()
+alike = [tuple(map(int, c.split(","))) for c in (sys.argv[4].split() if len(sys.argv) > 4 else [])]
+columns = {colour: [] for colour in alike}
 data = open(path, "rb").read()
 width, height, depth, kind = struct.unpack(">IIBB", data[16:26])
 if depth != 8 or kind not in (2, 6):
@@ -122,10 +135,17 @@ for _ in range(height):
             pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
             line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
     for i in range(0, stride, channels):
-        seen.add((line[i], line[i + 1], line[i + 2]))
+        colour = (line[i], line[i + 1], line[i + 2])
+        seen.add(colour)
+        if colour in columns:
+            columns[colour].append(i // channels)
     above = line
 faults = [f"no rgb({c}) in {path}" for c in present if tuple(map(int, c.split(","))) not in seen]
 faults += [f"rgb({c}) in {path}, which it should not show" for c in absent if tuple(map(int, c.split(","))) in seen]
+if alike and all(columns[c] for c in alike):
+    spans = [max(columns[c]) - min(columns[c]) + 1 for c in alike]
+    if abs(spans[0] - spans[1]) > max(spans) / 10:
+        faults.append(f"rgb{alike[0]} spans {spans[0]} columns and rgb{alike[1]} {spans[1]} in {path}")
 if faults:
     sys.exit("\n".join(faults))
 PY
@@ -175,12 +195,13 @@ INI
     mv "$picture.part.png" "$picture"
 }
 
-# Each mode: its screenshot, then the colours that must show and those that must not.
+# Each mode: its screenshot, then the colours that must show and those that must not, and the two
+# colours, if any, that must span as many columns.
 shoot() {
-    local title="$1" present="$2" absent="$3"
-    shift 3
+    local title="$1" present="$2" absent="$3" alike="$4"
+    shift 4
     run_mode "$@"
-    if check_colours "$3" "$present" "$absent"; then
+    if check_colours "$3" "$present" "$absent" "$alike"; then
         echo "$title: $3"
     else
         echo "$title: WRONG, see $3" >&2
@@ -191,10 +212,14 @@ shoot() {
 orange="255,165,0"
 purple="160,0,160"
 cyan="0,255,255"
-shoot "All Properties, 'H1.banner' on the sample page" "$orange" "$purple" \
+red="200,0,0"
+blue="0,0,200"
+shoot "All Properties, 'H1.banner' on the sample page" "$orange" "$purple" "" \
     "All Properties" "$site/site.css" "$shot"
-shoot "Current Properties, the child selector 'UL.menu > LI' on the sample page" "$purple" "$cyan" \
+shoot "Current Properties, the child selector 'UL.menu > LI' on the sample page" "$purple" "$cyan" "" \
     "Current Properties" "$site/menu.css" "${shot%.png}-current.png"
-shoot "Show Document, the whole sheet on my page.html" "$orange $purple" "" \
+shoot "Show Document, the whole sheet on my page.html" "$orange $purple" "" "" \
     "Show Document" "$site/site.css" "${shot%.png}-document.png" "$site/page.html"
+shoot "All Properties, 'é →' generated by café.css on the sample page" "$red $blue" "" "$red $blue" \
+    "All Properties" "$site/café.css" "${shot%.png}-accents.png"
 exit $((failures > 0))

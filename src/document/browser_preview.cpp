@@ -10,6 +10,7 @@
 
 #include "document/css_style_sheet_1_2.h"
 #include "document/html_routines.h"
+#include "document/html_tags.h"
 #include "foundation/alerts.h"
 #include "foundation/css_preferences.h"
 #include "foundation/kel_error_handler.h"
@@ -405,6 +406,61 @@ std::vector<foundation::CssWindowsProcess> chooseBrowsers()
     return settings->getCurrentPreviewBrowsers();
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// Whether the bytes are UTF-8: each sequence whole and as short as its character allows, and no
+// surrogate or code past U+10FFFF among them.
+bool isUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80                    ? 1
+                                   : lead >= 0xC2 && lead <= 0xDF ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || text.size() - i < length)
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            // The second byte's range is narrower after the leads that could spell a character
+            // too long, a surrogate or one past the last.
+            const unsigned char low = k > 1 ? 0x80 : lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = k > 1 ? 0xBF : lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+            if (next < low || next > high)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Whether the page names its encoding itself: by a byte-order mark, an XML declaration with an
+// encoding, or a META element with a charset, wherever a browser finds one.
+bool namesItsEncoding(std::string_view html)
+{
+    for (std::string_view mark : {"\xEF\xBB\xBF", "\xFE\xFF", "\xFF\xFE"})
+        if (html.starts_with(mark))
+            return true;
+    const std::string_view declaration = html.substr(0, html.find('>'));
+    if (foundation::asciiLower(declaration).starts_with("<?xml") &&
+        foundation::asciiLower(declaration).find("encoding") != std::string::npos)
+        return true;
+    for (HtmlTokens tokens(html); tokens.next();) {
+        const HtmlToken& tag = tokens.token();
+        if (tag.kind != HtmlToken::Kind::StartTag || !tag.isNamed("meta"))
+            continue;
+        if (!tag.attribute("charset").empty() ||
+            (foundation::equalsIgnoringAsciiCase(tag.attribute("http-equiv"), "content-type") &&
+             foundation::asciiLower(tag.attribute("content")).find("charset") != std::string::npos))
+            return true;
+    }
+    return false;
+}
+
 // Starts every browser on the page; each that cannot start is named in an alert with the reason.
 // Whether at least one started.
 bool startBrowsers(const std::vector<foundation::CssWindowsProcess>& browsers, const std::string& pagePath)
@@ -454,14 +510,16 @@ std::optional<bool> writeAndShow(std::string_view page, std::string_view css, co
     PreviewFiles& files = getPreviewFiles();
     files.beginPreview();
     const std::string cssName = getTemporaryCssFileName();
-    const auto cssPath = files.writeNewFile(*folder, cssName.substr(0, cssName.size() - 4), ".css",
-                                            withAbsoluteUrls(css, folderUrl(styleSheetFolder)));
+    const auto cssPath = files.writeNewFile(
+        *folder, cssName.substr(0, cssName.size() - 4), ".css",
+        declareUtf8InStyleSheet(withAbsoluteUrls(css, folderUrl(styleSheetFolder))));
     if (!cssPath)
         return std::nullopt;
     const auto linked = linkPreviewPage(page, fileUrl(*cssPath), folderUrl(pageFolder));
-    if (!linked)
+    const auto declared = linked ? declareUtf8InPage(*linked) : std::nullopt;
+    if (!declared)
         return std::nullopt;
-    const auto pagePath = files.writeNewFile(*folder, pageStem, ".html", *linked);
+    const auto pagePath = files.writeNewFile(*folder, pageStem, ".html", *declared);
     if (!pagePath)
         return std::nullopt;
     return startBrowsers(browsers, *pagePath);
@@ -634,6 +692,21 @@ std::optional<std::string> linkPreviewPage(std::string_view html, std::string_vi
     if (!linked || hasHtmlTag(*linked, "base"))
         return linked;
     return putIntoHtmlHead(*linked, "<BASE HREF=\"" + escapeHtml(baseUrl) + "\">");
+}
+
+std::string declareUtf8InStyleSheet(std::string_view css)
+{
+    static constexpr std::string_view rule = "@charset \"utf-8\";";
+    if (isAscii(css) || foundation::asciiLower(css.substr(0, rule.size())) == rule)
+        return std::string(css);
+    return std::string(rule) + "\r\n\r\n" + std::string(css);
+}
+
+std::optional<std::string> declareUtf8InPage(std::string_view html)
+{
+    if (namesItsEncoding(html) || !isUtf8(html))
+        return std::string(html);
+    return putIntoHtmlHead(html, "<meta charset=\"utf-8\">");
 }
 
 void setPreviewPort(PreviewPort* port) { previewPort = port; }

@@ -71,6 +71,17 @@ std::string withAbsoluteUrls(std::string_view css, std::string_view baseUrl);
 std::optional<std::string> linkPreviewPage(std::string_view html, std::string_view styleSheetUrl,
                                            std::string_view baseUrl);
 
+// --- Characters.
+
+// The preview's texts are UTF-8, and a browser that is not told so reads them in an encoding of its
+// own guess. The style sheet's copy holding more than ASCII begins with '@charset "utf-8";' (unless
+// it already does), so that it reads right whatever the page that links it is written in.
+std::string declareUtf8InStyleSheet(std::string_view css);
+// A page that is UTF-8 and names no encoding of its own (a byte-order mark, an XML declaration, a
+// META element with a charset) declares UTF-8 first in its head; any other page, a user's page in
+// another encoding among them, stays as it is. Fails as putIntoHtmlHead fails.
+std::optional<std::string> declareUtf8InPage(std::string_view html);
+
 // --- The files of the previews.
 
 // What the platform gives the preview. The window layer installs it; without one (the core on its

@@ -217,6 +217,60 @@ TEST(PreviewAddresses, ThePageLinksTheTemporaryStyleSheetAndKeepsItsOwnLinksReso
     EXPECT_EQ(foundation::getLastError(), "it is not an HTML document");
 }
 
+TEST(PreviewCharacters, TheStyleSheetSaysItIsUtf8WhenItHoldsMoreThanAscii)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"P:before { content: \"\xC3\xA9 \xE2\x86\x92 \" }",
+         "@charset \"utf-8\";\r\n\r\nP:before { content: \"\xC3\xA9 \xE2\x86\x92 \" }"},
+        {"P { color: red }", "P { color: red }"},
+        {"", ""},
+        // A rule of the user's saying so already stays first; one naming another encoding would
+        // no longer be first, where a browser ignores it.
+        {"@CHARSET \"UTF-8\";\r\n\r\nP:before { content: \"\xC3\xA9\" }",
+         "@CHARSET \"UTF-8\";\r\n\r\nP:before { content: \"\xC3\xA9\" }"},
+        {"@charset \"iso-8859-1\";\r\n\r\nP:before { content: \"\xC3\xA9\" }",
+         "@charset \"utf-8\";\r\n\r\n@charset \"iso-8859-1\";\r\n\r\nP:before { content: \"\xC3\xA9\" }"},
+    };
+    for (const auto& [css, written] : cases)
+        EXPECT_EQ(declareUtf8InStyleSheet(css), written) << css;
+}
+
+TEST(PreviewCharacters, APageDeclaresUtf8UnlessItNamesItsOwnEncodingOrIsNoUtf8)
+{
+    const std::string meta = "<meta charset=\"utf-8\">";
+    struct Case {
+        std::string page;
+        std::optional<std::string> declared; // nothing: the page stays as it is
+    };
+    const Case cases[] = {
+        {"<HTML>\r<HEAD>\r   <TITLE>Preview of caf\xC3\xA9.css</TITLE>\r</HEAD>\r</HTML>",
+         "<HTML>\r<HEAD>\r" + meta + "\r\r   <TITLE>Preview of caf\xC3\xA9.css</TITLE>\r</HEAD>\r</HTML>"},
+        {"<html><head><title>T</title></head><body>plain</body></html>",
+         "<html><head>\n" + meta + "\n<title>T</title></head><body>plain</body></html>"},
+        // A META element a browser does not read declares nothing.
+        {"<html><head><!-- <meta charset=\"iso-8859-1\"> --></head></html>",
+         "<html><head>\n" + meta + "\n<!-- <meta charset=\"iso-8859-1\"> --></head></html>"},
+        {"<!DOCTYPE html>\r\n<title>\xE2\x86\x92</title>\r\n<p>x\r\n",
+         "<!DOCTYPE html>\r\n" + meta + "\r\n\r\n<title>\xE2\x86\x92</title>\r\n<p>x\r\n"},
+        // Its own declaration, in any of its forms, or bytes that are no UTF-8: a browser reads it
+        // as it reads the user's page.
+        {"<html><head><meta charset=windows-1252><title>caf\xE9</title></head></html>", std::nullopt},
+        {"<html><head><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\"></head></html>",
+         std::nullopt},
+        {"<html><head><meta name=\"x\" content=\"a>b\" charset=\"koi8-r\"></head></html>", std::nullopt},
+        {"\xEF\xBB\xBF<html><head><title>\xC3\xA9</title></head></html>", std::nullopt},
+        {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<html><head></head></html>", std::nullopt},
+        {"<html><head><title>caf\xE9</title></head></html>", std::nullopt},
+        {"<html><head><title>\xC3</title></head></html>", std::nullopt},
+        {"<html><head><title>\xE0\x80\xAF \xED\xA0\x80</title></head></html>", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto written = declareUtf8InPage(c.page);
+        ASSERT_TRUE(written) << c.page;
+        EXPECT_EQ(*written, c.declared.value_or(c.page)) << c.page;
+    }
+}
+
 TEST(PreviewFileNames, TheStampIsTheSecondsThenTheMilliseconds)
 {
     const std::string name = getTemporaryCssFileName();

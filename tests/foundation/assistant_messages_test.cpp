@@ -13,6 +13,7 @@ TEST(AssistantMessages, EveryKindOfWindowHasAText)
 {
     // The texts the assistant chooses among, one for each kind of front window.
     for (const char* name : {"Style Sheet Selected Assistant Message",
+                             "Style Sheet Media Rule Selected Assistant Message",
                              "Style Sheet Assistant Message",
                              "Selector Type Chooser Assistant Message",
                              "Row and Column Assistant Message",

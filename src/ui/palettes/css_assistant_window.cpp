@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "document/style_sheet_window_port.h"
+#include "document/css_style_sheet.h"
 #include "foundation/assistant_messages.h"
 #include "foundation/css_preferences.h"
 #include "foundation/kel_object.h"
+#include "model/statements/css_at_media_rule.h"
 #include "platform/desktop.h"
 #include "platform/window.h"
 #include "ui/palettes/palettes.h"
+#include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_accessibility.h"
 
 namespace vellicor::palettes {
@@ -177,9 +179,15 @@ std::string_view assistantMessageName(const platform::Window* window)
     if (!windowClass)
         return noWindowMessage;
     if (foundation::isOrIsADescendent(*windowClass, "CSS Style Sheet Window")) {
-        const auto* sheet = dynamic_cast<const document::StyleSheetWindowPort*>(window);
-        return sheet && !sheet->getSelectedStatements().empty() ? "Style Sheet Selected Assistant Message"
-                                                                : "Style Sheet Assistant Message";
+        const auto* sheet = dynamic_cast<const shell::CssStyleSheetWindow*>(window);
+        if (!sheet || sheet->getSelectedStatements().empty())
+            return "Style Sheet Assistant Message";
+        // An @media rule has no properties to edit; what its row leaves open is how a rule goes
+        // inside it.
+        const document::CssStyleSheet* document = sheet->getStyleSheet();
+        if (document && dynamic_cast<const statements::CssAtMediaRule*>(document->getCurrentStatement().get()))
+            return "Style Sheet Media Rule Selected Assistant Message";
+        return "Style Sheet Selected Assistant Message";
     }
     for (const MessageRow& row : messageOrder)
         if (foundation::isOrIsADescendent(*windowClass, row.windowClass))

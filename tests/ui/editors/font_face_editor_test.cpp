@@ -228,11 +228,22 @@ TEST_F(FontFaceEditorTest, LocateWritesTheFontFileRelativeToTheSheetOrByItsOwnAd
     } dialogs;
     foundation::setFileDialogsPort(&dialogs);
     load("@font-face {font-family: X}");
-    // A sheet without a file yet refers to the font by the font file's own address.
+    // A sheet without a file yet has nothing to be relative to: the user is asked to save it first.
+    editFirst(
+        [this](platform::Window& w) {
+            expectAlert();
+            choose(w, "URL Value Chooser", "locate");
+            EXPECT_EQ(w.findWindowItem("URL Value").getValue(), "");
+            press(w, "OK");
+        },
+        "@font-face\r\n{font-family: X}");
+    ASSERT_EQ(alerts, std::vector<std::string>{"Vellicor can't locate an image file until you save the style sheet. "
+                                               "Save the style sheet then try again."});
+    // A font on another root folder than the sheet's is named by its own address.
+    document->setFile("/srv/css/site.css");
     editFirst(
         [](platform::Window& w) {
             choose(w, "URL Value Chooser", "locate");
-            EXPECT_EQ(w.findWindowItem("URL Value Chooser").getValue(), "url");
             EXPECT_EQ(w.findWindowItem("URL Value").getValue(), "file:///web/fonts/My%20Font.ttf");
             press(w, "OK");
         },

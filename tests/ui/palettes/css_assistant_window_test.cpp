@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "ui/shell/css_main_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
+#include "ui/widgets/kel_drag_scroll_list.h"
 
 // The assistant in the running program: opened at start and from the Help menu, told by the
 // windows as they come to the front, and switched off for the next start by its check box.
@@ -232,6 +234,73 @@ TEST_F(AssistantTest, ItFollowsAWindowOpenedFromTheRecentListAndItsSelectionAndT
     ASSERT_TRUE(windowTitles().empty());
     EXPECT_TRUE(shows("No Window Assistant Message"));
     snapshot(openAssistant()->widget(), "no window");
+}
+
+// An @media row has no properties to edit: its text tells how a rule goes inside, and that holds.
+TEST_F(AssistantTest, AnAtMediaRowTellsHowARuleGoesInsideTheRule)
+{
+    start(writeFile("site.css", "h1 {color: red}\r\n\r\nh2 {color: blue}\r\n\r\n@media print {\r\np {margin: 0}\r\n}"
+                                "\r\n\r\nem {color: green}"));
+    auto* list = dynamic_cast<widgets::KelDragScrollList*>(front().findWindowItem("The Selectors").widget());
+    ASSERT_TRUE(list);
+    const auto lines = [&] { return front().findWindowItem("The Selectors").getItemList(); };
+    // A click in the statement list, which then has the keyboard and the Edit menu, as the user's
+    // click in the window gives it.
+    const auto click = [&](int row) {
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->getItemRect(row).center());
+        ASSERT_TRUE(spinUntil([&] { return list->hasFocus(); }));
+    };
+    const auto drag = [list](int pressed, int dropped) {
+        QWidget* viewport = list->viewport();
+        const QPoint to = list->getItemRect(dropped).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, list->getItemRect(pressed).center());
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    };
+    click(3);
+    EXPECT_TRUE(shows("Style Sheet Media Rule Selected Assistant Message"));
+    snapshot(openAssistant()->widget(), "@media row");
+    const std::string text = shownText();
+    for (const char* says :
+         {"A new statement goes after the whole @media rule, outside it.", "drag its line onto the @media rule's line",
+          "cut the rule, select the @media rule", "drag its line onto a line outside the @media rule"})
+        EXPECT_NE(text.find(says), std::string::npos) << says;
+    click(4);
+    EXPECT_TRUE(shows("Style Sheet Selected Assistant Message")) << "the rule inside has properties";
+
+    // What it says, done: a new statement lands outside, a rule dragged onto the line or pasted
+    // with the rule selected goes inside, and one dragged onto a line outside comes out.
+    click(3);
+    platform::modal_answers::expect([](QWidget& shown) {
+        platform::Window* chooser = platform::windowOf(&shown);
+        ASSERT_TRUE(chooser);
+        chooser->findWindowItem("Selector Type").setValue("Comment");
+        platform::runItemBehaviour(chooser->findWindowItem("Selector Type"), "click");
+        chooser->findWindowItem("Create").click();
+    });
+    platform::modal_answers::expect([](QWidget& shown) {
+        platform::Window* editor = platform::windowOf(&shown);
+        ASSERT_TRUE(editor);
+        editor->findWindowItem("Comment").widget()->setFocus();
+        QTest::keyClicks(editor->findWindowItem("Comment").widget(), "new");
+        editor->findWindowItem("OK").click();
+    });
+    choose("New Statement…");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"h1", "h2", "@media print", "     p", "/*Comment*/", "em"}));
+    drag(1, 3);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"h2", "@media print", "     p", "     h1", "/*Comment*/", "em"}));
+    click(1);
+    choose("Cut");
+    click(1);
+    choose("Paste");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"@media print", "     h2", "     p", "     h1", "/*Comment*/", "em"}));
+    drag(2, 6);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"@media print", "     p", "     h1", "/*Comment*/", "em", "h2"}));
 }
 
 TEST_F(AssistantTest, EditorsAndTheChooserShowTheTextOfTheirOwnKind)

@@ -388,6 +388,52 @@ TEST_F(BrowserPreviewTest, TheStyleSheetIsShownOnTheChosenPreviewDocument)
     EXPECT_EQ(alerts.size(), 2u);
 }
 
+// A browser not told reads a page in an encoding of its own guess, and the style sheet in the
+// page's: 'é →' would show as 'Ã© â†’'.
+TEST_F(BrowserPreviewTest, EveryCharacterOfTheSheetAndItsNameReachesTheBrowserAsUtf8)
+{
+    const std::string accented = writeFile(
+        "caf\xC3\xA9.css", "P:before { content: \"\xC3\xA9 \xE2\x86\x92 \" }\r\n\r\nH1 { color: blue }\r\n");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("pages"));
+    // A page of the user's in another encoding, which it names.
+    const std::string latin = writeFile("pages/latin.html", "<html><head><meta charset=\"windows-1252\">"
+                                                            "<title>Caf\xE9</title></head><body><p>Caf\xE9</p>"
+                                                            "</body></html>");
+    start(accented);
+    chooseBrowsers({browser});
+    settings()->setPreviewDocuments({foundation::KelWindowsFileAlias(latin)});
+    application->setUpPreviewMenu();
+    test::frontStyleSheetWindow()->findWindowItem("The Selectors").setSelectList({1});
+
+    const auto shown = [&](const std::string& mode) {
+        forgetLaunches();
+        choose(mode);
+        choose("Preview Now");
+        const auto runs = launches(1);
+        EXPECT_EQ(runs.size(), 1u) << mode;
+        return runs.empty() ? std::string() : readFile(pathOfUrl(runs[0].at(1)));
+    };
+    for (const std::string mode : {"All Properties", "Current Properties"}) {
+        const std::string page = shown(mode);
+        // First in the head, before any text a browser would have to read without knowing.
+        const auto head = page.find("<HEAD>");
+        ASSERT_NE(head, npos) << page;
+        const auto first = page.find_first_not_of("\r\n", head + 6);
+        EXPECT_EQ(page.substr(first, 22), "<meta charset=\"utf-8\">") << page;
+        EXPECT_NE(page.find("Selector of Style Sheet caf\xC3\xA9.css</TITLE>"), npos) << page;
+        const std::string css = readFile(pathOfUrl(linkedStyleSheet(page)));
+        EXPECT_TRUE(css.starts_with("@charset \"utf-8\";\r\n\r\nP:before")) << css;
+        EXPECT_NE(css.find("content: \"\xC3\xA9 \xE2\x86\x92 \""), npos) << css;
+    }
+
+    // The user's page keeps its own encoding, and the style sheet still reads as UTF-8 in it.
+    const std::string page = shown(latin);
+    EXPECT_EQ(page.find("utf-8"), npos) << page;
+    EXPECT_NE(page.find("<meta charset=\"windows-1252\"><title>Caf\xE9</title>"), npos) << page;
+    EXPECT_TRUE(readFile(pathOfUrl(linkedStyleSheet(page))).starts_with("@charset \"utf-8\";")) << page;
+    EXPECT_TRUE(alerts.empty());
+}
+
 TEST_F(BrowserPreviewTest, LivePreviewFollowsTheSelection)
 {
     start(sheet);

@@ -58,6 +58,15 @@ protected:
         });
         return page;
     }
+    // The text of the page that the Help menu's item opens, from beside the program.
+    std::string pageOpenedBy(std::string_view item)
+    {
+        foundation::setProgramFolder(QFileInfo(VELLICOR_PROGRAM).absolutePath().toStdString());
+        choose(item);
+        QFile page(QString::fromStdString(nextOpened()));
+        EXPECT_TRUE(page.open(QIODevice::ReadOnly)) << item;
+        return page.readAll().toStdString();
+    }
     std::size_t notedOpens() const
     {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(log.path().toStdString()), {}));
@@ -98,11 +107,7 @@ TEST_F(HelpMenu, EachItemOpensItsPageFromBesideTheProgramInTheBuildTree)
 TEST_F(HelpMenu, ThePreviewingPageTellsOfEveryCommandOfThePreviewMenu)
 {
     start(writeFile("site.css", "p {color: red}"));
-    foundation::setProgramFolder(QFileInfo(VELLICOR_PROGRAM).absolutePath().toStdString());
-    choose("Previewing");
-    QFile page(QString::fromStdString(nextOpened()));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const std::string text = page.readAll().toStdString();
+    const std::string text = pageOpenedBy("Previewing");
     // The menu and its two submenus, as the menu bar holds them before any browser or document
     // is listed.
     std::vector<std::string> titles;
@@ -112,6 +117,19 @@ TEST_F(HelpMenu, ThePreviewingPageTellsOfEveryCommandOfThePreviewMenu)
     ASSERT_EQ(titles.size(), 8u);
     for (const std::string& title : titles)
         EXPECT_NE(text.find(title), std::string::npos) << title;
+}
+
+// Only a drag or a paste puts a rule inside an @media rule: the page on statements says so.
+TEST_F(HelpMenu, TheEditingSelectorsPageTellsHowARuleGoesInsideAnAtMediaRule)
+{
+    start(writeFile("site.css", "p {color: red}"));
+    const std::string text = QString::fromStdString(pageOpenedBy("Editing Selectors")).simplified().toStdString();
+    for (const char* says :
+         {"<h2>Statements inside @media</h2>", "goes after the whole <code>@media</code> rule, outside it.",
+          "To put a rule inside an <code>@media</code> rule, drag its line onto the rule's line",
+          "Or cut the rule, select the <code>@media</code> rule's line and choose Edit &gt; Paste.",
+          "To take a statement out, drag its line onto a line outside"})
+        EXPECT_NE(text.find(says), std::string::npos) << says;
 }
 
 TEST_F(HelpMenu, AMissingPageIsReportedAndNothingIsOpened)

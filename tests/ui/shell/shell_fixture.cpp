@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "document/css_clipboard.h"
 #include "document/css_style_sheet.h"
 #include "foundation/kel_preferences.h"
 #include "platform/desktop.h"
@@ -36,8 +37,10 @@ void ShellTest::TearDown()
     platform::modal_answers::clear();
     (void)platform::modal_answers::takeUnanswered();
     qunsetenv("XDG_CONFIG_HOME");
-    // The next test starts from its own settings.
+    // The next test starts from its own settings, and, as the program starts, with no statements
+    // cut or copied: held, they would be pasted in place of the text on the system's clipboard.
     foundation::kelSetPreferences(nullptr);
+    document::getCssClipboard().putStatements({});
 }
 
 void ShellTest::closeApplication()

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
@@ -5,7 +7,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -190,6 +194,67 @@ TEST_F(BackgroundPage, LocateLooksBesideTheStyleSheetAndACancelLeavesTheOtherDia
     EXPECT_EQ(shownIn, QDir(folder.path()).absolutePath());
     EXPECT_EQ(foundation::getFileDialogsFolder(), usersFolder);
     EXPECT_EQ(declaration(1), "{color: red}");
+}
+
+// An address of this machine's own would stay in the sheet wherever it is saved: a sheet without a
+// file asks to be saved first. A file: URL the user wrote stays as written.
+TEST_F(BackgroundPage, LocateOnASheetNeverSavedAsksForItToBeSavedFirst)
+{
+    start();
+    ASSERT_EQ(windowTitles(), std::vector<std::string>{"untitled"});
+    const std::string written = "p {background-image: url(file:///home/someone/site/img/old.png)}";
+    QApplication::clipboard()->setText(QString::fromStdString(written + "\r\n\r\nh1 {color: red}"));
+    // Pasted into the statement list, the text becomes the sheet's statements.
+    QWidget* main = application->getMainWindow()->widget();
+    main->activateWindow();
+    ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+    QWidget* list = static_cast<QAbstractItemView*>(item("The Selectors").widget())->viewport();
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+    ASSERT_TRUE(spinUntil([&] { return item("The Selectors").widget()->hasFocus(); }, 2000));
+    ShellTest::choose("Paste");
+    clickLine(1);
+    clickTab("Background");
+    EXPECT_EQ(in(kImage, "URL Value").getValue(), "file:///home/someone/site/img/old.png");
+
+    ASSERT_TRUE(QDir(folder.path()).mkpath("site/img"));
+    const QString image = folder.filePath("site/img/bg.png");
+    QFile(image).open(QIODevice::WriteOnly);
+    for (const int line : {1, 2}) {
+        clickLine(line);
+        const std::string before = declaration(line);
+        const QString shown = combo(in(kImage, "URL Value Chooser")).currentText();
+        std::string text;
+        std::string title;
+        platform::modal_answers::expect(snapshotThen("alert", [&](QWidget& shown) {
+            platform::Window* alert = platform::windowOf(&shown);
+            ASSERT_TRUE(alert);
+            title = alert->getTitle();
+            text = alert->findWindowItem("Verify Text").getValue();
+            alert->findWindowItem("Yes").click();
+        }));
+        choose(combo(in(kImage, "URL Value Chooser")), "locate");
+        EXPECT_EQ(platform::modal_answers::pending(), 0) << "no file dialog follows the alert";
+        EXPECT_EQ(title, "Locate Image");
+        EXPECT_EQ(text, "Vellicor can't locate an image file until you save the style sheet. Save the style sheet "
+                        "then try again.");
+        EXPECT_EQ(combo(in(kImage, "URL Value Chooser")).currentText(), shown);
+        EXPECT_EQ(declaration(line), before);
+    }
+
+    // Saved, the sheet keeps the address as written, and Locate finds the image beside it.
+    const std::string saved = folder.filePath("site/new.css").toStdString();
+    platform::modal_answers::expect([&saved](QWidget& shown) {
+        auto& dialog = dynamic_cast<QFileDialog&>(shown);
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(saved));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ShellTest::choose("Save As");
+    std::ifstream read(saved, std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(read)), std::istreambuf_iterator<char>());
+    EXPECT_NE(file.find("url(file:///home/someone/site/img/old.png)"), std::string::npos) << file;
+    answerOpenDialog(image.toStdString());
+    choose(combo(in(kImage, "URL Value Chooser")), "locate");
+    EXPECT_EQ(declaration(2), "{color: red;\r\nbackground-image: url(img/bg.png)}");
 }
 
 TEST_F(BackgroundPage, AnImageLocatedIsWrittenRelativeToTheSheetAndEnablesRepeatAndAttachment)

@@ -6,9 +6,11 @@
 
 #include "document/css_file.h"
 #include "document/css_style_sheet_1_2.h"
+#include "foundation/alerts.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/list_routines.h"
+#include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
 #include "platform/dispatch.h"
@@ -71,17 +73,15 @@ std::string urlOfAddress(std::string_view address)
     return "url(" + foundation::cssStringOf(address) + ")";
 }
 
-std::string addressOfFile(const std::optional<std::string>& sheet, std::string_view file)
+std::string addressOfFile(std::string_view sheet, std::string_view file)
 {
-    if (sheet) {
-        const std::vector<std::string> from = foundation::stringToList(*sheet, "/");
-        const std::vector<std::string> to = foundation::stringToList(file, "/");
-        // Both begin with the root's empty part; a shared folder below it keeps the path relative.
-        const bool sheetAtRoot = from.size() <= 2;
-        const bool shareFolder = from.size() > 2 && to.size() > 2 && from[1] == to[1];
-        if (sheetAtRoot || shareFolder)
-            return escapedForUrl(foundation::getRelativePath(*sheet, file));
-    }
+    const std::vector<std::string> from = foundation::stringToList(sheet, "/");
+    const std::vector<std::string> to = foundation::stringToList(file, "/");
+    // Both begin with the root's empty part; a shared folder below it keeps the path relative.
+    const bool sheetAtRoot = from.size() <= 2;
+    const bool shareFolder = from.size() > 2 && to.size() > 2 && from[1] == to[1];
+    if (sheetAtRoot || shareFolder)
+        return escapedForUrl(foundation::getRelativePath(sheet, file));
     return platform::fromQString(QUrl::fromLocalFile(platform::pathToQString(file)).toString(QUrl::FullyEncoded));
 }
 
@@ -221,10 +221,18 @@ std::optional<std::string> CssUrlEditingView::styleSheetPath() const
 
 std::optional<std::string> CssUrlEditingView::locate() const
 {
-    const std::optional<std::string> chosen = foundation::chooseFileBesideStyleSheet(styleSheetPath(), locateFilters_);
+    const std::optional<std::string> sheet = styleSheetPath();
+    if (!sheet) {
+        // The file's own address would hold only on this machine, and stay so after the sheet is
+        // saved anywhere.
+        foundation::showAnAlert(foundation::getMessage("Cant Locate Image File"),
+                                foundation::getMessage("Cant Locate Image File Title"), 1);
+        return std::nullopt;
+    }
+    const std::optional<std::string> chosen = foundation::chooseFileBesideStyleSheet(sheet, locateFilters_);
     if (!chosen)
         return std::nullopt;
-    return addressOfFile(styleSheetPath(), *chosen);
+    return addressOfFile(*sheet, *chosen);
 }
 
 } // namespace vellicor::views

@@ -16,7 +16,8 @@
 // shown only for the url form. "locate" finds the file in the open dialog and writes its address
 // relative to the style sheet; the dialog offers the image files, or the kinds the editor's data
 // names ("locate": [[description, patterns], ...]). Each change the user makes is reported to the
-// page at once; a cancelled dialog changes nothing.
+// page at once; a cancelled dialog changes nothing, and neither does "locate" for a style sheet
+// not saved yet, which the user is told to save first.
 namespace vellicor::views {
 
 // The address of a text that is one url() and nothing more, as the user reads it: without
@@ -25,10 +26,10 @@ std::optional<std::string> addressOfUrl(std::string_view text);
 // The address as a well-formed url(): quoted, with '"' and '\' escaped, when it holds a blank, a
 // quote, a bracket or a backslash.
 std::string urlOfAddress(std::string_view address);
-// How a style sheet at `sheet` refers to the file at `file`: by a path relative to the sheet's
-// folder; by the file's own "file:" URL when the sheet has no file yet or the path would climb to
-// the root of the file system.
-std::string addressOfFile(const std::optional<std::string>& sheet, std::string_view file);
+// How the style sheet saved at `sheet` refers to the file at `file`: by a path relative to the
+// sheet's folder; by the file's own "file:" URL when the path would climb to the root of the file
+// system.
+std::string addressOfFile(std::string_view sheet, std::string_view file);
 
 class CssUrlEditingView : public CssEditingView, public platform::ValueItem, public platform::FinishingItem {
 public:
@@ -55,7 +56,8 @@ private:
     platform::Item item(std::string_view name) const;
     void showUrl(bool shown);
     void choose(const std::string& entry);
-    // The address of the file the user chose, relative to the style sheet; nothing when cancelled.
+    // The address of the file the user chose, relative to the style sheet; nothing when cancelled
+    // or when the style sheet has no file to be relative to.
     std::optional<std::string> locate() const;
     std::optional<std::string> styleSheetPath() const;
 

@@ -216,7 +216,7 @@ void CssResourceEditor::locateFile()
         {{"GIF Files", "*.GIF"}, {"JPEG Files", "*.JPG"}, {"PNG Files", "*.PNG"}, {"All Files", "*.*"}});
     if (!chosen)
         return;
-    findWindowItem("URL").setValue(addressOfFile(getStyleSheetPath(), *chosen));
+    findWindowItem("URL").setValue(addressOfFile(*getStyleSheetPath(), *chosen));
     setUpControls();
 }
 

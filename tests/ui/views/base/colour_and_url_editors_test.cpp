@@ -431,13 +431,24 @@ TEST_F(ColourAndUrlEditorsTest, LocateWritesTheImageRelativeToTheSheetOrByItsOwn
     EXPECT_EQ(editor(kImage).getValue(), "none");
     EXPECT_TRUE(heard().empty());
 
-    // A sheet without a file yet refers to the image by the image's own address.
-    window->sheet.setFile("");
+    // An image on another root folder than the sheet's is named by its own address.
+    window->sheet.setFile("/elsewhere/site.css");
     answerWith(image);
     chooseWithMouse(chooser, "locate");
     const std::string own = platform::fromQString(QUrl::fromLocalFile(image).toString(QUrl::FullyEncoded));
     EXPECT_TRUE(own.starts_with("file:///") && own.ends_with("/site/images/my%20pic%231.gif")) << own;
     EXPECT_EQ(heard(), std::vector<std::string>{kImage + ": url(" + own + ")"});
+
+    // A sheet without a file yet has nothing to be relative to: the user is asked to save it
+    // first, and the editor shows what it showed.
+    window->sheet.setFile("");
+    std::string said;
+    answerAlert(said);
+    chooseWithMouse(chooser, "locate");
+    EXPECT_EQ(said, "Vellicor can't locate an image file until you save the style sheet. Save the style sheet "
+                    "then try again.");
+    EXPECT_EQ(editor(kImage).getValue(), "url(" + own + ")");
+    EXPECT_TRUE(heard().empty());
 }
 
 } // namespace
