@@ -93,29 +93,32 @@ TEST_F(PageUndo, EachPageChangeIsOneStepThatUndoTakesBackExactly)
 TEST_F(PageUndo, ASignTypedIntoANumberIsUndoneWithTheNumber)
 {
     struct Case {
-        std::string rule;
+        std::string statement;
         QString tab;
         std::string editor;
         QString keys;
         std::string typed;
     };
     const std::vector<Case> cases{
-        {"margin-top: 2px", "Margin", "Margin Top Property", "-3", "margin-top: -3px"},
-        {"margin-top: 2px", "Margin", "Margin Top Property", "-3em", "margin-top: -3em"},
-        {"position: absolute; top: 2px", "Layout", "Top Property", "-3", "top: -3px"},
-        {"position: absolute; z-index: 2", "Layout", "Z-Index Property", "-1", "z-index: -1"},
-        {"text-indent: 2em", "Text Layout", "Text Indent Property", "-3", "text-indent: -3em"},
-        {"letter-spacing: 2px", "Text Layout", "Letter Spacing Property", "-3", "letter-spacing: -3px"},
-        {"word-spacing: 2px", "Text Layout", "Word Spacing Property", "-3", "word-spacing: -3px"},
-        {"vertical-align: 20%", "Text Layout", "Vertical Align Property", "-3", "vertical-align: -3%"},
-        {"background-position: 2px 4px", "Background", "Background Horizontal Position Property", "-3",
+        {".h {margin-top: 2px}", "Margin", "Margin Top Property", "-3", "margin-top: -3px"},
+        {".h {margin-top: 2px}", "Margin", "Margin Top Property", "-3em", "margin-top: -3em"},
+        {"@page {margin-top: 2cm}", "Printing", "Margin Top Property", "-3", "margin-top: -3cm"},
+        {".h {display: marker; marker-offset: 2px}", "Display", "Marker Offset Property", "-3", "marker-offset: -3px"},
+        {".h {position: absolute; top: 2px}", "Layout", "Top Property", "-3", "top: -3px"},
+        {".h {position: absolute; z-index: 2}", "Layout", "Z-Index Property", "-1", "z-index: -1"},
+        {".h {text-indent: 2em}", "Text Layout", "Text Indent Property", "-3", "text-indent: -3em"},
+        {".h {letter-spacing: 2px}", "Text Layout", "Letter Spacing Property", "-3", "letter-spacing: -3px"},
+        {".h {word-spacing: 2px}", "Text Layout", "Word Spacing Property", "-3", "word-spacing: -3px"},
+        {".h {vertical-align: 20%}", "Text Layout", "Vertical Align Property", "-3", "vertical-align: -3%"},
+        {".h {background-position: 2px 4px}", "Background", "Background Horizontal Position Property", "-3",
          "background-position: -3px 4px"},
         // The fields of an effect are written by Change.
-        {"text-shadow: 2px 4px red", "Text Shadow", "Text Shadow Left Property", "-3", "text-shadow: -3px 4px red"},
+        {".h {text-shadow: 2px 4px red}", "Text Shadow", "Text Shadow Left Property", "-3",
+         "text-shadow: -3px 4px red"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.editor + " " + c.keys.toStdString());
-        open(".h {" + c.rule + "}");
+        SCOPED_TRACE(c.statement + ": " + c.keys.toStdString());
+        open(c.statement);
         const std::string original = saved();
         clickTab(c.tab);
         const bool effect = c.tab == "Text Shadow";
