@@ -38,6 +38,7 @@
 #include "ui/shell/css_drag_scroll_list.h"
 #include "ui/shell/shell_accessibility.h"
 #include "ui/views/base/css_property_editing_view.h"
+#include "ui/views/base/declaration_change_task.h"
 
 namespace vellicor::shell {
 
@@ -520,24 +521,51 @@ bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
     if (row == 0)
         return true;
     const std::string text = item.getValue();
-    const bool selector = field == "Statement Name";
-    if (selector ? document_->changeStatementSelector(row, text) : document_->changeStatementProperties(row, text)) {
-        if (selector) {
-            // The lines are filled again, so that a nested statement's line keeps its indentation.
-            ++settingList_;
-            document_->initialiseWindow();
-            if (row == getSelectedStatement())
-                findWindowItem("The Selectors").setSelectList({row});
-            --settingList_;
-            shownRow_ = row;
-            item.setValue(document_->getStatementName(row));
-        }
+    if (field == "Statement Value")
+        return commitStatementText(row, text, left);
+    if (document_->changeStatementSelector(row, text)) {
+        // The lines are filled again, so that a nested statement's line keeps its indentation.
+        ++settingList_;
+        document_->initialiseWindow();
+        if (row == getSelectedStatement())
+            findWindowItem("The Selectors").setSelectList({row});
+        --settingList_;
+        shownRow_ = row;
+        item.setValue(document_->getStatementName(row));
         return true;
     }
-    if (left && !(refused_ && refused_->field == field && refused_->text == text)) {
-        refused_ = Refusal{std::string(field), text};
-        foundation::showError(foundation::getLastError());
-    }
+    if (left)
+        tellRefusal(field, text);
+    return false;
+}
+
+void CssStyleSheetWindow::tellRefusal(std::string_view field, const std::string& text)
+{
+    if (refused_ && refused_->field == field && refused_->text == text)
+        return;
+    refused_ = Refusal{std::string(field), text};
+    foundation::showError(foundation::getLastError());
+}
+
+bool CssStyleSheetWindow::commitStatementText(int row, const std::string& text, bool left)
+{
+    const statements::StatementPtr statement = statementAt(row);
+    if (!typing_ || typing_->statement != statement)
+        typing_ = Typing{statement, std::make_unique<views::StatementContent>(*statement)};
+    const QWidget* field = findWindowItem("Statement Value").widget();
+    bool taken = false;
+    views::changeStatementInOneStep(document_, statement, "Typing", field,
+                                    [&] { taken = document_->changeStatementProperties(row, text); });
+    if (!left)
+        return taken;
+    views::endTyping(document_, field);
+    const Typing typed = std::exchange(typing_, std::nullopt).value();
+    if (taken)
+        return true;
+    // Each key was taken as it came: what the keys before the refused text wrote goes too.
+    if (!typed.before->isHeldBy(*statement))
+        typed.before->putInto(*statement);
+    tellRefusal("Statement Value", text);
     return false;
 }
 
@@ -578,6 +606,7 @@ void CssStyleSheetWindow::setStatementNameAndValue()
     shownRow_ = n;
     shown_ = statementAt(n);
     refused_.reset();
+    typing_.reset();
 }
 
 void CssStyleSheetWindow::setUpWindow()

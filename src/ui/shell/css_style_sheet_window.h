@@ -17,6 +17,9 @@
 namespace vellicor::document {
 class CssStyleSheet;
 }
+namespace vellicor::views {
+class StatementContent;
+}
 
 namespace vellicor::shell {
 
@@ -108,6 +111,12 @@ private:
     // Hands the field's edit to the statement the fields show; false when the document refused
     // it. A refusal is told the user when the field is `left`, once for the same text.
     bool commitField(std::string_view field, bool left);
+    // The same for the field of the statement's text, which takes every key: the keys typed from
+    // the first to leaving the field are one step of undo, and a text refused when the field is
+    // left puts the statement back as it was before the first.
+    bool commitStatementText(int row, const std::string& text, bool left);
+    // Tells the user that the document refused the field's text, once for the same text.
+    void tellRefusal(std::string_view field, const std::string& text);
     // A field that the user is editing hands its text to the document now.
     void commitPendingEdit();
     // A field still holds a text the document refused.
@@ -148,6 +157,13 @@ private:
         std::string text;
     };
     std::optional<Refusal> refused_;
+    // The statement whose text the user is typing, and what it held before the first key; none
+    // while the field is not being typed in.
+    struct Typing {
+        statements::StatementPtr statement;
+        std::unique_ptr<views::StatementContent> before;
+    };
+    std::optional<Typing> typing_;
     // While the window itself sets the list's lines or selection.
     int settingList_ = 0;
     // The item with the focus before a click gave it to the statement list, and the last item of

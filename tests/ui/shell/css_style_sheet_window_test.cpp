@@ -241,8 +241,8 @@ TEST_F(StyleSheetWindowTest, TypedSelectorsAndDeclarationsReachTheFile)
     EXPECT_FALSE(document->isDirty());
 }
 
-// A text edit of the Value field from the Edit menu is undone on the statement it was made in; once
-// the field shows another statement, there is nothing of it left to undo.
+// A text edit of the Value field from the Edit menu is undone on the statement it was made in, once
+// the field shows another statement too.
 TEST_F(StyleSheetWindowTest, UndoingAFieldsEditStaysWithItsStatement)
 {
     open("p {color: red}\r\n\r\nh1 {margin: 0}");
@@ -262,8 +262,11 @@ TEST_F(StyleSheetWindowTest, UndoingAFieldsEditStaysWithItsStatement)
     EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: blue}");
 
     clickLine(2);
-    EXPECT_FALSE(commander.canUndo());
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Paste");
+    commander.undo();
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: red}");
     EXPECT_EQ(document->getStatementValue(2), "h1\r\n{margin: 0}");
+    EXPECT_EQ(field->toPlainText(), "{margin: 0}");
 }
 
 // Each change of the declaration's text reaches the rule, the keys that delete and the Edit

@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 #include "platform/modal_answers.h"
 #include "ui/views/property_pages_fixture.h"
@@ -28,6 +29,12 @@ protected:
         edit.setTextCursor(caret);
         QTest::keyClicks(&edit, keys);
     }
+    static void typeOver(const QString& keys)
+    {
+        field().setFocus();
+        QTest::keyClick(&field(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field(), keys);
+    }
     static void pasteOverAll(const QString& text)
     {
         QApplication::clipboard()->setText(text);
@@ -39,28 +46,28 @@ protected:
 
 // A rule holds one declaration block. A text that a file would read as more than this rule (a
 // "}" that ends the block early, another rule after it, another rule's selector) is refused when
-// the field is left, and the rule keeps what it held; the text stays in the field to be mended.
+// the field is left, and the rule is as it was before the first key, though each key was taken as
+// it came; the text stays in the field to be mended.
 TEST_F(ValuePage, TextThatWouldEndTheRuleIsRefusedAndTheRuleKeepsItsDeclarations)
 {
-    const std::string rest = "\r\n\r\np\r\n{color: green}";
     struct Case {
         const char* how;
         std::function<void()> edit;
         QString shown;
-        std::string saved; // the first rule as saved; "" when the edit is refused and it stays
     };
     const Case cases[] = {
         {"another rule typed after the block", [] { typeAt(" h2 {color: blue}"); },
-         "{color: red;\nwidth: 50%} h2 {color: blue}", ""},
-        // What was typed up to the brace is the rule's: it was taken as it was typed.
+         "{color: red;\nwidth: 50%} h2 {color: blue}"},
+        // The rule took "{color: red; font-weight: bold}" on the way.
+        {"the text typed over, then another rule", [] { typeOver("{color: red; font-weight: bold} h2 {color: blue"); },
+         "{color: red; font-weight: bold} h2 {color: blue"},
         {"a brace typed before the closing one", [] { typeAt("; float: left} body {color: blue", "}"); },
-         "{color: red;\nwidth: 50%; float: left} body {color: blue}",
-         "h1\r\n{color: red;\r\nwidth: 50%;\r\nfloat: left}"},
-        {"another rule pasted over the text", [] { pasteOverAll("h2 {color: blue}"); }, "h2 {color: blue}", ""},
+         "{color: red;\nwidth: 50%; float: left} body {color: blue}"},
+        {"another rule pasted over the text", [] { pasteOverAll("h2 {color: blue}"); }, "h2 {color: blue}"},
         {"two blocks pasted over the text", [] { pasteOverAll("{color: red} h2 {color: blue}"); },
-         "{color: red} h2 {color: blue}", ""},
+         "{color: red} h2 {color: blue}"},
         {"declarations beside a nested rule, without the braces around them",
-         [] { pasteOverAll("color: blue; a {float: left}"); }, "color: blue; a {float: left}", ""},
+         [] { pasteOverAll("color: blue; a {float: left}"); }, "color: blue; a {float: left}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -73,12 +80,12 @@ TEST_F(ValuePage, TextThatWouldEndTheRuleIsRefusedAndTheRuleKeepsItsDeclarations
         clickLine(2);
         EXPECT_EQ(alert, "Vellicor can't take this text as the rule's declarations: a \"}\" in it would end the rule "
                          "early, or it holds another rule. Keep the declarations between one pair of braces, and "
-                         "change the selector in the Selector field.");
+                         "change the selector in the Selector field. The rule keeps the declarations it had before "
+                         "this edit.");
         EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
         EXPECT_EQ(window().getSelectedStatement(), 1) << "the text stays with its rule";
         EXPECT_EQ(field().toPlainText(), c.shown);
-        const std::string file = saved();
-        EXPECT_EQ(file, c.saved.empty() ? original : c.saved + rest);
+        EXPECT_EQ(saved(), original);
         closeApplication();
     }
 
@@ -87,7 +94,97 @@ TEST_F(ValuePage, TextThatWouldEndTheRuleIsRefusedAndTheRuleKeepsItsDeclarations
     clickTab("Value");
     pasteOverAll("{color: blue; a {float: left}}");
     clickLine(2);
-    EXPECT_EQ(saved(), "h1\r\n{color: blue; a {float: left}}" + rest);
+    EXPECT_EQ(saved(), "h1\r\n{color: blue; a {float: left}}\r\n\r\np\r\n{color: green}");
+}
+
+// A statement that is its text (a comment, an @rule) takes the text typed over it key by key too,
+// and one refused when the field is left leaves the statement as it was before the first key.
+TEST_F(ValuePage, ATextRefusedWhenTheFieldIsLeftLeavesAStatementAsItWas)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/* note */", "/* other */ h2 {"},
+        {"@import url(base.css);", "@import url(print.css); h2 {"},
+        {"@font-face {font-family: Dingbats; src: url(ding.ttf)}", "@font-face {font-family: Other} h2 {"},
+    };
+    for (const auto& [statement, keys] : cases) {
+        SCOPED_TRACE(statement);
+        open(std::string(statement) + "\r\n\r\np {color: green}");
+        const std::string original = saved();
+        clickTab("Value");
+        typeOver(keys);
+        std::string alert;
+        answerAlert(alert);
+        clickLine(2);
+        EXPECT_EQ(alert, "Vellicor can't take this text for the statement: the style sheet would read back otherwise "
+                         "than it shows. Close every comment, string and brace the text opens, and leave \"{\", \"}\" "
+                         "and \";\" out of a selector. The statement keeps what it held before this edit.");
+        EXPECT_EQ(field().toPlainText(), keys);
+        EXPECT_EQ(saved(), original);
+        closeApplication();
+    }
+}
+
+// What the user types into the field, from the first key to leaving the field, is one step that
+// Edit > Undo takes back whole, and a paste over the whole text is one too; the next typing in the
+// field is a step of its own.
+TEST_F(ValuePage, TypingUntilTheFieldIsLeftIsOneStepOfUndo)
+{
+    const std::string statements = "h1 {color: red; width: 50%}\r\n\r\n/* note */";
+    struct Case {
+        const char* how;
+        int line;
+        std::function<void()> edit;
+        std::string step;
+        std::string changed; // the statement's text after the edit
+    };
+    const Case cases[] = {
+        {"keys typed over the declarations", 1, [] { typeOver("{color: blue; float: left}"); }, "Typing",
+         "h1\r\n{color: blue;\r\nfloat: left}"},
+        {"keys typed into them", 1, [] { typeAt("; float: left", "}"); }, "Typing",
+         "h1\r\n{color: red;\r\nwidth: 50%;\r\nfloat: left}"},
+        {"a paste with the keys", 1, [] { pasteOverAll("{color: blue}"); }, "Typing", "h1\r\n{color: blue}"},
+        {"a paste from the Edit menu", 1,
+         [this] {
+             QApplication::clipboard()->setText("{color: blue}");
+             QWidget* main = application->getMainWindow()->widget();
+             main->activateWindow();
+             ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+             field().setFocus();
+             ASSERT_TRUE(spinUntil([] { return field().hasFocus(); }, 2000));
+             field().selectAll();
+             ShellTest::choose("Paste");
+         },
+         "Paste", "h1\r\n{color: blue}"},
+        {"keys typed over a comment", 2, [] { typeOver("/* other */"); }, "Typing", "/* other */"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        open(statements);
+        const std::string original = saved();
+        clickLine(c.line);
+        clickTab("Value");
+        c.edit();
+        clickLine(3 - c.line);
+        EXPECT_EQ(sheet().getStatementValue(c.line), c.changed);
+        ASSERT_TRUE(ShellTest::isEnabled("Undo"));
+        EXPECT_EQ(ShellTest::item("Undo").getTitle(), "Undo " + c.step);
+        ShellTest::choose("Undo");
+        EXPECT_EQ(saved(), original);
+        ShellTest::choose("Undo");
+        EXPECT_EQ(sheet().getStatementValue(c.line), c.changed) << "Redo";
+        closeApplication();
+    }
+
+    // Typing again after the field was left is undone alone.
+    open(statements);
+    clickTab("Value");
+    typeAt("; float: left", "}");
+    clickLine(2);
+    clickLine(1);
+    typeAt("; clear: both", "}");
+    clickLine(2);
+    ShellTest::choose("Undo");
+    EXPECT_EQ(saved(), "h1\r\n{color: red;\r\nwidth: 50%;\r\nfloat: left}\r\n\r\n/* note */");
 }
 
 // An @media rule shows no text on the Value page (its statements have lines of their own), and an

@@ -86,6 +86,65 @@ TEST_F(PageUndo, EachPageChangeIsOneStepThatUndoTakesBackExactly)
     }
 }
 
+// A sign or a unit typed into a number goes to the sign and unit pop-ups of its editor, yet it is
+// typed into the number like the digits: "-3" typed over a 2 is one step, and Undo puts back the
+// rule and every part of the editor as they were, the sign too, so that nothing the user did not
+// choose is written.
+TEST_F(PageUndo, ASignTypedIntoANumberIsUndoneWithTheNumber)
+{
+    struct Case {
+        std::string statement;
+        QString tab;
+        std::string editor;
+        QString keys;
+        std::string typed;
+    };
+    const std::vector<Case> cases{
+        {".h {margin-top: 2px}", "Margin", "Margin Top Property", "-3", "margin-top: -3px"},
+        {".h {margin-top: 2px}", "Margin", "Margin Top Property", "-3em", "margin-top: -3em"},
+        {"@page {margin-top: 2cm}", "Printing", "Margin Top Property", "-3", "margin-top: -3cm"},
+        {".h {display: marker; marker-offset: 2px}", "Display", "Marker Offset Property", "-3", "marker-offset: -3px"},
+        {".h {position: absolute; top: 2px}", "Layout", "Top Property", "-3", "top: -3px"},
+        {".h {position: absolute; z-index: 2}", "Layout", "Z-Index Property", "-1", "z-index: -1"},
+        {".h {text-indent: 2em}", "Text Layout", "Text Indent Property", "-3", "text-indent: -3em"},
+        {".h {letter-spacing: 2px}", "Text Layout", "Letter Spacing Property", "-3", "letter-spacing: -3px"},
+        {".h {word-spacing: 2px}", "Text Layout", "Word Spacing Property", "-3", "word-spacing: -3px"},
+        {".h {vertical-align: 20%}", "Text Layout", "Vertical Align Property", "-3", "vertical-align: -3%"},
+        {".h {background-position: 2px 4px}", "Background", "Background Horizontal Position Property", "-3",
+         "background-position: -3px 4px"},
+        // The fields of an effect are written by Change.
+        {".h {text-shadow: 2px 4px red}", "Text Shadow", "Text Shadow Left Property", "-3",
+         "text-shadow: -3px 4px red"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement + ": " + c.keys.toStdString());
+        open(c.statement);
+        const std::string original = saved();
+        clickTab(c.tab);
+        const bool effect = c.tab == "Text Shadow";
+        if (effect)
+            clickEntry("All Text Shdow Effects", 1);
+        const std::string shownBefore = shown(c.editor);
+        type(c.editor, c.keys);
+        // The user leaves the field.
+        QTest::keyClick(&number(c.editor), Qt::Key_Tab);
+        ASSERT_FALSE(number(c.editor).hasFocus());
+        if (effect)
+            press("Change");
+        const std::string changed = declaration(1);
+        EXPECT_NE(changed.find(c.typed), std::string::npos) << changed;
+
+        ShellTest::choose("Undo");
+        if (effect)
+            clickEntry("All Text Shdow Effects", 1);
+        EXPECT_EQ(shown(c.editor), shownBefore);
+        EXPECT_EQ(saved(), original);
+        ShellTest::choose("Undo");
+        EXPECT_EQ(declaration(1), changed) << "Redo";
+        closeApplication();
+    }
+}
+
 // An edit of a field from the Edit menu is the change of the rule it made: undone there, as the
 // rule stood, once the page is left too.
 TEST_F(PageUndo, AnEditOfAFieldIsUndoneInTheRuleOnceThePageIsLeft)

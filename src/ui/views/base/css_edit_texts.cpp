@@ -200,6 +200,7 @@ void CssIntegerEditText::refuseKey(const QString& text)
     if (!editor)
         return;
     const QScopedValueRollback busy(refusing_, true);
+    const TypingInto typing(this);
     for (const QChar c : text)
         editor->keyDown(c);
 }

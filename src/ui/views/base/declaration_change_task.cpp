@@ -8,39 +8,69 @@
 
 namespace vellicor::views {
 
+StatementContent::StatementContent(const statements::CssStatement& statement)
+{
+    if (const auto* rule = dynamic_cast<const statements::CssRuleSet*>(&statement))
+        declaration_ = rule->getDeclaration();
+    else
+        text_ = statement.getValue();
+}
+
+void StatementContent::putInto(statements::CssStatement& statement) const
+{
+    if (!declaration_)
+        statement.changeProperties(text_);
+    else if (auto* rule = dynamic_cast<statements::CssRuleSet*>(&statement))
+        rule->setDeclaration(*declaration_);
+}
+
+bool StatementContent::isHeldBy(const statements::CssStatement& statement) const
+{
+    if (const auto* rule = dynamic_cast<const statements::CssRuleSet*>(&statement))
+        return declaration_ && rule->getDeclaration().getValue() == declaration_->getValue();
+    return !declaration_ && statement.getValue() == text_;
+}
+
+bool StatementContent::operator==(const StatementContent& other) const
+{
+    if (declaration_ && other.declaration_)
+        return declaration_->getValue() == other.declaration_->getValue();
+    return !declaration_ && !other.declaration_ && text_ == other.text_;
+}
+
 DeclarationChangeTask::DeclarationChangeTask(std::string name, document::CssStyleSheet12& document,
-                                             std::shared_ptr<statements::CssRuleSet> rule, const void* typedInto)
-    : document_(&document), rule_(std::move(rule)), typedInto_(typedInto), before_(rule_->getDeclaration())
+                                             statements::StatementPtr statement, const void* typedInto)
+    : document_(&document), statement_(std::move(statement)), typedInto_(typedInto), before_(*statement_)
 {
     setName(std::move(name));
 }
 
 std::unique_ptr<DeclarationChangeTask> DeclarationChangeTask::before(document::CssStyleSheet12* document,
+                                                                     statements::StatementPtr statement,
                                                                      std::string name, const void* typedInto)
 {
-    auto rule = document ? std::dynamic_pointer_cast<statements::CssRuleSet>(document->getCurrentStatement()) : nullptr;
-    if (!rule)
+    if (!document || !statement)
         return nullptr;
     return std::unique_ptr<DeclarationChangeTask>(
-        new DeclarationChangeTask(std::move(name), *document, std::move(rule), typedInto));
+        new DeclarationChangeTask(std::move(name), *document, std::move(statement), typedInto));
 }
 
-void DeclarationChangeTask::takeAfter() { after_ = rule_->getDeclaration(); }
+void DeclarationChangeTask::takeAfter() { after_ = StatementContent(*statement_); }
 
-bool DeclarationChangeTask::changedSomething() const { return before_.getValue() != after_.getValue(); }
+bool DeclarationChangeTask::changedSomething() const { return !(before_ == after_); }
 
 bool DeclarationChangeTask::canUndoNow() const
 {
     const auto listed = document_->getStatements();
-    return std::ranges::any_of(listed, [&](const auto& statement) { return statement.get() == rule_.get(); }) &&
-           rule_->getDeclaration().getValue() == after_.getValue();
+    return std::ranges::any_of(listed, [&](const auto& statement) { return statement == statement_; }) &&
+           after_.isHeldBy(*statement_);
 }
 
 bool DeclarationChangeTask::undo()
 {
     if (!canUndoNow())
         return false;
-    rule_->setDeclaration(before_);
+    before_.putInto(*statement_);
     std::swap(before_, after_);
     document_->makeDirty();
     document_->updateWindow();
@@ -50,15 +80,20 @@ bool DeclarationChangeTask::undo()
 
 bool DeclarationChangeTask::isAbout(const void* subject) const
 {
-    return subject == document_ || subject == rule_.get();
+    return subject == document_ || subject == statement_.get();
 }
 
 const foundation::OperationTarget* DeclarationChangeTask::getScope() const { return document_; }
 
 bool DeclarationChangeTask::isTypingOn(const DeclarationChangeTask& next) const
 {
-    return typedInto_ && next.typedInto_ == typedInto_ && next.rule_ == rule_ &&
-           next.before_.getValue() == after_.getValue();
+    return typedInto_ && next.typedInto_ == typedInto_ && next.statement_ == statement_ && next.before_ == after_;
+}
+
+void DeclarationChangeTask::endTyping(const void* typedInto)
+{
+    if (typedInto_ == typedInto)
+        typedInto_ = nullptr;
 }
 
 namespace {
@@ -71,8 +106,8 @@ struct Recording {
 };
 Recording* recording = nullptr;
 
-void record(document::CssStyleSheet12* document, std::string name, bool named, const void* typedInto,
-            const std::function<void()>& change)
+void record(document::CssStyleSheet12* document, statements::StatementPtr statement, std::string name, bool named,
+            const void* typedInto, const std::function<void()>& change)
 {
     if (recording) {
         if (named && !recording->named)
@@ -84,7 +119,8 @@ void record(document::CssStyleSheet12* document, std::string name, bool named, c
     foundation::Commander& commander = foundation::getCommander();
     std::unique_ptr<DeclarationChangeTask> step = commander.isUndoing()
                                                       ? nullptr
-                                                      : DeclarationChangeTask::before(document, name, typedInto);
+                                                      : DeclarationChangeTask::before(document, std::move(statement),
+                                                                                      name, typedInto);
     if (!step) {
         change();
         return;
@@ -111,17 +147,37 @@ void record(document::CssStyleSheet12* document, std::string name, bool named, c
     foundation::postTask(std::move(step));
 }
 
+// The pages edit the properties of the current rule set alone.
+statements::StatementPtr currentRule(const document::CssStyleSheet12* document)
+{
+    statements::StatementPtr current = document ? document->getCurrentStatement() : nullptr;
+    return dynamic_cast<const statements::CssRuleSet*>(current.get()) ? current : nullptr;
+}
+
 } // namespace
 
 void postDeclarationChange(document::CssStyleSheet12* document, std::string name, std::function<void()> change)
 {
-    record(document, std::move(name), true, nullptr, change);
+    record(document, currentRule(document), std::move(name), true, nullptr, change);
 }
 
 void changeInOneStep(document::CssStyleSheet12* document, std::string name, const void* typedInto,
                      const std::function<void()>& change)
 {
-    record(document, std::move(name), false, typedInto, change);
+    record(document, currentRule(document), std::move(name), false, typedInto, change);
+}
+
+void changeStatementInOneStep(document::CssStyleSheet12* document, statements::StatementPtr statement, std::string name,
+                              const void* typedInto, const std::function<void()>& change)
+{
+    record(document, std::move(statement), std::move(name), false, typedInto, change);
+}
+
+void endTyping(document::CssStyleSheet12* document, const void* typedInto)
+{
+    const foundation::Commander& commander = foundation::getCommander();
+    if (auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(document)))
+        held->endTyping(typedInto);
 }
 
 } // namespace vellicor::views

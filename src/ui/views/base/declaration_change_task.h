@@ -2,31 +2,50 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/commander.h"
 #include "model/statements/css_declaration.h"
+#include "model/statements/css_statement.h"
 
 namespace vellicor::document {
 class CssStyleSheet12;
 }
-namespace vellicor::statements {
-class CssRuleSet;
-}
 
 namespace vellicor::views {
 
+// What a change of a statement takes back: a rule's declaration, kept whole, so the comments
+// beside the removed properties go back where they were; the whole text of a statement without one
+// (a comment, an @rule), which the statement reads again as the field of its text gives it.
+class StatementContent {
+public:
+    // None yet.
+    StatementContent() = default;
+    explicit StatementContent(const statements::CssStatement& statement);
+
+    // Gives the statement what it held; the object stays the one its sheet lists.
+    void putInto(statements::CssStatement& statement) const;
+    bool isHeldBy(const statements::CssStatement& statement) const;
+    bool operator==(const StatementContent& other) const;
+
+private:
+    std::optional<statements::CssDeclaration> declaration_;
+    std::string text_;
+};
+
 // A change a page made to the current rule, one property or several at once (a new display type
-// taking out those it rules out, a system font): undoing puts the rule's declaration back as it
-// stood, redoing as the change left it. The declaration is kept whole, so the comments beside the
-// removed properties go back where they were. The task is posted once the change is made.
+// taking out those it rules out, a system font), or one typed into the window's field of a
+// statement's text: undoing puts the statement back as it stood, redoing as the change left it.
+// The task is posted once the change is made.
 class DeclarationChangeTask : public foundation::Task {
 public:
-    // Takes the declaration of the document's current rule as it stands before the change; null
-    // without a document or a current rule. `typedInto` is the field the change is typed into.
-    static std::unique_ptr<DeclarationChangeTask> before(document::CssStyleSheet12* document, std::string name,
+    // Takes the statement as it stands before the change; null without a document or a statement.
+    // `typedInto` is the field the change is typed into.
+    static std::unique_ptr<DeclarationChangeTask> before(document::CssStyleSheet12* document,
+                                                         statements::StatementPtr statement, std::string name,
                                                          const void* typedInto);
-    // Takes the declaration as the change left it.
+    // Takes the statement as the change left it.
     void takeAfter();
     bool changedSomething() const;
 
@@ -36,24 +55,26 @@ public:
     bool redo() override { return undo(); }
     bool isAbout(const void* subject) const override;
     const foundation::OperationTarget* getScope() const override;
-    // Only while the rule is in its sheet and says what the change left: what changed it since is
-    // not this step.
+    // Only while the statement is in its sheet and holds what the change left: what changed it
+    // since is not this step.
     bool canUndoNow() const override;
 
-    // Typing on in the field the step was typed into, on the same rule with nothing between, goes
-    // into the step: typing "12" is undone to before the "1".
+    // Typing on in the field the step was typed into, on the same statement with nothing between,
+    // goes into the step: typing "12" is undone to before the "1".
     bool isTypingOn(const DeclarationChangeTask& next) const;
     void takeTyping(const DeclarationChangeTask& next) { after_ = next.after_; }
+    // The user left the field: what is typed there next is a step of its own.
+    void endTyping(const void* typedInto);
 
 private:
-    DeclarationChangeTask(std::string name, document::CssStyleSheet12& document,
-                          std::shared_ptr<statements::CssRuleSet> rule, const void* typedInto);
+    DeclarationChangeTask(std::string name, document::CssStyleSheet12& document, statements::StatementPtr statement,
+                          const void* typedInto);
 
     document::CssStyleSheet12* document_;
-    std::shared_ptr<statements::CssRuleSet> rule_;
+    statements::StatementPtr statement_;
     const void* typedInto_;
-    statements::CssDeclaration before_;
-    statements::CssDeclaration after_;
+    StatementContent before_;
+    StatementContent after_;
 };
 
 // Makes the change to the document's current rule as one step of the document's undo, named
@@ -70,5 +91,10 @@ void postDeclarationChange(document::CssStyleSheet12* document, std::string name
 // same field make one step.
 void changeInOneStep(document::CssStyleSheet12* document, std::string name, const void* typedInto,
                      const std::function<void()>& change);
+// The same for a change of that statement, current or not, typed into the field of its text.
+void changeStatementInOneStep(document::CssStyleSheet12* document, statements::StatementPtr statement, std::string name,
+                              const void* typedInto, const std::function<void()>& change);
+// The user left the field: the keys typed there next make a step of their own.
+void endTyping(document::CssStyleSheet12* document, const void* typedInto);
 
 } // namespace vellicor::views

@@ -1,7 +1,7 @@
 #include "ui/views/base/property_page_reports.h"
 
-#include <QScopedValueRollback>
 #include <QWidget>
+#include <utility>
 
 #include "foundation/alerts.h"
 #include "foundation/kel_error_handler.h"
@@ -34,7 +34,7 @@ bool reportValueChanged(const QWidget* item)
     PropertyPageReceiver* page = pageOf(item);
     if (!page)
         return false;
-    const QScopedValueRollback typing(typed, item);
+    const TypingInto typing(item);
     page->valueChangeReported();
     return true;
 }
@@ -62,5 +62,9 @@ void showRefusal(std::string_view key, std::initializer_list<std::string_view> a
 }
 
 const QWidget* fieldBeingTyped() { return typed; }
+
+TypingInto::TypingInto(const QWidget* field) : outer_(std::exchange(typed, field)) { }
+
+TypingInto::~TypingInto() { typed = outer_; }
 
 } // namespace vellicor::views

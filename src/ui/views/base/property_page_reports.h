@@ -49,4 +49,17 @@ void showRefusal(std::string_view key, std::initializer_list<std::string_view> a
 // The field whose typed text is being reported, while its report runs; null otherwise.
 const QWidget* fieldBeingTyped();
 
+// While it lives, what changes is typed into the field: a key the field hands on to its editor (a
+// sign, the letters of a unit) goes into the one step of the keys typed there.
+class TypingInto {
+public:
+    explicit TypingInto(const QWidget* field);
+    ~TypingInto();
+    TypingInto(const TypingInto&) = delete;
+    TypingInto& operator=(const TypingInto&) = delete;
+
+private:
+    const QWidget* outer_;
+};
+
 } // namespace vellicor::views
