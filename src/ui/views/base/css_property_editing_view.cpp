@@ -174,7 +174,8 @@ void CssPropertyEditingView::beginRun(const QWidget* control)
 {
     if (!control || !takesChanges() || (run_ && run_->control == control))
         return;
-    run_ = EditingRun{control, DeclarationChangeTask::before(getStyleSheet(), {}, nullptr)};
+    run_ = EditingRun{control,
+                      DeclarationChangeTask::before(getStyleSheet(), currentRule(getStyleSheet()), {}, nullptr)};
 }
 
 void CssPropertyEditingView::continueRun(const QWidget* control)

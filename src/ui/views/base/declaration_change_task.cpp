@@ -147,14 +147,13 @@ void record(document::CssStyleSheet12* document, statements::StatementPtr statem
     foundation::postTask(std::move(step));
 }
 
-// The pages edit the properties of the current rule set alone.
+} // namespace
+
 statements::StatementPtr currentRule(const document::CssStyleSheet12* document)
 {
     statements::StatementPtr current = document ? document->getCurrentStatement() : nullptr;
     return dynamic_cast<const statements::CssRuleSet*>(current.get()) ? current : nullptr;
 }
-
-} // namespace
 
 void postDeclarationChange(document::CssStyleSheet12* document, std::string name, std::function<void()> change)
 {

@@ -77,6 +77,10 @@ private:
     StatementContent after_;
 };
 
+// The document's current statement when it is a rule set, whose properties the pages edit; null
+// otherwise.
+statements::StatementPtr currentRule(const document::CssStyleSheet12* document);
+
 // Makes the change to the document's current rule as one step of the document's undo, named
 // `name`: a change of several properties is taken back whole. A change that changes nothing
 // leaves the step the document holds alone. Without a document or a current rule there is
