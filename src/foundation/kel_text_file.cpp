@@ -1,9 +1,11 @@
 #include "foundation/kel_text_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,12 +36,12 @@ std::string temporaryPrefix(std::string_view name) { return "." + std::string(na
 // ".site.css.vellicor-interrupted-" and the six characters of the new file it was.
 std::string keptCopyPrefix(std::string_view name) { return temporaryPrefix(name) + "interrupted-"; }
 
-KelTextFile::SaveStepHook saveStepHook = nullptr;
+KelTextFile::StepHook stepHook = nullptr;
 
-void reachSaveStep(std::string_view step)
+void reachStep(std::string_view step)
 {
-    if (saveStepHook)
-        saveStepHook(step);
+    if (stepHook)
+        stepHook(step);
 }
 
 // Makes the names a save has just given or taken in the folder last through a crash of the
@@ -128,7 +130,7 @@ bool KelTextFile::fileExists() const
     return !fileSpecification_.empty() && ::stat(fileSpecification_.c_str(), &info) == 0;
 }
 
-std::optional<std::string> KelTextFile::readAll()
+std::optional<std::string> KelTextFile::readAll(std::size_t largest)
 {
     lastError_ = 0;
     if (fileSpecification_.empty()) {
@@ -156,19 +158,29 @@ std::optional<std::string> KelTextFile::readAll()
             fail("File Is Not Regular");
         return std::nullopt;
     }
+    if (static_cast<std::uintmax_t>(info.st_size) > largest) {
+        ::close(fd);
+        fail("File Too Large");
+        return std::nullopt;
+    }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    reachStep("reading");
     // Read straight into a string sized for the whole file and not cleared first: growing it piece
     // by piece, or clearing it, would pass over a large file's fresh memory again. One byte more
     // than the size lets the end of the file be seen without growing; a file that grows meanwhile
-    // grows the string as it reads.
+    // grows the string as it reads, but only to one byte past the largest it may have: a file that
+    // another program keeps appending to would otherwise be read as long as it grows.
+    const std::size_t tooLarge = largest == std::numeric_limits<std::size_t>::max() ? largest : largest + 1;
     std::string text;
     std::size_t size = 0;
     int error = 0;
     bool ended = false;
-    for (std::size_t room = static_cast<std::size_t>(info.st_size) + 1; !ended; room *= 2) {
-        text.resize_and_overwrite(room, [&](char* data, std::size_t roomSize) {
-            while (size < roomSize) {
-                const ssize_t got = ::read(fd, data + size, roomSize - size);
+    for (std::size_t room = static_cast<std::size_t>(info.st_size) + 1; !ended && size < tooLarge;
+         room = tooLarge - room < room ? tooLarge : 2 * room) {
+        // The string may be given more room than asked for, but the reading keeps to what was.
+        text.resize_and_overwrite(room, [&](char* data, std::size_t) {
+            while (size < room) {
+                const ssize_t got = ::read(fd, data + size, room - size);
                 if (got < 0 && errno == EINTR)
                     continue;
                 if (got < 0)
@@ -185,6 +197,10 @@ std::optional<std::string> KelTextFile::readAll()
     ::close(fd);
     if (error) {
         fail(error);
+        return std::nullopt;
+    }
+    if (size > largest) {
+        fail("File Too Large");
         return std::nullopt;
     }
     return text;
@@ -260,7 +276,7 @@ bool KelTextFile::writeAll(std::string_view text)
         ::unlink(temporary.c_str());
         return fail(error);
     }
-    reachSaveStep("new text written");
+    reachStep("new text written");
     // The new text is whole on the disk before the file is touched, so a full disk is found out
     // first.
     if (exists && existing.st_nlink > 1) {
@@ -275,7 +291,7 @@ bool KelTextFile::writeAll(std::string_view text)
         }
         ::unlink(temporary.c_str());
         syncFolder(folder);
-        reachSaveStep("new text kept");
+        reachStep("new text kept");
         if (!writeInPlace(target, text, kept))
             return false;
     } else {
@@ -307,7 +323,7 @@ bool KelTextFile::writeInPlace(const std::string& target, std::string_view text,
         ::unlink(keptCopy.c_str());
         return fail(error);
     }
-    reachSaveStep("writing in place");
+    reachStep("writing in place");
     int error = 0;
     bool whole = true;
     if (!writeFully(fd, text) || ::ftruncate(fd, static_cast<off_t>(text.size())) != 0 || ::fsync(fd) != 0) {
@@ -317,7 +333,7 @@ bool KelTextFile::writeInPlace(const std::string& target, std::string_view text,
     }
     if (::close(fd) != 0 && !error)
         error = errno;
-    reachSaveStep("written in place");
+    reachStep("written in place");
     // A file that holds neither text whole keeps the copy: the next opening offers it.
     if (whole)
         ::unlink(keptCopy.c_str());
@@ -345,7 +361,7 @@ std::optional<std::string> KelTextFile::findKeptCopy() const
     return newest;
 }
 
-void KelTextFile::setSaveStepHook(SaveStepHook hook) { saveStepHook = hook; }
+void KelTextFile::setStepHook(StepHook hook) { stepHook = hook; }
 
 bool KelTextFile::getFile(const std::vector<std::vector<Filter>>& filterGroups)
 {

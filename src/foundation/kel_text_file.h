@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +31,10 @@ public:
 
     bool fileExists() const;
     // The file's whole contents, byte for byte. Only an ordinary file is read: a pipe or a device
-    // would give no end, or keep the reader waiting for one ("File Is Not Regular").
-    std::optional<std::string> readAll();
+    // would give no end, or keep the reader waiting for one ("File Is Not Regular"). A file of more
+    // than `largest` bytes is refused ("File Too Large"), and so is one that grows past them while
+    // it is read, which is read no further.
+    std::optional<std::string> readAll(std::size_t largest = std::numeric_limits<std::size_t>::max());
     // Replaces the file's contents. The text goes to a new file beside it that then takes the
     // file's place, with the file's permissions, owner and group where they can be kept, so a
     // failure (a full disk) leaves the old contents whole. A file with other hard links is written
@@ -74,11 +78,12 @@ public:
     const std::vector<Filter>& getFilters() const { return filters_; }
     void setFilters(std::vector<Filter> filters) { filters_ = std::move(filters); }
 
-    // For tests of a save ended part way: called at each named step of writeAll() ("new text
-    // written", "new text kept", "writing in place", "written in place"), where a test may end
-    // the process as a kill would. None in the program.
-    using SaveStepHook = void (*)(std::string_view step);
-    static void setSaveStepHook(SaveStepHook hook);
+    // For tests of a read or a save that something befalls part way: called at each named step of
+    // readAll() ("reading", once the size is known) and of writeAll() ("new text written", "new
+    // text kept", "writing in place", "written in place"), where a test may end the process as a
+    // kill would, or have another process change the file. None in the program.
+    using StepHook = void (*)(std::string_view step);
+    static void setStepHook(StepHook hook);
 
 private:
     bool fail(int error);

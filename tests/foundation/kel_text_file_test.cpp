@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include "foundation/kel_text_file.h"
 #include "foundation/kel_windows_file_alias.h"
+#include "support/core/changed_at_step.h"
 #include "support/core/killed_save.h"
 #include "support/core/scripted_dialogs.h"
 #include "support/core/temporary_folder.h"
@@ -233,6 +235,33 @@ TEST_F(TextFile, AKeptCopyIsThisUsersOrdinaryFile)
     EXPECT_EQ(file.findKeptCopy(), path(".site.css.vellicor-interrupted-Newer1"));
     fs::create_symlink(path("site.css"), path("link.css"));
     EXPECT_EQ(KelTextFile(path("link.css")).findKeptCopy(), path(".site.css.vellicor-interrupted-Newer1"));
+}
+
+// A file that another program appends to while it is read is read no further than the largest
+// size asked for, and refused as a file of that size is.
+TEST_F(TextFile, AFileThatGrowsWhileItIsReadIsReadNoFurtherThanTheLargestSize)
+{
+    constexpr std::size_t largest = 4096;
+    const std::string start = "p { color: red }\n";
+    for (const std::size_t grownTo : {largest, largest + 1, 64 * largest}) {
+        SCOPED_TRACE(grownTo);
+        const std::string at = path("growing.css");
+        std::ofstream(at, std::ios::trunc) << start;
+        const std::string more(grownTo - start.size(), 'p');
+        vellicor::test::ChangedAtStep appended("reading", [&] {
+            const int fd = ::open(at.c_str(), O_WRONLY | O_APPEND);
+            (void)!::write(fd, more.data(), more.size());
+        });
+        KelTextFile file(at);
+        const auto text = file.readAll(largest);
+        EXPECT_TRUE(appended.changed());
+        if (grownTo <= largest) {
+            EXPECT_EQ(text, start + more);
+        } else {
+            EXPECT_EQ(text, std::nullopt);
+            EXPECT_EQ(file.getLastErrorNumber(), ErrorNumber(std::string("File Too Large")));
+        }
+    }
 }
 
 TEST_F(TextFile, KeepsTheOwnerAndGroupOfTheFileItReplaces)

@@ -42,7 +42,7 @@ bool saveKilledAt(const std::string& path, const std::string& text, std::string_
     if (child == 0) {
         stepToEndAt = step;
         partWritten = text.size() / 2;
-        foundation::KelTextFile::setSaveStepHook(endAt);
+        foundation::KelTextFile::setStepHook(endAt);
         foundation::KelTextFile file(path);
         ::_exit(file.writeAll(text) ? 0 : 1);
     }

@@ -3,13 +3,16 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
 
+#include "document/css_file.h"
 #include "platform/desktop.h"
 #include "platform/window.h"
+#include "support/core/changed_at_step.h"
 #include "support/core/killed_save.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_style_sheet_window.h"
@@ -187,6 +190,28 @@ TEST_F(SavingTest, TheKeptTextStaysUnlessTheUserOpensIt)
         fs::remove(folder.filePath(QString::fromStdString(copies.front())).toStdString());
         fs::remove(folder.filePath("other-name.css").toStdString());
     }
+}
+
+// A file that another program keeps appending to while it is opened is read no further than the
+// largest size Vellicor opens, and refused as a file of that size is.
+TEST_F(SavingTest, AFileThatGrowsWhileItIsOpenedIsRefusedAsTooLarge)
+{
+    const std::string path = writeFile("growing.css", "p { color: red }\r\n");
+    std::string message;
+    answerAlert(message);
+    {
+        // Far past the largest size at once, as a hole that takes no disk, then a rule more.
+        test::ChangedAtStep appended("reading", [&] {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+            (void)::ftruncate(fd, static_cast<off_t>(document::largestTextFile() + (std::size_t(64) << 20)));
+            (void)!::write(fd, "h1 { margin: 0 }\r\n", 18);
+        });
+        start(path);
+        EXPECT_TRUE(appended.changed());
+    }
+    EXPECT_EQ(message, "Vellicor can't open the selected style sheet because it is too large to be a style sheet or "
+                       "an HTML document (more than 256 MB).");
+    EXPECT_TRUE(windowTitles().empty());
 }
 
 // A save cut off once the file held its new text leaves a copy of nothing more: the next opening
