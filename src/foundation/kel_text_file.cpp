@@ -1,13 +1,16 @@
 #include "foundation/kel_text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "foundation/file_name_routines.h"
 
@@ -106,6 +109,29 @@ void removeLeftNewFiles(const std::string& folder, std::string_view name)
 {
     forEachSavesFile(folder, temporaryPrefix(name),
                      [](const std::string& path, const struct stat&) { ::unlink(path.c_str()); });
+}
+
+// Whether the file at `path` holds exactly `text`: its size, then its bytes read back a piece at a
+// time, so that a large text is not held twice.
+bool holdsExactly(const std::string& path, std::string_view text)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat info { };
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                static_cast<std::uintmax_t>(info.st_size) == text.size();
+    std::vector<char> piece(std::min<std::size_t>(text.size(), std::size_t(1) << 20));
+    for (std::size_t offset = 0; same && offset < text.size();) {
+        const ssize_t got = ::pread(fd, piece.data(), std::min(piece.size(), text.size() - offset),
+                                    static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        same = got > 0 && std::memcmp(piece.data(), text.data() + offset, static_cast<std::size_t>(got)) == 0;
+        offset += got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
+    ::close(fd);
+    return same;
 }
 
 } // namespace
@@ -325,19 +351,24 @@ bool KelTextFile::writeInPlace(const std::string& target, std::string_view text,
     }
     reachStep("writing in place");
     int error = 0;
-    bool whole = true;
+    bool restored = false;
     if (!writeFully(fd, text) || ::ftruncate(fd, static_cast<off_t>(text.size())) != 0 || ::fsync(fd) != 0) {
         error = errno ? errno : EIO;
-        whole = ::lseek(fd, 0, SEEK_SET) == 0 && writeFully(fd, *former) &&
-                ::ftruncate(fd, static_cast<off_t>(former->size())) == 0 && ::fsync(fd) == 0;
+        restored = ::lseek(fd, 0, SEEK_SET) == 0 && writeFully(fd, *former) &&
+                   ::ftruncate(fd, static_cast<off_t>(former->size())) == 0 && ::fsync(fd) == 0;
     }
     if (::close(fd) != 0 && !error)
         error = errno;
     reachStep("written in place");
-    // A file that holds neither text whole keeps the copy: the next opening offers it.
+    // Another program may have cut the file short or written into it meanwhile, and the writing
+    // would not know: only a file read back whole keeps no copy. One that holds neither text
+    // keeps it, and the next opening offers it.
+    const bool whole = error ? restored && holdsExactly(target, *former) : holdsExactly(target, text);
     if (whole)
         ::unlink(keptCopy.c_str());
-    return error ? fail(error) : true;
+    if (error)
+        return fail(error);
+    return whole || fail("File Changed While Saved");
 }
 
 std::optional<std::string> KelTextFile::findKeptCopy() const

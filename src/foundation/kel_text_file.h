@@ -40,7 +40,9 @@ public:
     // failure (a full disk) leaves the old contents whole. A file with other hard links is written
     // in place once the new file is complete, so that the links stay one file; while it is, the
     // new file is kept beside it under a name findKeptCopy() knows, and stays there when the
-    // writing is cut off. A link is followed to the file it names and stays a link.
+    // writing is cut off, or when the file read back does not hold the text ("File Changed While
+    // Saved"), as when another program changed it meanwhile. A link is followed to the file it
+    // names and stays a link.
     // Refuses, writing nothing, what the user may not want replaced by an ordinary file: a file
     // without write permission ("File Is Read-Only"), a pipe or a device ("File Is Not Regular"),
     // a link that names no file ("Link Leads Nowhere") or leads back to itself ("Link Loops");

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -261,6 +262,47 @@ TEST_F(TextFile, AFileThatGrowsWhileItIsReadIsReadNoFurtherThanTheLargestSize)
             EXPECT_EQ(text, std::nullopt);
             EXPECT_EQ(file.getLastErrorNumber(), ErrorNumber(std::string("File Too Large")));
         }
+    }
+}
+
+// Another program that cuts the file short while a save writes it in place leaves it without the
+// text, though every write succeeded: the save says so, and the text stays whole beside the file
+// for the next opening to offer.
+TEST_F(TextFile, AnInPlaceSaveOfAFileAnotherProgramCutsShortFailsAndKeepsTheText)
+{
+    const std::string newText = "em { color: blue }\r\n\r\nstrong { color: green }\r\n";
+    struct Case {
+        std::string how;
+        std::function<void(const std::string& file)> cut;
+    };
+    const Case cases[] = {
+        {"emptied", [](const std::string& file) { (void)::truncate(file.c_str(), 0); }},
+        // The writing goes on where it was, after a hole that reads as NUL bytes.
+        {"emptied while half written",
+         [&](const std::string& file) {
+             (void)::truncate(file.c_str(), 0);
+             const int fd = ::open(file.c_str(), O_WRONLY);
+             const std::size_t half = newText.size() / 2;
+             (void)!::pwrite(fd, newText.data() + half, newText.size() - half, static_cast<off_t>(half));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        vellicor::test::TemporaryFolder here;
+        const std::string site = here.file("site.css");
+        ASSERT_TRUE(KelTextFile(site).writeAll("p { color: red }\r\n"));
+        fs::create_hard_link(site, here.file("other-name.css"));
+        KelTextFile file(site);
+        {
+            vellicor::test::ChangedAtStep cutShort("written in place", [&] { c.cut(site); });
+            EXPECT_FALSE(file.writeAll(newText));
+            EXPECT_TRUE(cutShort.changed());
+        }
+        EXPECT_EQ(file.getLastErrorNumber(), ErrorNumber(std::string("File Changed While Saved")));
+        EXPECT_NE(file.readAll(), newText);
+        const auto copy = file.findKeptCopy();
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(KelTextFile(*copy).readAll(), newText);
     }
 }
 

@@ -192,6 +192,42 @@ TEST_F(SavingTest, TheKeptTextStaysUnlessTheUserOpensIt)
     }
 }
 
+// Another program that empties the file while a save writes it in place: the save says that the
+// file did not take the text, the style sheet stays changed, and the next opening offers the
+// whole text.
+TEST_F(SavingTest, ASaveThatAnotherProgramCutsShortSaysSoAndKeepsTheText)
+{
+    const std::string path = writeFile("site.css", "p { color: red }\r\n");
+    fs::create_hard_link(path, folder.filePath("other-name.css").toStdString());
+    openChanged(path);
+    std::string message;
+    answerAlert(message);
+    {
+        test::ChangedAtStep emptied("written in place", [&] { (void)::truncate(path.c_str(), 0); });
+        choose("Save");
+        EXPECT_TRUE(emptied.changed());
+    }
+    EXPECT_EQ(message, "Vellicor can't save the selected style sheet because the file did not hold the text once it "
+                       "was written, as another program may have changed it meanwhile; Vellicor kept the whole text "
+                       "beside it, and opening the file again offers it.");
+    EXPECT_EQ(read(path), "");
+    EXPECT_TRUE(isEnabled("Save")) << "the style sheet is still changed";
+    ASSERT_EQ(keptCopies().size(), 1u);
+    const std::string copy = keptCopies().front();
+    const std::string saved = read(folder.filePath(QString::fromStdString(copy)).toStdString());
+    EXPECT_NE(saved.find("p\r\n{color: red}"), std::string::npos) << saved;
+
+    closeApplication();
+    const std::string expected = interruptedMessage(copy);
+    answerQuestion(message, "Yes");
+    start(path);
+    EXPECT_EQ(message, expected);
+    EXPECT_EQ(selectors(), std::vector<std::string>{"p"});
+    choose("Save");
+    EXPECT_EQ(read(path), saved);
+    EXPECT_TRUE(keptCopies().empty());
+}
+
 // A file that another program keeps appending to while it is opened is read no further than the
 // largest size Vellicor opens, and refused as a file of that size is.
 TEST_F(SavingTest, AFileThatGrowsWhileItIsOpenedIsRefusedAsTooLarge)
