@@ -134,6 +134,16 @@ bool holdsExactly(const std::string& path, std::string_view text)
     return same;
 }
 
+std::optional<std::chrono::system_clock::time_point> modificationTime(const std::string& path)
+{
+    struct stat info { };
+    if (path.empty() || ::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    using namespace std::chrono;
+    return system_clock::time_point(
+        duration_cast<system_clock::duration>(seconds(info.st_mtim.tv_sec) + nanoseconds(info.st_mtim.tv_nsec)));
+}
+
 } // namespace
 
 std::string KelTextFile::getName() const { return extractFileName(fileSpecification_); }
@@ -349,6 +359,9 @@ bool KelTextFile::writeInPlace(const std::string& target, std::string_view text,
         ::unlink(keptCopy.c_str());
         return fail(error);
     }
+    // The copy's time says when the writing began: the file's own time follows within the moment
+    // the writing takes, even when it is cut off, so a later one is a later change of the file.
+    (void)::utimensat(AT_FDCWD, keptCopy.c_str(), nullptr, 0);
     reachStep("writing in place");
     int error = 0;
     bool restored = false;
@@ -390,6 +403,42 @@ std::optional<std::string> KelTextFile::findKeptCopy() const
                          }
                      });
     return newest;
+}
+
+std::optional<std::chrono::system_clock::time_point> KelTextFile::getModificationTime() const
+{
+    return modificationTime(fileSpecification_);
+}
+
+bool KelTextFile::changedSinceKept(const std::string& copy) const
+{
+    // Beyond the moment that the cut-off writing may have gone on after it began: a signal may split
+    // it into several writes, each of which gives the file the time it starts.
+    const auto kept = modificationTime(copy);
+    const auto changed = getModificationTime();
+    return kept && changed && *changed > *kept + std::chrono::seconds(2);
+}
+
+std::string KelTextFile::getKeptCopyAside(const std::string& copy)
+{
+    // ".site.css.vellicor-interrupted-Ab12Cd" is set aside as "site.kept-Ab12Cd.css".
+    const std::string name = extractFileName(copy);
+    const std::string marker = ".vellicor-interrupted-";
+    const auto at = name.rfind(marker);
+    const std::string fileName = name.substr(1, at == std::string::npos ? std::string::npos : at - 1);
+    const std::string characters = at == std::string::npos ? std::string() : name.substr(at + marker.size());
+    const std::string stem = removeFileExtension(fileName);
+    return folderOf(copy) + stem + ".kept-" + characters + fileName.substr(stem.size());
+}
+
+bool KelTextFile::setKeptCopyAside(const std::string& copy)
+{
+    // Given its new name before it loses the old one, so that no file of that name is replaced.
+    if (::link(copy.c_str(), getKeptCopyAside(copy).c_str()) != 0)
+        return false;
+    ::unlink(copy.c_str());
+    syncFolder(folderOf(copy));
+    return true;
 }
 
 void KelTextFile::setStepHook(StepHook hook) { stepHook = hook; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -54,6 +55,18 @@ public:
     // The newest whole text that a save writing this file in place kept beside it and could not
     // give the file, because it was ended part way: only this user's ordinary files count.
     std::optional<std::string> findKeptCopy() const;
+    // Whether the file was changed after the save that kept `copy` (found by findKeptCopy()) was
+    // cut off: saved again, by this program or another, so that it holds a text newer than the
+    // copy's. The cut-off writing itself is no change since.
+    bool changedSinceKept(const std::string& copy) const;
+    // Where setKeptCopyAside() puts a kept copy: beside the file, under a name that the user sees
+    // ("site.kept-Ab12Cd.css" for "site.css") and that is not offered again.
+    static std::string getKeptCopyAside(const std::string& copy);
+    // Moves the kept copy there, replacing nothing. False, the copy staying where it was, when it
+    // cannot.
+    static bool setKeptCopyAside(const std::string& copy);
+    // When the file's contents last changed; nothing when there is no such file.
+    std::optional<std::chrono::system_clock::time_point> getModificationTime() const;
     bool deleteFile();
 
     // The system's error number of the last failure; 0 when there was none, or when the file gave

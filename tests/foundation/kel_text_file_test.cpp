@@ -306,6 +306,66 @@ TEST_F(TextFile, AnInPlaceSaveOfAFileAnotherProgramCutsShortFailsAndKeepsTheText
     }
 }
 
+// The copy's time tells the save that was cut off from a later change of the file. The cut-off
+// writing itself is no change since, however long the save took before it began writing in place
+// (a large text written and synced on a slow disk); a save after it is.
+TEST_F(TextFile, AFileIsChangedSinceItsCopyWasKeptOnlyByALaterSave)
+{
+    const std::string site = path("site.css");
+    ASSERT_TRUE(KelTextFile(site).writeAll("p { color: red }\r\n\r\nh1 { margin: 0 }\r\n"));
+    fs::create_hard_link(site, path("other-name.css"));
+    const std::string newText = "em { color: blue }\r\n\r\nstrong { color: green }\r\n";
+    const auto hourAgo = [](const fs::path& at) {
+        fs::last_write_time(at, fs::last_write_time(at) - std::chrono::hours(1));
+    };
+    ASSERT_TRUE(vellicor::test::saveKilledAt(site, newText, "writing in place", [&](std::string_view step) {
+        if (step == "new text kept")
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                if (entry.path().filename().string().starts_with(".site.css.vellicor-interrupted-"))
+                    hourAgo(entry.path());
+    }));
+    KelTextFile file(site);
+    const std::string copy = file.findKeptCopy().value_or("");
+    EXPECT_FALSE(file.changedSinceKept(copy));
+
+    // An hour on, the file is saved again.
+    hourAgo(copy);
+    hourAgo(site);
+    EXPECT_FALSE(file.changedSinceKept(copy));
+    ASSERT_TRUE(file.writeAll("p { }"));
+    EXPECT_TRUE(file.changedSinceKept(copy));
+    EXPECT_EQ(file.findKeptCopy(), copy);
+}
+
+// A kept copy set aside goes beside the file under a name the user sees, and is no longer found;
+// a file of that name is never replaced.
+TEST_F(TextFile, ACopySetAsideKeepsItsTextUnderAVisibleName)
+{
+    struct Case {
+        std::string file, aside;
+    };
+    const Case cases[] = {
+        {"site.css", "site.kept-Ab12Cd.css"},
+        {"site.min.css", "site.min.kept-Ab12Cd.css"},
+        {"README", "README.kept-Ab12Cd"},
+    };
+    for (const auto& c : cases) {
+        const std::string copy = path("." + c.file + ".vellicor-interrupted-Ab12Cd");
+        EXPECT_EQ(KelTextFile::getKeptCopyAside(copy), path(c.aside));
+        std::ofstream(path(c.file)) << "torn";
+        std::ofstream(copy) << "whole";
+        ASSERT_EQ(KelTextFile(path(c.file)).findKeptCopy(), copy);
+        EXPECT_TRUE(KelTextFile::setKeptCopyAside(copy));
+        EXPECT_EQ(KelTextFile(path(c.aside)).readAll(), "whole");
+        EXPECT_EQ(KelTextFile(path(c.file)).findKeptCopy(), std::nullopt);
+    }
+    const std::string another = path(".site.css.vellicor-interrupted-Ab12Cd");
+    std::ofstream(another) << "another whole text";
+    EXPECT_FALSE(KelTextFile::setKeptCopyAside(another));
+    EXPECT_EQ(KelTextFile(path("site.kept-Ab12Cd.css")).readAll(), "whole");
+    EXPECT_EQ(KelTextFile(another).readAll(), "another whole text");
+}
+
 TEST_F(TextFile, KeepsTheOwnerAndGroupOfTheFileItReplaces)
 {
     if (::geteuid() != 0)

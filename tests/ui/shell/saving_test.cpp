@@ -3,10 +3,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "document/css_file.h"
@@ -97,13 +100,48 @@ protected:
         return path;
     }
     const std::string keptText = "em { color: blue }\r\n\r\nstrong { color: green }\r\n";
+    // What opening asks of the copy, kept by a save whose time the copy gives.
     std::string interruptedMessage(const std::string& copy) const
     {
-        return "An earlier save of site.css was interrupted while it wrote the file, which may now hold only part "
-               "of its text. Vellicor kept the whole text it was saving in " +
+        return "An earlier save of site.css, at " + localTime(folder.filePath(QString::fromStdString(copy))) +
+               ", was interrupted while it wrote the file, which may now hold only part of its text. Vellicor kept "
+               "the whole text it was saving in " +
                copy +
-               ".\r\n\r\nDo you want to open the kept text? Choose No to open the file as it is; the kept text "
-               "stays beside it.";
+               ".\r\n\r\nDo you want to open the kept text? Choose No to open the file as it is; the kept text is "
+               "then set aside beside it as " +
+               asideName(copy) + ".";
+    }
+    // The name a copy is set aside under: ".site.css.vellicor-interrupted-Ab12Cd" gives
+    // "site.kept-Ab12Cd.css".
+    static std::string asideName(const std::string& copy)
+    {
+        return "site.kept-" + copy.substr(copy.size() - 6) + ".css";
+    }
+    // The time the file was last changed, as the user reads it.
+    static std::string localTime(const QString& path)
+    {
+        struct stat info { };
+        EXPECT_EQ(::stat(path.toStdString().c_str(), &info), 0);
+        std::tm local{};
+        localtime_r(&info.st_mtime, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        return text;
+    }
+    // Gives the file the local time, to the second: 2026-03-04 05:06:07 is {2026, 3, 4, 5, 6, 7}.
+    static void setLocalTime(const std::string& path, std::array<int, 6> time)
+    {
+        std::tm local{};
+        local.tm_year = time[0] - 1900;
+        local.tm_mon = time[1] - 1;
+        local.tm_mday = time[2];
+        local.tm_hour = time[3];
+        local.tm_min = time[4];
+        local.tm_sec = time[5];
+        local.tm_isdst = -1;
+        const std::time_t seconds = std::mktime(&local);
+        const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     }
 };
 
@@ -158,8 +196,10 @@ TEST_F(SavingTest, AKeptPageIsSavedWithItsStyleSheet)
     EXPECT_TRUE(keptCopies().empty());
 }
 
-// Any other answer leaves the kept copy where it is, through later saves, for the next opening.
-TEST_F(SavingTest, TheKeptTextStaysUnlessTheUserOpensIt)
+// A kept text the user does not open is set aside beside the file, where they can still find it,
+// and is not offered again, though the file is saved meanwhile; a cancelled opening leaves it for
+// the next.
+TEST_F(SavingTest, AKeptTextTheUserDoesNotOpenIsSetAsideAndNotOfferedAgain)
 {
     struct Case {
         std::string button;
@@ -171,25 +211,65 @@ TEST_F(SavingTest, TheKeptTextStaysUnlessTheUserOpensIt)
         const std::string torn = read(path);
         const std::vector<std::string> copies = keptCopies();
         ASSERT_EQ(copies.size(), 1u);
+        const std::string expected = interruptedMessage(copies.front());
         std::string message;
         answerQuestion(message, c.button);
         start(path);
-        EXPECT_EQ(message, interruptedMessage(copies.front()));
+        EXPECT_EQ(message, expected);
+        const std::string aside = folder.filePath(QString::fromStdString(asideName(copies.front()))).toStdString();
         if (c.opens) {
             ASSERT_EQ(windowTitles(), std::vector<std::string>{"site.css"});
             EXPECT_FALSE(isEnabled("Save")) << "the file as it is";
+            EXPECT_TRUE(keptCopies().empty());
+            EXPECT_EQ(read(aside), keptText);
             changeFrontWindow();
             choose("Save");
-            EXPECT_NE(read(path), torn);
+            const std::string saved = read(path);
+            EXPECT_NE(saved, torn);
+
+            start(path);
+            EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0) << "nothing is asked";
+            EXPECT_EQ(windowTitles(), std::vector<std::string>{"site.css"});
+            EXPECT_EQ(read(path), saved);
+            EXPECT_EQ(read(aside), keptText);
+            fs::remove(aside);
         } else {
             EXPECT_TRUE(windowTitles().empty());
+            EXPECT_EQ(keptCopies(), copies);
+            EXPECT_EQ(read(folder.filePath(QString::fromStdString(copies.front())).toStdString()), keptText);
+            EXPECT_FALSE(fs::exists(aside));
+            fs::remove(folder.filePath(QString::fromStdString(copies.front())).toStdString());
         }
-        EXPECT_EQ(keptCopies(), copies);
-        EXPECT_EQ(read(folder.filePath(QString::fromStdString(copies.front())).toStdString()), keptText);
         closeApplication();
-        fs::remove(folder.filePath(QString::fromStdString(copies.front())).toStdString());
         fs::remove(folder.filePath("other-name.css").toStdString());
     }
+}
+
+// A file saved again after the save that kept a copy holds the newer text: opening says so, with
+// both times, so that Yes brings back the older text only knowingly.
+TEST_F(SavingTest, ACopyOlderThanTheFileIsOfferedAsTheOlderText)
+{
+    const std::string path = tornStyleSheet();
+    const std::string copy = keptCopies().front();
+    setLocalTime(folder.filePath(QString::fromStdString(copy)).toStdString(), {2026, 3, 4, 5, 6, 7});
+    // Another program saves the file later in place, so that it stays one file with its other name.
+    {
+        std::ofstream(path, std::ios::trunc) << "h2 { color: gray }\r\n";
+    }
+    setLocalTime(path, {2026, 3, 4, 6, 7, 8});
+    std::string message;
+    answerQuestion(message, "Yes");
+    start(path);
+    EXPECT_EQ(message, "An earlier save of site.css, at 2026-03-04 05:06:07, was interrupted while it wrote the file, "
+                       "and Vellicor kept the whole text it was saving in " +
+                           copy +
+                           ". The file was changed later, at 2026-03-04 06:07:08: its text is newer than the kept "
+                           "one.\r\n\r\nDo you want to open the older, kept text? Choose No to open the file as it "
+                           "is; the kept text is then set aside beside it as " +
+                           asideName(copy) + ".");
+    EXPECT_EQ(selectors(), (std::vector<std::string>{"em", "strong"}));
+    EXPECT_TRUE(isEnabled("Save")) << "the kept text is not the file's";
+    EXPECT_EQ(read(path), "h2 { color: gray }\r\n");
 }
 
 // Another program that empties the file while a save writes it in place: the save says that the
