@@ -53,14 +53,8 @@ std::optional<std::string> getFullName(const foundation::KelTextFile& file)
 
 std::optional<std::string> readTextData(foundation::KelTextFile& file)
 {
-    // Asked before reading, so that a huge file is never taken into memory.
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file.getFileSpecification(), error);
-    if (!error && size > largestTextFile()) {
-        foundation::setLastError("File Too Large");
-        return std::nullopt;
-    }
-    auto text = file.readAll();
+    // A huge file is never taken into memory, nor more of one that grows while it is read.
+    auto text = file.readAll(largestTextFile());
     if (!text) {
         foundation::setLastError(file.getLastErrorNumber());
         return std::nullopt;

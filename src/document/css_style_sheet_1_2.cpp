@@ -1,6 +1,8 @@
 #include "document/css_style_sheet_1_2.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -41,6 +43,19 @@ std::string foldedFileText(std::string_view text)
     if (text.starts_with(mark))
         return std::string(mark) + syntax::collapseStyleSheetWhitespace(text.substr(mark.size()));
     return syntax::collapseStyleSheetWhitespace(text);
+}
+
+// A file's time as the user reads it: "2026-12-16 03:48:31", in the local time zone.
+std::string localTime(const std::optional<std::chrono::system_clock::time_point>& time)
+{
+    if (!time)
+        return {};
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(*time);
+    std::tm local{};
+    char text[32] = {};
+    if (!localtime_r(&seconds, &local) || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0)
+        return {};
+    return text;
 }
 
 // Lets go of what an open that ran out of memory made: its window, its statements and its text.
@@ -231,10 +246,20 @@ std::optional<std::string> CssStyleSheet12::chooseKeptText(const std::string& co
         (void)copy.deleteFile();
         return fileText;
     }
-    const std::string answer = foundation::showGenericAlert(
-        foundation::substitute(foundation::getMessage("Earlier Save Interrupted"), {getName(), copy.getName()}), 2);
-    if (answer == "No")
+    // A copy older than the file's text is offered as such, and one the user does not open goes
+    // where they can find it, rather than being offered at every opening.
+    const bool changedSince = file_.changedSinceKept(copyPath);
+    const std::string question = foundation::substitute(
+        foundation::getMessage(changedSince ? "Earlier Save Interrupted (File Changed Since)"
+                                            : "Earlier Save Interrupted"),
+        {getName(), copy.getName(), localTime(copy.getModificationTime()),
+         foundation::extractFileName(foundation::KelTextFile::getKeptCopyAside(copyPath)),
+         localTime(file_.getModificationTime())});
+    const std::string answer = foundation::showGenericAlert(question, 2);
+    if (answer == "No") {
+        (void)foundation::KelTextFile::setKeptCopyAside(copyPath);
         return fileText;
+    }
     foundation::clearErrorHandler();
     if (answer != "Yes")
         return std::nullopt;

@@ -1,11 +1,16 @@
 #include "foundation/kel_text_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "foundation/file_name_routines.h"
 
@@ -34,12 +39,12 @@ std::string temporaryPrefix(std::string_view name) { return "." + std::string(na
 // ".site.css.vellicor-interrupted-" and the six characters of the new file it was.
 std::string keptCopyPrefix(std::string_view name) { return temporaryPrefix(name) + "interrupted-"; }
 
-KelTextFile::SaveStepHook saveStepHook = nullptr;
+KelTextFile::StepHook stepHook = nullptr;
 
-void reachSaveStep(std::string_view step)
+void reachStep(std::string_view step)
 {
-    if (saveStepHook)
-        saveStepHook(step);
+    if (stepHook)
+        stepHook(step);
 }
 
 // Makes the names a save has just given or taken in the folder last through a crash of the
@@ -106,6 +111,39 @@ void removeLeftNewFiles(const std::string& folder, std::string_view name)
                      [](const std::string& path, const struct stat&) { ::unlink(path.c_str()); });
 }
 
+// Whether the file at `path` holds exactly `text`: its size, then its bytes read back a piece at a
+// time, so that a large text is not held twice.
+bool holdsExactly(const std::string& path, std::string_view text)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat info { };
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                static_cast<std::uintmax_t>(info.st_size) == text.size();
+    std::vector<char> piece(std::min<std::size_t>(text.size(), std::size_t(1) << 20));
+    for (std::size_t offset = 0; same && offset < text.size();) {
+        const ssize_t got = ::pread(fd, piece.data(), std::min(piece.size(), text.size() - offset),
+                                    static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        same = got > 0 && std::memcmp(piece.data(), text.data() + offset, static_cast<std::size_t>(got)) == 0;
+        offset += got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
+    ::close(fd);
+    return same;
+}
+
+std::optional<std::chrono::system_clock::time_point> modificationTime(const std::string& path)
+{
+    struct stat info { };
+    if (path.empty() || ::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    using namespace std::chrono;
+    return system_clock::time_point(
+        duration_cast<system_clock::duration>(seconds(info.st_mtim.tv_sec) + nanoseconds(info.st_mtim.tv_nsec)));
+}
+
 } // namespace
 
 std::string KelTextFile::getName() const { return extractFileName(fileSpecification_); }
@@ -128,7 +166,7 @@ bool KelTextFile::fileExists() const
     return !fileSpecification_.empty() && ::stat(fileSpecification_.c_str(), &info) == 0;
 }
 
-std::optional<std::string> KelTextFile::readAll()
+std::optional<std::string> KelTextFile::readAll(std::size_t largest)
 {
     lastError_ = 0;
     if (fileSpecification_.empty()) {
@@ -156,19 +194,29 @@ std::optional<std::string> KelTextFile::readAll()
             fail("File Is Not Regular");
         return std::nullopt;
     }
+    if (static_cast<std::uintmax_t>(info.st_size) > largest) {
+        ::close(fd);
+        fail("File Too Large");
+        return std::nullopt;
+    }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    reachStep("reading");
     // Read straight into a string sized for the whole file and not cleared first: growing it piece
     // by piece, or clearing it, would pass over a large file's fresh memory again. One byte more
     // than the size lets the end of the file be seen without growing; a file that grows meanwhile
-    // grows the string as it reads.
+    // grows the string as it reads, but only to one byte past the largest it may have: a file that
+    // another program keeps appending to would otherwise be read as long as it grows.
+    const std::size_t tooLarge = largest == std::numeric_limits<std::size_t>::max() ? largest : largest + 1;
     std::string text;
     std::size_t size = 0;
     int error = 0;
     bool ended = false;
-    for (std::size_t room = static_cast<std::size_t>(info.st_size) + 1; !ended; room *= 2) {
-        text.resize_and_overwrite(room, [&](char* data, std::size_t roomSize) {
-            while (size < roomSize) {
-                const ssize_t got = ::read(fd, data + size, roomSize - size);
+    for (std::size_t room = static_cast<std::size_t>(info.st_size) + 1; !ended && size < tooLarge;
+         room = tooLarge - room < room ? tooLarge : 2 * room) {
+        // The string may be given more room than asked for, but the reading keeps to what was.
+        text.resize_and_overwrite(room, [&](char* data, std::size_t) {
+            while (size < room) {
+                const ssize_t got = ::read(fd, data + size, room - size);
                 if (got < 0 && errno == EINTR)
                     continue;
                 if (got < 0)
@@ -185,6 +233,10 @@ std::optional<std::string> KelTextFile::readAll()
     ::close(fd);
     if (error) {
         fail(error);
+        return std::nullopt;
+    }
+    if (size > largest) {
+        fail("File Too Large");
         return std::nullopt;
     }
     return text;
@@ -260,7 +312,7 @@ bool KelTextFile::writeAll(std::string_view text)
         ::unlink(temporary.c_str());
         return fail(error);
     }
-    reachSaveStep("new text written");
+    reachStep("new text written");
     // The new text is whole on the disk before the file is touched, so a full disk is found out
     // first.
     if (exists && existing.st_nlink > 1) {
@@ -275,7 +327,7 @@ bool KelTextFile::writeAll(std::string_view text)
         }
         ::unlink(temporary.c_str());
         syncFolder(folder);
-        reachSaveStep("new text kept");
+        reachStep("new text kept");
         if (!writeInPlace(target, text, kept))
             return false;
     } else {
@@ -307,21 +359,29 @@ bool KelTextFile::writeInPlace(const std::string& target, std::string_view text,
         ::unlink(keptCopy.c_str());
         return fail(error);
     }
-    reachSaveStep("writing in place");
+    // The copy's time says when the writing began: the file's own time follows within the moment
+    // the writing takes, even when it is cut off, so a later one is a later change of the file.
+    (void)::utimensat(AT_FDCWD, keptCopy.c_str(), nullptr, 0);
+    reachStep("writing in place");
     int error = 0;
-    bool whole = true;
+    bool restored = false;
     if (!writeFully(fd, text) || ::ftruncate(fd, static_cast<off_t>(text.size())) != 0 || ::fsync(fd) != 0) {
         error = errno ? errno : EIO;
-        whole = ::lseek(fd, 0, SEEK_SET) == 0 && writeFully(fd, *former) &&
-                ::ftruncate(fd, static_cast<off_t>(former->size())) == 0 && ::fsync(fd) == 0;
+        restored = ::lseek(fd, 0, SEEK_SET) == 0 && writeFully(fd, *former) &&
+                   ::ftruncate(fd, static_cast<off_t>(former->size())) == 0 && ::fsync(fd) == 0;
     }
     if (::close(fd) != 0 && !error)
         error = errno;
-    reachSaveStep("written in place");
-    // A file that holds neither text whole keeps the copy: the next opening offers it.
+    reachStep("written in place");
+    // Another program may have cut the file short or written into it meanwhile, and the writing
+    // would not know: only a file read back whole keeps no copy. One that holds neither text
+    // keeps it, and the next opening offers it.
+    const bool whole = error ? restored && holdsExactly(target, *former) : holdsExactly(target, text);
     if (whole)
         ::unlink(keptCopy.c_str());
-    return error ? fail(error) : true;
+    if (error)
+        return fail(error);
+    return whole || fail("File Changed While Saved");
 }
 
 std::optional<std::string> KelTextFile::findKeptCopy() const
@@ -345,7 +405,43 @@ std::optional<std::string> KelTextFile::findKeptCopy() const
     return newest;
 }
 
-void KelTextFile::setSaveStepHook(SaveStepHook hook) { saveStepHook = hook; }
+std::optional<std::chrono::system_clock::time_point> KelTextFile::getModificationTime() const
+{
+    return modificationTime(fileSpecification_);
+}
+
+bool KelTextFile::changedSinceKept(const std::string& copy) const
+{
+    // Beyond the moment that the cut-off writing may have gone on after it began: a signal may split
+    // it into several writes, each of which gives the file the time it starts.
+    const auto kept = modificationTime(copy);
+    const auto changed = getModificationTime();
+    return kept && changed && *changed > *kept + std::chrono::seconds(2);
+}
+
+std::string KelTextFile::getKeptCopyAside(const std::string& copy)
+{
+    // ".site.css.vellicor-interrupted-Ab12Cd" is set aside as "site.kept-Ab12Cd.css".
+    const std::string name = extractFileName(copy);
+    const std::string marker = ".vellicor-interrupted-";
+    const auto at = name.rfind(marker);
+    const std::string fileName = name.substr(1, at == std::string::npos ? std::string::npos : at - 1);
+    const std::string characters = at == std::string::npos ? std::string() : name.substr(at + marker.size());
+    const std::string stem = removeFileExtension(fileName);
+    return folderOf(copy) + stem + ".kept-" + characters + fileName.substr(stem.size());
+}
+
+bool KelTextFile::setKeptCopyAside(const std::string& copy)
+{
+    // Given its new name before it loses the old one, so that no file of that name is replaced.
+    if (::link(copy.c_str(), getKeptCopyAside(copy).c_str()) != 0)
+        return false;
+    ::unlink(copy.c_str());
+    syncFolder(folderOf(copy));
+    return true;
+}
+
+void KelTextFile::setStepHook(StepHook hook) { stepHook = hook; }
 
 bool KelTextFile::getFile(const std::vector<std::vector<Filter>>& filterGroups)
 {

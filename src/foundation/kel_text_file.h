@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,14 +32,18 @@ public:
 
     bool fileExists() const;
     // The file's whole contents, byte for byte. Only an ordinary file is read: a pipe or a device
-    // would give no end, or keep the reader waiting for one ("File Is Not Regular").
-    std::optional<std::string> readAll();
+    // would give no end, or keep the reader waiting for one ("File Is Not Regular"). A file of more
+    // than `largest` bytes is refused ("File Too Large"), and so is one that grows past them while
+    // it is read, which is read no further.
+    std::optional<std::string> readAll(std::size_t largest = std::numeric_limits<std::size_t>::max());
     // Replaces the file's contents. The text goes to a new file beside it that then takes the
     // file's place, with the file's permissions, owner and group where they can be kept, so a
     // failure (a full disk) leaves the old contents whole. A file with other hard links is written
     // in place once the new file is complete, so that the links stay one file; while it is, the
     // new file is kept beside it under a name findKeptCopy() knows, and stays there when the
-    // writing is cut off. A link is followed to the file it names and stays a link.
+    // writing is cut off, or when the file read back does not hold the text ("File Changed While
+    // Saved"), as when another program changed it meanwhile. A link is followed to the file it
+    // names and stays a link.
     // Refuses, writing nothing, what the user may not want replaced by an ordinary file: a file
     // without write permission ("File Is Read-Only"), a pipe or a device ("File Is Not Regular"),
     // a link that names no file ("Link Leads Nowhere") or leads back to itself ("Link Loops");
@@ -48,6 +55,18 @@ public:
     // The newest whole text that a save writing this file in place kept beside it and could not
     // give the file, because it was ended part way: only this user's ordinary files count.
     std::optional<std::string> findKeptCopy() const;
+    // Whether the file was changed after the save that kept `copy` (found by findKeptCopy()) was
+    // cut off: saved again, by this program or another, so that it holds a text newer than the
+    // copy's. The cut-off writing itself is no change since.
+    bool changedSinceKept(const std::string& copy) const;
+    // Where setKeptCopyAside() puts a kept copy: beside the file, under a name that the user sees
+    // ("site.kept-Ab12Cd.css" for "site.css") and that is not offered again.
+    static std::string getKeptCopyAside(const std::string& copy);
+    // Moves the kept copy there, replacing nothing. False, the copy staying where it was, when it
+    // cannot.
+    static bool setKeptCopyAside(const std::string& copy);
+    // When the file's contents last changed; nothing when there is no such file.
+    std::optional<std::chrono::system_clock::time_point> getModificationTime() const;
     bool deleteFile();
 
     // The system's error number of the last failure; 0 when there was none, or when the file gave
@@ -74,11 +93,12 @@ public:
     const std::vector<Filter>& getFilters() const { return filters_; }
     void setFilters(std::vector<Filter> filters) { filters_ = std::move(filters); }
 
-    // For tests of a save ended part way: called at each named step of writeAll() ("new text
-    // written", "new text kept", "writing in place", "written in place"), where a test may end
-    // the process as a kill would. None in the program.
-    using SaveStepHook = void (*)(std::string_view step);
-    static void setSaveStepHook(SaveStepHook hook);
+    // For tests of a read or a save that something befalls part way: called at each named step of
+    // readAll() ("reading", once the size is known) and of writeAll() ("new text written", "new
+    // text kept", "writing in place", "written in place"), where a test may end the process as a
+    // kill would, or have another process change the file. None in the program.
+    using StepHook = void (*)(std::string_view step);
+    static void setStepHook(StepHook hook);
 
 private:
     bool fail(int error);

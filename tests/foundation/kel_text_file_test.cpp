@@ -1,8 +1,10 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 
 #include "foundation/kel_text_file.h"
 #include "foundation/kel_windows_file_alias.h"
+#include "support/core/changed_at_step.h"
 #include "support/core/killed_save.h"
 #include "support/core/scripted_dialogs.h"
 #include "support/core/temporary_folder.h"
@@ -233,6 +236,134 @@ TEST_F(TextFile, AKeptCopyIsThisUsersOrdinaryFile)
     EXPECT_EQ(file.findKeptCopy(), path(".site.css.vellicor-interrupted-Newer1"));
     fs::create_symlink(path("site.css"), path("link.css"));
     EXPECT_EQ(KelTextFile(path("link.css")).findKeptCopy(), path(".site.css.vellicor-interrupted-Newer1"));
+}
+
+// A file that another program appends to while it is read is read no further than the largest
+// size asked for, and refused as a file of that size is.
+TEST_F(TextFile, AFileThatGrowsWhileItIsReadIsReadNoFurtherThanTheLargestSize)
+{
+    constexpr std::size_t largest = 4096;
+    const std::string start = "p { color: red }\n";
+    for (const std::size_t grownTo : {largest, largest + 1, 64 * largest}) {
+        SCOPED_TRACE(grownTo);
+        const std::string at = path("growing.css");
+        std::ofstream(at, std::ios::trunc) << start;
+        const std::string more(grownTo - start.size(), 'p');
+        vellicor::test::ChangedAtStep appended("reading", [&] {
+            const int fd = ::open(at.c_str(), O_WRONLY | O_APPEND);
+            (void)!::write(fd, more.data(), more.size());
+        });
+        KelTextFile file(at);
+        const auto text = file.readAll(largest);
+        EXPECT_TRUE(appended.changed());
+        if (grownTo <= largest) {
+            EXPECT_EQ(text, start + more);
+        } else {
+            EXPECT_EQ(text, std::nullopt);
+            EXPECT_EQ(file.getLastErrorNumber(), ErrorNumber(std::string("File Too Large")));
+        }
+    }
+}
+
+// Another program that cuts the file short while a save writes it in place leaves it without the
+// text, though every write succeeded: the save says so, and the text stays whole beside the file
+// for the next opening to offer.
+TEST_F(TextFile, AnInPlaceSaveOfAFileAnotherProgramCutsShortFailsAndKeepsTheText)
+{
+    const std::string newText = "em { color: blue }\r\n\r\nstrong { color: green }\r\n";
+    struct Case {
+        std::string how;
+        std::function<void(const std::string& file)> cut;
+    };
+    const Case cases[] = {
+        {"emptied", [](const std::string& file) { (void)::truncate(file.c_str(), 0); }},
+        // The writing goes on where it was, after a hole that reads as NUL bytes.
+        {"emptied while half written",
+         [&](const std::string& file) {
+             (void)::truncate(file.c_str(), 0);
+             const int fd = ::open(file.c_str(), O_WRONLY);
+             const std::size_t half = newText.size() / 2;
+             (void)!::pwrite(fd, newText.data() + half, newText.size() - half, static_cast<off_t>(half));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        vellicor::test::TemporaryFolder here;
+        const std::string site = here.file("site.css");
+        ASSERT_TRUE(KelTextFile(site).writeAll("p { color: red }\r\n"));
+        fs::create_hard_link(site, here.file("other-name.css"));
+        KelTextFile file(site);
+        {
+            vellicor::test::ChangedAtStep cutShort("written in place", [&] { c.cut(site); });
+            EXPECT_FALSE(file.writeAll(newText));
+            EXPECT_TRUE(cutShort.changed());
+        }
+        EXPECT_EQ(file.getLastErrorNumber(), ErrorNumber(std::string("File Changed While Saved")));
+        EXPECT_NE(file.readAll(), newText);
+        const auto copy = file.findKeptCopy();
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(KelTextFile(*copy).readAll(), newText);
+    }
+}
+
+// The copy's time tells the save that was cut off from a later change of the file. The cut-off
+// writing itself is no change since, however long the save took before it began writing in place
+// (a large text written and synced on a slow disk); a save after it is.
+TEST_F(TextFile, AFileIsChangedSinceItsCopyWasKeptOnlyByALaterSave)
+{
+    const std::string site = path("site.css");
+    ASSERT_TRUE(KelTextFile(site).writeAll("p { color: red }\r\n\r\nh1 { margin: 0 }\r\n"));
+    fs::create_hard_link(site, path("other-name.css"));
+    const std::string newText = "em { color: blue }\r\n\r\nstrong { color: green }\r\n";
+    const auto hourAgo = [](const fs::path& at) {
+        fs::last_write_time(at, fs::last_write_time(at) - std::chrono::hours(1));
+    };
+    ASSERT_TRUE(vellicor::test::saveKilledAt(site, newText, "writing in place", [&](std::string_view step) {
+        if (step == "new text kept")
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                if (entry.path().filename().string().starts_with(".site.css.vellicor-interrupted-"))
+                    hourAgo(entry.path());
+    }));
+    KelTextFile file(site);
+    const std::string copy = file.findKeptCopy().value_or("");
+    EXPECT_FALSE(file.changedSinceKept(copy));
+
+    // An hour on, the file is saved again.
+    hourAgo(copy);
+    hourAgo(site);
+    EXPECT_FALSE(file.changedSinceKept(copy));
+    ASSERT_TRUE(file.writeAll("p { }"));
+    EXPECT_TRUE(file.changedSinceKept(copy));
+    EXPECT_EQ(file.findKeptCopy(), copy);
+}
+
+// A kept copy set aside goes beside the file under a name the user sees, and is no longer found;
+// a file of that name is never replaced.
+TEST_F(TextFile, ACopySetAsideKeepsItsTextUnderAVisibleName)
+{
+    struct Case {
+        std::string file, aside;
+    };
+    const Case cases[] = {
+        {"site.css", "site.kept-Ab12Cd.css"},
+        {"site.min.css", "site.min.kept-Ab12Cd.css"},
+        {"README", "README.kept-Ab12Cd"},
+    };
+    for (const auto& c : cases) {
+        const std::string copy = path("." + c.file + ".vellicor-interrupted-Ab12Cd");
+        EXPECT_EQ(KelTextFile::getKeptCopyAside(copy), path(c.aside));
+        std::ofstream(path(c.file)) << "torn";
+        std::ofstream(copy) << "whole";
+        ASSERT_EQ(KelTextFile(path(c.file)).findKeptCopy(), copy);
+        EXPECT_TRUE(KelTextFile::setKeptCopyAside(copy));
+        EXPECT_EQ(KelTextFile(path(c.aside)).readAll(), "whole");
+        EXPECT_EQ(KelTextFile(path(c.file)).findKeptCopy(), std::nullopt);
+    }
+    const std::string another = path(".site.css.vellicor-interrupted-Ab12Cd");
+    std::ofstream(another) << "another whole text";
+    EXPECT_FALSE(KelTextFile::setKeptCopyAside(another));
+    EXPECT_EQ(KelTextFile(path("site.kept-Ab12Cd.css")).readAll(), "whole");
+    EXPECT_EQ(KelTextFile(another).readAll(), "another whole text");
 }
 
 TEST_F(TextFile, KeepsTheOwnerAndGroupOfTheFileItReplaces)

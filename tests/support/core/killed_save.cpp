@@ -16,11 +16,14 @@ namespace {
 constexpr int endedAtStep = 77;
 std::string_view stepToEndAt;
 rlim_t partWritten = 0;
+std::function<void(std::string_view)> calledAtEachStep;
 
 void endProcess(int) { ::_exit(endedAtStep); }
 
 void endAt(std::string_view step)
 {
+    if (calledAtEachStep)
+        calledAtEachStep(step);
     if (step != stepToEndAt)
         return;
     if (step != "writing in place")
@@ -35,14 +38,16 @@ void endAt(std::string_view step)
 
 } // namespace
 
-bool saveKilledAt(const std::string& path, const std::string& text, std::string_view step)
+bool saveKilledAt(const std::string& path, const std::string& text, std::string_view step,
+                  const std::function<void(std::string_view step)>& atEachStep)
 {
     // The child only writes: it touches no window, nor anything else of the test's process.
     const pid_t child = ::fork();
     if (child == 0) {
         stepToEndAt = step;
         partWritten = text.size() / 2;
-        foundation::KelTextFile::setSaveStepHook(endAt);
+        calledAtEachStep = atEachStep;
+        foundation::KelTextFile::setStepHook(endAt);
         foundation::KelTextFile file(path);
         ::_exit(file.writeAll(text) ? 0 : 1);
     }

@@ -3,13 +3,19 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "document/css_file.h"
 #include "platform/desktop.h"
 #include "platform/window.h"
+#include "support/core/changed_at_step.h"
 #include "support/core/killed_save.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_style_sheet_window.h"
@@ -94,13 +100,48 @@ protected:
         return path;
     }
     const std::string keptText = "em { color: blue }\r\n\r\nstrong { color: green }\r\n";
+    // What opening asks of the copy, kept by a save whose time the copy gives.
     std::string interruptedMessage(const std::string& copy) const
     {
-        return "An earlier save of site.css was interrupted while it wrote the file, which may now hold only part "
-               "of its text. Vellicor kept the whole text it was saving in " +
+        return "An earlier save of site.css, at " + localTime(folder.filePath(QString::fromStdString(copy))) +
+               ", was interrupted while it wrote the file, which may now hold only part of its text. Vellicor kept "
+               "the whole text it was saving in " +
                copy +
-               ".\r\n\r\nDo you want to open the kept text? Choose No to open the file as it is; the kept text "
-               "stays beside it.";
+               ".\r\n\r\nDo you want to open the kept text? Choose No to open the file as it is; the kept text is "
+               "then set aside beside it as " +
+               asideName(copy) + ".";
+    }
+    // The name a copy is set aside under: ".site.css.vellicor-interrupted-Ab12Cd" gives
+    // "site.kept-Ab12Cd.css".
+    static std::string asideName(const std::string& copy)
+    {
+        return "site.kept-" + copy.substr(copy.size() - 6) + ".css";
+    }
+    // The time the file was last changed, as the user reads it.
+    static std::string localTime(const QString& path)
+    {
+        struct stat info { };
+        EXPECT_EQ(::stat(path.toStdString().c_str(), &info), 0);
+        std::tm local{};
+        localtime_r(&info.st_mtime, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        return text;
+    }
+    // Gives the file the local time, to the second: 2026-03-04 05:06:07 is {2026, 3, 4, 5, 6, 7}.
+    static void setLocalTime(const std::string& path, std::array<int, 6> time)
+    {
+        std::tm local{};
+        local.tm_year = time[0] - 1900;
+        local.tm_mon = time[1] - 1;
+        local.tm_mday = time[2];
+        local.tm_hour = time[3];
+        local.tm_min = time[4];
+        local.tm_sec = time[5];
+        local.tm_isdst = -1;
+        const std::time_t seconds = std::mktime(&local);
+        const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     }
 };
 
@@ -155,8 +196,10 @@ TEST_F(SavingTest, AKeptPageIsSavedWithItsStyleSheet)
     EXPECT_TRUE(keptCopies().empty());
 }
 
-// Any other answer leaves the kept copy where it is, through later saves, for the next opening.
-TEST_F(SavingTest, TheKeptTextStaysUnlessTheUserOpensIt)
+// A kept text the user does not open is set aside beside the file, where they can still find it,
+// and is not offered again, though the file is saved meanwhile; a cancelled opening leaves it for
+// the next.
+TEST_F(SavingTest, AKeptTextTheUserDoesNotOpenIsSetAsideAndNotOfferedAgain)
 {
     struct Case {
         std::string button;
@@ -168,25 +211,123 @@ TEST_F(SavingTest, TheKeptTextStaysUnlessTheUserOpensIt)
         const std::string torn = read(path);
         const std::vector<std::string> copies = keptCopies();
         ASSERT_EQ(copies.size(), 1u);
+        const std::string expected = interruptedMessage(copies.front());
         std::string message;
         answerQuestion(message, c.button);
         start(path);
-        EXPECT_EQ(message, interruptedMessage(copies.front()));
+        EXPECT_EQ(message, expected);
+        const std::string aside = folder.filePath(QString::fromStdString(asideName(copies.front()))).toStdString();
         if (c.opens) {
             ASSERT_EQ(windowTitles(), std::vector<std::string>{"site.css"});
             EXPECT_FALSE(isEnabled("Save")) << "the file as it is";
+            EXPECT_TRUE(keptCopies().empty());
+            EXPECT_EQ(read(aside), keptText);
             changeFrontWindow();
             choose("Save");
-            EXPECT_NE(read(path), torn);
+            const std::string saved = read(path);
+            EXPECT_NE(saved, torn);
+
+            start(path);
+            EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0) << "nothing is asked";
+            EXPECT_EQ(windowTitles(), std::vector<std::string>{"site.css"});
+            EXPECT_EQ(read(path), saved);
+            EXPECT_EQ(read(aside), keptText);
+            fs::remove(aside);
         } else {
             EXPECT_TRUE(windowTitles().empty());
+            EXPECT_EQ(keptCopies(), copies);
+            EXPECT_EQ(read(folder.filePath(QString::fromStdString(copies.front())).toStdString()), keptText);
+            EXPECT_FALSE(fs::exists(aside));
+            fs::remove(folder.filePath(QString::fromStdString(copies.front())).toStdString());
         }
-        EXPECT_EQ(keptCopies(), copies);
-        EXPECT_EQ(read(folder.filePath(QString::fromStdString(copies.front())).toStdString()), keptText);
         closeApplication();
-        fs::remove(folder.filePath(QString::fromStdString(copies.front())).toStdString());
         fs::remove(folder.filePath("other-name.css").toStdString());
     }
+}
+
+// A file saved again after the save that kept a copy holds the newer text: opening says so, with
+// both times, so that Yes brings back the older text only knowingly.
+TEST_F(SavingTest, ACopyOlderThanTheFileIsOfferedAsTheOlderText)
+{
+    const std::string path = tornStyleSheet();
+    const std::string copy = keptCopies().front();
+    setLocalTime(folder.filePath(QString::fromStdString(copy)).toStdString(), {2026, 3, 4, 5, 6, 7});
+    // Another program saves the file later in place, so that it stays one file with its other name.
+    {
+        std::ofstream(path, std::ios::trunc) << "h2 { color: gray }\r\n";
+    }
+    setLocalTime(path, {2026, 3, 4, 6, 7, 8});
+    std::string message;
+    answerQuestion(message, "Yes");
+    start(path);
+    EXPECT_EQ(message, "An earlier save of site.css, at 2026-03-04 05:06:07, was interrupted while it wrote the file, "
+                       "and Vellicor kept the whole text it was saving in " +
+                           copy +
+                           ". The file was changed later, at 2026-03-04 06:07:08: its text is newer than the kept "
+                           "one.\r\n\r\nDo you want to open the older, kept text? Choose No to open the file as it "
+                           "is; the kept text is then set aside beside it as " +
+                           asideName(copy) + ".");
+    EXPECT_EQ(selectors(), (std::vector<std::string>{"em", "strong"}));
+    EXPECT_TRUE(isEnabled("Save")) << "the kept text is not the file's";
+    EXPECT_EQ(read(path), "h2 { color: gray }\r\n");
+}
+
+// Another program that empties the file while a save writes it in place: the save says that the
+// file did not take the text, the style sheet stays changed, and the next opening offers the
+// whole text.
+TEST_F(SavingTest, ASaveThatAnotherProgramCutsShortSaysSoAndKeepsTheText)
+{
+    const std::string path = writeFile("site.css", "p { color: red }\r\n");
+    fs::create_hard_link(path, folder.filePath("other-name.css").toStdString());
+    openChanged(path);
+    std::string message;
+    answerAlert(message);
+    {
+        test::ChangedAtStep emptied("written in place", [&] { (void)::truncate(path.c_str(), 0); });
+        choose("Save");
+        EXPECT_TRUE(emptied.changed());
+    }
+    EXPECT_EQ(message, "Vellicor can't save the selected style sheet because the file did not hold the text once it "
+                       "was written, as another program may have changed it meanwhile; Vellicor kept the whole text "
+                       "beside it, and opening the file again offers it.");
+    EXPECT_EQ(read(path), "");
+    EXPECT_TRUE(isEnabled("Save")) << "the style sheet is still changed";
+    ASSERT_EQ(keptCopies().size(), 1u);
+    const std::string copy = keptCopies().front();
+    const std::string saved = read(folder.filePath(QString::fromStdString(copy)).toStdString());
+    EXPECT_NE(saved.find("p\r\n{color: red}"), std::string::npos) << saved;
+
+    closeApplication();
+    const std::string expected = interruptedMessage(copy);
+    answerQuestion(message, "Yes");
+    start(path);
+    EXPECT_EQ(message, expected);
+    EXPECT_EQ(selectors(), std::vector<std::string>{"p"});
+    choose("Save");
+    EXPECT_EQ(read(path), saved);
+    EXPECT_TRUE(keptCopies().empty());
+}
+
+// A file that another program keeps appending to while it is opened is read no further than the
+// largest size Vellicor opens, and refused as a file of that size is.
+TEST_F(SavingTest, AFileThatGrowsWhileItIsOpenedIsRefusedAsTooLarge)
+{
+    const std::string path = writeFile("growing.css", "p { color: red }\r\n");
+    std::string message;
+    answerAlert(message);
+    {
+        // Far past the largest size at once, as a hole that takes no disk, then a rule more.
+        test::ChangedAtStep appended("reading", [&] {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+            (void)::ftruncate(fd, static_cast<off_t>(document::largestTextFile() + (std::size_t(64) << 20)));
+            (void)!::write(fd, "h1 { margin: 0 }\r\n", 18);
+        });
+        start(path);
+        EXPECT_TRUE(appended.changed());
+    }
+    EXPECT_EQ(message, "Vellicor can't open the selected style sheet because it is too large to be a style sheet or "
+                       "an HTML document (more than 256 MB).");
+    EXPECT_TRUE(windowTitles().empty());
 }
 
 // A save cut off once the file held its new text leaves a copy of nothing more: the next opening
