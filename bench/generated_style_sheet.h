@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,34 @@ inline std::string oneBlockStyleSheet(std::size_t target, std::string_view piece
         text += '\n';
     }
     text += "}\n";
+    return text;
+}
+
+// A style sheet of about `target` bytes that is one rule set of numbered declarations of one
+// length, 'x-0000001-aaaaaaaaaaaa: 1 !important;', which differ only near their start, as a theme's
+// numbered custom properties do.
+inline std::string numberedBlockStyleSheet(std::size_t target)
+{
+    std::string text = ".one-block {\n";
+    text.reserve(target + 64);
+    char line[64];
+    for (unsigned i = 0; text.size() + 40 <= target; ++i) {
+        std::snprintf(line, sizeof line, "  x-%07u-aaaaaaaaaaaa: 1 !important;\n", i % 10000000);
+        text += line;
+    }
+    text += "}\n";
+    return text;
+}
+
+// A style sheet of about `target` bytes that is one font-family list of one-letter names,
+// 'a,a,a': half a million names for each megabyte.
+inline std::string longFontListStyleSheet(std::size_t target)
+{
+    std::string text = "p { font-family: a";
+    text.reserve(target + 8);
+    while (text.size() + 4 <= target)
+        text += ",a";
+    text += " }\n";
     return text;
 }
 

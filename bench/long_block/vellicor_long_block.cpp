@@ -1,15 +1,17 @@
 // Opens style sheets made of one long block as the program opens a document, next to a generated
-// style sheet of ordinary rules of the same size, and says how long each opening takes:
+// style sheet of ordinary rules of the same size, and says how long each opening and each save
+// takes:
 //
 //   vellicor_long_block [megabytes]
 //
 // Each sheet is about 11 MB unless a number of megabytes (a fraction too: 0.5) says otherwise.
 // The long blocks repeat what reading keeps beside a declaration as text (declarations without a
 // colon, with and without a string, comments, nested rules), or declarations that are empty or
-// that a later one of their class overrides, whose comments move to the line before them. Opening
-// such a block should take about as long as opening as many bytes of ordinary rules: the last
-// column says how many times as long it takes. VELLICOR_ROUND_TRIP_RUNS=n makes the timed runs
-// exactly n.
+// that a later one of their class overrides, whose comments move to the line before them, or
+// numbered declarations of one length; the last sheet is one font-family list of half a million
+// names a megabyte. Opening or saving such a sheet should take about as long as opening or saving
+// as many bytes of ordinary rules: the columns "x rules" say how many times as long each takes.
+// VELLICOR_ROUND_TRIP_RUNS=n makes the timed runs exactly n.
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../bench_support.h"
@@ -36,26 +39,49 @@ struct Sheet {
     std::string text;
 };
 
-// The median time of opening the file in a fresh document, over runs repeated for at least two
-// seconds and at least three times (or exactly VELLICOR_ROUND_TRIP_RUNS times); nothing when it
-// does not open. The documents are let go of after the clock stops: closing is no part of opening.
-std::optional<double> medianOpenTime(const std::string& path, std::size_t& statements)
+// The median of `run`'s times, over runs repeated for at least two seconds and at least three
+// times (or exactly VELLICOR_ROUND_TRIP_RUNS times); nothing when a run fails.
+template <typename Run>
+std::optional<double> medianTime(Run run)
 {
     const char* fixed = std::getenv("VELLICOR_ROUND_TRIP_RUNS");
     const std::size_t runs = fixed ? std::max<std::size_t>(std::strtoul(fixed, nullptr, 10), 1) : 0;
     std::vector<double> times;
     const auto start = Clock::now();
     while (runs ? times.size() < runs : times.size() < 3 || Clock::now() - start < std::chrono::seconds(2)) {
-        auto sheet = std::make_unique<document::CssStyleSheet>();
+        const std::optional<double> time = run();
+        if (!time)
+            return std::nullopt;
+        times.push_back(*time);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The median time of opening the file in a fresh document, and of saving the last one opened (its
+// text printed as saving does, written nowhere); nothing when it does not open. The documents are
+// let go of after the clock stops: closing is no part of opening.
+std::optional<std::pair<double, double>> medianTimes(const std::string& path, std::size_t& statements)
+{
+    std::unique_ptr<document::CssStyleSheet> sheet;
+    const std::optional<double> open = medianTime([&]() -> std::optional<double> {
+        sheet = std::make_unique<document::CssStyleSheet>();
         sheet->setFile(path);
         const auto before = Clock::now();
         if (!sheet->open())
             return std::nullopt;
-        times.push_back(std::chrono::duration<double>(Clock::now() - before).count());
-        statements = sheet->getMainStatements().size();
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+        return std::chrono::duration<double>(Clock::now() - before).count();
+    });
+    if (!open)
+        return std::nullopt;
+    statements = sheet->getMainStatements().size();
+    std::size_t saved = 0;
+    const std::optional<double> save = medianTime([&]() -> std::optional<double> {
+        const auto before = Clock::now();
+        saved += sheet->getSavedText().size();
+        return std::chrono::duration<double>(Clock::now() - before).count();
+    });
+    return std::pair{*open, saved > 0 ? *save : 0.0};
 }
 
 } // namespace
@@ -80,24 +106,28 @@ int main(int argc, char** argv)
         {"one block of 'color: red /* c */;'", bench::oneBlockStyleSheet(target, "color: red /* c */;")},
         {"one block of 'color: /* c */;'", bench::oneBlockStyleSheet(target, "color: /* c */;")},
         {"one block of 'color: red;'", bench::oneBlockStyleSheet(target, "color: red;")},
+        {"one block of numbered declarations", bench::numberedBlockStyleSheet(target)},
+        {"one font-family list 'a,a,a'", bench::longFontListStyleSheet(target)},
     };
-    std::printf("%-38s %10s %11s %10s %9s\n", "style sheet", "bytes", "statements", "open ms", "x rules");
-    double ordinary = 0;
+    std::printf("%-38s %10s %11s %10s %9s %10s %9s\n", "style sheet", "bytes", "statements", "open ms", "x rules",
+                "save ms", "x rules");
+    std::pair<double, double> ordinary{0, 0};
     for (const Sheet& sheet : sheets) {
         const std::optional<std::string> path = bench::writeTemporaryFile("vellicor-long-block", sheet.text);
         if (!path)
             return 1;
         std::size_t statements = 0;
-        const std::optional<double> time = medianOpenTime(*path, statements);
+        const std::optional<std::pair<double, double>> times = medianTimes(*path, statements);
         std::filesystem::remove(*path);
-        if (!time) {
+        if (!times) {
             std::fprintf(stderr, "%s did not open\n", sheet.name);
             return 1;
         }
-        if (ordinary == 0)
-            ordinary = *time;
-        std::printf("%-38s %10zu %11zu %10.1f %9.2f\n", sheet.name, sheet.text.size(), statements, *time * 1e3,
-                    *time / ordinary);
+        if (ordinary.first == 0)
+            ordinary = *times;
+        std::printf("%-38s %10zu %11zu %10.1f %9.2f %10.1f %9.2f\n", sheet.name, sheet.text.size(), statements,
+                    times->first * 1e3, times->first / ordinary.first, times->second * 1e3,
+                    times->second / ordinary.second);
         std::fflush(stdout);
     }
     foundation::setAlertsPort(nullptr);

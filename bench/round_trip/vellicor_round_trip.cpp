@@ -14,7 +14,8 @@
 // .htm), the page is saved as Save saves it, with the style sheet in its STYLE element.
 //
 // Beside the speed it says how many allocations a statement costs while opening and while saving,
-// and how many heap bytes the opened document holds for each byte of the file. The program's own
+// and how many heap bytes the opened document holds for each byte of the file, and the most the
+// heap held at any time while opening, which a value read into a long list may take. The program's own
 // operator new and delete below count them; they count only while a measured run is on, so that
 // the timed runs pay no more than a flag test.
 //
@@ -58,6 +59,8 @@ struct HeapCounts {
     std::atomic<std::size_t> allocations{0};
     std::atomic<std::size_t> allocated{0};
     std::atomic<std::size_t> freed{0};
+    // The most that was allocated and not yet freed at any one time.
+    std::atomic<std::size_t> peak{0};
 };
 
 HeapCounts heap;
@@ -71,7 +74,11 @@ void* countedAllocation(std::size_t size, std::size_t alignment) noexcept
                       : std::malloc(size);
     if (block && heap.on.load(std::memory_order_relaxed)) {
         heap.allocations.fetch_add(1, std::memory_order_relaxed);
-        heap.allocated.fetch_add(::malloc_usable_size(block), std::memory_order_relaxed);
+        const std::size_t allocated = heap.allocated.fetch_add(::malloc_usable_size(block), std::memory_order_relaxed) +
+                                      ::malloc_usable_size(block);
+        const std::size_t live = allocated - std::min(allocated, heap.freed.load(std::memory_order_relaxed));
+        for (std::size_t peak = heap.peak.load(std::memory_order_relaxed);
+             live > peak && !heap.peak.compare_exchange_weak(peak, live, std::memory_order_relaxed);) { }
     }
     return block;
 }
@@ -94,6 +101,8 @@ void countedFree(void* block) noexcept
 struct HeapUse {
     std::size_t allocations;
     std::ptrdiff_t liveBytes;
+    // The most it held at any one time.
+    std::size_t peakBytes;
 };
 
 template <typename Run>
@@ -102,10 +111,11 @@ HeapUse countHeap(Run run)
     heap.allocations = 0;
     heap.allocated = 0;
     heap.freed = 0;
+    heap.peak = 0;
     heap.on = true;
     run();
     heap.on = false;
-    return {heap.allocations, static_cast<std::ptrdiff_t>(heap.allocated - heap.freed)};
+    return {heap.allocations, static_cast<std::ptrdiff_t>(heap.allocated - heap.freed), heap.peak};
 }
 
 // How long a run takes: the median and the best of runs repeated for at least a second (and at
@@ -396,8 +406,9 @@ int main(int argc, char** argv)
     std::printf("allocations per statement: open %.1f, save %.1f\n",
                 static_cast<double>(openHeap.allocations) / statements,
                 static_cast<double>(saveHeap.allocations) / statements);
-    std::printf("heap after opening: %.1f bytes per byte of the file\n",
-                static_cast<double>(openHeap.liveBytes) / static_cast<double>(std::max<std::size_t>(size, 1)));
+    std::printf("heap after opening: %.1f bytes per byte of the file, at most %.1f while opening\n",
+                static_cast<double>(openHeap.liveBytes) / static_cast<double>(std::max<std::size_t>(size, 1)),
+                static_cast<double>(openHeap.peakBytes) / static_cast<double>(std::max<std::size_t>(size, 1)));
     std::printf("first open %.2f ms (%ld pages touched afresh), warm open %.2f ms (%ld): %.2f times as long\n",
                 firstOpen * 1e3, firstPages, openTime.median * 1e3, warmPages, firstOpen / openTime.median);
     if (const auto selection = timeSelection())

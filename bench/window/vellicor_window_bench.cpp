@@ -1,7 +1,8 @@
 // Opens a large style sheet in the style-sheet window, as the program opens a document, beside
-// opening it in the core alone, and selects rows of its statement list, also with the text palette
-// or the Margin page open beside a sheet of some 3,000 statements, and with the text palette and a
-// property page (Margin, Font, Background, Border) both open beside the sheet itself:
+// opening it in the core alone, pastes its text into a new sheet's window as the Edit menu's Paste
+// does, and selects rows of its statement list, also with the text palette or the Margin page open
+// beside a sheet of some 3,000 statements, and with the text palette and a property page (Margin,
+// Font, Background, Border) both open beside the sheet itself:
 //
 //   vellicor_window_bench [benchmark options] [style-sheet | megabytes]
 //
@@ -11,7 +12,8 @@
 // then making, filling and drawing the window. At the end it says how many times as long opening in
 // the window takes as its reading and parsing, and how many heap bytes the window adds for each
 // listed statement (the heap in use, as the C library counts it, after opening in the window less
-// that after opening in the core), and, for each page open beside the text palette, the CPU time in
+// that after opening in the core), how many heap bytes a paste holds for each byte of the text
+// against opening in the window, and, for each page open beside the text palette, the CPU time in
 // all threads of one change of selection, to the drawing of the window.
 
 #include <QAbstractItemView>
@@ -37,6 +39,8 @@
 #include "../generated_style_sheet.h"
 #include "document/css_style_sheet.h"
 #include "foundation/commander.h"
+#include "foundation/kel_clipboard.h"
+#include "foundation/kel_text_file.h"
 #include "platform/item.h"
 #include "ui/palettes/palettes.h"
 #include "ui/shell/css_style_sheet_window.h"
@@ -146,9 +150,47 @@ void openOneSheet(benchmark::State& state, bool inWindow)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sheetSize));
     state.counters["statements"] = listed;
     state.counters["heap B/statement"] = held / listed;
+    state.counters["heap B/byte"] = held / static_cast<double>(std::max<std::size_t>(sheetSize, 1));
     state.counters["reading ms"] = benchmark::Counter(reading * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["showing ms"] = benchmark::Counter(showing * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["x reading"] = benchmark::Counter(asLongAs, benchmark::Counter::kAvgIterations);
+}
+
+// Pasting the sheet's text, as the clipboard holds it, into a new document in its window, as the
+// Edit menu's Paste does with the statement list in front: each run pastes into a fresh document.
+// Counted as opening is: the heap the pasted document holds for each byte of the text.
+void pasteInWindow(benchmark::State& state)
+{
+    const std::optional<std::string> text = foundation::KelTextFile(sheetPath).readAll();
+    if (!text) {
+        state.SkipWithError("cannot read the style sheet");
+        return;
+    }
+    foundation::getClipboard().putText(*text);
+    document::setStyleSheetWindowFactory(&windows);
+    double held = 0;
+    double listed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sheet = std::make_unique<document::CssStyleSheet>();
+        sheet->newStyleSheet();
+        auto& window = dynamic_cast<shell::CssStyleSheetWindow&>(*sheet->getWindow());
+        QApplication::processEvents();
+        const std::size_t before = heapInUse();
+        state.ResumeTiming();
+        (void)window.perform("Paste Statement");
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.widget()->grab());
+        state.PauseTiming();
+        held = static_cast<double>(heapInUse()) - static_cast<double>(before);
+        listed = static_cast<double>(sheet->getStatements().size());
+        closeSheet(sheet);
+        state.ResumeTiming();
+    }
+    foundation::getClipboard().putText("");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text->size()));
+    state.counters["statements"] = listed;
+    state.counters["heap B/byte"] = held / static_cast<double>(std::max<std::size_t>(text->size(), 1));
 }
 
 // A click on a row: the selection changes, the document hears of it and the fields show the row's
@@ -350,6 +392,7 @@ int main(int argc, char** argv)
                                      [inWindow](benchmark::State& state) { openOneSheet(state, inWindow); })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
+    benchmark::RegisterBenchmark("paste in the window", pasteInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("select a row", selectARow)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("text palette: select a row", refreshTheTextPalette)
         ->Unit(benchmark::kMillisecond)
@@ -385,6 +428,10 @@ int main(int argc, char** argv)
         std::printf("the window adds %.1f heap bytes per statement (%.1f against %.1f in the core)\n",
                     reporter.median(openInWindow, "heap B/statement") - reporter.median(openInCore, "heap B/statement"),
                     reporter.median(openInWindow, "heap B/statement"), reporter.median(openInCore, "heap B/statement"));
+    if (const double pasted = reporter.median("paste in the window", "heap B/byte"); pasted > 0)
+        std::printf("a paste of the sheet's text holds %.1f heap bytes per byte of it, against %.1f for opening it in "
+                    "the window\n",
+                    pasted, reporter.median(openInWindow, "heap B/byte"));
     if (const double refresh = reporter.median("text palette: select a row", "refresh ms"); refresh > 0)
         std::printf("refreshing the text palette after a change of the sheet takes %.2f ms on %.0f statements\n",
                     refresh, reporter.median("text palette: select a row", "statements"));

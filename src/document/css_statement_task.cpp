@@ -1,9 +1,13 @@
 #include "document/css_statement_task.h"
 
 #include <array>
+#include <new>
+#include <optional>
 #include <string>
 
 #include "document/css_style_sheet_1_2.h"
+#include "foundation/alerts.h"
+#include "foundation/message_catalogue.h"
 
 namespace vellicor::document {
 
@@ -64,6 +68,12 @@ CssStatementTask::CssStatementTask(Kind kind, CssStyleSheet12& document) : kind_
     setUndoable(row.undoable);
 }
 
+CssStatementTask::CssStatementTask(CssStyleSheet12& document, std::vector<statements::StatementPtr> pasted)
+    : CssStatementTask(Kind::Paste, document)
+{
+    pasted_ = std::move(pasted);
+}
+
 bool CssStatementTask::doIt()
 {
     if (kind_ == Kind::Copy) {
@@ -79,7 +89,8 @@ bool CssStatementTask::doIt()
         document_->duplicateStatements();
         break;
     case Kind::Paste:
-        document_->pasteStatements();
+        if (!paste())
+            return false;
         break;
     case Kind::Remove:
         document_->removeSelectedStatements();
@@ -91,6 +102,21 @@ bool CssStatementTask::doIt()
     return true;
 }
 
+bool CssStatementTask::paste()
+{
+    const bool wasDirty = document_->isDirty();
+    try {
+        document_->pasteBatch(std::move(pasted_));
+        return true;
+    } catch (const std::bad_alloc&) {
+        // The pasted statements went as the work unwound; the statements stand again as they did,
+        // and the document is as clean as it was.
+        before_.restore(*document_);
+        document_->setDirty(wasDirty);
+        return false;
+    }
+}
+
 bool CssStatementTask::undo()
 {
     before_.restore(*document_);
@@ -100,11 +126,28 @@ bool CssStatementTask::undo()
 
 const foundation::OperationTarget* CssStatementTask::getScope() const { return document_; }
 
-void postStatementTask(std::string_view command, CssStyleSheet12& document)
+bool postStatementTask(std::string_view command, CssStyleSheet12& document)
 {
-    for (const TaskRow& row : taskRows())
-        if (row.command == command)
+    for (const TaskRow& row : taskRows()) {
+        if (row.command != command)
+            continue;
+        if (row.kind != CssStatementTask::Kind::Paste) {
             foundation::postTask(std::make_unique<CssStatementTask>(row.kind, document));
+            return true;
+        }
+        // Read before the task is posted, since posting it lets go of the step that Undo takes back.
+        std::optional<std::vector<statements::StatementPtr>> pasted;
+        try {
+            pasted = document.readPasteBatch();
+        } catch (const std::bad_alloc&) {
+            // What was read went as the reading unwound.
+        }
+        if (pasted && foundation::postTask(std::make_unique<CssStatementTask>(document, std::move(*pasted))))
+            return true;
+        foundation::showError(foundation::getMessage("Can't Paste (Not Enough Memory)"));
+        return false;
+    }
+    return true;
 }
 
 const std::vector<std::string_view>& statementTaskCommands()

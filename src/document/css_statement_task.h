@@ -34,7 +34,10 @@ public:
     enum class Kind { Copy, Cut, Duplicate, Paste, Remove };
 
     CssStatementTask(Kind kind, CssStyleSheet12& document);
+    // A paste of the statements read for it.
+    CssStatementTask(CssStyleSheet12& document, std::vector<statements::StatementPtr> pasted);
 
+    // Fails only for a paste that ran out of memory, which leaves the document as it was.
     bool doIt() override;
     bool undo() override;
     // Puts back what undo took away: undo swapped the snapshots.
@@ -43,15 +46,20 @@ public:
     const foundation::OperationTarget* getScope() const override;
 
 private:
+    bool paste();
+
     Kind kind_;
     CssStyleSheet12* document_;
+    std::vector<statements::StatementPtr> pasted_;
     StatementListSnapshot before_;
     StatementListSnapshot after_;
 };
 
 // The document command of that name ("Copy Statement", "Cut Statement", "Paste Statement",
-// "Duplicate Statement", "Remove Statement"): posts its task, which runs at once.
-void postStatementTask(std::string_view command, CssStyleSheet12& document);
+// "Duplicate Statement", "Remove Statement"): posts its task, which runs at once. A paste reads
+// what it inserts first: one that would not fit in memory, or that runs out of it, is refused
+// with an alert, and the document and the step that Undo takes back stay as they were. False then.
+bool postStatementTask(std::string_view command, CssStyleSheet12& document);
 // The names of those commands.
 const std::vector<std::string_view>& statementTaskCommands();
 

@@ -16,15 +16,11 @@
 
 namespace vellicor::document {
 
-namespace {
-
-// Whether the statements left to read, and what they hold, fit in the memory the process can
-// still take; asked as a style sheet is read, so that a sheet that would run out of memory half-way
-// is refused before it does. An empty rule set takes some 300 bytes of address space, about half
-// of them its objects and the rest the heap's room around them and the record that cutting the
-// text made; declarations take some 4 bytes for each byte of their text in a framework's sheet, up
-// to 20 in a sheet of tiny rules. Counted at the lower end, so that no sheet is refused that fits:
-// one that takes more shows it in the memory it has taken when it is asked about again.
+// An empty rule set takes some 300 bytes of address space, about half of them its objects and the
+// rest the heap's room around them and the record that cutting the text made; declarations take
+// some 4 bytes for each byte of their text in a framework's sheet, up to 20 in a sheet of tiny
+// rules. Counted at the lower end, so that no sheet is refused that fits: one that takes more shows
+// it in the memory it has taken when it is asked about again.
 bool roomToRead(std::size_t statements, std::size_t bytes)
 {
     constexpr std::size_t kBytesPerStatement = 250;
@@ -32,8 +28,6 @@ bool roomToRead(std::size_t statements, std::size_t bytes)
     const std::optional<std::size_t> reach = foundation::memoryWithinReach();
     return !reach || statements * kBytesPerStatement + bytes * kBytesPerByteOfText <= *reach;
 }
-
-} // namespace
 
 const foundation::ClassInfo CssStyleSheet::kClassInfo{"CSS Style Sheet", &CssStyleSheet12::kClassInfo};
 

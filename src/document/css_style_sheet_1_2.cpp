@@ -113,10 +113,8 @@ CssStyleSheet12::CssStyleSheet12()
     addOperation("Embed Style Sheet", [this](const foundation::OperationInputs&) { return embedStyleSheet(); });
     addOperation("Link to Style Sheet", [this](const foundation::OperationInputs&) { return linkToStyleSheet(); });
     for (std::string_view command : statementTaskCommands())
-        addOperation(std::string(command), [this, command](const foundation::OperationInputs&) {
-            postStatementTask(command, *this);
-            return true;
-        });
+        addOperation(std::string(command),
+                     [this, command](const foundation::OperationInputs&) { return postStatementTask(command, *this); });
     addOperation("New Statement", [this](const foundation::OperationInputs&) { return newStatement(); });
     addOperation("New Named Statement", [this](const foundation::OperationInputs& inputs) {
         return !inputs.texts.empty() && newNamedStatement(inputs.texts.front());
@@ -349,7 +347,17 @@ bool CssStyleSheet12::reread()
 
 bool CssStyleSheet12::revert()
 {
-    if (!reread()) {
+    bool reread = false;
+    const syntax::TextBuffer formerText = textualRepresentation_;
+    try {
+        reread = this->reread();
+    } catch (const std::bad_alloc&) {
+        // The statements read so far went as the reading unwound: the document keeps its own, and
+        // the text they were read from, as an open that runs out of memory keeps the others'.
+        textualRepresentation_ = formerText;
+        foundation::setLastError("Not Enough Memory");
+    }
+    if (!reread) {
         reportFailure("Can't Open Style Sheet");
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,11 @@
 // answers false; a cancelled dialog or question answers false and shows nothing. A failed command
 // changes neither the document nor any file.
 namespace vellicor::document {
+
+// Whether `statements` more statements, made from `bytes` more bytes of text, fit in the memory the
+// process can still take: asked as statements are read, from a file or from a text given from
+// elsewhere, so that a text that would run out of memory half-way is refused before it does.
+bool roomToRead(std::size_t statements, std::size_t bytes);
 
 class CssStyleSheet12 : public foundation::KelObject, public foundation::OperationTarget {
 public:
@@ -139,6 +145,9 @@ public:
     // The statements of text pasted from the system's clipboard, read as a file's text is read:
     // its white space folded, then cut and parsed as the file's statements are.
     static std::vector<statements::StatementPtr> extractStatements(std::string_view text);
+    // The same, asking roomToRead() as it reads: nothing when the statements would not fit. Memory
+    // that runs out all the same throws std::bad_alloc, and what was read is let go of.
+    static std::optional<std::vector<statements::StatementPtr>> readStatements(std::string_view text);
     // The main statements, in file order; an @media rule holds its own nested statements.
     virtual const std::vector<statements::StatementPtr>& getMainStatements() const = 0;
     // Stores a listed-statements list as the main statements: the statements that an @media rule
@@ -151,10 +160,11 @@ public:
     std::vector<int> getCurrentStatementNumbers() const;
 
     // The work of the statement tasks, on the rows selected when they run. All but copy make the
-    // document dirty and refill the window.
+    // document dirty and refill the window. A paste inserts the statements read for it before its
+    // task runs (readPasteBatch()).
     void copySelectedStatements();
     void cutSelectedStatements();
-    void pasteStatements();
+    void pasteBatch(std::vector<statements::StatementPtr> batch);
     void duplicateStatements();
     void removeSelectedStatements();
     // Copies of the statements at the rows go to the statement clipboard, in document order.
@@ -166,6 +176,10 @@ public:
     // Inserts copies of the statement clipboard's statements (or, while it holds none, the
     // statements of the system clipboard's text) after the last of the rows, row 1 without any.
     void pasteStatements(const std::vector<int>& rows);
+    // What a paste inserts: copies of the statement clipboard's statements or, while it holds none,
+    // the statements of the system clipboard's text, read within the memory the process can still
+    // take (readStatements()); nothing when they would not fit.
+    std::optional<std::vector<statements::StatementPtr>> readPasteBatch() const;
     // Inserts copies of the statements at the rows after the last of them.
     void duplicateStatements(const std::vector<int>& rows);
     // The statement list moved the line of row `from` to row `to`: the statement follows it.
@@ -315,15 +329,17 @@ private:
     // Inserts a batch of statements after the anchor row, inside the anchor's @media rule when the
     // batch holds none.
     void insertAfter(std::vector<statements::StatementPtr> batch, int anchor);
+    // Inserts pasted statements after the last of the rows, row 1 without any.
+    void insertPasted(std::vector<statements::StatementPtr> batch, const std::vector<int>& rows);
     // Takes the rows out; the taken statements in document order.
     std::vector<statements::StatementPtr> takeOut(const std::vector<int>& rows);
     // After a statement operation: the list refilled, the current page loaded.
     void refillAfterChange();
     // Gives the statement at the row the user's text through `change` when the statement then
-    // reads back from the file as it prints. `refusal` is asked first with the changed copy: the
-    // name of the message that refuses it, or nullptr.
+    // reads back from the file as it prints, and the text fits in memory. `refusal` is asked first
+    // with the changed copy: the name of the message that refuses it, or nullptr.
     template <typename Change, typename Refusal>
-    bool changeStatementAt(int row, Change change, Refusal refusal);
+    bool changeStatementAt(int row, std::string_view text, Change change, Refusal refusal);
     bool newStatementOfKind(std::string_view kind);
     bool editCurrentStatement(bool asText);
     // What an editor opened for this document is told of it.

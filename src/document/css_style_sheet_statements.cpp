@@ -2,6 +2,7 @@
 // window: the rows of the statement list, the statement tasks' work, reordering, the fields.
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <set>
 #include <unordered_set>
 
@@ -18,6 +19,7 @@
 #include "model/statements/css_rule_set.h"
 #include "model/statements/statement_parser.h"
 #include "model/syntax/css_text_scanner.h"
+#include "model/syntax/shared_text.h"
 
 namespace vellicor::document {
 
@@ -81,6 +83,25 @@ bool readsAsTyped(const statements::CssRuleSet& changed, std::string_view text)
     return readsAs(std::string(text)) || readsAs(selector + " {" + syntax::collapseStyleSheetWhitespace(text) + "}");
 }
 
+// Why the change would be refused, tried on a copy of the statement: what the file would hold
+// must read back as this one statement, and leave the statement after it whole (an open comment
+// or string would take it in). `refusal` is asked first with the changed copy. Nullptr when the
+// statement can take it.
+template <typename Change, typename Refusal>
+const char* refuseChange(const statements::CssStatement& statement, Change& change, Refusal& refusal)
+{
+    const StatementPtr trial(statement.clone());
+    change(*trial);
+    if (const char* refused = refusal(*trial))
+        return refused;
+    const std::string printed = syntax::collapseStyleSheetWhitespace(trial->getValue());
+    static constexpr std::string_view next = " Z {color: red}";
+    const std::vector<StatementPtr> reread = statements::extractStatements(printed + std::string(next));
+    if (reread.size() != 2 || syntax::collapseStyleSheetWhitespace(reread.front()->getValue()) != printed)
+        return "Can't Take Statement Text";
+    return nullptr;
+}
+
 // Rows in range, each once, ascending.
 std::vector<int> validRows(const std::vector<int>& rows, std::size_t count)
 {
@@ -121,10 +142,10 @@ void CssStyleSheet12::cutSelectedStatements()
     refillAfterChange();
 }
 
-void CssStyleSheet12::pasteStatements()
+void CssStyleSheet12::pasteBatch(std::vector<StatementPtr> batch)
 {
     makeDirty();
-    pasteStatements(getCurrentStatementNumbers());
+    insertPasted(std::move(batch), getCurrentStatementNumbers());
     refillAfterChange();
 }
 
@@ -208,7 +229,7 @@ void CssStyleSheet12::insertAfter(std::vector<StatementPtr> batch, int anchor)
     setMainStatements(std::move(listed));
 }
 
-void CssStyleSheet12::pasteStatements(const std::vector<int>& rows)
+std::optional<std::vector<StatementPtr>> CssStyleSheet12::readPasteBatch() const
 {
     std::vector<StatementPtr> batch;
     const CssClipboard& clipboard = getCssClipboard();
@@ -216,8 +237,19 @@ void CssStyleSheet12::pasteStatements(const std::vector<int>& rows)
         for (const auto& statement : clipboard.getStatements())
             batch.push_back(deepCopy(statement));
     } else if (const auto text = clipboard.getText()) {
-        batch = extractStatements(*text);
+        return readStatements(*text);
     }
+    return batch;
+}
+
+void CssStyleSheet12::pasteStatements(const std::vector<int>& rows)
+{
+    if (auto batch = readPasteBatch())
+        insertPasted(std::move(*batch), rows);
+}
+
+void CssStyleSheet12::insertPasted(std::vector<StatementPtr> batch, const std::vector<int>& rows)
+{
     if (batch.empty())
         return;
     insertAfter(std::move(batch), rows.empty() ? 1 : *std::ranges::max_element(rows));
@@ -344,29 +376,30 @@ void CssStyleSheet12::propertyHasChanged(const std::shared_ptr<values::CssProper
 }
 
 template <typename Change, typename Refusal>
-bool CssStyleSheet12::changeStatementAt(int row, Change change, Refusal refusal)
+bool CssStyleSheet12::changeStatementAt(int row, std::string_view text, Change change, Refusal refusal)
 {
     const std::vector<StatementPtr> listed = getStatements();
     if (!inRange(row, listed.size()))
         return true;
     const StatementPtr statement = listed[static_cast<std::size_t>(row - 1)];
-    // Tried on a copy first: what the file would hold must read back as this one statement, and
-    // leave the statement after it whole (an open comment or string would take it in).
-    const StatementPtr trial = deepCopy(statement);
-    change(*trial);
-    if (const char* refused = refusal(*trial)) {
-        foundation::setLastError(refused);
+    // The text is read as a file's statements are: one that would not fit in memory is refused as
+    // such a file is, before any of it is made, and one that runs out of memory leaves the
+    // statement as it was.
+    if (!roomToRead(static_cast<std::size_t>(std::ranges::count(text, '{')) + 1, text.size())) {
+        foundation::setLastError("Not Enough Memory for Text");
         return false;
     }
-    const std::string printed = syntax::collapseStyleSheetWhitespace(trial->getValue());
-    static constexpr std::string_view next = " Z {color: red}";
-    const std::vector<StatementPtr> reread = statements::extractStatements(printed + std::string(next));
-    if (reread.size() != 2 || syntax::collapseStyleSheetWhitespace(reread.front()->getValue()) != printed) {
-        foundation::setLastError("Can't Take Statement Text");
+    try {
+        if (const char* refused = refuseChange(*statement, change, refusal)) {
+            foundation::setLastError(refused);
+            return false;
+        }
+        change(*statement);
+    } catch (const std::bad_alloc&) {
+        foundation::setLastError("Not Enough Memory for Text");
         return false;
     }
     makeDirty();
-    change(*statement);
     // Whatever the statement made of the text, its rows are found afresh.
     forgetListedRows();
     return true;
@@ -388,7 +421,7 @@ bool CssStyleSheet12::changeStatementProperties(int row, std::string_view text)
     if (!takesStatementText(row))
         return true;
     return changeStatementAt(
-        row, [text](statements::CssStatement& s) { s.changeProperties(text); },
+        row, text, [text](statements::CssStatement& s) { s.changeProperties(text); },
         [text](const statements::CssStatement& changed) -> const char* {
             const auto* rule = dynamic_cast<const statements::CssRuleSet*>(&changed);
             return rule && !readsAsTyped(*rule, text) ? "Can't Take Declaration Text" : nullptr;
@@ -398,13 +431,35 @@ bool CssStyleSheet12::changeStatementProperties(int row, std::string_view text)
 bool CssStyleSheet12::changeStatementSelector(int row, std::string_view text)
 {
     return changeStatementAt(
-        row, [text](statements::CssStatement& s) { s.changeSelector(text); },
+        row, text, [text](statements::CssStatement& s) { s.changeSelector(text); },
         [](const statements::CssStatement&) -> const char* { return nullptr; });
 }
 
+namespace {
+
+// The statements of a text given from elsewhere, read as a file's text is read: its white space
+// folded into one buffer, which the statements then view as they view a file's, cut and parsed as
+// a file's statements are. `room`, when there is one, is asked as they are read.
+std::optional<std::vector<StatementPtr>> readGivenText(std::string_view text, const statements::RoomToRead* room)
+{
+    const syntax::TextBuffer buffer = syntax::TextBuffer::of(syntax::collapseStyleSheetWhitespace(text));
+    const syntax::ReadingFrom reading(buffer);
+    if (room)
+        return statements::extractStatements(*buffer, *room);
+    return statements::extractStatements(*buffer);
+}
+
+} // namespace
+
 std::vector<StatementPtr> CssStyleSheet12::extractStatements(std::string_view text)
 {
-    return statements::extractStatements(syntax::collapseStyleSheetWhitespace(text));
+    return *readGivenText(text, nullptr);
+}
+
+std::optional<std::vector<StatementPtr>> CssStyleSheet12::readStatements(std::string_view text)
+{
+    const statements::RoomToRead room = roomToRead;
+    return readGivenText(text, &room);
 }
 
 } // namespace vellicor::document

@@ -13,11 +13,11 @@
 #include "foundation/alerts.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/kel_error_handler.h"
-#include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/statement_parser.h"
 #include "support/core/fake_style_sheet_window.h"
+#include "support/core/limited_memory.h"
 #include "support/core/scripted_alerts.h"
 #include "support/core/scripted_dialogs.h"
 #include "support/core/temporary_folder.h"
@@ -478,17 +478,7 @@ TEST_F(StyleSheetDocument, RevertEmptiesADocumentThatHasNoFileAndAsksNoMoreOfAnH
     EXPECT_EQ(embedded->getMainStatements().size(), 2u);
 }
 
-// The memory the process can still take, as the test says, for as long as it lives.
-class MemoryWithinReach {
-public:
-    explicit MemoryWithinReach(std::function<std::optional<std::size_t>()> source)
-    {
-        foundation::setMemoryWithinReachSource(std::move(source));
-    }
-    ~MemoryWithinReach() { foundation::setMemoryWithinReachSource({}); }
-    MemoryWithinReach(const MemoryWithinReach&) = delete;
-    MemoryWithinReach& operator=(const MemoryWithinReach&) = delete;
-};
+using test::MemoryWithinReach;
 
 std::string repeated(std::string_view piece, std::size_t times)
 {

@@ -4,11 +4,15 @@
 #include "document/css_style_sheet.h"
 #include "foundation/commander.h"
 #include "foundation/kel_clipboard.h"
+#include "foundation/kel_error_handler.h"
+#include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_rule_set.h"
 #include "model/statements/statement_parser.h"
 #include "model/values/css_property.h"
 #include "support/core/fake_style_sheet_window.h"
+#include "support/core/limited_memory.h"
+#include "support/core/scripted_alerts.h"
 
 using namespace vellicor;
 using document::CssStyleSheet;
@@ -192,6 +196,66 @@ TEST_F(StatementOperations, PastedTextIsReadAsAFileIsRead)
     document->perform("Paste Statement");
     EXPECT_EQ(shape(*document), "A M[P] Q");
     EXPECT_EQ(document->getMainStatements()[2]->getValue(), "Q\r\n{color: blue}");
+}
+
+// A paste whose statements were read but that runs out of memory while the window shows them
+// leaves the document as it stood, clean as it was, and says why.
+TEST_F(StatementOperations, APasteThatRunsOutOfMemoryAfterItsReadingLeavesTheDocumentAsItWas)
+{
+    const test::ScriptedAlerts alerts;
+    auto document = sheet(five);
+    foundation::getClipboard().putText("X {color: red} Y {color: red}");
+    select({2});
+    window().fillingsOutOfMemory = 1;
+    EXPECT_FALSE(document->perform("Paste Statement"));
+    EXPECT_EQ(shape(*document), "A B C D E");
+    EXPECT_EQ(window().lines, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    EXPECT_FALSE(document->isDirty());
+    EXPECT_EQ(alerts.shown,
+              (std::vector<std::string>{"1: " + foundation::getMessage("Can't Paste (Not Enough Memory)")}));
+}
+
+// An edit of either field whose text runs out of memory as it is read (in a process with 64 MB to
+// spare, told nothing of it beforehand) is refused, as is one whose text, read as a file is, would
+// not fit in the memory left, before it is read. Either way the statement and the clean document
+// stay as they were.
+TEST_F(StatementOperations, AnEditTooLargeForTheMemoryLeftIsRefusedAndTheStatementStays)
+{
+    std::string rules;
+    for (int i = 0; i < 1'500'000; ++i)
+        rules += "{}";
+    const std::string refusal = foundation::getMessage("Not Enough Memory for Text");
+    struct Case {
+        int row;
+        bool selector;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1, false, rules},
+        {1, true, "p" + rules},
+        {2, false, "/* " + rules + " */"},
+    };
+    auto document = sheet("A {color: red} /* note */");
+    const std::string before = document->getValue();
+    // 0 when the edit was refused for want of memory and changed nothing.
+    const auto refused = [&](const Case& c) {
+        const bool taken = c.selector ? document->changeStatementSelector(c.row, c.text)
+                                      : document->changeStatementProperties(c.row, c.text);
+        return taken ? 10 : foundation::getLastError() != refusal ? 11 : document->getValue() != before ? 12 : 0;
+    };
+#if !defined(__SANITIZE_ADDRESS__)
+    // First, while the process has no more heap than reading the sheet took.
+    {
+        const test::MemoryWithinReach untold([] { return std::optional<std::size_t>(); });
+        for (const Case& c : {cases[0], cases[1]})
+            EXPECT_EQ(test::exitStatusUnderMemoryLimit(std::size_t(64) << 20, [&] { return refused(c); }), 0)
+                << c.selector << " 3: out of memory, 10: taken, 11: refused otherwise, 12: changed";
+    }
+#endif
+    const test::MemoryWithinReach eightMegabytes([] { return std::size_t(8) << 20; });
+    for (const Case& c : cases)
+        EXPECT_EQ(refused(c), 0) << c.row << c.selector;
+    EXPECT_FALSE(document->isDirty());
 }
 
 TEST_F(StatementOperations, ReorderPlacesTheDraggedStatements)

@@ -836,14 +836,15 @@ struct JoinedKey {
         return value;
     }
 
-    // Equal keys have equal fingerprints: the length, and bytes taken from places that only the
-    // length decides (the middle, and the end before the NUL that ends a line without comment).
+    // Equal keys have equal fingerprints, and keys that differ anywhere nearly never do: every
+    // byte counts, eight at a time, so that a block of lines of one length that differ only at
+    // their start (numbered custom properties) is not one long chain of equal fingerprints.
     std::uint64_t fingerprint() const
     {
         const std::size_t n = size();
-        const std::uint64_t middle = eightBytes(n > 16 ? n / 2 - 4 : 0);
-        const std::uint64_t end = eightBytes(n > 9 ? n - 9 : 0);
-        std::uint64_t mixed = (middle ^ (end * 0x9e3779b97f4a7c15ULL)) + n;
+        std::uint64_t mixed = n;
+        for (std::size_t at = 0; at < n; at += 8)
+            mixed = (mixed ^ eightBytes(at)) * 0x9e3779b97f4a7c15ULL;
         mixed ^= mixed >> 33;
         mixed *= 0xff51afd7ed558ccdULL;
         return mixed ^ (mixed >> 33);

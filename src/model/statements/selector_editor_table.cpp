@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <new>
 #include <utility>
 
 #include "foundation/text_routines.h"
@@ -13,6 +14,7 @@
 #include "model/statements/css_at_rule.h"
 #include "model/statements/css_comment.h"
 #include "model/statements/statement_parser.h"
+#include "model/syntax/style_sheet_tokenizer.h"
 
 namespace vellicor::statements {
 
@@ -234,10 +236,18 @@ bool isOneSelectorText(std::string_view text)
 
 StatementPtr parseOneStatementText(std::string_view text)
 {
-    std::vector<StatementPtr> made = extractStatements(text);
-    if (made.size() != 1)
+    // A field is checked whole on every change: one that holds a pasted style sheet is told from
+    // its second statement, without making the others, which would take memory in proportion to
+    // them.
+    syntax::StatementTexts pieces(text);
+    std::size_t made = 0;
+    for (syntax::StatementText piece; pieces.next(piece);)
+        if (parseStatement(piece.text) && ++made > 1)
+            return nullptr;
+    std::vector<StatementPtr> read = extractStatements(text);
+    if (read.size() != 1)
         return nullptr;
-    return made.front();
+    return read.front();
 }
 
 FieldHolds fieldHoldsNamed(std::string_view name)
@@ -285,7 +295,12 @@ std::optional<std::string> getFieldFault(FieldHolds holds, std::string_view text
     case FieldHolds::Selector:
         return isOneSelectorText(text) ? std::nullopt : std::optional<std::string>("Field Not One Selector");
     case FieldHolds::Statement:
-        return parseOneStatementText(text) ? std::nullopt : std::optional<std::string>("Field Not One Statement");
+        try {
+            return parseOneStatementText(text) ? std::nullopt : std::optional<std::string>("Field Not One Statement");
+        } catch (const std::bad_alloc&) {
+            // A statement too large for the memory left: refused as a paste of it would be.
+            return "Not Enough Memory for Text";
+        }
     case FieldHolds::WholeNumber:
         return digits && text.size() <= 9 ? std::nullopt : std::optional<std::string>("Field Not A Whole Number");
     case FieldHolds::Counter:

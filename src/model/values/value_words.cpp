@@ -116,16 +116,8 @@ std::vector<std::string> valueWords(std::string_view text)
 
 std::vector<std::string> splitValueAtCommas(std::string_view text)
 {
-    std::vector<std::string> pieces(1);
-    for (const ValueWord& word : splitValueWords(text)) {
-        if (word.kind == ValueWord::Kind::Comma) {
-            pieces.emplace_back();
-            continue;
-        }
-        if (!pieces.back().empty())
-            pieces.back() += ' ';
-        pieces.back() += word.text;
-    }
+    std::vector<std::string> pieces;
+    forEachCommaPiece(text, [&pieces](std::string piece) { pieces.push_back(std::move(piece)); });
     return pieces;
 }
 

@@ -58,6 +58,24 @@ std::vector<std::string> valueWords(std::string_view text);
 // The text between the commas that stand outside strings and functions, each piece's words joined
 // with single blanks; the empty text gives one empty piece.
 std::vector<std::string> splitValueAtCommas(std::string_view text);
+// Calls `take(piece)` for each of those pieces in order, without a list of them: a value may be a
+// list of a million names.
+template <typename Take>
+void forEachCommaPiece(std::string_view text, Take take)
+{
+    std::string piece;
+    forEachValueWord(text, [&](const ValueWordView& word) {
+        if (word.kind == ValueWord::Kind::Comma) {
+            take(std::move(piece));
+            piece.clear();
+            return;
+        }
+        if (!piece.empty())
+            piece += ' ';
+        piece += word.text;
+    });
+    take(std::move(piece));
+}
 
 // A declaration's value text taken apart from its priority: the "!important" that ends it, as CSS
 // reads it ("!" and the keyword may stand apart, the keyword in any letter case). Both are views

@@ -294,6 +294,17 @@ TEST(Declaration, ALongBlockPrintsARepeatedDeclarationOnce)
         expected += (i == 0 ? "" : lines[i - 1].ends_with("*/") ? "\r\n" : ";\r\n") + lines[i];
     EXPECT_EQ(printed(input), expected + "}");
     expectPrints({{"{foo: 1 /* x */; foo: 1; foo: 1 /* x */}", "{foo: 1;\r\nfoo: 1; /* x */}"}});
+
+    // Lines of one length that differ only at their start, as numbered custom properties do.
+    std::string numbered = "{";
+    std::string once = "{";
+    for (int i = 0; i < 20; ++i) {
+        const std::string line = "x-" + std::to_string(10 + i) + "-aaaaaaaaaaaa: 1 !important";
+        numbered += line + "; ";
+        if (i != 5)
+            once += (i == 0 ? "" : ";\r\n") + line;
+    }
+    expectPrints({{numbered + "x-15-aaaaaaaaaaaa: 1 !important}", once + ";\r\nx-15-aaaaaaaaaaaa: 1 !important}"}});
 }
 
 TEST(Declaration, BorderEdgesMergeAsABrowserDrawsThem)

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "model/statements/css1_selectors.h"
 #include "model/statements/css2_selectors.h"
@@ -9,6 +11,7 @@
 #include "model/statements/css_rule_set.h"
 #include "model/statements/selector_editor_table.h"
 #include "model/statements/statement_parser.h"
+#include "support/core/limited_memory.h"
 
 using namespace vellicor::statements;
 
@@ -357,6 +360,37 @@ TEST(SelectorEditing, OpensTheEditorOfTheExactClassOnceOneIsThere)
     EXPECT_EQ(generic->getValue(), "li:not(.x)");
     setEditorOpener("CSS Any Selector Editor", nullptr);
     EXPECT_EQ(generic->edit(), nullptr);
+}
+
+// A field that holds one statement is checked whole on every change: a pasted style sheet of a
+// million and a half rules is told as no one statement in a process with 64 MB to spare, which its
+// rules would take several times over, and a statement too large for that memory is told as such.
+TEST(SelectorEditing, AStatementFieldIsCheckedWithinTheMemoryLeft)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer maps terabytes of shadow memory: the address space cannot be limited";
+#endif
+    std::string rules;
+    std::string declarations = "p {";
+    for (int i = 0; i < 1'500'000; ++i) {
+        rules += "{}";
+        declarations += "a:b;";
+    }
+    declarations += "}";
+    const auto faultCode = [](const std::string& text) {
+        return vellicor::test::exitStatusUnderMemoryLimit(std::size_t(64) << 20, [&text] {
+            const std::optional<std::string> fault = getFieldFault(FieldHolds::Statement, text);
+            return !fault                                   ? 10
+                   : *fault == "Field Not One Statement"    ? 11
+                   : *fault == "Not Enough Memory for Text" ? 12
+                                                            : 13;
+        });
+    };
+    const char* codes = "3: out of memory, 10: one statement, 11: not one, 12: not enough memory, 13: another fault";
+    EXPECT_EQ(faultCode(rules), 11) << codes;
+    EXPECT_EQ(faultCode(declarations), 12) << codes;
+    EXPECT_EQ(getFieldFault(FieldHolds::Statement, "p {color: red}"), std::nullopt);
+    EXPECT_EQ(getFieldFault(FieldHolds::Statement, "p {} q {}"), "Field Not One Statement");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -14,6 +13,7 @@
 #include "model/statements/css_rule_set.h"
 #include "model/statements/statement_parser.h"
 #include "model/values/css_property.h"
+#include "support/core/limited_memory.h"
 
 using namespace vellicor;
 
@@ -108,11 +108,7 @@ TEST(PropertyPool, ReadingOnAfterMemoryRanOutUsesNoRoomGivenBack)
         rules += ".a{margin:1px 2px;padding:3px;color:red;border-top:thin solid red;font:12px serif}";
     const pid_t child = ::fork();
     if (child == 0) {
-        std::size_t inUse = 0;
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmSize:"))
-                inUse = std::stoul(line.substr(7)) * 1024;
+        const std::size_t inUse = test::addressSpaceInUse();
         struct rlimit space { };
         ::getrlimit(RLIMIT_AS, &space);
         const rlim_t unlimited = space.rlim_cur;

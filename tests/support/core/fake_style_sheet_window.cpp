@@ -1,5 +1,7 @@
 #include "support/core/fake_style_sheet_window.h"
 
+#include <new>
+
 #include "document/css_style_sheet.h"
 
 namespace vellicor::test {
@@ -18,6 +20,10 @@ void FakeStyleSheetWindow::setSize(std::int32_t height, std::int32_t width)
 
 void FakeStyleSheetWindow::setStatementLines(document::StatementLines statementLines)
 {
+    if (fillingsOutOfMemory > 0) {
+        --fillingsOutOfMemory;
+        throw std::bad_alloc();
+    }
     lines = statementLines.getLines();
     std::erase_if(selection, [&](int row) { return row > static_cast<int>(lines.size()); });
 }

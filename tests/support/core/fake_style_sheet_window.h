@@ -23,7 +23,8 @@ public:
     void setTitle(std::string_view text) override { title = text; }
     void setModified(bool changed) override { modified = changed; }
     // Keeps every line as text, and the selected rows that still have a line, as the list control
-    // does.
+    // does; throws std::bad_alloc instead while `fillingsOutOfMemory` counts down, as filling the
+    // list of a huge sheet may.
     void setStatementLines(document::StatementLines statementLines) override;
     std::vector<int> getSelectedStatements() const override { return selection; }
     void setSelectedStatements(const std::vector<int>& rows) override { selection = rows; }
@@ -50,6 +51,7 @@ public:
     int opened = 0;
     int broughtToFront = 0;
     bool closes = true;
+    int fillingsOutOfMemory = 0;
 };
 
 // Makes fake windows and keeps them, in order, for the checks. Installed by install(); it takes

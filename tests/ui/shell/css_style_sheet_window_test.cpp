@@ -21,11 +21,13 @@
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
 #include "foundation/kel_clipboard.h"
+#include "foundation/message_catalogue.h"
 #include "model/statements/selector_editor_table.h"
 #include "platform/dispatch.h"
 #include "platform/kel_alert_window.h"
 #include "platform/menus.h"
 #include "platform/modal_answers.h"
+#include "support/core/limited_memory.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/widgets/kel_drag_scroll_list.h"
@@ -778,6 +780,36 @@ TEST_F(StyleSheetWindowTest, BadInputInTheFieldsLosesNothing)
         ASSERT_TRUE(reread.readData() && reread.parse());
         EXPECT_EQ(reread.getValue(), held);
         EXPECT_EQ(reread.getStatements().size(), 2u);
+        (void)document->dismiss();
+    }
+}
+
+// A text pasted into either field that, read as a file is, would not fit in the memory left is
+// refused with a message when the field is left, and the statement and the clean document stay.
+TEST_F(StyleSheetWindowTest, AFieldsTextTooLargeForTheMemoryLeftIsRefused)
+{
+    QString rules;
+    for (int i = 0; i < 10'000; ++i)
+        rules += "{}";
+    for (const char* field : {"Statement Value", "Statement Name"}) {
+        SCOPED_TRACE(field);
+        open("p {color: red}\r\n\r\nh1 {margin: 0}");
+        item("Statement Values").tabToNamedPage("Value Page");
+        window().perform("On Notify");
+        const test::MemoryWithinReach oneMegabyte([] { return std::size_t(1) << 20; });
+        QGuiApplication::clipboard()->setText(rules);
+        auto* edit = qobject_cast<QPlainTextEdit*>(item(field).widget());
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        std::string alert;
+        test::answerAlert(alert);
+        leaveField();
+        EXPECT_EQ(alert, foundation::getMessage("Not Enough Memory for Text"));
+        EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: red}");
+        EXPECT_FALSE(document->isDirty());
+        QGuiApplication::clipboard()->clear();
         (void)document->dismiss();
     }
 }

@@ -1,31 +1,31 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
 
+#include "foundation/commander.h"
 #include "foundation/memory_within_reach.h"
+#include "platform/desktop.h"
+#include "platform/item.h"
 #include "platform/window.h"
+#include "support/core/limited_memory.h"
+#include "support/ui/ui_support.h"
+#include "ui/shell/css_main_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
 
 using namespace vellicor;
 
 namespace {
-
-// What the process has mapped now: what a limit on its address space is counted against.
-std::size_t addressSpaceInUse()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmSize:"))
-            return std::stoul(line.substr(7)) * 1024;
-    return 0;
-}
 
 std::string readFile(const std::string& path)
 {
@@ -35,11 +35,11 @@ std::string readFile(const std::string& path)
     return text.str();
 }
 
-// Opening a style sheet in a program that runs short of memory, as a machine with little free
-// memory or a limit on the process makes it. The program runs in a process of its own (this test
-// program started again, running the disabled test below), whose address space is limited to what
-// it uses once its first window is open and a few hundred megabytes more; it writes down what the
-// user saw for the test to read.
+// Opening, pasting or reverting a style sheet in a program that runs short of memory, as a machine
+// with little free memory or a limit on the process makes it. The program runs in a process of its
+// own (this test program started again, running one of the disabled tests below), whose address
+// space is limited to what it uses once its windows are open and a few hundred megabytes more; it
+// writes down what the user saw for the test to read.
 class OpeningMemoryTest : public test::ShellTest {
 protected:
     void SetUp() override
@@ -51,11 +51,12 @@ protected:
     }
 
     // What the limited program saw, a line for each thing: the alert, the windows then open, the
-    // text saved. `how` is "estimate" for the program as it is, "allocation" for one told that
-    // memory is plentiful.
-    std::string openInLimitedProcess(const std::string& how)
+    // text saved. `run` is the disabled test below that the limited program runs; `how` is
+    // "estimate" for the program as it is, "allocation" for one told that memory is plentiful.
+    std::string runInLimitedProcess(const std::string& run, const std::string& how)
     {
         const std::string other = writeFile("other.css", "p { color: red }");
+        const std::string small = writeFile("small.css", "a {color: red}\n\nb {color: red}\n\nc {color: red}\n");
         std::string rules;
         rules.reserve(3'000'000);
         for (int i = 0; i < 1'500'000; ++i)
@@ -67,12 +68,14 @@ protected:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("VELLICOR_LIMITED_OPEN", QString::fromStdString(how));
         environment.insert("VELLICOR_LIMITED_OTHER", QString::fromStdString(other));
+        environment.insert("VELLICOR_LIMITED_SMALL", QString::fromStdString(small));
         environment.insert("VELLICOR_LIMITED_BIG", QString::fromStdString(big));
         environment.insert("VELLICOR_LIMITED_REPORT", QString::fromStdString(report));
         limited.setProcessEnvironment(environment);
         limited.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         limited.start(QCoreApplication::applicationFilePath(),
-                      {"--gtest_filter=OpeningMemoryTest.DISABLED_LimitedProcess", "--gtest_also_run_disabled_tests"});
+                      {QString::fromStdString("--gtest_filter=OpeningMemoryTest.DISABLED_" + run),
+                       "--gtest_also_run_disabled_tests"});
         if (!limited.waitForFinished(180'000))
             return "the limited program did not finish";
         std::string seen = readFile(report);
@@ -88,57 +91,181 @@ protected:
                "windows: other.css\n"
                "saved: \r\n\r\np\r\n{color: red}\n";
     }
+
+    // In the limited program: its report opened, the other window started, changed and not saved,
+    // and, unless `withSmall` is false, the small sheet opened in front of it.
+    void startLimited(bool withSmall = true)
+    {
+        report.open(qgetenv("VELLICOR_LIMITED_REPORT").toStdString(), std::ios::binary);
+        start(other());
+        auto* window = test::frontStyleSheetWindow();
+        ASSERT_TRUE(window);
+        auto* combo = qobject_cast<QComboBox*>(window->findWindowItem("Targetted Browsers").widget());
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        if (!withSmall)
+            return;
+        answerOpenDialog(small());
+        choose("Open");
+        ASSERT_EQ(test::frontStyleSheetWindow()->getTitle(), "small.css");
+    }
+    static std::string other() { return qgetenv("VELLICOR_LIMITED_OTHER").toStdString(); }
+    static std::string small() { return qgetenv("VELLICOR_LIMITED_SMALL").toStdString(); }
+    static std::string big() { return qgetenv("VELLICOR_LIMITED_BIG").toStdString(); }
+
+    // From here on the process can take a few hundred megabytes more than it uses now; the test
+    // that started it says whether the program estimates what it can take.
+    static void limitAddressSpace()
+    {
+        if (qgetenv("VELLICOR_LIMITED_OPEN") == "allocation")
+            foundation::setMemoryWithinReachSource([] { return std::optional<std::size_t>(); });
+        struct rlimit space { };
+        ASSERT_EQ(::getrlimit(RLIMIT_AS, &space), 0);
+        space.rlim_cur = test::addressSpaceInUse() + (rlim_t(256) << 20);
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &space), 0);
+    }
+
+    // Reports the alert and the windows then open, and the lines of the small sheet's list.
+    void reportWhatIsShown(const std::string& alert, bool withSmall = true)
+    {
+        report << "alert: " << alert << "\nwindows:";
+        for (const std::string& title : windowTitles())
+            report << " " << title;
+        report << "\n";
+        if (withSmall) {
+            report << "rows:";
+            reportRows();
+        }
+    }
+    void reportRows()
+    {
+        for (platform::Window* window : platform::getDesktop().getAllWindows())
+            if (auto* sheet = dynamic_cast<shell::CssStyleSheetWindow*>(window);
+                sheet && sheet->getTitle() == "small.css")
+                for (const std::string& line : sheet->findWindowItem("The Selectors").getItemList())
+                    report << " " << line;
+        report << "\n";
+        report.flush();
+    }
+
+    // Saves the other window, whose text goes to the report.
+    void saveOther()
+    {
+        for (platform::Window* window : platform::getDesktop().getAllWindows())
+            if (auto* sheet = dynamic_cast<shell::CssStyleSheetWindow*>(window);
+                sheet && sheet->getTitle() == "other.css")
+                sheet->bringToFront();
+        ASSERT_TRUE(test::spinUntil([] { return test::frontStyleSheetWindow()->getTitle() == "other.css"; }));
+        choose("Save");
+        foundation::setMemoryWithinReachSource({});
+        const std::string saved = readFile(other());
+        report << "saved: " << saved.substr(std::min(saved.find("*/") + 2, saved.size())) << "\n";
+    }
+
+    std::ofstream report;
 };
 
-// The limited program: does nothing unless the tests below start it. Its file of 1.5 million
-// empty rules takes some 600 MB to open, where cutting its text takes less than 100 MB.
+// The limited programs: they do nothing unless the tests below start them. The file of 1.5
+// million empty rules takes some 600 MB to open or paste, where cutting its text takes less than
+// 100 MB.
+#define SKIP_UNLESS_LIMITED()                                                                                          \
+    if (qgetenv("VELLICOR_LIMITED_OPEN").isEmpty())                                                                    \
+    GTEST_SKIP() << "started only by the tests of memory limits"
+
 TEST_F(OpeningMemoryTest, DISABLED_LimitedProcess)
 {
-    const QByteArray how = qgetenv("VELLICOR_LIMITED_OPEN");
-    if (how.isEmpty())
-        GTEST_SKIP() << "started only by the tests of opening under a memory limit";
-    const std::string other = qgetenv("VELLICOR_LIMITED_OTHER").toStdString();
-    const std::string big = qgetenv("VELLICOR_LIMITED_BIG").toStdString();
-    std::ofstream report(qgetenv("VELLICOR_LIMITED_REPORT").toStdString(), std::ios::binary);
-
-    // The other window, changed and not saved.
-    start(other);
-    auto* window = test::frontStyleSheetWindow();
-    ASSERT_TRUE(window);
-    auto* combo = qobject_cast<QComboBox*>(window->findWindowItem("Targetted Browsers").widget());
-    combo->setCurrentIndex(1);
-    emit combo->activated(1);
-
-    if (how == "allocation")
-        foundation::setMemoryWithinReachSource([] { return std::optional<std::size_t>(); });
-    struct rlimit space { };
-    ASSERT_EQ(::getrlimit(RLIMIT_AS, &space), 0);
-    space.rlim_cur = addressSpaceInUse() + (rlim_t(256) << 20);
-    ASSERT_EQ(::setrlimit(RLIMIT_AS, &space), 0);
-
-    answerOpenDialog(big);
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    limitAddressSpace();
+    answerOpenDialog(big());
     std::string alert;
     answerAlert(alert);
     choose("Open");
-    report << "alert: " << alert << "\nwindows:";
-    for (const std::string& title : windowTitles())
-        report << " " << title;
-    report << "\n";
-    report.flush();
-    choose("Save");
-    foundation::setMemoryWithinReachSource({});
-    const std::string saved = readFile(other);
-    report << "saved: " << saved.substr(std::min(saved.find("*/") + 2, saved.size())) << "\n";
+    reportWhatIsShown(alert, false);
+    saveOther();
+}
+
+// Pastes the big file's text, from the system's clipboard, into the small sheet, whose last step
+// was the removal of a statement.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedPaste)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited();
+    auto* window = test::frontStyleSheetWindow();
+    QWidget* main = application->getMainWindow()->widget();
+    main->activateWindow();
+    ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+    platform::Item list = window->findWindowItem("The Selectors");
+    window->setTarget(list);
+    ASSERT_TRUE(test::spinUntil([&] { return list.widget()->hasFocus(); }, 2000));
+    list.setSelectList({2});
+    choose("Clear");
+    list.setSelectList({1});
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(readFile(big())));
+
+    limitAddressSpace();
+    std::string alert;
+    answerAlert(alert);
+    choose("Paste");
+    reportWhatIsShown(alert);
+    report << foundation::getCommander().undoItemTitle() << ":";
+    choose("Undo");
+    reportRows();
+    QGuiApplication::clipboard()->clear();
+    saveOther();
+}
+
+// Reverts the small sheet, whose file now holds the big one's text.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedRevert)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited();
+    auto* window = test::frontStyleSheetWindow();
+    std::filesystem::copy_file(big(), small(), std::filesystem::copy_options::overwrite_existing);
+
+    limitAddressSpace();
+    std::string alert;
+    answerAlert(alert);
+    // The File menu's item stays disabled: the window's command is sent as the item would send it.
+    window->perform("Revert");
+    reportWhatIsShown(alert);
+    saveOther();
 }
 
 TEST_F(OpeningMemoryTest, ASheetThatWouldNotFitIsRefusedAndTheOtherWindowsStay)
 {
-    EXPECT_EQ(openInLimitedProcess("estimate"), expected());
+    EXPECT_EQ(runInLimitedProcess("LimitedProcess", "estimate"), expected());
 }
 
 TEST_F(OpeningMemoryTest, AnOpenThatRunsOutOfMemoryIsUndoneAndTheOtherWindowsStay)
 {
-    EXPECT_EQ(openInLimitedProcess("allocation"), expected());
+    EXPECT_EQ(runInLimitedProcess("LimitedProcess", "allocation"), expected());
+}
+
+// A paste of a text, or a revert to a file, too big for the memory left is refused as an open is,
+// whether the estimate tells it or the memory runs out while the statements are read: the sheet
+// keeps its statements, and its undo step after a paste, and the other window is saved.
+TEST_F(OpeningMemoryTest, APasteOrRevertThatWouldNotFitIsRefusedAndTheSheetStays)
+{
+    struct Case {
+        const char* run;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"LimitedPaste", "alert: Vellicor can't paste because there is not enough memory for the pasted statements "
+                         "(close other windows or programs and try again).\n"
+                         "windows: other.css small.css\n"
+                         "rows: a c\n"
+                         "Undo Remove Statement: a b c\n"},
+        {"LimitedRevert", "alert: Vellicor can't open the selected style sheet because there is not enough memory to "
+                          "open this style sheet (close other windows or programs and try again).\n"
+                          "windows: other.css small.css\n"
+                          "rows: a b c\n"},
+    };
+    for (const Case& c : cases)
+        for (const char* how : {"estimate", "allocation"})
+            EXPECT_EQ(runInLimitedProcess(c.run, how), c.shown + "saved: \r\n\r\np\r\n{color: red}\n")
+                << c.run << ", " << how;
 }
 
 } // namespace

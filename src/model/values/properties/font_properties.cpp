@@ -10,6 +10,7 @@
 #include "foundation/list_routines.h"
 #include "foundation/text_routines.h"
 #include "model/syntax/character_classes.h"
+#include "model/syntax/css_text_scanner.h"
 #include "model/values/property_table.h"
 #include "model/values/value_recognisers.h"
 #include "model/values/value_words.h"
@@ -24,40 +25,55 @@ using foundation::equalsIgnoringAsciiCase;
 // One closed CSS string and nothing around it.
 bool isQuotedName(std::string_view name)
 {
-    const std::vector<ValueWord> words = splitValueWords(name);
-    return words.size() == 1 && words.front().kind == ValueWord::Kind::String && words.front().closed &&
-           words.front().text.size() == name.size();
+    std::size_t at = 0;
+    ValueWordView word;
+    return nextValueWord(name, at, word) && word.kind == ValueWord::Kind::String && word.closed &&
+           word.text.size() == name.size();
 }
 
 // An unquoted family name as CSS reads it: identifiers separated by single blanks, "inherit" not
 // among several (printing would quote such a name and make valid what browsers ignore).
 bool isIdentifierRun(std::string_view name)
 {
-    const std::vector<std::string> words = foundation::stringToList(name, " ");
-    return std::all_of(words.begin(), words.end(), [&](const std::string& w) {
-        return stringIsCssIdentifier(w) && (words.size() == 1 || !equalsIgnoringAsciiCase(w, "inherit"));
-    });
+    const bool several = name.find(' ') != std::string_view::npos;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(name.find(' ', start), name.size());
+        const std::string_view word = name.substr(start, end - start);
+        if (!stringIsCssIdentifier(word) || (several && equalsIgnoringAsciiCase(word, "inherit")))
+            return false;
+        if (end == name.size())
+            return true;
+        start = end + 1;
+    }
 }
 
 } // namespace
 
 CssProperty& CssFontFamilyProperty::setValue(std::string_view valueText)
 {
-    const std::vector<std::string> pieces = splitValueAtCommas(valueText);
     std::vector<Value> names;
+    // Room for every name at once: a list of a million names is not copied as it grows.
+    std::size_t commas = 0;
+    for (std::size_t at = syntax::findOutsideGroups(valueText, 0, ","); at != std::string_view::npos;
+         at = syntax::findOutsideGroups(valueText, at + 1, ","))
+        ++commas;
+    names.reserve(commas + 1);
     malformed_ = false;
-    for (const std::string& piece : pieces) {
+    // An empty name, or "inherit", which stands alone, makes a list of several browsers ignore.
+    bool aloneOnly = false;
+    forEachCommaPiece(valueText, [&](const std::string& piece) {
         std::string name = foundation::stripWhitespace(piece);
         if (!isQuotedName(name)) {
             // CSS joins the words of an unquoted name with single blanks.
             name = foundation::stripWhitespace(foundation::collapseWhitespace(name));
             malformed_ = malformed_ || (!name.empty() && !isIdentifierRun(name));
         }
-        // An empty name, or "inherit", which stands alone, makes a list browsers ignore.
-        malformed_ = malformed_ || (pieces.size() > 1 && (name.empty() || equalsIgnoringAsciiCase(name, "inherit")));
+        aloneOnly = aloneOnly || name.empty() || equalsIgnoringAsciiCase(name, "inherit");
         names.emplace_back(std::move(name));
-    }
-    CssStandardProperty::setConvertedValue(Value(std::move(names)));
+    });
+    malformed_ = malformed_ || (names.size() > 1 && aloneOnly);
+    // The list is this property's own: the holder takes it without a copy.
+    storeConverted(Value(std::move(names)));
     return *this;
 }
 
