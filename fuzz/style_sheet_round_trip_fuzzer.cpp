@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -64,14 +65,20 @@ void writeScratchFile(std::string_view text)
 [[noreturn]] void differ(const char* what, const std::string& first, const std::optional<std::string>& second);
 
 // Prints the document as saving prints it: the header and the statements into one text, which
-// must be the statements' text with the header put in front.
+// must be the statements' text with the header put in front. Answers what saving writes of it
+// into the file, in the file's line ends and encoding.
 std::string print(const document::CssStyleSheet& sheet)
 {
     std::string saved = sheet.getSavedText();
     const std::string joined = sheet.addVellicorComments(sheet.getValue());
     if (saved != joined)
         differ("the saved text is not the statements' text with its header", joined, saved);
-    return saved;
+    // What a file's encoding gave, it holds again.
+    char32_t unwritable = 0;
+    const std::optional<std::string> written = sheet.getSavedFileText(unwritable);
+    if (!written)
+        differ("the saved text cannot be written in the encoding it was read in", saved, written);
+    return *written;
 }
 
 // Opens the text as a style-sheet file and prints it as saving does; nothing when the program

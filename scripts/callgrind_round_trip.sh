@@ -13,7 +13,8 @@
 # under $VELLICOR_BUILD_DIR) and valgrind.
 #
 # An opening is CssStyleSheet12::open() (read, fold, header, statements); a save is printing the
-# header and the statements, as saving does before it writes (CssStyleSheet12::getSavedText()). The first opening
+# header and the statements in the file's line ends and encoding, as saving does before it writes
+# (CssStyleSheet12::getSavedFileText(); getSavedText() in a build from before). The first opening
 # of a process is left out (it pays for tables made once); of the others the cheapest is reported,
 # since the one that counts the heap pays a little for its counting.
 set -euo pipefail
@@ -47,6 +48,8 @@ fi
 
 saved_text=$(nm -C "$program" | grep -m1 'CssStyleSheet12::getSavedText' || true)
 if [[ -n $saved_text ]]; then saved='*CssStyleSheet12::getSavedText[abi:cxx11]() const'; else saved='*CssStyleSheet12::addVellicorComments*'; fi
+saved_file_text=$(nm -C "$program" | grep -m1 'CssStyleSheet12::getSavedFileText' || true)
+if [[ -n $saved_file_text ]]; then saved='*CssStyleSheet12::getSavedFileText[abi:cxx11](char32_t&) const'; fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -3,7 +3,7 @@
 # before the change, and compare with them after it.
 #
 #   scripts/compare_prints.sh record FOLDER [file-or-folder ...]
-#   scripts/compare_prints.sh compare FOLDER
+#   scripts/compare_prints.sh compare FOLDER [--ignoring-line-ends]
 #
 # Each style sheet (and HTML document) is opened and saved by the round-trip benchmark; its saved
 # copy, its exit status and its messages are kept in FOLDER. Without files it takes the style
@@ -12,6 +12,11 @@
 # scripts/callgrind_round_trip.sh puts the npm packages' sheets), and pieces of those cut at
 # random places, where strings, comments and blocks are left open. The inputs are kept in FOLDER,
 # so that the comparison opens exactly what was recorded. JOBS=n runs n at once.
+#
+# A saved style sheet keeps the line ends its file was read with. --ignoring-line-ends takes every
+# line end (CR LF, a lone CR, LF) for one LF in both prints: those that differ in nothing else are
+# counted apart, so that prints recorded before a change of the line ends written show that change
+# and nothing else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 built="${VELLICOR_BUILD_DIR:-build}/bench/vellicor_round_trip"
@@ -20,6 +25,11 @@ built="${VELLICOR_BUILD_DIR:-build}/bench/vellicor_round_trip"
 mode="$1"
 folder="$(realpath -m "$2")"
 shift 2
+ignoring_line_ends=false
+if [[ $mode == compare && $# -gt 0 ]]; then
+  [[ $# -eq 1 && $1 == --ignoring-line-ends ]] || { sed -n '5,6p' "$0" >&2; exit 2; }
+  ignoring_line_ends=true
+fi
 jobs="${JOBS:-4}"
 # A copy, so that a build while the prints are made changes none of them.
 program="$(mktemp)"
@@ -73,14 +83,26 @@ fi
 now="$(mktemp -d)"
 trap 'rm -rf "$now" "$program"' EXIT
 seq 1 "$(wc -l <"$folder/inputs")" | xargs -P "$jobs" -I{} bash -c "print_one {} '$now'"
+# The text with every line end an LF.
+one_line_end() { perl -0777 -pe 's/\r\n?/\n/g' "$1" 2>/dev/null; }
 differing=0
+line_ends_only=0
 while read -r print; do
   n="$(basename "$print")"
+  if $ignoring_line_ends && [[ -f "$folder/prints/$n" && -f "$now/$n" ]] &&
+    cmp -s <(one_line_end "$folder/prints/$n") <(one_line_end "$now/$n"); then
+    line_ends_only=$((line_ends_only + 1))
+    continue
+  fi
   echo "differs: $(sed -n "${n%%.*}p" "$folder/inputs") (${n#*.})"
   differing=$((differing + 1))
 done < <(diff -rq "$folder/prints" "$now" | sed -n 's/^Files .* and \(.*\) differ$/\1/p; s/^Only in \(.*\): \(.*\)$/\1\/\2/p')
 if ((differing)); then
   echo "$differing prints differ"
   exit 1
+fi
+if $ignoring_line_ends; then
+  echo "all $(wc -l <"$folder/inputs") prints are the same but for the line ends of $line_ends_only"
+  exit 0
 fi
 echo "all $(wc -l <"$folder/inputs") prints are the same"

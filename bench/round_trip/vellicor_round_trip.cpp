@@ -393,9 +393,14 @@ int main(int argc, char** argv)
     if (!generated.empty())
         std::filesystem::remove(generated);
 
+    // What saving writes: the printed text in the file's line ends and encoding.
     std::size_t savedSize = 0;
-    const HeapUse saveHeap = countHeap([&] { savedSize = sheet.getSavedText().size(); });
-    const Timing saveTime = timeRuns([&] { savedSize = sheet.getSavedText().size(); }, [] {});
+    const auto save = [&] {
+        char32_t unwritable = 0;
+        savedSize = sheet.getSavedFileText(unwritable).value_or("").size();
+    };
+    const HeapUse saveHeap = countHeap(save);
+    const Timing saveTime = timeRuns(save, [] {});
 
     std::printf("%s: %zu bytes, %zu statements\n", argc > 1 ? path.c_str() : "generated style sheet", size,
                 sheet.getMainStatements().size());

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "document/css_style_sheet_1_2.h"
+#include "document/file_form.h"
 #include "document/html_routines.h"
 #include "document/html_tags.h"
 #include "foundation/alerts.h"
@@ -411,33 +412,6 @@ bool isAscii(std::string_view text)
     return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// Whether the bytes are UTF-8: each sequence whole and as short as its character allows, and no
-// surrogate or code past U+10FFFF among them.
-bool isUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80                    ? 1
-                                   : lead >= 0xC2 && lead <= 0xDF ? 2
-                                   : lead >= 0xE0 && lead <= 0xEF ? 3
-                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                                  : 0;
-        if (length == 0 || text.size() - i < length)
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            // The second byte's range is narrower after the leads that could spell a character
-            // too long, a surrogate or one past the last.
-            const unsigned char low = k > 1 ? 0x80 : lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-            const unsigned char high = k > 1 ? 0xBF : lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-            if (next < low || next > high)
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 // Whether the page names its encoding itself: by a byte-order mark, an XML declaration with an
 // encoding, or a META element with a charset, wherever a browser finds one.
 bool namesItsEncoding(std::string_view html)
@@ -449,16 +423,7 @@ bool namesItsEncoding(std::string_view html)
     if (foundation::asciiLower(declaration).starts_with("<?xml") &&
         foundation::asciiLower(declaration).find("encoding") != std::string::npos)
         return true;
-    for (HtmlTokens tokens(html); tokens.next();) {
-        const HtmlToken& tag = tokens.token();
-        if (tag.kind != HtmlToken::Kind::StartTag || !tag.isNamed("meta"))
-            continue;
-        if (!tag.attribute("charset").empty() ||
-            (foundation::equalsIgnoringAsciiCase(tag.attribute("http-equiv"), "content-type") &&
-             foundation::asciiLower(tag.attribute("content")).find("charset") != std::string::npos))
-            return true;
-    }
-    return false;
+    return !metaCharset(html).empty();
 }
 
 // Starts every browser on the page; each that cannot start is named in an alert with the reason.

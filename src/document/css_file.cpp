@@ -10,6 +10,13 @@ namespace vellicor::document {
 
 namespace {
 
+// UTF-32's little-endian mark begins as UTF-16's does.
+bool holdsUtf32ByteOrderMark(std::string_view text)
+{
+    return text.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
+           text.starts_with(std::string_view("\0\0\xFE\xFF", 4));
+}
+
 bool holdsUtf16ByteOrderMark(std::string_view text)
 {
     return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
@@ -57,6 +64,10 @@ std::optional<std::string> readTextData(foundation::KelTextFile& file)
     auto text = file.readAll(largestTextFile());
     if (!text) {
         foundation::setLastError(file.getLastErrorNumber());
+        return std::nullopt;
+    }
+    if (holdsUtf32ByteOrderMark(*text)) {
+        foundation::setLastError("File Is UTF-32");
         return std::nullopt;
     }
     if (holdsUtf16ByteOrderMark(*text)) {

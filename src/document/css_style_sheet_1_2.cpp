@@ -58,6 +58,20 @@ std::string localTime(const std::optional<std::chrono::system_clock::time_point>
     return text;
 }
 
+// The style sheet's text in the encoding of the HTML document it goes into, whose every byte
+// around it stays as it is. A page has no other encoding to offer: a comment that its encoding
+// cannot hold fails, with the reason.
+std::optional<std::string> encodedForPage(std::string_view text, std::string_view html)
+{
+    const TextEncoding encoding = pageEncoding(html);
+    char32_t unwritable = 0;
+    auto encoded = encodeStyleSheetText(text, encoding, unwritable);
+    if (!encoded)
+        foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage("Comment Character Not In Page"),
+                                                               {characterName(unwritable), encodingName(encoding)}));
+    return encoded;
+}
+
 // Lets go of what an open that ran out of memory made: its window, its statements and its text.
 void forgetOpening(CssStyleSheet12& document)
 {
@@ -184,6 +198,11 @@ std::string CssStyleSheet12::getSavedText() const
                                      getTargettedBrowsers(), window, byteOrderMark_);
 }
 
+std::optional<std::string> CssStyleSheet12::getSavedFileText(char32_t& unwritable) const
+{
+    return fileText(getSavedText(), fileForm_, unwritable);
+}
+
 void CssStyleSheet12::newStyleSheet()
 {
     openWindow();
@@ -226,8 +245,16 @@ bool CssStyleSheet12::readData()
         text = chooseKeptText(*copy, text);
     if (!text)
         return false;
-    setTextualRepresentation(foldedFileText(*text));
+    takeFileText(*text);
     return true;
+}
+
+void CssStyleSheet12::takeFileText(std::string_view bytes)
+{
+    fileForm_ = readFileForm(bytes);
+    setTextualRepresentation(fileForm_.encoding == TextEncoding::utf8
+                                 ? foldedFileText(bytes)
+                                 : foldedFileText(decodeText(bytes, fileForm_.encoding)));
 }
 
 std::optional<std::string> CssStyleSheet12::chooseKeptText(const std::string& copyPath,
@@ -269,9 +296,21 @@ std::optional<std::string> CssStyleSheet12::chooseKeptText(const std::string& co
 
 bool CssStyleSheet12::writeDocument()
 {
+    if (!embedded_) {
+        char32_t unwritable = 0;
+        std::optional<std::string> fileText = getSavedFileText(unwritable);
+        const bool inUtf8 = !fileText;
+        if (inUtf8 && !(fileText = savedTextInUtf8(unwritable)))
+            return false;
+        if (!writeTextData(file_, *fileText))
+            return false;
+        if (inUtf8) {
+            fileForm_.encoding = TextEncoding::utf8;
+            byteOrderMark_ = true;
+        }
+        return true;
+    }
     const std::string text = getSavedText();
-    if (!embedded_)
-        return writeTextData(file_, text);
     // Only the STYLE element changes: the rest of the HTML document is taken as it is on disk now,
     // or, when the document holds the text an interrupted save kept, from that text.
     const bool fromKeptCopy = keptCopy_ && keptCopy_->file == file_.getFileSpecification();
@@ -279,8 +318,24 @@ bool CssStyleSheet12::writeDocument()
     const auto html = readTextData(fromKeptCopy ? keptPage : file_);
     if (!html)
         return false;
-    const auto embedded = embedStyleSheetInHtmlDocument(*html, text);
+    const auto sheet = encodedForPage(text, *html);
+    const auto embedded = sheet ? embedStyleSheetInHtmlDocument(*html, *sheet) : std::nullopt;
     return embedded && writeTextData(file_, *embedded);
+}
+
+std::optional<std::string> CssStyleSheet12::savedTextInUtf8(char32_t unwritable) const
+{
+    const std::string question = foundation::substitute(
+        foundation::getMessage("Save in UTF-8?"),
+        {getName(), encodingName(fileForm_.encoding), characterName(unwritable)});
+    if (foundation::showGenericAlert(question, 2) != "Yes")
+        return std::nullopt;
+    // The mark makes browsers read the file as UTF-8, whatever its @charset rule or the pages
+    // that link it say.
+    std::string text = getSavedText();
+    if (!byteOrderMark_)
+        text.insert(0, byteOrderMark());
+    return fileText(std::move(text), {TextEncoding::utf8, fileForm_.lineEnd}, unwritable);
 }
 
 bool CssStyleSheet12::save()
@@ -338,10 +393,12 @@ bool CssStyleSheet12::reread()
     if (!text)
         return false;
     syntax::TextBuffer formerText = std::move(textualRepresentation_);
-    setTextualRepresentation(foldedFileText(*text));
+    const FileForm formerForm = fileForm_;
+    takeFileText(*text);
     if (parse())
         return true;
     textualRepresentation_ = std::move(formerText);
+    fileForm_ = formerForm;
     return false;
 }
 
@@ -407,7 +464,8 @@ bool CssStyleSheet12::embedStyleSheet()
 {
     return writeIntoChosenFile("Can't Embed Style Sheet", [this](foundation::KelTextFile& page) {
         const auto html = readTextData(page);
-        return html ? embedStyleSheetInHtmlDocument(*html, getValue()) : std::nullopt;
+        const auto sheet = html ? encodedForPage(getValue(), *html) : std::nullopt;
+        return sheet ? embedStyleSheetInHtmlDocument(*html, *sheet) : std::nullopt;
     });
 }
 

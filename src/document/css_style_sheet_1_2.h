@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/css_file.h"
+#include "document/file_form.h"
 #include "document/style_sheet_header.h"
 #include "document/style_sheet_window_port.h"
 #include "foundation/kel_object.h"
@@ -47,8 +48,9 @@ public:
 
     // --- The document's data.
 
-    // The file's text as last read, its white space folded: what parse() reads. The statements
-    // read from it keep their texts as views into this one buffer.
+    // The file's text as last read, in UTF-8 whatever the file's encoding, its white space
+    // folded: what parse() reads. The statements read from it keep their texts as views into this
+    // one buffer.
     std::string_view getTextualRepresentation() const
     {
         return textualRepresentation_ ? std::string_view(*textualRepresentation_) : std::string_view();
@@ -67,6 +69,10 @@ public:
     void setDirty(bool dirty);
     // Whether the file began with a UTF-8 byte order mark, which saving keeps.
     bool hasByteOrderMark() const { return byteOrderMark_; }
+    // The encoding and line ends the file was read in, and is saved in; UTF-8 and LF for a new
+    // style sheet. A style sheet saved in UTF-8 when its encoding could not hold it is UTF-8 from
+    // then on.
+    const FileForm& getFileForm() const { return fileForm_; }
     CssFile& getFile() { return file_; }
     const CssFile& getFile() const { return file_; }
     // Where the window opens: top and left its position, bottom and right its height and width.
@@ -87,6 +93,10 @@ public:
     std::string addVellicorComments(std::string_view text) const;
     // What saving writes, addVellicorComments(getValue()), printed into one text.
     std::string getSavedText() const;
+    // That text as saving writes it into a style-sheet file: in the file's line ends and
+    // encoding. std::nullopt when a comment holds a character that the encoding lacks, its code
+    // then in `unwritable`: saving asks whether to save the whole file in UTF-8 instead.
+    std::optional<std::string> getSavedFileText(char32_t& unwritable) const;
     // Replaces the statements (and, from a header comment, the targets and the window's place)
     // with what the textual representation holds. For an HTML document, asks whether to edit the
     // style sheet in its head and takes its STYLE element; false, changing nothing, when the user
@@ -108,9 +118,9 @@ public:
     // A copy that holds what the file holds is removed without asking.
     bool readData();
     // Writes the file: the header comment and the statements, or, for an embedded style sheet,
-    // the HTML document with its STYLE element holding them. A document without a file is saved
-    // as saveAs() saves it. On success the document is clean; on failure it stays dirty and the
-    // file as it was.
+    // the HTML document with its STYLE element holding them, in the encoding of the file written
+    // (see getSavedFileText()). A document without a file is saved as saveAs() saves it. On success
+    // the document is clean; on failure it stays dirty and the file as it was.
     bool save();
     // Asks for a file to save into, then saves there and retitles the window. When the save
     // fails the document keeps its former file.
@@ -133,7 +143,7 @@ public:
     // --- HTML documents.
 
     // Asks for an HTML document and writes the style sheet (without its header comment) into it
-    // as its STYLE element. The document itself does not change.
+    // as its STYLE element, in the document's own encoding. The document itself does not change.
     bool embedStyleSheet();
     // Asks for an HTML document and links it to this style sheet's file with a LINK element.
     bool linkToStyleSheet();
@@ -358,8 +368,14 @@ private:
     // from what the last preview of this document showed.
     bool preview(bool onlyWhenChanged);
 
+    // Takes a file's bytes as the document's text: in UTF-8, whatever the file's encoding, and
+    // its white space folded. The file's form is kept for saving.
+    void takeFileText(std::string_view bytes);
     // Writes the document to its file, recording why when it cannot.
     bool writeDocument();
+    // The style-sheet file's text when its encoding cannot hold the text: after the user agreed,
+    // the whole text in UTF-8. Nothing, recording no reason, when the user does not want that.
+    std::optional<std::string> savedTextInUtf8(char32_t unwritable) const;
     // The text to open in place of the file's (nothing when it could not be read): the text that
     // an interrupted save kept in `copyPath`, when the user chooses it. Nothing, recording no
     // reason, when the user cancels.
@@ -381,6 +397,7 @@ private:
     // leaves a text palette that shows this text as it is, without making the whole text again.
     mutable std::uint64_t textVersion_ = 0;
     bool byteOrderMark_ = false;
+    FileForm fileForm_;
     std::vector<std::string> targettedBrowsers_;
     Rectangle windowLocation_ = defaultWindowLocation;
     // What the last preview of this document showed: the mode, the chosen browsers and preview

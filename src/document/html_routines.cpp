@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "document/file_form.h"
 #include "document/html_tags.h"
 #include "document/style_sheet_header.h"
 #include "foundation/file_name_routines.h"
@@ -82,23 +83,6 @@ std::string_view lineEndOf(std::string_view html)
         return html.find('\r') == npos ? "\n" : "\r";
     const auto at = html.find_first_of("\r\n");
     return html.substr(at, 2) == "\r\n" ? "\r\n" : "\n";
-}
-
-// The text with each of its line ends (CR LF, LF or a lone CR) written as `lineEnd`.
-std::string withLineEnds(std::string_view text, std::string_view lineEnd)
-{
-    std::string out;
-    out.reserve(text.size() + text.size() / 32);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            out += lineEnd;
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 // The element between `before` and `after`, on lines of its own, in the page's line ends.

@@ -100,7 +100,8 @@ TEST_F(StyleSheetDocument, ANewStyleSheetOpensItsWindowAndSavesWhereTheUserSays)
     ASSERT_TRUE(sheet.save());
     EXPECT_EQ(dialogs.proposed, "untitled");
     EXPECT_EQ(dialogs.offered.front(), (foundation::FileFilter{"Style Sheets", "*.CSS"}));
-    EXPECT_EQ(read(path("site.css")), header + " { 2 2 512 620 } */\r\n\r\nP\r\n{color: red}");
+    // A new style sheet takes this platform's line ends.
+    EXPECT_EQ(read(path("site.css")), header + " { 2 2 512 620 } */\n\nP\n{color: red}");
     EXPECT_EQ(window.title, "site.css");
     EXPECT_FALSE(sheet.isDirty());
     EXPECT_TRUE(alerts.shown.empty());
@@ -111,7 +112,7 @@ TEST_F(StyleSheetDocument, WithoutAWindowTheHeaderHoldsTheFixedRectangle)
     CssStyleSheet sheet;
     sheet.setFile(path("empty.css"));
     ASSERT_TRUE(sheet.save());
-    EXPECT_EQ(read(path("empty.css")), header + " {0 0 451 409 } */\r\n\r\n");
+    EXPECT_EQ(read(path("empty.css")), header + " {0 0 451 409 } */\n\n");
 }
 
 TEST_F(StyleSheetDocument, OpeningReadsTheHeaderAndFillsTheWindow)
@@ -176,9 +177,9 @@ TEST_F(StyleSheetDocument, SavingAndReopeningKeepsStatementsTargetsAndPlace)
     windows.made[0]->place = {5, 6, 700, 800};
     ASSERT_TRUE(sheet->save());
     const std::string saved = read(path("round.css"));
-    // The byte order mark and the @charset rule stay first, before the header.
-    EXPECT_TRUE(saved.starts_with("\xEF\xBB\xBF@charset \"UTF-8\";\r\n\r\n" + header + "CSS2 { 5 6 700 800 } */"))
-        << saved;
+    // The byte order mark and the @charset rule stay first, before the header; the file keeps its
+    // line ends.
+    EXPECT_TRUE(saved.starts_with("\xEF\xBB\xBF@charset \"UTF-8\";\n\n" + header + "CSS2 { 5 6 700 800 } */")) << saved;
 
     const auto again = opened("again.css", saved);
     EXPECT_EQ(printed(*again), printed(*sheet));
@@ -208,6 +209,8 @@ TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
         {path("folder.css"), foundation::getMessage(EISDIR)},
         {write("picture.css", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)), reason("File Is Binary")},
         {write("wide.css", std::string("\xFF\xFEP\0 \0{\0}\0", 10)), reason("File Is UTF-16")},
+        {write("wider.css", std::string("\xFF\xFE\0\0P\0\0\0", 8)), reason("File Is UTF-32")},
+        {write("wider-big-end.css", std::string("\0\0\xFE\xFF\0\0\0P", 8)), reason("File Is UTF-32")},
         {path("huge.css"), reason("File Too Large")},
         // A pipe would keep the program waiting for a writer.
         {path("pipe.css"), reason("File Is Not Regular")},
@@ -351,6 +354,162 @@ TEST_F(StyleSheetDocument, SavingIntoAnHtmlDocumentThatCannotTakeTheSheetChanges
     }
 }
 
+const std::string arrow = "\xE2\x86\x92"; // U+2192, which windows-1252 lacks
+
+// The document's statements with those of `text` after them, as a paste puts them.
+void addStatements(CssStyleSheet& sheet, const std::string& text)
+{
+    auto statements = sheet.getMainStatements();
+    for (auto& added : CssStyleSheet::extractStatements(text))
+        statements.push_back(std::move(added));
+    sheet.setMainStatements(std::move(statements));
+    sheet.makeDirty();
+}
+
+// A file that is not UTF-8 is read as windows-1252 and held in the characters it stands for; saved,
+// it comes back byte for byte, and a pasted rule is written in it, with an escape for a character
+// it lacks.
+TEST_F(StyleSheetDocument, ASheetIsSavedInTheEncodingItWasReadIn)
+{
+    const std::string file = "/* caf\xE9 */\n.caf\xE9 {content: \"\x80\x81\xFF\"}";
+    const auto sheet = opened("latin.css", file);
+    EXPECT_EQ(
+        printed(*sheet),
+        (std::vector<std::string>{"/* caf\xC3\xA9 */", ".caf\xC3\xA9\r\n{content: \"\xE2\x82\xAC\xC2\x81\xC3\xBF\"}"}));
+    addStatements(*sheet, "p:before {content: \"\xC3\xA9 " + arrow + " \"}");
+    ASSERT_TRUE(sheet->save());
+    const std::string saved = read(path("latin.css"));
+    EXPECT_EQ(saved, header + " {0 0 451 409 } */\n\n/* caf\xE9 */\n\n.caf\xE9\n{content: \"\x80\x81\xFF\"}\n\n"
+                              "p:before\n{content: \"\xE9 \\2192  \"}");
+    EXPECT_EQ(printed(*opened("latin.css", saved)).back(), "p:before\r\n{content: \"\xC3\xA9 \\2192  \"}");
+
+    // The encoding a browser reads the file in: a leading @charset rule may name windows-1252; a
+    // byte order mark says UTF-8.
+    struct Case {
+        std::string file, pasted;
+    };
+    const Case cases[] = {
+        {"@charset \"ISO-8859-1\";\np {}", "\xE9 \\2192 "},
+        {"\xEF\xBB\xBF@charset \"ISO-8859-1\";\np {}", "\xC3\xA9 " + arrow},
+        {"p {content: \"\xC3\xA9\"}", "\xC3\xA9 " + arrow},
+    };
+    for (const Case& c : cases) {
+        const auto other = opened("other.css", c.file);
+        addStatements(*other, "q {content: \"\xC3\xA9 " + arrow + "\"}");
+        ASSERT_TRUE(other->save());
+        EXPECT_TRUE(read(path("other.css")).ends_with("q\n{content: \"" + c.pasted + "\"}")) << read(path("other.css"));
+    }
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+// A comment has no escapes: the user chooses between saving the whole file in UTF-8, marked so
+// that browsers read it so, and saving nothing.
+TEST_F(StyleSheetDocument, ACommentItsEncodingCannotHoldSavesTheWholeFileInUtf8OrNothing)
+{
+    const std::string file = "/* caf\xE9 */\r\np {content: \"\xE9\"}\r\n";
+    const auto sheet = opened("latin.css", file);
+    addStatements(*sheet, "/* " + arrow + " */");
+    const std::string question = "2: " + foundation::substitute(foundation::getMessage("Save in UTF-8?"),
+                                                                {"latin.css", "windows-1252", arrow + " (U+2192)"});
+    for (const char* answer : {"No", "Cancel"}) {
+        alerts.answer = answer;
+        alerts.shown.clear();
+        EXPECT_FALSE(sheet->save()) << answer;
+        EXPECT_EQ(alerts.shown, std::vector<std::string>{question}) << answer;
+        EXPECT_TRUE(sheet->isDirty());
+        EXPECT_EQ(read(path("latin.css")), file);
+    }
+    alerts.answer = "Yes";
+    alerts.shown.clear();
+    ASSERT_TRUE(sheet->save());
+    const std::string saved = read(path("latin.css"));
+    EXPECT_EQ(saved, "\xEF\xBB\xBF" + header +
+                         " {0 0 451 409 } */\r\n\r\n/* caf\xC3\xA9 */\r\n\r\np\r\n"
+                         "{content: \"\xC3\xA9\"}\r\n\r\n/* " +
+                         arrow + " */");
+    EXPECT_EQ(alerts.shown.size(), 1u);
+    // UTF-8 from now on, and so read again.
+    sheet->makeDirty();
+    ASSERT_TRUE(sheet->save());
+    EXPECT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(read(path("latin.css")), saved);
+    EXPECT_EQ(printed(*opened("again.css", saved)), printed(*sheet));
+}
+
+// A saved sheet keeps the line ends it was read with, the first where it mixes them; its header
+// comment is read in any of them.
+TEST_F(StyleSheetDocument, ASheetKeepsTheLineEndsItWasReadWith)
+{
+    const auto inLineEnds = [](const std::string& end, const std::string& targets) {
+        return header + targets + " {0 0 451 409 } */" + end + end + "P" + end + "{a: b}" + end + end + "Q" + end +
+               "{c: d}";
+    };
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+        const std::string file = inLineEnds(end, "NS4.0" + end + end + "IE4.0");
+        const auto sheet = opened("ends.css", file);
+        EXPECT_EQ(sheet->getTargettedBrowsers(), (std::vector<std::string>{"NS4.0", "IE4.0"}));
+        EXPECT_EQ(sheet->getWindowLocation(), (Rectangle{0, 0, 451, 409}));
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(read(path("ends.css")), file);
+    }
+    struct Case {
+        std::string file, end;
+    };
+    const Case cases[] = {
+        {"P {a: b}\nQ {c: d}\r\n", "\n"},
+        {"P {a: b}\r\nQ {c: d}\n", "\r\n"},
+        {"P {a: b} Q {c: d}", "\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(opened("ends.css", c.file)->save());
+        EXPECT_EQ(read(path("ends.css")), inLineEnds(c.end, "")) << c.file;
+    }
+}
+
+// An HTML page keeps its own encoding: the style sheet goes into it in that encoding, and every byte
+// around its STYLE element stays as it was.
+TEST_F(StyleSheetDocument, AStyleSheetGoesIntoAPageInThePagesOwnEncoding)
+{
+    const std::string head = "<html><head><title>caf\xE9</title>\n";
+    const std::string rest = "</head><body>\x80 \xE9</body></html>\n";
+    const std::string latinPage = head + "<style>p {content: \"\xE9\"}</style>\n" + rest;
+    const auto sheet = opened("page.html", latinPage);
+    addStatements(*sheet, "q {content: \"\xC3\xA9 " + arrow + "\"}");
+    ASSERT_TRUE(sheet->save());
+    std::string saved = read(path("page.html"));
+    EXPECT_TRUE(saved.starts_with(head + "<style>")) << saved;
+    EXPECT_TRUE(saved.ends_with("</style>\n" + rest)) << saved;
+    EXPECT_NE(saved.find("p\n{content: \"\xE9\"}\n\nq\n{content: \"\xE9 \\2192 \"}"), std::string::npos) << saved;
+
+    // A comment that the page's encoding cannot hold: there is no other encoding to offer.
+    addStatements(*sheet, "/* " + arrow + " */");
+    EXPECT_FALSE(sheet->save());
+    EXPECT_EQ(alerts.shown.back(),
+              message("Can't Save Style Sheet",
+                      foundation::substitute(foundation::getMessage("Comment Character Not In Page"),
+                                             {arrow + " (U+2192)", "windows-1252"})));
+    EXPECT_EQ(read(path("page.html")), saved);
+    EXPECT_TRUE(sheet->isDirty());
+
+    // Embedded in other pages, each in its own: one that says windows-1252 and one in UTF-8.
+    CssStyleSheet fresh;
+    fresh.setMainStatements(CssStyleSheet::extractStatements("q {content: \"\xC3\xA9 " + arrow + "\"}"));
+    struct Embedding {
+        std::string page, sheet;
+    };
+    const Embedding pages[] = {
+        {"<html><head><meta charset=\"iso-8859-1\"></head></html>", "q\n{content: \"\xE9 \\2192 \"}"},
+        {"<html><head><title>\xC3\xA9</title></head></html>", "q\n{content: \"\xC3\xA9 " + arrow + "\"}"},
+    };
+    for (const Embedding& e : pages) {
+        dialogs.chosen.push_back(write("other.html", e.page));
+        ASSERT_TRUE(fresh.embedStyleSheet());
+        saved = read(path("other.html"));
+        EXPECT_NE(saved.find(e.sheet), std::string::npos) << saved;
+    }
+}
+
 TEST_F(StyleSheetDocument, AFailedWriteLeavesTheFileAndTheDocumentDirty)
 {
     const auto sheet = opened("site.css", "P {a: b}");
@@ -430,7 +589,7 @@ TEST_F(StyleSheetDocument, SaveAsCancelledChangesNothingAndChosenRetitlesTheWind
     dialogs.chosen.push_back(path("copy.css"));
     ASSERT_TRUE(sheet->saveAs());
     EXPECT_EQ(windows.made[0]->title, "copy.css");
-    EXPECT_TRUE(read(path("copy.css")).ends_with("P\r\n{a: b}"));
+    EXPECT_TRUE(read(path("copy.css")).ends_with("P\n{a: b}"));
     EXPECT_EQ(read(path("site.css")), "P {a: b}");
 }
 
@@ -716,70 +875,71 @@ TEST_F(StyleSheetDocument, BrokenStyleSheetsLoseNothing)
 TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
 {
     // Each of these once changed on every save, or on the second one. What the first save writes
-    // after the header is given where it shows how the file was read.
+    // after the header is given where it shows how the file was read: in LF line ends, as the file
+    // has them, or has none.
     struct Case {
         std::string text, statements;
     };
     const Case cases[] = {
         // A string or comment that the end of the file leaves open ends there, as in a browser.
-        {"P {content: \"abc", "P\r\n{content: \"abc\"}"},
-        {"P {content: \"abc\\", "P\r\n{content: \"abc\"}"},
-        {"\"", "\"\"\r\n{}"},
-        {"''", "''\r\n{}"},
+        {"P {content: \"abc", "P\n{content: \"abc\"}"},
+        {"P {content: \"abc\\", "P\n{content: \"abc\"}"},
+        {"\"", "\"\"\n{}"},
+        {"''", "''\n{}"},
         {"/*", "/**/"},
-        {"Q/*", "Q/**/\r\n{}"},
+        {"Q/*", "Q/**/\n{}"},
         // A lone "@" or backslash, alone or after a rule.
         {"@", "@"},
-        {"P {} @", "P\r\n{}\r\n\r\n@"},
-        {"\\", "\\\r\n{}"},
-        {"P {} \\", "P\r\n{}\r\n\r\n\\\r\n{}"},
-        {"P {a: b\\", "P\r\n{a: b\\\r\n}"},
+        {"P {} @", "P\n{}\n\n@"},
+        {"\\", "\\\n{}"},
+        {"P {} \\", "P\n{}\n\n\\\n{}"},
+        {"P {a: b\\", "P\n{a: b\\\n}"},
         // An @rule hidden by a bracket that the block leaves open.
-        {"{@(", "*\r\n{@(}"},
+        {"{@(", "*\n{@(}"},
         // @charset without its ";" is no @charset to a browser and stays after the header.
         {"@charset", "@charset"},
         // Nor is one whose last ";" a backslash escapes.
         {"@charset x\\;", "@charset x\\;"},
         // Text at the end that is no statement.
-        {"P {a: b} xyz", "P\r\n{a: b}\r\n\r\nxyz\r\n{}"},
+        {"P {a: b} xyz", "P\n{a: b}\n\nxyz\n{}"},
         // A style sheet that names <html> in a comment or a selector is no HTML document.
         {"/* paste into <html><head> */\nP {a: b}\nQ {c: d}",
-         "/* paste into <html><head> */\r\n\r\nP\r\n{a: b}\r\n\r\nQ\r\n{c: d}"},
-        {"a<html> b {c: d}", "a<html>b\r\n{c: d}"},
+         "/* paste into <html><head> */\n\nP\n{a: b}\n\nQ\n{c: d}"},
+        {"a<html> b {c: d}", "a<html>b\n{c: d}"},
         // A declaration without a colon is kept as typed.
-        {"p { color red; margin-left: 0 }", "p\r\n{color red;\r\nmargin-left: 0}"},
+        {"p { color red; margin-left: 0 }", "p\n{color red;\nmargin-left: 0}"},
         // Found by the fuzz entry point: a string that a line end cut off at the end of the file, a
         // url and blocks that the end leaves open, a media list cut off inside a string.
-        {"@\"\n", "@\"\r\n"},
-        {"url(", "url()\r\n{}"},
-        {"P {a {b: c", "P\r\n{a {b: c}}"},
-        {"@media print { @supports (x) { .a { b: c", "@media print{\r\n@supports (x) { .a { b: c}}\r\n}"},
-        {"@media \"x\n{P {a: b}}", "@media \"x\r\n{\r\nP\r\n{a: b}\r\n}"},
+        {"@\"\n", "@\"\n"},
+        {"url(", "url()\n{}"},
+        {"P {a {b: c", "P\n{a {b: c}}"},
+        {"@media print { @supports (x) { .a { b: c", "@media print{\n@supports (x) { .a { b: c}}\n}"},
+        {"@media \"x\n{P {a: b}}", "@media \"x\n{\nP\n{a: b}\n}"},
         // The bare word 'rect' once read itself as a rectangle without end.
-        {"P {width: rect}", "P\r\n{width: rect}"},
-        {"P {clip: rect}", "P\r\n{clip: rect}"},
+        {"P {width: rect}", "P\n{width: rect}"},
+        {"P {clip: rect}", "P\n{clip: rect}"},
         // A selector "--" before ">" keeps its blank, or it would read back as "-->".
-        {"-- > P {}", "-- >P\r\n{}"},
+        {"-- > P {}", "-- >P\n{}"},
         // A selector's string keeps the line end or tab that a backslash escapes at its end.
-        {"\"\\\n\n", "\"\\\n\"\r\n{}"},
-        {"\"\\\t\n", "\"\\\t\"\r\n{}"},
+        {"\"\\\n\n", "\"\\\n\"\n{}"},
+        {"\"\\\t\n", "\"\\\t\"\n{}"},
         // A media list ending with a backslash, which would escape the "{".
-        {"@media \\", "@media \\\r\n{\r\n\r\n}"},
+        {"@media \\", "@media \\\n{\n\n}"},
         // An @import whose media list a line end cut off inside a string keeps that line end
         // before its ";".
-        {"@import r \"\n;/", "@import r \"\r\n;\r\n\r\n/\r\n{}"},
+        {"@import r \"\n;/", "@import r \"\n;\n\n/\n{}"},
         // A media list's item that a line end cut off inside a string keeps that line end before the
         // comma after it.
-        {"@media \"\n,\";", "@media \"\r\n, \";\"{\r\n\r\n}"},
-        {"@media\"\n,\"/*", "@media \"\r\n, \"/*\"{\r\n\r\n}"},
+        {"@media \"\n,\";", "@media \"\n, \";\"{\n\n}"},
+        {"@media\"\n,\"/*", "@media \"\n, \"/*\"{\n\n}"},
         // A declaration that prints nothing (an empty value) leaves its comment to the one before it.
-        {"P {b:; background-color: ; /* c */}", "P\r\n{b: ; /* c */}"},
+        {"P {b:; background-color: ; /* c */}", "P\n{b: ; /* c */}"},
         // An @import's ";" that a backslash escapes is part of its text.
         {"@import u\\;\n\\;\nx", "@import u\\; \\; x;"},
         // A selector's blank in a string that a line end cuts off is the string's, not the rule's.
-        {"[\n\"] \n{", "[ \"] \r\n{}"},
+        {"[\n\"] \n{", "[ \"] \n{}"},
     };
-    const std::string headerLine = header + " {0 0 451 409 } */\r\n\r\n";
+    const std::string headerLine = header + " {0 0 451 409 } */\n\n";
     const auto savesTwiceAlike = [&](const std::string& text, const std::string& firstSave) {
         const auto sheet = opened("twice.css", text);
         ASSERT_TRUE(sheet->save()) << text;
@@ -793,9 +953,9 @@ TEST_F(StyleSheetDocument, ASecondSaveWritesWhatTheFirstWrote)
     // A byte-order mark is no part of the style sheet: a url left open right after it is closed as
     // at the start of any file, not taken for a name that goes on from the mark.
     // So is a url left open right after the HTML comment opener, which is a token of its own.
-    savesTwiceAlike("<!--url(", headerLine + "<!--\r\n\r\nurl()\r\n{}");
+    savesTwiceAlike("<!--url(", headerLine + "<!--\n\nurl()\n{}");
     const std::string mark = "\xEF\xBB\xBF";
-    savesTwiceAlike(mark + "url(", mark + headerLine + "url()\r\n{}");
+    savesTwiceAlike(mark + "url(", mark + headerLine + "url()\n{}");
 }
 
 TEST_F(StyleSheetDocument, AFrameworkStyleSheetAndATwentyMegabyteOneReadBackToThemselves)

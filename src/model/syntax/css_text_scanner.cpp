@@ -259,6 +259,8 @@ namespace {
 
 unsigned long hexValue(char c) { return static_cast<unsigned long>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10); }
 
+} // namespace
+
 void appendUtf8(std::string& out, unsigned long code)
 {
     if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
@@ -280,8 +282,6 @@ void appendUtf8(std::string& out, unsigned long code)
         byte(0x80 | (code & 0x3F));
     }
 }
-
-} // namespace
 
 std::string stringContentValue(std::string_view inside)
 {

@@ -40,6 +40,10 @@ struct Extent {
 Extent stringExtent(std::string_view text, std::size_t at);
 std::size_t stringEnd(std::string_view text, std::size_t at);
 
+// Appends the character of that code in UTF-8; U+FFFD for 0, a surrogate or a code past U+10FFFF,
+// which CSS reads an escape of them as.
+void appendUtf8(std::string& out, unsigned long code);
+
 // What the inside of a CSS string says, each escape read as CSS reads it: a code of up to six hex
 // digits (with the white space that may end it) as its character in UTF-8, U+FFFD for 0, a
 // surrogate or a code past U+10FFFF; a backslash before a line end as nothing, the string going on

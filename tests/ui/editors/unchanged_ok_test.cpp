@@ -36,13 +36,13 @@ protected:
         ASSERT_EQ(sheetWindow().getSelectedStatement(), row);
         QTest::keyClick(&statementList(), Qt::Key_Return);
     }
-    // The statements of the file as saved, without its header comment.
+    // The statements of the file as saved, after its header comment.
     std::string savedStatements(const std::string& path)
     {
         QFile file(QString::fromStdString(path));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const std::string text = file.readAll().toStdString();
-        return text.substr(text.find("*/") + 6);
+        return text.substr(text.find("*/") + 2);
     }
 };
 
@@ -71,7 +71,9 @@ TEST_F(RealFileEditorTest, AnUnchangedOkKeepsTheSavedFileByteForByte)
         text += statement + "\n";
     const std::string path = writeFile("site.css", text);
     start(path);
-    const std::string before = document().getValue();
+    // The file as a first save writes it, in its own line ends: an unchanged OK keeps it so.
+    ASSERT_TRUE(document().save());
+    const std::string before = savedStatements(path);
     ASSERT_NE(before.find("format(\"svg\")"), std::string::npos) << before;
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const std::string& statement = statements[i].first;

@@ -233,6 +233,22 @@ TEST_F(BrowserPreviewTest, PreviewNowShowsTheCurrentRuleOnItsSamplePageInTheChos
     EXPECT_TRUE(alerts.empty());
 }
 
+// A style sheet read as windows-1252 reaches the browsers in the UTF-8 that the preview declares,
+// as every other does.
+TEST_F(BrowserPreviewTest, ASheetNotInUtf8ReachesTheBrowsersAsUtf8)
+{
+    start(writeFile("latin.css", "P:before { content: \"caf\xE9\" }\n"));
+    chooseBrowsers({browser});
+    ASSERT_TRUE(test::frontStyleSheetWindow());
+    test::frontStyleSheetWindow()->findWindowItem("The Selectors").setSelectList({1});
+    choose("Preview Now");
+    const auto runs = launches(1);
+    ASSERT_EQ(runs.size(), 1u);
+    const std::string css = readFile(pathOfUrl(linkedStyleSheet(readFile(pathOfUrl(runs[0].at(1))))));
+    EXPECT_TRUE(css.starts_with("@charset \"utf-8\";")) << css;
+    EXPECT_NE(css.find("{content: \"caf\xC3\xA9\"}"), npos) << css;
+}
+
 TEST_F(BrowserPreviewTest, TheSamplePageHoldsAnElementThatTheRuleSelects)
 {
     const std::string kinds = writeFile("kinds.css", "UL > LI { color: red }\r\n\r\nH1+P { color: green }\r\n\r\n"

@@ -89,7 +89,7 @@ protected:
         return "alert: Vellicor can't open the selected style sheet because there is not enough memory to open "
                "this style sheet (close other windows or programs and try again).\n"
                "windows: other.css\n"
-               "saved: \r\n\r\np\r\n{color: red}\n";
+               "saved: \n\np\n{color: red}\n";
     }
 
     // In the limited program: its report opened, the other window started, changed and not saved,
@@ -264,7 +264,7 @@ TEST_F(OpeningMemoryTest, APasteOrRevertThatWouldNotFitIsRefusedAndTheSheetStays
     };
     for (const Case& c : cases)
         for (const char* how : {"estimate", "allocation"})
-            EXPECT_EQ(runInLimitedProcess(c.run, how), c.shown + "saved: \r\n\r\np\r\n{color: red}\n")
+            EXPECT_EQ(runInLimitedProcess(c.run, how), c.shown + "saved: \n\np\n{color: red}\n")
                 << c.run << ", " << how;
 }
 

@@ -376,7 +376,7 @@ TEST_F(SavingTest, AFolderThatTakesNoNewFileIsNamedAndSaveAsOffered)
                            web + ", which you may not write to. Do you want to save it somewhere else with Save As?");
     EXPECT_EQ(read(path), "p { color: red }");
     EXPECT_EQ(windowTitles(), std::vector<std::string>{"elsewhere.css"});
-    EXPECT_NE(read(elsewhere).find("p\r\n{color: red}"), std::string::npos) << read(elsewhere);
+    EXPECT_NE(read(elsewhere).find("p\n{color: red}"), std::string::npos) << read(elsewhere);
     EXPECT_FALSE(isEnabled("Save"));
 }
 

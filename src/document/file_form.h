@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How a style sheet or an HTML document stands in its file: the encoding of its bytes and its
+// line ends. Reading turns a file's bytes into the UTF-8 that the program holds every text in and
+// notes the form they came in; saving writes the text back in that form. So every window, palette
+// and page shows the same characters, and a file comes back in its own encoding and line ends,
+// whatever the user added to it.
+namespace vellicor::document {
+
+enum class TextEncoding { utf8, windows1252 };
+
+struct FileForm {
+    TextEncoding encoding = TextEncoding::utf8;
+    // "\r\n", "\n" or "\r".
+    std::string_view lineEnd = "\n";
+};
+
+// The form of a file's bytes, a style sheet or an HTML document (as stringIsHtmlFile tells them
+// apart). Its encoding is windows-1252 when the bytes are not UTF-8, or when a browser would read
+// them as windows-1252: with no byte order mark, the style sheet's leading @charset rule, or the
+// HTML document's meta charset (metaCharset()), names windows-1252 by one of its names
+// ("ISO-8859-1", "US-ASCII", ...). Otherwise it is UTF-8. Its line end is the first one the bytes
+// hold; LF, this platform's, when they hold none.
+FileForm readFileForm(std::string_view bytes);
+// The encoding of an HTML document's bytes, as readFileForm finds it.
+TextEncoding pageEncoding(std::string_view html);
+// The name of the encoding that an HTML document's first META element to name one names, by its
+// charset attribute or in the content type of its http-equiv one, wherever a browser finds it;
+// empty when none does.
+std::string_view metaCharset(std::string_view html);
+
+// The encoding's name, as messages give it: "UTF-8", "windows-1252".
+std::string_view encodingName(TextEncoding encoding);
+
+bool isUtf8(std::string_view bytes);
+
+// The bytes as UTF-8 text. In windows-1252 each byte is one character, the five bytes it leaves
+// undefined the control characters of the same number, so that encoding the text gives every byte
+// back; a leading UTF-8 byte order mark stays as it is.
+std::string decodeText(std::string_view bytes, TextEncoding encoding);
+
+// A style sheet's UTF-8 text in the encoding: a character the encoding lacks is written as a CSS
+// escape ("\2192 "), which a string, a name and a url take alike. A comment takes none: one that
+// holds such a character gives std::nullopt, with that character's code in `unwritable`. A
+// leading byte order mark, and a byte that is no part of a UTF-8 character, are written as they
+// stand.
+std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncoding encoding, char32_t& unwritable);
+
+// A style sheet's text, printed with CR LF line ends, as its file holds it: in the form's line ends
+// and encoding (see encodeStyleSheetText).
+std::optional<std::string> fileText(std::string text, const FileForm& form, char32_t& unwritable);
+
+// The character as a message shows it: itself and its code, "→ (U+2192)".
+std::string characterName(char32_t character);
+
+// The text with each of its line ends (CR LF, LF or a lone CR) written as `lineEnd`.
+std::string withLineEnds(std::string_view text, std::string_view lineEnd);
+
+} // namespace vellicor::document
