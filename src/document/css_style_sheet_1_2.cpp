@@ -344,7 +344,10 @@ bool CssStyleSheet12::save()
         return saveAs();
     foundation::clearErrorHandler();
     if (!writeDocument()) {
-        if (file_.getLastErrorNumber() == foundation::ErrorNumber(std::string("Folder Is Not Writable")))
+        // A save the user stops before anything is written (declining to save in UTF-8) gives no
+        // reason, and leaves the file's reason of an earlier save.
+        if (!foundation::getLastError().empty() &&
+            file_.getLastErrorNumber() == foundation::ErrorNumber(std::string("Folder Is Not Writable")))
             return offerSaveAs();
         reportFailure("Can't Save Style Sheet");
         return false;
@@ -406,12 +409,15 @@ bool CssStyleSheet12::revert()
 {
     bool reread = false;
     const syntax::TextBuffer formerText = textualRepresentation_;
+    const FileForm formerForm = fileForm_;
     try {
         reread = this->reread();
     } catch (const std::bad_alloc&) {
         // The statements read so far went as the reading unwound: the document keeps its own, and
-        // the text they were read from, as an open that runs out of memory keeps the others'.
+        // the text they were read from and its encoding and line ends, as an open that runs out of
+        // memory keeps the others'.
         textualRepresentation_ = formerText;
+        fileForm_ = formerForm;
         foundation::setLastError("Not Enough Memory");
     }
     if (!reread) {

@@ -436,6 +436,76 @@ TEST_F(StyleSheetDocument, ACommentItsEncodingCannotHoldSavesTheWholeFileInUtf8O
     EXPECT_EQ(printed(*opened("again.css", saved)), printed(*sheet));
 }
 
+// Declining to save in UTF-8 writes nothing and offers nothing more, even after an earlier save found
+// that the folder takes no new file.
+TEST_F(StyleSheetDocument, DecliningUtf8AfterAFolderTookNoNewFileOffersNothingElse)
+{
+    fs::create_directory(path("web"));
+    const std::string file = "p {content: \"caf\xE9\"}";
+    const auto sheet = opened("web/latin.css", file);
+    // The superuser may write in any folder: run as root, the test saves as another user.
+    constexpr uid_t nobody = 65534;
+    const bool asAnotherUser = ::geteuid() == 0;
+    if (asAnotherUser) {
+        for (const std::string& at : {folder.path().string(), path("web"), path("web/latin.css")})
+            ASSERT_EQ(::chown(at.c_str(), nobody, nobody), 0);
+    }
+    fs::permissions(path("web"), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    const auto save = [&] {
+        if (asAnotherUser) {
+            EXPECT_EQ(::seteuid(nobody), 0);
+        }
+        const bool saved = sheet->save();
+        if (asAnotherUser) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+        return saved;
+    };
+    alerts.answer = "No";
+    sheet->makeDirty();
+    EXPECT_FALSE(save());
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].substr(0, 3), "2: ") << alerts.shown[0];
+    addStatements(*sheet, "/* " + arrow + " */");
+    alerts.shown.clear();
+    EXPECT_FALSE(save());
+    fs::permissions(path("web"), fs::perms::owner_all);
+    EXPECT_EQ(alerts.shown, std::vector<std::string>{
+                                "2: " + foundation::substitute(foundation::getMessage("Save in UTF-8?"),
+                                                               {"latin.css", "windows-1252", arrow + " (U+2192)"})});
+    EXPECT_EQ(read(path("web/latin.css")), file);
+    EXPECT_TRUE(sheet->isDirty());
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// A revert that runs out of memory while it reads the file leaves the document as it was, the
+// encoding and line ends its next save writes in too.
+TEST_F(StyleSheetDocument, ARevertThatRunsOutOfMemoryKeepsTheSheetsEncodingAndLineEnds)
+{
+    const std::string file = "p {content: \"caf\xE9\"}\r\nq {color: red}";
+    const auto sheet = opened("latin.css", file);
+    const auto saved = [&] {
+        sheet->makeDirty();
+        EXPECT_TRUE(sheet->save());
+        return read(path("latin.css"));
+    };
+    const std::string before = saved();
+    // Read as UTF-8 with LF line ends, and far too large to read within the limit.
+    std::string large = "r {content: \"caf\xC3\xA9\"}\n";
+    large.reserve(large.size() + (std::size_t(8) << 20));
+    while (large.size() < (std::size_t(8) << 20))
+        large += "{}";
+    const test::MemoryWithinReach untold([] { return std::optional<std::size_t>(); });
+    const int status = test::exitStatusUnderMemoryLimit(std::size_t(64) << 20, [&] {
+        write("latin.css", large);
+        if (sheet->revert())
+            return 10;
+        return saved() == before ? 0 : 11;
+    });
+    EXPECT_EQ(status, 0) << "3: out of memory, 10: reverted, 11: saved otherwise";
+}
+#endif
+
 // A saved sheet keeps the line ends it was read with, the first where it mixes them; its header
 // comment is read in any of them.
 TEST_F(StyleSheetDocument, ASheetKeepsTheLineEndsItWasReadWith)
