@@ -8,26 +8,12 @@
 #include "document/html_routines.h"
 #include "foundation/alerts.h"
 #include "foundation/kel_error_handler.h"
-#include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/statement_parser.h"
 #include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::document {
-
-// An empty rule set takes some 300 bytes of address space, about half of them its objects and the
-// rest the heap's room around them and the record that cutting the text made; declarations take
-// some 4 bytes for each byte of their text in a framework's sheet, up to 20 in a sheet of tiny
-// rules. Counted at the lower end, so that no sheet is refused that fits: one that takes more shows
-// it in the memory it has taken when it is asked about again.
-bool roomToRead(std::size_t statements, std::size_t bytes)
-{
-    constexpr std::size_t kBytesPerStatement = 250;
-    constexpr std::size_t kBytesPerByteOfText = 3;
-    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
-    return !reach || statements * kBytesPerStatement + bytes * kBytesPerByteOfText <= *reach;
-}
 
 const foundation::ClassInfo CssStyleSheet::kClassInfo{"CSS Style Sheet", &CssStyleSheet12::kClassInfo};
 

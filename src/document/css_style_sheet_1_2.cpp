@@ -16,6 +16,7 @@
 #include "foundation/css_preferences.h"
 #include "foundation/file_name_routines.h"
 #include "foundation/kel_error_handler.h"
+#include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_rule_set.h"
 #include "model/syntax/css_text_scanner.h"
@@ -108,6 +109,19 @@ bool writeIntoChosenFile(std::string_view messageKey, Make make)
 }
 
 } // namespace
+
+// An empty rule set takes some 300 bytes of address space, about half of them its objects and the
+// rest the heap's room around them and the record that cutting the text made; declarations take
+// some 4 bytes for each byte of their text in a framework's sheet, up to 20 in a sheet of tiny
+// rules. Counted at the lower end, so that no sheet is refused that fits: one that takes more shows
+// it in the memory it has taken when it is asked about again.
+bool roomToRead(std::size_t statements, std::size_t bytes)
+{
+    constexpr std::size_t kBytesPerStatement = 250;
+    constexpr std::size_t kBytesPerByteOfText = 3;
+    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
+    return !reach || statements * kBytesPerStatement + bytes * kBytesPerByteOfText <= *reach;
+}
 
 const foundation::ClassInfo CssStyleSheet12::kClassInfo{"CSS Style Sheet 1.2", nullptr};
 
@@ -387,40 +401,35 @@ bool CssStyleSheet12::saveAs()
 
 bool CssStyleSheet12::reread()
 {
-    if (file_.getFileSpecification().empty()) {
-        textualRepresentation_.reset();
-        return parse();
-    }
-    foundation::clearErrorHandler();
-    const auto text = readTextData(file_);
-    if (!text)
-        return false;
-    syntax::TextBuffer formerText = std::move(textualRepresentation_);
+    const syntax::TextBuffer formerText = textualRepresentation_;
     const FileForm formerForm = fileForm_;
-    takeFileText(*text);
-    if (parse())
-        return true;
-    textualRepresentation_ = std::move(formerText);
+    try {
+        if (file_.getFileSpecification().empty()) {
+            textualRepresentation_.reset();
+        } else {
+            foundation::clearErrorHandler();
+            const auto text = readTextData(file_);
+            if (!text)
+                return false;
+            takeFileText(*text);
+        }
+        if (parse())
+            return true;
+    } catch (const std::bad_alloc&) {
+        // The statements read so far went as the reading unwound, as an open that runs out of
+        // memory leaves the other documents as they were.
+        foundation::setLastError("Not Enough Memory");
+    }
+    // The document keeps its statements, the text they were read from and its encoding and line
+    // ends.
+    textualRepresentation_ = formerText;
     fileForm_ = formerForm;
     return false;
 }
 
 bool CssStyleSheet12::revert()
 {
-    bool reread = false;
-    const syntax::TextBuffer formerText = textualRepresentation_;
-    const FileForm formerForm = fileForm_;
-    try {
-        reread = this->reread();
-    } catch (const std::bad_alloc&) {
-        // The statements read so far went as the reading unwound: the document keeps its own, and
-        // the text they were read from and its encoding and line ends, as an open that runs out of
-        // memory keeps the others'.
-        textualRepresentation_ = formerText;
-        fileForm_ = formerForm;
-        foundation::setLastError("Not Enough Memory");
-    }
-    if (!reread) {
+    if (!reread()) {
         reportFailure("Can't Open Style Sheet");
         return false;
     }

@@ -383,7 +383,8 @@ private:
     // A save refused because no new file can be made in the file's folder: names the folder and
     // offers Save As.
     bool offerSaveAs();
-    // Reads the file again and parses it, for revert().
+    // Reads the file again and parses it, for revert(); one that cannot be read or parsed, or
+    // that runs out of memory ("Not Enough Memory"), leaves the document as it was.
     bool reread();
 
     syntax::TextBuffer textualRepresentation_;
