@@ -756,7 +756,13 @@ std::string CssStyleSheetWindow::getTitle() const { return Window::getTitle(); }
 
 void CssStyleSheetWindow::setTitle(std::string_view title) { Window::setTitle(title); }
 
-void CssStyleSheetWindow::setModified(bool modified) { Window::setModified(modified); }
+void CssStyleSheetWindow::setModified(bool modified)
+{
+    Window::setModified(modified);
+    // Saved, the sheet holds what was typed so far: what is typed next is undone alone.
+    if (!modified && document_)
+        views::endTyping(document_);
+}
 
 void CssStyleSheetWindow::setStatementLines(document::StatementLines lines)
 {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/views/entry_list_page.h"
@@ -141,6 +142,153 @@ TEST_F(PageUndo, ASignTypedIntoANumberIsUndoneWithTheNumber)
         EXPECT_EQ(saved(), original);
         ShellTest::choose("Undo");
         EXPECT_EQ(declaration(1), changed) << "Redo";
+        closeApplication();
+    }
+}
+
+// A field of rule "p.b" that the user types values over, and the rule's declarations after each
+// value: a number, a colour, a text and the declarations' own field.
+struct TypedField {
+    std::string declarations;
+    QString tab;
+    std::string editor; // empty for a field of the window
+    std::string field;
+    std::vector<QString> values;
+    std::vector<std::string> committed;
+};
+
+const std::vector<TypedField>& typedFields()
+{
+    static const std::vector<TypedField> fields{
+        // The sign goes to its pop-up, yet is typed into the number like the digits.
+        {"{margin: 0}",
+         "Margin",
+         "Margin Left Property",
+         "Value",
+         {"4", "-4", "-12"},
+         {"{margin: 0;\r\nmargin-left: 4px}", "{margin: 0;\r\nmargin-left: -4px}",
+          "{margin: 0;\r\nmargin-left: -12px}"}},
+        {"{background-color: #fff}",
+         "Background",
+         "Background Color Property",
+         "# Color Value",
+         {"000", "f80", "123456"},
+         {"{background-color: #000}", "{background-color: #f80}", "{background-color: #123456}"}},
+        {"{background-image: url(a.png)}",
+         "Background",
+         "Background Image Property",
+         "URL Value",
+         {"b.png", "c.png", "d.png"},
+         {"{background-image: url(b.png)}", "{background-image: url(c.png)}", "{background-image: url(d.png)}"}},
+        {"{margin: 0}",
+         "Value",
+         "",
+         "Statement Value",
+         {"{margin: 1px}", "{margin: 2px}", "{margin: 3px}"},
+         {"{margin: 1px}", "{margin: 2px}", "{margin: 3px}"}},
+    };
+    return fields;
+}
+
+class TypedValueUndo : public PageUndo {
+protected:
+    // Opens the rule (with another after it) on the field's page.
+    void openAt(const TypedField& typed)
+    {
+        open("p.b " + typed.declarations + "\r\n\r\nem {color: blue}");
+        clickTab(typed.tab);
+    }
+    static QWidget* widget(const TypedField& typed)
+    {
+        return (typed.editor.empty() ? item(typed.field) : item(typed.editor).findWindowItem(typed.field)).widget();
+    }
+    // Types the keys over the field's text with the keyboard in it, in the window in front.
+    void typeOver(QWidget* field, const QString& keys) const
+    {
+        application->getMainWindow()->widget()->activateWindow();
+        field->setFocus();
+        ASSERT_TRUE(spinUntil([field] { return field->hasFocus(); }, 2000));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, keys);
+    }
+    static std::string file(const std::string& declarations)
+    {
+        return "p.b\r\n" + declarations + "\r\n\r\nem\r\n{color: blue}";
+    }
+};
+
+// A value is committed when the user presses Return, leaves the field, saves the sheet or selects
+// another rule and comes back: Undo takes back that value alone, back to the one committed before,
+// and Redo brings it again; a value typed after the Redo is a step of its own too.
+TEST_F(TypedValueUndo, UndoTakesBackOneCommittedValueAtATime)
+{
+    enum class Commit { Return, Leave, Save, Reselect };
+    const std::vector<std::pair<Commit, const char*>> commits{{Commit::Return, "Return"},
+                                                              {Commit::Leave, "leaving the field"},
+                                                              {Commit::Save, "saving"},
+                                                              {Commit::Reselect, "reselecting the rule"}};
+    for (const TypedField& typed : typedFields()) {
+        for (const auto& [commit, how] : commits) {
+            // Return in the declarations' field begins a new line.
+            if (typed.editor.empty() && commit == Commit::Return)
+                continue;
+            SCOPED_TRACE(typed.field + ", committed by " + how);
+            openAt(typed);
+            const auto typeAndCommit = [&](const QString& keys) {
+                QWidget* field = widget(typed);
+                typeOver(field, keys);
+                switch (commit) {
+                case Commit::Return:
+                    QTest::keyClick(field, Qt::Key_Return);
+                    break;
+                case Commit::Leave:
+                    QTest::keyClick(field, Qt::Key_Tab);
+                    ASSERT_FALSE(field->hasFocus());
+                    break;
+                case Commit::Save:
+                    (void)saved();
+                    break;
+                case Commit::Reselect:
+                    clickLine(2);
+                    clickLine(1);
+                    break;
+                }
+            };
+            for (std::size_t n = 0; n < 2; ++n) {
+                typeAndCommit(typed.values[n]);
+                ASSERT_EQ(declaration(1), typed.committed[n]);
+            }
+            ShellTest::choose("Undo");
+            EXPECT_EQ(declaration(1), typed.committed[0]);
+            ShellTest::choose("Undo");
+            EXPECT_EQ(declaration(1), typed.committed[1]) << "Redo";
+            typeAndCommit(typed.values[2]);
+            ASSERT_EQ(declaration(1), typed.committed[2]);
+            ShellTest::choose("Undo");
+            EXPECT_EQ(declaration(1), typed.committed[1]);
+            EXPECT_EQ(saved(), file(typed.committed[1]));
+            closeApplication();
+        }
+    }
+}
+
+// Edit > Undo and Redo, chosen while the keyboard is still in the field, end the typing there too:
+// what is typed next is undone alone.
+TEST_F(TypedValueUndo, AValueTypedAfterARedoIsUndoneAlone)
+{
+    for (const TypedField& typed : typedFields()) {
+        SCOPED_TRACE(typed.field);
+        openAt(typed);
+        typeOver(widget(typed), typed.values[0]);
+        ShellTest::choose("Undo");
+        ASSERT_EQ(declaration(1), typed.declarations);
+        ShellTest::choose("Undo");
+        ASSERT_EQ(declaration(1), typed.committed[0]) << "Redo";
+        typeOver(widget(typed), typed.values[1]);
+        ASSERT_EQ(declaration(1), typed.committed[1]);
+        ShellTest::choose("Undo");
+        EXPECT_EQ(declaration(1), typed.committed[0]);
+        EXPECT_EQ(saved(), file(typed.committed[0]));
         closeApplication();
     }
 }

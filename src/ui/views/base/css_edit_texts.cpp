@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "document/css_style_sheet_1_2.h"
 #include "foundation/commander.h"
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
+#include "platform/window.h"
 #include "ui/views/base/css_editor_paste_task.h"
 #include "ui/views/base/css_value_editing_view.h"
+#include "ui/views/base/declaration_change_task.h"
 #include "ui/widgets/kel_type_ahead_scroll_list.h"
 
 namespace vellicor::views {
@@ -121,7 +124,12 @@ void CssNotifyingEditText::tellNotifyee()
 void CssNotifyingEditText::finishEditing()
 {
     // Not while the user reads why a key was refused: the field is still being typed in.
-    if (isModified() && isEnabled() && !refusing_)
+    if (refusing_)
+        return;
+    // Return or leaving the field commits the value typed: Undo takes back that value alone.
+    if (platform::Window* window = platform::windowOf(this))
+        endTyping(dynamic_cast<document::CssStyleSheet12*>(window->getDocument()), this);
+    if (isModified() && isEnabled())
         (void)reportEditingFinished(this);
 }
 

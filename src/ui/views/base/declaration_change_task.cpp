@@ -72,6 +72,8 @@ bool DeclarationChangeTask::undo()
         return false;
     before_.putInto(*statement_);
     std::swap(before_, after_);
+    // What is typed after an undo or a redo is a value of its own, taken back alone.
+    typedInto_ = nullptr;
     document_->makeDirty();
     document_->updateWindow();
     document_->updateEditors();
@@ -92,7 +94,7 @@ bool DeclarationChangeTask::isTypingOn(const DeclarationChangeTask& next) const
 
 void DeclarationChangeTask::endTyping(const void* typedInto)
 {
-    if (typedInto_ == typedInto)
+    if (!typedInto || typedInto_ == typedInto)
         typedInto_ = nullptr;
 }
 
@@ -139,7 +141,7 @@ void record(document::CssStyleSheet12* document, statements::StatementPtr statem
     step->setName(std::move(recorded.name));
     const foundation::OperationTarget* scope = step->getScope();
     auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(scope));
-    if (held && !commander.isRedo(scope) && held->isTypingOn(*step)) {
+    if (held && held->isTypingOn(*step)) {
         held->takeTyping(*step);
         return;
     }
@@ -174,6 +176,8 @@ void changeStatementInOneStep(document::CssStyleSheet12* document, statements::S
 
 void endTyping(document::CssStyleSheet12* document, const void* typedInto)
 {
+    if (!document)
+        return;
     const foundation::Commander& commander = foundation::getCommander();
     if (auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(document)))
         held->endTyping(typedInto);

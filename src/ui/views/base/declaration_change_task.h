@@ -63,7 +63,8 @@ public:
     // goes into the step: typing "12" is undone to before the "1".
     bool isTypingOn(const DeclarationChangeTask& next) const;
     void takeTyping(const DeclarationChangeTask& next) { after_ = next.after_; }
-    // The user left the field: what is typed there next is a step of its own.
+    // The user committed what was typed into the field (null: into whatever field): what is typed
+    // there next is a step of its own.
     void endTyping(const void* typedInto);
 
 private:
@@ -98,7 +99,9 @@ void changeInOneStep(document::CssStyleSheet12* document, std::string name, cons
 // The same for a change of that statement, current or not, typed into the field of its text.
 void changeStatementInOneStep(document::CssStyleSheet12* document, statements::StatementPtr statement, std::string name,
                               const void* typedInto, const std::function<void()>& change);
-// The user left the field: the keys typed there next make a step of their own.
-void endTyping(document::CssStyleSheet12* document, const void* typedInto);
+// The user committed what was typed into the field: left it, pressed Return in it, or saved the
+// sheet (null: whatever field). The keys typed there next make a step of their own, so that Undo
+// takes back one committed value at a time.
+void endTyping(document::CssStyleSheet12* document, const void* typedInto = nullptr);
 
 } // namespace vellicor::views
