@@ -466,8 +466,15 @@ void CssStyleSheetWindow::selectionChanged()
     if (!document_ || showsSelection())
         return;
     const int shown = shownStatementRow();
+    // A refused text stays with its statement for the change that refused it; once the user is
+    // past the alert, the list moves on as always and the text, which the statement never took,
+    // goes.
+    const bool letGo = refused_ && refused_->answered && holdsRefusedEdit();
+    const auto commit = [&](std::string_view field) {
+        return (letGo && refused_->field == field) || commitField(field, true);
+    };
     // The declaration first: taking a selector fills the list again.
-    if (!commitField("Statement Value", true) || !commitField("Statement Name", true)) {
+    if (!commit("Statement Value") || !commit("Statement Name")) {
         // What the user typed stays with the statement it was typed for, to be mended there.
         ++settingList_;
         findWindowItem("The Selectors").setSelectList({shown});
@@ -545,6 +552,12 @@ void CssStyleSheetWindow::tellRefusal(std::string_view field, const std::string&
         return;
     refused_ = Refusal{std::string(field), text};
     foundation::showError(foundation::getLastError());
+    // A click that left the field goes on to the list once the alert is answered: that click
+    // stays with the statement, and only input that comes after it moves on.
+    QTimer::singleShot(0, watch_.get(), [this, refusal = ++refusals_] {
+        if (refused_ && refusal == refusals_)
+            refused_->answered = true;
+    });
 }
 
 bool CssStyleSheetWindow::commitStatementText(int row, const std::string& text, bool left)
