@@ -877,6 +877,9 @@ bool CssStyleSheetWindow::close()
     // A text the document refused is a change the user made: it is dropped only on "No".
     const bool refusedEdit = holdsRefusedEdit();
     if (document_ && (document_->isDirty() || refusedEdit)) {
+        // The question names no sheet: asked of several in turn (quitting, closing them all), it is
+        // about the one the user sees.
+        bringToFront();
         const std::string answer = foundation::verify(foundation::getMessage("Save Changes"));
         if (answer == "Cancel")
             return false;
