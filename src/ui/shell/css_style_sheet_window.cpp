@@ -873,6 +873,19 @@ bool CssStyleSheetWindow::close()
         return true;
     // The document lets go of its window while it closes; the window lives to the end of this.
     const std::shared_ptr<CssStyleSheetWindow> self = weak_from_this().lock();
+    // The field the user is typing in is left first, as a click elsewhere leaves it, while the
+    // window still shows it: what it cannot take is said before the question, not over it or once
+    // the window is gone, and what it takes is asked about.
+    QPointer<QWidget> typing = QApplication::focusWidget();
+    if (typing && platform::windowOf(typing) == this)
+        typing->clearFocus();
+    else
+        typing = nullptr;
+    const auto stayOpen = [&] {
+        if (typing)
+            typing->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
     commitPendingEdit();
     // A text the document refused is a change the user made: it is dropped only on "No".
     const bool refusedEdit = holdsRefusedEdit();
@@ -882,10 +895,10 @@ bool CssStyleSheetWindow::close()
         bringToFront();
         const std::string answer = foundation::verify(foundation::getMessage("Save Changes"));
         if (answer == "Cancel")
-            return false;
+            return stayOpen();
         if (answer != "No") {
             if (document_->isDirty() && !document_->save())
-                return false;
+                return stayOpen();
             // No file can hold it: the text stays in its field to be mended.
             if (refusedEdit) {
                 setTarget(findWindowItem(refused_->field));
