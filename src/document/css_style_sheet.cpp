@@ -57,7 +57,7 @@ bool CssStyleSheet::parse()
             return false;
         const std::optional<StyleElement> element = findStyleElement(text);
         if (element && !element->hasEndTag && !isEmbedded())
-            foundation::showGenericAlert(foundation::getMessage("Style Element Not Closed"), 0);
+            foundation::showGenericAlert(foundation::getMessage("Style Element Not Closed"), foundation::noteAlert);
         // The style element ends what the document's folding could only close at the end of the
         // whole document: a comment, string, url or block that the element leaves open is closed
         // where it ends, as a file's are at the file's end. Left open, it would print as open and

@@ -10,13 +10,17 @@
 // caller go on to change or lose anything.
 namespace vellicor::foundation {
 
+// The kind of alert that tells the user something and asks nothing.
+inline constexpr int noteAlert = 4;
+
 // Every answer is the name of the button pressed: "Yes", "No" or "Cancel" ("Cancel" also when the
 // window closes without a button).
 class AlertsPort {
 public:
     virtual ~AlertsPort() = default;
     // Kind 1: a stop alert with one button "OK" (answering "Yes"); kind 2: a question with "Yes",
-    // "No" and "Cancel"; any other kind: a warning with one button "Yes".
+    // "No" and "Cancel"; kind `noteAlert`: a note that asks nothing, with the information icon and
+    // one button "OK" (answering "Yes"); any other kind: a warning with one button "Yes".
     virtual std::string showAnAlert(std::string_view message, std::string_view title, int kind) = 0;
     // The question window titled "Save?" with "Yes", "No" and "Cancel" and the prompt as its text.
     virtual std::string verify(std::string_view prompt) = 0;

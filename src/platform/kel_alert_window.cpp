@@ -38,20 +38,28 @@ KelAlertWindow::KelAlertWindow() : CssVerifyWindow("Kel Alert Window") { }
 
 std::string KelAlertWindow::stop(std::string_view message, std::string_view title)
 {
-    setTitle(title);
-    findWindowItem("Graphic Item").setGraphic("Stop");
-    findWindowItem("Cancel").setVisible(false);
-    findWindowItem("No").setVisible(false);
-    findWindowItem("Yes").setTitle(foundation::getMessage("OK"));
-    return verify(message);
+    return acknowledge(message, title, "Stop", foundation::getMessage("OK"));
 }
 
 std::string KelAlertWindow::warn(std::string_view message, std::string_view title)
 {
+    return acknowledge(message, title, "Exclaim", "");
+}
+
+std::string KelAlertWindow::note(std::string_view message, std::string_view title)
+{
+    return acknowledge(message, title, "Note", foundation::getMessage("OK"));
+}
+
+std::string KelAlertWindow::acknowledge(std::string_view message, std::string_view title, std::string_view icon,
+                                        const std::string& caption)
+{
     setTitle(title);
-    findWindowItem("Graphic Item").setGraphic("Exclaim");
+    findWindowItem("Graphic Item").setGraphic(icon);
     findWindowItem("Cancel").setVisible(false);
     findWindowItem("No").setVisible(false);
+    if (!caption.empty())
+        findWindowItem("Yes").setTitle(caption);
     return verify(message);
 }
 
@@ -68,6 +76,8 @@ std::string QtAlerts::showAnAlert(std::string_view message, std::string_view tit
         return alert.stop(message, title);
     if (kind == 2)
         return alert.determine(message, title);
+    if (kind == foundation::noteAlert)
+        return alert.note(message, title);
     return alert.warn(message, title);
 }
 

@@ -32,8 +32,15 @@ public:
     std::string stop(std::string_view message, std::string_view title);
     // An exclamation icon and one button, "Yes".
     std::string warn(std::string_view message, std::string_view title);
+    // The information icon and one button, "OK", which answers "Yes".
+    std::string note(std::string_view message, std::string_view title);
     // The question icon and the buttons "Yes", "No" and "Cancel".
     std::string determine(std::string_view message, std::string_view title);
+
+private:
+    // One button, "Yes", shown with the caption given, or its own when that is empty.
+    std::string acknowledge(std::string_view message, std::string_view title, std::string_view icon,
+                            const std::string& caption);
 };
 
 // The alerts port of the core, shown with these windows. An alert makes the desktop modal while

@@ -282,7 +282,8 @@ TEST_F(StyleSheetDocument, AStyleElementWithoutItsEndTagIsToldOfAndSavedWhereItS
     const std::string open = "<html><head><title>T</title><style media=\"screen\">\nP { color: red }\n</head>\n";
     const auto sheet = opened("open.html", open);
     EXPECT_EQ(alerts.shown, (std::vector<std::string>{"2: " + reason("Open HTML Document?"),
-                                                      "0: " + reason("Style Element Not Closed")}));
+                                                      std::to_string(foundation::noteAlert) + ": " +
+                                                          reason("Style Element Not Closed")}));
     ASSERT_EQ(printed(*sheet).size(), 2u);
     EXPECT_EQ(printed(*sheet).front(), "P\r\n{color: red}");
 

@@ -73,7 +73,8 @@ TEST_F(AlertTest, EachKindShowsItsIconAndButtons)
         std::string press;
     };
     for (const Case& c : {Case{1, "Stop", {"OK"}, "Yes"}, Case{2, "Question", {"Yes", "No", "Cancel"}, "No"},
-                          Case{3, "Exclaim", {"Yes"}, "Yes"}, Case{0, "Exclaim", {"Yes"}, "Yes"}}) {
+                          Case{3, "Exclaim", {"Yes"}, "Yes"}, Case{0, "Exclaim", {"Yes"}, "Yes"},
+                          Case{foundation::noteAlert, "Note", {"OK"}, "Yes"}}) {
         answerWith(c.press, "kind " + std::to_string(c.kind));
         EXPECT_EQ(foundation::showAnAlert("The disk is full.", "Saving", c.kind), c.press) << c.kind;
         EXPECT_EQ(seen.title, "Saving");

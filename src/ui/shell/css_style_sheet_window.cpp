@@ -466,8 +466,15 @@ void CssStyleSheetWindow::selectionChanged()
     if (!document_ || showsSelection())
         return;
     const int shown = shownStatementRow();
+    // A refused text stays with its statement for the change that refused it; once the user is
+    // past the alert, the list moves on as always and the text, which the statement never took,
+    // goes.
+    const bool letGo = refused_ && refused_->answered && holdsRefusedEdit();
+    const auto commit = [&](std::string_view field) {
+        return (letGo && refused_->field == field) || commitField(field, true);
+    };
     // The declaration first: taking a selector fills the list again.
-    if (!commitField("Statement Value", true) || !commitField("Statement Name", true)) {
+    if (!commit("Statement Value") || !commit("Statement Name")) {
         // What the user typed stays with the statement it was typed for, to be mended there.
         ++settingList_;
         findWindowItem("The Selectors").setSelectList({shown});
@@ -545,6 +552,12 @@ void CssStyleSheetWindow::tellRefusal(std::string_view field, const std::string&
         return;
     refused_ = Refusal{std::string(field), text};
     foundation::showError(foundation::getLastError());
+    // A click that left the field goes on to the list once the alert is answered: that click
+    // stays with the statement, and only input that comes after it moves on.
+    QTimer::singleShot(0, watch_.get(), [this, refusal = ++refusals_] {
+        if (refused_ && refusal == refusals_)
+            refused_->answered = true;
+    });
 }
 
 bool CssStyleSheetWindow::commitStatementText(int row, const std::string& text, bool left)
@@ -866,16 +879,32 @@ bool CssStyleSheetWindow::close()
         return true;
     // The document lets go of its window while it closes; the window lives to the end of this.
     const std::shared_ptr<CssStyleSheetWindow> self = weak_from_this().lock();
+    // The field the user is typing in is left first, as a click elsewhere leaves it, while the
+    // window still shows it: what it cannot take is said before the question, not over it or once
+    // the window is gone, and what it takes is asked about.
+    QPointer<QWidget> typing = QApplication::focusWidget();
+    if (typing && platform::windowOf(typing) == this)
+        typing->clearFocus();
+    else
+        typing = nullptr;
+    const auto stayOpen = [&] {
+        if (typing)
+            typing->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
     commitPendingEdit();
     // A text the document refused is a change the user made: it is dropped only on "No".
     const bool refusedEdit = holdsRefusedEdit();
     if (document_ && (document_->isDirty() || refusedEdit)) {
+        // The question names no sheet: asked of several in turn (quitting, closing them all), it is
+        // about the one the user sees.
+        bringToFront();
         const std::string answer = foundation::verify(foundation::getMessage("Save Changes"));
         if (answer == "Cancel")
-            return false;
+            return stayOpen();
         if (answer != "No") {
             if (document_->isDirty() && !document_->save())
-                return false;
+                return stayOpen();
             // No file can hold it: the text stays in its field to be mended.
             if (refusedEdit) {
                 setTarget(findWindowItem(refused_->field));

@@ -151,12 +151,15 @@ private:
     // The statement the fields show and its row when they were filled.
     std::weak_ptr<statements::CssStatement> shown_;
     int shownRow_ = 0;
-    // The field's text that the document refused last, which the user has been told of.
+    // The field's text that the document refused last, which the user has been told of, and
+    // whether the user is past the alert: the input that led to it has been handled.
     struct Refusal {
         std::string field;
         std::string text;
+        bool answered = false;
     };
     std::optional<Refusal> refused_;
+    int refusals_ = 0;
     // The statement whose text the user is typing, and what it held before the first key; none
     // while the field is not being typed in.
     struct Typing {

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QUrl>
+#include <functional>
 #include <unistd.h>
 
 #include "document/css_style_sheet.h"
@@ -152,6 +153,55 @@ TEST_F(ShellTest, QuitStopsAtTheFirstCancelledSaveQuestion)
     EXPECT_TRUE(windowTitles().empty());
     EXPECT_FALSE(application->getMainWindow()->isOpen());
     EXPECT_FALSE(application->isActive());
+}
+
+// Quitting, closing every window and closing the main window ask about each changed sheet in
+// turn, each with its window in front, where the user sees which sheet the answer is for.
+TEST_F(ShellTest, EachSaveQuestionInTurnIsAskedWithItsSheetInFront)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"File > Exit", [this] { choose("Quit"); }},
+        {"Windows > Close All", [this] { choose("Close All"); }},
+        {"the main window's close box", [this] { application->getMainWindow()->widget()->close(); }},
+    };
+    for (const auto& [way, closeAll] : ways) {
+        SCOPED_TRACE(way);
+        const std::string first = writeFile("first.css", "a { color: blue }");
+        const std::string second = writeFile("second.css", "b { color: red }");
+        start(first);
+        application->openOneDocument(second);
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        choose("Tile Vertical");
+        for (document::CssStyleSheet* sheet : application->getAllStyleSheets())
+            pickTarget(*dynamic_cast<CssStyleSheetWindow*>(sheet->getWindow().get()), 1);
+        ASSERT_EQ(frontStyleSheetWindow()->getTitle(), "second.css");
+
+        QMdiArea* area = application->getMainWindow()->getDocumentArea();
+        std::vector<std::string> asked; // the sheet in front at each question
+        for (const std::string button : {"Yes", "No"}) {
+            platform::modal_answers::expect([&, button](QWidget& shown) {
+                platform::Window* question = platform::windowOf(&shown);
+                ASSERT_TRUE(question);
+                EXPECT_EQ(question->getTitle(), "Save?");
+                // The question is the front window now; the sheet stands in front of the others.
+                auto* front = dynamic_cast<CssStyleSheetWindow*>(platform::getDesktop().findFrontWindow(
+                    [](platform::Window& window) { return dynamic_cast<CssStyleSheetWindow*>(&window) != nullptr; }));
+                if (front && area->activeSubWindow() == front->widget()->parentWidget())
+                    asked.push_back(front->getTitle());
+                question->findWindowItem(button).click();
+            });
+        }
+        closeAll();
+        EXPECT_EQ(asked, (std::vector<std::string>{"first.css", "second.css"}));
+        EXPECT_TRUE(windowTitles().empty());
+        QFile saved(QString::fromStdString(first)), kept(QString::fromStdString(second));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().startsWith("/* Created using Vellicor from Tindermoor CSS2"));
+        EXPECT_EQ(kept.readAll(), "b { color: red }");
+        closeApplication();
+    }
 }
 
 TEST_F(ShellTest, AModalWindowEnablesNoApplicationItem)

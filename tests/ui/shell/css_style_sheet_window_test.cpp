@@ -701,25 +701,31 @@ TEST_F(StyleSheetWindowTest, ARefusedEditIsToldOnceAndKeptUntilTheUserLetsItGo)
         }
     }
 
-    // A click on another statement stays on the one the text was typed for, until it is mended.
-    alerts.clear();
-    (void)platform::modal_answers::takeUnanswered();
-    open("p {color: red}\r\n\r\nh1 {margin: 0}");
-    answerAlert();
-    type("Statement Name", "a { b");
-    clickLine(2);
-    EXPECT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(window().getSelectedStatement(), 1);
-    EXPECT_EQ(item("Statement Name").getValue(), "a { b");
-    EXPECT_EQ(window().getTarget().getName(), "Statement Name");
-    clickLine(2);
-    EXPECT_EQ(alerts.size(), 1u) << "told once";
-    EXPECT_EQ(window().getSelectedStatement(), 1);
-    type("Statement Name", "a b");
-    clickLine(2);
-    EXPECT_EQ(window().getSelectedStatement(), 2);
-    EXPECT_EQ(lines(), (std::vector<std::string>{"a b", "h1"}));
-    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    // The click that leaves the field stays on the statement the text was typed for, to be mended
+    // there; past the alert, the next click moves on, and a text left unmended goes.
+    for (const bool mended : {true, false}) {
+        SCOPED_TRACE(mended ? "mended" : "left as it was");
+        alerts.clear();
+        (void)platform::modal_answers::takeUnanswered();
+        open("p {color: red}\r\n\r\nh1 {margin: 0}");
+        answerAlert();
+        type("Statement Name", "a { b");
+        clickLine(2);
+        EXPECT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(window().getSelectedStatement(), 1);
+        EXPECT_EQ(item("Statement Name").getValue(), "a { b");
+        EXPECT_EQ(window().getTarget().getName(), "Statement Name");
+        QApplication::processEvents();
+        if (mended)
+            type("Statement Name", "a b");
+        clickLine(2);
+        EXPECT_EQ(alerts.size(), 1u) << "told once";
+        EXPECT_EQ(window().getSelectedStatement(), 2);
+        EXPECT_EQ(item("Statement Name").getValue(), "h1");
+        EXPECT_EQ(lines(), (std::vector<std::string>{mended ? "a b" : "p", "h1"}));
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+        (void)document->dismiss();
+    }
 }
 
 TEST_F(StyleSheetWindowTest, AClickInTheListGivesTheFocusBackToTheFieldThatHadIt)

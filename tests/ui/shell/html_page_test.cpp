@@ -137,4 +137,32 @@ TEST_F(HtmlPageTest, AValueChangedIsSavedIntoTheStyleElementABrowserFindsAndNowh
     }
 }
 
+// The note that a page's STYLE element has no end tag asks nothing: it shows the information icon
+// and one button, "OK".
+TEST_F(HtmlPageTest, TheNoteOfAStyleElementWithoutItsEndTagIsAnsweredWithOK)
+{
+    const std::string path = writeFile("page.html", "<!DOCTYPE html>\n<title>T</title>\n<style>\nh1 { color: red }\n");
+    std::string asked;
+    test::answerAlert(asked);
+    std::string note, icon;
+    std::vector<std::string> buttons;
+    platform::modal_answers::expect(test::snapshotThen("note", [&](QWidget& shown) {
+        platform::Window* alert = platform::windowOf(&shown);
+        ASSERT_TRUE(alert);
+        note = alert->findWindowItem("Verify Text").getValue();
+        icon = alert->findWindowItem("Graphic Item").getGraphic();
+        for (const char* name : {"Yes", "No", "Cancel"})
+            if (const platform::Item button = alert->findWindowItem(name); button.isVisible())
+                buttons.push_back(button.getTitle());
+        alert->findWindowItem("Yes").click();
+    }));
+    start(path);
+    EXPECT_EQ(asked, question);
+    EXPECT_EQ(note, "The STYLE element of this HTML document has no end tag: as in a browser, its style sheet runs "
+                    "to the end of the document, and saving writes the style sheet there.");
+    EXPECT_EQ(icon, "Note");
+    EXPECT_EQ(buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(item("The Selectors").getItemList(), std::vector<std::string>{"h1"});
+}
+
 } // namespace

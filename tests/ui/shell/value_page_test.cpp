@@ -124,6 +124,55 @@ TEST_F(ValuePage, ATextRefusedWhenTheFieldIsLeftLeavesAStatementAsItWas)
     }
 }
 
+// The click that leaves the field with a refused text stays with its statement, for the text to be
+// mended; once the alert is answered, the next click on a row or arrow key in the list moves on as
+// always, letting the refused text go, and the statement is as it was.
+TEST_F(ValuePage, AfterARefusalTheListTakesTheNextClickOrArrowKey)
+{
+    struct Case {
+        const char* statement;
+        const char* keys;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"h1 {color: red}", "{color: red} h2 {", "click"},
+        {"h1 {color: red}", "{color: red} h2 {", "Down key"},
+        {"@charset \"utf-8\";", "{content: \"x\"; font-family: serif}", "click"},
+        {"@charset \"utf-8\";", "{content: \"x\"; font-family: serif}", "Down key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.statement) + ", then a " + c.next);
+        open(std::string(c.statement) + "\r\n\r\np {color: green}\r\n\r\nem {float: left}");
+        const std::string original = saved();
+        clickTab("Value");
+        typeOver(c.keys);
+        std::string alert;
+        answerAlert(alert);
+        clickLine(2);
+        EXPECT_NE(alert.find("Vellicor can't take this text"), std::string::npos) << alert;
+        EXPECT_EQ(window().getSelectedStatement(), 1);
+        EXPECT_EQ(field().toPlainText(), c.keys);
+        // The user reads the alert and moves on.
+        QApplication::processEvents();
+
+        auto* list = qobject_cast<QAbstractItemView*>(item("The Selectors").widget());
+        if (c.next == std::string("click")) {
+            clickLine(2);
+        } else {
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0) << "nothing more is said";
+        EXPECT_EQ(window().getSelectedStatement(), 2);
+        EXPECT_EQ(field().toPlainText().toStdString(), declaration(2));
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(window().getSelectedStatement(), 3);
+        EXPECT_EQ(saved(), original);
+        closeApplication();
+    }
+}
+
 // What the user types into the field, from the first key to leaving the field, is one step that
 // Edit > Undo takes back whole, and a paste over the whole text is one too; the next typing in the
 // field is a step of its own.

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -469,6 +471,75 @@ TEST_F(PropertyControls, AColourFieldLeftHalfTypedLeavesTheRuleAsItWasInEveryCol
             ShellTest::choose("Undo");
             EXPECT_EQ(saved(), original);
         }
+    }
+}
+
+// Closing the window with Ctrl+W while a colour field holds a half-typed colour leaves the field
+// first, while the window still shows it: the refusal comes, then, for a changed sheet, the
+// question whether to save it; the file saved holds every whole change and not the half one, and
+// on Cancel the field takes the keyboard back.
+TEST_F(PropertyControls, ClosingWithAHalfTypedColourTellsTheRefusalBeforeTheSaveQuestion)
+{
+    const std::string refusal = "Vellicor can't take \"#12\" as a color because a hexadecimal color has 3 or 6 "
+                                "digits. The rule stays as it was.";
+    struct Case {
+        bool changed;
+        std::string answer; // to the question whether to save
+        std::vector<std::string> shown;
+        std::string saved; // empty: the file as it was
+    };
+    const Case cases[] = {
+        {true, "Yes", {refusal, "Save?"}, "p\r\n{color: #abcdef;\r\nmargin-top: 2px}"},
+        {true, "Cancel", {refusal, "Save?"}, ""},
+        {false, "", {refusal}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.changed ? "a changed sheet, " : "an unchanged sheet, ") + c.answer);
+        open("p {color: #abcdef}");
+        const std::string original = saved();
+        clickLine(1);
+        if (c.changed) {
+            clickTab("Margin");
+            type("Margin Top Property", "2");
+        }
+        clickTab("Text Style");
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        auto* field = qobject_cast<QLineEdit*>(item("Color Property").findWindowItem("# Color Value").widget());
+        ASSERT_TRUE(field && field->isVisible());
+        field->setFocus();
+        ASSERT_TRUE(spinUntil([&] { return field->hasFocus(); }, 2000));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, "12");
+
+        // What each modal window said, and whether the field stood in the window behind it.
+        std::vector<std::string> shown;
+        for (std::size_t answer = 0; answer < c.shown.size(); ++answer) {
+            platform::modal_answers::expect([&shown, &c, field](QWidget& up) {
+                platform::Window* modal = platform::windowOf(&up);
+                ASSERT_TRUE(modal);
+                const bool question = modal->getTitle() == "Save?";
+                const std::string what = question ? "Save?" : modal->findWindowItem("Verify Text").getValue();
+                shown.push_back(what + (field->isVisible() ? "" : " (the window gone)"));
+                modal->findWindowItem(question ? c.answer : "Yes").click();
+            });
+        }
+        QTest::keyClick(field, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+        if (c.answer == "Cancel") {
+            EXPECT_EQ(windowTitles(), std::vector<std::string>{"site.css"});
+            EXPECT_EQ(window().getTarget().widget(), field);
+        } else {
+            EXPECT_TRUE(windowTitles().empty());
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string file = text.str();
+        EXPECT_EQ(file.substr(file.find("*/") + 6), c.saved.empty() ? original : c.saved);
+        closeApplication();
     }
 }
 
