@@ -208,14 +208,21 @@ std::string_view blankStyleContent()
     return element.substr(start, element.rfind('<') - start);
 }
 
-// Fails, with the reason, when the style sheet's text holds "</style" (any case), which would end
-// the element early and spill the rest into the page.
+// Fails, with the reason, when the style sheet's text holds the STYLE element's end tag, which
+// would end the element early and spill the rest into the page: "</style" (any case) before white
+// space, "/" or ">", or at the sheet's end, which a line end follows in the element. "</styles>"
+// ends nothing.
 bool endsNoStyleElement(std::string_view styleSheetText)
 {
-    if (foundation::asciiLower(styleSheetText).find("</style") == npos)
-        return true;
-    foundation::setLastError("Style Sheet Holds Style End Tag");
-    return false;
+    for (std::size_t at = styleSheetText.find("</"); at != npos; at = styleSheetText.find("</", at + 2)) {
+        const std::size_t nameEnd = at + 7;
+        if (foundation::equalsIgnoringAsciiCase(styleSheetText.substr(at + 2, 5), "style") &&
+            (nameEnd == styleSheetText.size() || endsTagName(styleSheetText, nameEnd))) {
+            foundation::setLastError("Style Sheet Holds Style End Tag");
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace

@@ -53,8 +53,9 @@ std::optional<StyleElement> findStyleElement(std::string_view html);
 // The content of the page's STYLE element, exactly as it stands; the empty text when there is none.
 std::string getStyleFromHtmlDocument(std::string_view html);
 
-// The STYLE element holding a style sheet. Fails when the style sheet's text holds "</style"
-// (any case), which would end the element early and spill the rest into the page.
+// The STYLE element holding a style sheet. Fails when the style sheet's text holds the element's
+// end tag ("</style", any case, before white space, "/", ">" or the sheet's end), which would end
+// the element early and spill the rest into the page.
 std::optional<std::string> makeStyleHeader(std::string_view styleSheetText);
 
 // The HTML text with `element` in place of its STYLE element (from its "<" through its end tag's

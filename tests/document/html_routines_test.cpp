@@ -169,11 +169,20 @@ TEST_F(HtmlRoutines, MakesTheStyleElementAndRefusesAStyleSheetThatWouldCloseIt)
     EXPECT_EQ(makeStyleHeader("P {a: b}"), styleElement);
     EXPECT_EQ(embedStyleSheetInHtmlDocument("<head></head>", "P {a: b}"), "<head>\n" + lfStyleElement + "\n</head>");
 
-    for (const std::string sheet : {"P {content: \"</style>\"}", "/* </STYLE */"}) {
+    // Only "</style" before white space, "/" or ">" ends the element, and the end of the sheet is
+    // followed by a line end.
+    for (const std::string sheet :
+         {"P {content: \"</style>\"}", "/* </STYLE */", "/* </style/ */", "/* </style\t*/", "P {} /* </Style"}) {
         foundation::clearErrorHandler();
         EXPECT_FALSE(makeStyleHeader(sheet)) << sheet;
         EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Style Sheet Holds Style End Tag"));
         EXPECT_FALSE(embedStyleSheetInHtmlDocument("<head></head>", sheet));
+    }
+    for (const std::string sheet : {"P {content: \"</styles>\"}", "/* </style-x */", "/* </STYLE1 </stylesheet> */"}) {
+        EXPECT_TRUE(makeStyleHeader(sheet)) << sheet;
+        const auto page = embedStyleSheetInHtmlDocument("<head></head>", sheet);
+        ASSERT_TRUE(page) << sheet;
+        EXPECT_EQ(getStyleFromHtmlDocument(*page), "\n     " + sheet + "\n    ");
     }
 }
 
