@@ -30,11 +30,17 @@ bool endsTagName(std::string_view lower, std::size_t at)
     return at < lower.size() && (isWhitespace(lower[at]) || lower[at] == '/' || lower[at] == '>');
 }
 
+// The page's tags, without those that are never the page's own (HtmlTokens::Inert).
+HtmlTokens pageTokens(std::string_view html, std::size_t from = 0)
+{
+    return HtmlTokens(html, from, HtmlTokens::Inert::PassedOver);
+}
+
 // The first tag of the page named `name` (given in lower case) of the kind asked for.
 std::optional<HtmlToken> findTag(std::string_view html, std::string_view name,
                                  HtmlToken::Kind kind = HtmlToken::Kind::StartTag)
 {
-    HtmlTokens tokens(html);
+    HtmlTokens tokens = pageTokens(html);
     while (tokens.next())
         if (tokens.token().kind == kind && tokens.token().isNamed(name))
             return tokens.token();
@@ -175,7 +181,7 @@ ImpliedHead findImpliedHead(std::string_view html)
     const std::size_t begin = html.starts_with(byteOrderMark()) ? byteOrderMark().size() : 0;
     ImpliedHead head{begin, begin};
     bool inHead = false;
-    HtmlTokens tokens(html, begin);
+    HtmlTokens tokens = pageTokens(html, begin);
     while (tokens.next()) {
         const HtmlToken& token = tokens.token();
         if (skipWhitespace(html, head.end) < token.open || !token.closed)
@@ -268,7 +274,7 @@ bool stringIsHtmlFile(std::string_view text)
 bool isHtmlDocument(std::string_view text)
 {
     bool html = false, htmlEnd = false, head = false, headEnd = false;
-    HtmlTokens tokens(text);
+    HtmlTokens tokens = pageTokens(text);
     while (tokens.next()) {
         const HtmlToken& tag = tokens.token();
         const bool start = tag.kind == HtmlToken::Kind::StartTag, end = tag.kind == HtmlToken::Kind::EndTag;
@@ -290,7 +296,7 @@ bool isHtmlDocument(std::string_view text)
 
 std::optional<StyleElement> findStyleElement(std::string_view html)
 {
-    HtmlTokens tokens(html);
+    HtmlTokens tokens = pageTokens(html);
     while (tokens.next()) {
         const HtmlToken& tag = tokens.token();
         if (tag.kind != HtmlToken::Kind::StartTag || !tag.isNamed("style"))
@@ -392,7 +398,7 @@ std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, 
 
 std::string deleteStyleLinkFromHtmlDocument(std::string_view html)
 {
-    HtmlTokens tokens(html);
+    HtmlTokens tokens = pageTokens(html);
     while (tokens.next()) {
         const HtmlToken& tag = tokens.token();
         if (tag.kind != HtmlToken::Kind::StartTag || !tag.isNamed("link") || !linksStyleSheet(tag))

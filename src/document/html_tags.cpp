@@ -121,6 +121,44 @@ std::string_view HtmlToken::attribute(std::string_view lower) const
 
 bool HtmlTokens::next()
 {
+    while (nextToken()) {
+        if (!passesOver()) {
+            enterText();
+            return true;
+        }
+        // A template's contents are HTML, whose elements hold their text as anywhere else.
+        if (inertElement_.empty() || foundation::equalsIgnoringAsciiCase(inertElement_, "template"))
+            enterText();
+    }
+    return false;
+}
+
+bool HtmlTokens::passesOver()
+{
+    if (!passOverInert_)
+        return false;
+    const bool start = token_.kind == HtmlToken::Kind::StartTag, end = token_.kind == HtmlToken::Kind::EndTag;
+    if (inertDepth_ == 0) {
+        if (start && (token_.isNamed("template") || token_.isNamed("math") || token_.isNamed("select"))) {
+            inertElement_ = token_.name;
+            inertDepth_ = 1;
+        }
+        return false;
+    }
+    if (!foundation::equalsIgnoringAsciiCase(token_.name, inertElement_))
+        return true;
+    if (start && !token_.isNamed("select"))
+        ++inertDepth_;
+    else if (end && --inertDepth_ == 0) {
+        // Its end tag is the page's again.
+        inertElement_ = {};
+        return false;
+    }
+    return true;
+}
+
+bool HtmlTokens::nextToken()
+{
     if (content_ != Content::Markup)
         return endText();
     for (;;) {
@@ -218,20 +256,24 @@ bool HtmlTokens::readTag(std::size_t open, std::size_t nameStart, HtmlToken::Kin
     }
     token_.closed = true;
     token_.end = at_ = i + 1;
-    if (kind == HtmlToken::Kind::StartTag) {
-        // What a browser reads as text up to the element's own end tag, whatever it holds.
-        static constexpr std::string_view textElements[] = {"style",  "title",   "textarea", "xmp",
-                                                            "iframe", "noembed", "noframes", "noscript"};
-        if (token_.isNamed("script"))
-            content_ = Content::ScriptData;
-        else if (token_.isNamed("plaintext"))
-            content_ = Content::PlainText;
-        else if (std::any_of(std::begin(textElements), std::end(textElements),
-                             [&](std::string_view name) { return token_.isNamed(name); }))
-            content_ = Content::RawText;
-        textOf_ = token_.name;
-    }
     return true;
+}
+
+void HtmlTokens::enterText()
+{
+    if (token_.kind != HtmlToken::Kind::StartTag || !token_.closed)
+        return;
+    // What a browser reads as text up to the element's own end tag, whatever it holds.
+    static constexpr std::string_view textElements[] = {"style",  "title",   "textarea", "xmp",
+                                                        "iframe", "noembed", "noframes", "noscript"};
+    if (token_.isNamed("script"))
+        content_ = Content::ScriptData;
+    else if (token_.isNamed("plaintext"))
+        content_ = Content::PlainText;
+    else if (std::any_of(std::begin(textElements), std::end(textElements),
+                         [&](std::string_view name) { return token_.isNamed(name); }))
+        content_ = Content::RawText;
+    textOf_ = token_.name;
 }
 
 bool HtmlTokens::endText()

@@ -225,6 +225,19 @@ TEST_F(HtmlRoutines, APageKeepsAllButTheContentOfTheStyleElementABrowserFinds)
          "<script><!--\ndocument.write(\"<script>f()</script>\");\n<style>x {}</style>\n//--></script>"
          "<style>" +
              lf + "</style>"},
+        // A template's contents, MathML and a SELECT element are no part of the page a browser
+        // styles: a STYLE element there applies to nothing. An SVG one applies to the page.
+        {"<html><template id=t><style>:host {color: red}</style><template></template><style>x {}</style></TEMPLATE>"
+         "<head><style>q {}</style></head>",
+         "q {}",
+         "<html><template id=t><style>:host {color: red}</style><template></template><style>x {}</style></TEMPLATE>"
+         "<head><style>" +
+             lf + "</style></head>"},
+        {"<math><style></math><select><style>x {}</select><style>q {}</style>", "q {}",
+         "<math><style></math><select><style>x {}</select><style>" + lf + "</style>"},
+        {"<head></head><template><style>x {}</style>", "",
+         "<head>\n" + savedElement("\n") + "\n</head><template><style>x {}</style>"},
+        {"<p><svg><style>circle {}</style></svg>", "circle {}", "<p><svg><style>" + lf + "</style></svg>"},
         // Comments end where a browser ends them.
         {"<!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>q {}</style>", "q {}",
          "<!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>" + lf + "</style>"},
@@ -298,6 +311,8 @@ TEST_F(HtmlRoutines, DeletesOnlyALinkToAStyleSheet)
         {"<link href=\"a.css\" rel=\"preload\"><link rel=\"stylesheets\">",
          "<link href=\"a.css\" rel=\"preload\"><link rel=\"stylesheets\">"},
         {"<p>no links</p>", "<p>no links</p>"},
+        {"<template><link rel=stylesheet href=t.css></template><link rel=stylesheet href=a.css>",
+         "<template><link rel=stylesheet href=t.css></template>\n"},
         // Only a LINK element a browser finds, and all of it.
         {"<!-- <link rel=stylesheet href=old.css> --><script>'<link rel=stylesheet>'</script>"
          "<link rel=stylesheet title=\"a>b\" href=a.css><p>",
