@@ -117,10 +117,8 @@ bool startsHtmlDoctype(std::string_view text, std::size_t at)
 // starts there, npos when it is never closed.
 std::size_t declarationEnd(std::string_view text, std::size_t at)
 {
-    if (text.substr(at, 4) == "<!--") {
-        const auto end = text.find("-->", at + 4);
-        return end == npos ? npos : end + 3;
-    }
+    if (text.substr(at, 4) == "<!--")
+        return htmlCommentEnd(text, at);
     // A doctype, or the XML declaration in front of an XHTML document.
     if (foundation::equalsIgnoringAsciiCase(text.substr(at, 9), "<!doctype") || text.substr(at, 2) == "<?") {
         const auto end = text.find('>', at);
@@ -260,6 +258,14 @@ bool stringIsHtmlFile(std::string_view text)
     for (;;) {
         at = skipWhitespace(text, at);
         if (startsHtmlDoctype(text, at))
+            return true;
+        // What no style sheet begins with: a processing instruction other than XML's declaration
+        // (a PHP page's "<?php", whatever follows its first ">"), or an end tag (a page made of
+        // pieces).
+        const bool endTag = text.substr(at, 2) == "</" && at + 2 < text.size() &&
+                            ((text[at + 2] >= 'a' && text[at + 2] <= 'z') ||
+                             (text[at + 2] >= 'A' && text[at + 2] <= 'Z'));
+        if (endTag || (text.substr(at, 2) == "<?" && text.substr(at, 5) != "<?xml"))
             return true;
         const std::size_t end = declarationEnd(text, at);
         if (end == npos)

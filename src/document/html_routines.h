@@ -29,8 +29,10 @@ const std::string& getEmptyStyleDeclaration();
 // Whether the text is an HTML document: after a byte-order mark, white space, HTML comments and a
 // doctype or an XML declaration, its first tag is the start tag of an HTML element (<html>, <head>,
 // <meta>, <title>, <p>, ...; any case, with or without attributes), or its doctype is HTML's
-// ("<!DOCTYPE html", any case). A style sheet that names '<html>' in a comment or a selector is
-// none, nor one that begins with "<!--" and CSS.
+// ("<!DOCTYPE html", any case), or there stands what no style sheet begins with: an end tag, or a
+// processing instruction other than XML's declaration ("<?php ...", which ends at its first ">"
+// as in a browser). A style sheet that names '<html>' in a comment or a selector is none, nor one
+// that begins with "<!--" and CSS.
 bool stringIsHtmlFile(std::string_view text);
 
 // Whether the text is an HTML document: an <html> tag and either </html>, or both a <head> tag

@@ -38,15 +38,6 @@ bool startsEndTagOf(std::string_view html, std::size_t at, std::string_view name
     return startsTag(html, at, "</", name);
 }
 
-// One past the comment whose "<!--" stands at `open`; npos when the page ends inside it. "-->" or
-// "--!>" ends a comment, and "<!-->" and "<!--->" are whole ones.
-std::size_t commentEnd(std::string_view html, std::size_t open)
-{
-    const std::size_t dashes = html.find("-->", open + 2);
-    const std::size_t bang = html.find("--!>", open + 4);
-    return std::min(dashes == npos ? npos : dashes + 3, bang == npos ? npos : bang + 4);
-}
-
 // Where the text of the element named `name` that begins at `from` ends: the "<" of its end tag;
 // npos when the page ends first.
 std::size_t textEnd(std::string_view html, std::size_t from, std::string_view name)
@@ -108,6 +99,13 @@ std::size_t scriptEnd(std::string_view html, std::size_t from)
 }
 
 } // namespace
+
+std::size_t htmlCommentEnd(std::string_view html, std::size_t open)
+{
+    const std::size_t dashes = html.find("-->", open + 2);
+    const std::size_t bang = html.find("--!>", open + 4);
+    return std::min(dashes == npos ? npos : dashes + 3, bang == npos ? npos : bang + 4);
+}
 
 bool HtmlToken::isNamed(std::string_view lower) const { return foundation::equalsIgnoringAsciiCase(name, lower); }
 
@@ -172,7 +170,7 @@ bool HtmlTokens::nextToken()
             break;
         }
         if (html_.compare(open, 4, "<!--") == 0) {
-            const std::size_t end = commentEnd(html_, open);
+            const std::size_t end = htmlCommentEnd(html_, open);
             return readComment(open, end, end != npos);
         }
         if (c == '/' && open + 2 < html_.size() && isAsciiLetter(html_[open + 2])) {

@@ -41,6 +41,10 @@ struct HtmlToken {
     std::string_view attribute(std::string_view lower) const;
 };
 
+// One past the comment whose "<!--" stands at `open`, as a browser ends it: at "-->" or "--!>",
+// "<!-->" and "<!--->" being whole ones; std::string_view::npos when the page ends inside it.
+std::size_t htmlCommentEnd(std::string_view html, std::size_t open);
+
 class HtmlTokens {
 public:
     // What the tags inside a TEMPLATE, a MATH or a SELECT element are: given as any others, or
