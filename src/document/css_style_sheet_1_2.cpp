@@ -46,6 +46,15 @@ std::string foldedFileText(std::string_view text)
     return syntax::collapseStyleSheetWhitespace(text);
 }
 
+// A file's text as the document holds it: a style sheet folded for reading, a page as it stands. A
+// page is no style sheet: folded as one, a brace, quote or comment opener in its HTML would run on
+// into its STYLE element, and what folding closes at the page's end would join the sheet of an
+// element without its end tag. Only the element's content is folded, when it is taken.
+std::string heldText(std::string_view text)
+{
+    return stringIsHtmlFile(text) ? std::string(text) : foldedFileText(text);
+}
+
 // A file's time as the user reads it: "2026-12-16 03:48:31", in the local time zone.
 std::string localTime(const std::optional<std::chrono::system_clock::time_point>& time)
 {
@@ -266,9 +275,8 @@ bool CssStyleSheet12::readData()
 void CssStyleSheet12::takeFileText(std::string_view bytes)
 {
     fileForm_ = readFileForm(bytes);
-    setTextualRepresentation(fileForm_.encoding == TextEncoding::utf8
-                                 ? foldedFileText(bytes)
-                                 : foldedFileText(decodeText(bytes, fileForm_.encoding)));
+    setTextualRepresentation(
+        fileForm_.encoding == TextEncoding::utf8 ? heldText(bytes) : heldText(decodeText(bytes, fileForm_.encoding)));
 }
 
 std::optional<std::string> CssStyleSheet12::chooseKeptText(const std::string& copyPath,

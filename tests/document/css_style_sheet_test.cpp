@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "document/css_style_sheet.h"
+#include "document/file_form.h"
 #include "foundation/alerts.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/kel_error_handler.h"
@@ -303,6 +304,53 @@ TEST_F(StyleSheetDocument, AStyleElementWithoutItsEndTagIsToldOfAndSavedWhereItS
     alerts.shown.clear();
     ASSERT_TRUE(again->revert());
     EXPECT_TRUE(alerts.shown.empty());
+}
+
+// Pages of every shape opened and saved as the user opens and saves them: the sheet is what the
+// page's own STYLE element holds and nothing else of the page, only that content changes, and the
+// page reads back to the same statements and saves to the same bytes.
+TEST_F(StyleSheetDocument, APageOfAnyShapeKeepsAllButItsSheet)
+{
+    struct Case {
+        std::string before, style, after; // the page: its STYLE element's content and what surrounds it
+        std::vector<std::string> statements;
+    };
+    const std::vector<std::string> red = {"p\r\n{color: red}"};
+    const Case cases[] = {
+        // An element without its end tag holds the rest of the page, and nothing before it.
+        {"<!-- TODO: fix the { in the old menu -->\n<style>", "p {color: red}", "", red},
+        {"<html {/*><style>", "p {}", "", {"p\r\n{}"}},
+        {"<p title='don\"t'>it's <style>", "p {font-family: \"A  B\"}", "", {"p\r\n{font-family: \"A  B\"}"}},
+        // What a page may begin with.
+        {"<?php if ($count > 1) { ?>\n<p>Many</p>\n<?php } ?>\n<style>", "p {color: red}", "</style>\n", red},
+        {"</div>\n<style>", "p {color: red}", "</style>\n<p>x", red},
+        {"<!-->\n<title>T</title>\n<style>", "p {color: red}", "</style>", red},
+        // A STYLE element in a template's contents applies to nothing.
+        {"<html><template><style>:host {a: b}</style></template><head><style>", "p {color: red}", "</style></head>",
+         red},
+        // "</styles>" ends no STYLE element.
+        {"<style>", "a::after {content: \"</styles>\"}", "</style>", {"a::after\r\n{content: \"</styles>\"}"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        const auto sheet = opened("page.html", c.before + c.style + c.after);
+        EXPECT_EQ(alerts.shown.front(), "2: " + reason("Open HTML Document?"));
+        EXPECT_EQ(printed(*sheet), c.statements);
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        std::string content = "\n     " + header + " {0 0 451 409 } */\n";
+        for (const std::string& statement : c.statements)
+            content += "\n" + withLineEnds(statement, "\n") + "\n";
+        const std::string saved = read(path("page.html"));
+        EXPECT_EQ(saved, c.before + content + "    " + c.after);
+
+        const auto again = opened("page.html", saved);
+        EXPECT_EQ(printed(*again), c.statements);
+        again->makeDirty();
+        ASSERT_TRUE(again->save());
+        EXPECT_EQ(read(path("page.html")), saved);
+        alerts.shown.clear();
+    }
 }
 
 TEST_F(StyleSheetDocument, WhatAStyleElementLeavesOpenIsClosedWhereTheElementEnds)
