@@ -340,6 +340,12 @@ bool CssStyleSheet12::writeDocument()
     const auto html = readTextData(fromKeptCopy ? keptPage : file_);
     if (!html)
         return false;
+    // A style sheet's own file, or any other, would take the element into its text, as into a
+    // comment naming '<head>'.
+    if (!stringIsHtmlFile(*html)) {
+        foundation::setLastError("Page Style Sheet Into Page");
+        return false;
+    }
     const auto sheet = encodedForPage(text, *html);
     const auto embedded = sheet ? embedStyleSheetInHtmlDocument(*html, *sheet) : std::nullopt;
     return embedded && writeTextData(file_, *embedded);
@@ -398,7 +404,19 @@ bool CssStyleSheet12::saveAs()
 {
     const std::string formerFile = file_.getFileSpecification();
     const std::string defaultName = window_ ? window_->getTitle() : getName();
-    if (!file_.putFile(defaultName) || file_.getFileSpecification().empty() || !save()) {
+    if (!file_.putFile(defaultName) || file_.getFileSpecification().empty()) {
+        file_.setFileSpecification(formerFile);
+        return false;
+    }
+    // A new file is no page.
+    if (embedded_ && !file_.fileExists()) {
+        file_.setFileSpecification(formerFile);
+        foundation::clearErrorHandler();
+        foundation::setLastError("Page Style Sheet Into Page");
+        reportFailure("Can't Save Style Sheet");
+        return false;
+    }
+    if (!save()) {
         file_.setFileSpecification(formerFile);
         return false;
     }

@@ -119,8 +119,9 @@ std::size_t declarationEnd(std::string_view text, std::size_t at)
 {
     if (text.substr(at, 4) == "<!--")
         return htmlCommentEnd(text, at);
-    // A doctype, or the XML declaration in front of an XHTML document.
-    if (foundation::equalsIgnoringAsciiCase(text.substr(at, 9), "<!doctype") || text.substr(at, 2) == "<?") {
+    // A doctype, what a browser reads as a comment ("<!x"), or the XML declaration in front of an
+    // XHTML document: each ends at its first ">".
+    if (text.substr(at, 2) == "<!" || text.substr(at, 2) == "<?") {
         const auto end = text.find('>', at);
         return end == npos ? npos : end + 1;
     }
@@ -229,6 +230,16 @@ bool endsNoStyleElement(std::string_view styleSheetText)
     return true;
 }
 
+// Fails, with the reason, in a text that is no HTML document: a style sheet may name '<head>' or
+// '<style>' in a comment, where no element belongs.
+bool isPage(std::string_view text)
+{
+    if (stringIsHtmlFile(text))
+        return true;
+    foundation::setLastError("Not an HTML Document");
+    return false;
+}
+
 } // namespace
 
 const std::string& getBlankStyleElement()
@@ -335,6 +346,8 @@ std::optional<std::string> makeStyleHeader(std::string_view styleSheetText)
 
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element)
 {
+    if (!isPage(html))
+        return std::nullopt;
     const std::string_view lineEnd = lineEndOf(html);
     if (const auto style = findStyleElement(html)) {
         // The frame and the blanks in front of the element that an earlier save put there go
@@ -357,7 +370,7 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
             after.remove_prefix(1);
         return framed(before, element, after, lineEnd);
     }
-    if (!findTag(html, "head") && stringIsHtmlFile(html)) {
+    if (!findTag(html, "head")) {
         // After the head's elements that a page without a <head> tag begins with, and so before
         // its first content, where a browser still reads the element as the head's.
         const std::size_t at = findImpliedHead(html).end;
@@ -385,7 +398,7 @@ bool hasHtmlTag(std::string_view html, std::string_view name) { return findTag(h
 
 std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText)
 {
-    if (!endsNoStyleElement(styleSheetText))
+    if (!isPage(html) || !endsNoStyleElement(styleSheetText))
         return std::nullopt;
     const auto style = findStyleElement(html);
     if (!style)
@@ -428,10 +441,8 @@ std::string makeStyleLinkElement(std::string_view htmlPath, std::string_view sty
 std::optional<std::string> linkPageToStyleSheet(std::string_view html, std::string_view htmlPath,
                                                 std::string_view styleSheetPath)
 {
-    if (!stringIsHtmlFile(html)) {
-        foundation::setLastError("Not an HTML Document");
+    if (!isPage(html))
         return std::nullopt;
-    }
     return putStyleIntoHtmlDocument(deleteStyleLinkFromHtmlDocument(html),
                                     makeStyleLinkElement(htmlPath, styleSheetPath));
 }

@@ -386,7 +386,7 @@ TEST_F(StyleSheetDocument, SavingIntoAnHtmlDocumentThatCannotTakeTheSheetChanges
         std::string reason;
     };
     const Case cases[] = {
-        {"P {a: b}", "P {a: b}", reason("HTML Document Has No Head")},
+        {"P {a: b}", "P {a: b}", reason("Page Style Sheet Into Page")},
         {page, ".x::after { content: \"</style>\" }", reason("Style Sheet Holds Style End Tag")},
     };
     for (const auto& c : cases) {
@@ -400,6 +400,35 @@ TEST_F(StyleSheetDocument, SavingIntoAnHtmlDocumentThatCannotTakeTheSheetChanges
         EXPECT_TRUE(sheet->isDirty());
         EXPECT_EQ(read(path("page.html")), c.onDisk);
     }
+}
+
+// Save As puts a page's style sheet only into another page: a style sheet whose comment names
+// '<head>' or '<style>' once took an element into that comment.
+TEST_F(StyleSheetDocument, SaveAsPutsAPagesSheetOnlyIntoAPage)
+{
+    const auto sheet = opened("page.html", page);
+    sheet->makeDirty();
+    const std::string css = "/* paste into the <head> of every page, or into <style></style> */\nP {a: b}\n";
+    for (const std::string& chosen : {write("site.css", css), path("new.html")}) {
+        SCOPED_TRACE(chosen);
+        alerts.shown.clear();
+        dialogs.chosen.push_back(chosen);
+        EXPECT_FALSE(sheet->saveAs());
+        EXPECT_EQ(alerts.shown,
+                  (std::vector<std::string>{message("Can't Save Style Sheet", reason("Page Style Sheet Into Page"))}));
+        EXPECT_EQ(sheet->getFile().getFileSpecification(), path("page.html"));
+        EXPECT_TRUE(sheet->isDirty());
+    }
+    EXPECT_EQ(read(path("site.css")), css);
+    EXPECT_FALSE(fs::exists(path("new.html")));
+    EXPECT_EQ(read(path("page.html")), page);
+
+    dialogs.chosen.push_back(write("other.html", "<html><head></head></html>"));
+    ASSERT_TRUE(sheet->saveAs());
+    const std::string other = read(path("other.html"));
+    EXPECT_TRUE(other.starts_with("<html><head>\n <STYLE TYPE=\"text/css\">\n     " + header)) << other;
+    EXPECT_TRUE(other.ends_with("</STYLE>\n</head></html>")) << other;
+    EXPECT_FALSE(sheet->isDirty());
 }
 
 const std::string arrow = "\xE2\x86\x92"; // U+2192, which windows-1252 lacks
@@ -880,16 +909,19 @@ TEST_F(StyleSheetDocument, EmbeddingWritesTheSheetWithoutItsHeaderIntoTheChosenD
         read(path("styled.html")),
         "<!-- <style>old</style> --><html><head><style media=\"print\">\n     P\n{a: b}\n    </style></head></html>");
 
-    // Cancelled: nothing; a file that is no page and has neither STYLE nor head: a message, and the
-    // file as it was.
+    // Cancelled: nothing; a file that is no page, whatever its text names: a message, and the file
+    // as it was.
     EXPECT_FALSE(sheet->embedStyleSheet());
     EXPECT_TRUE(alerts.shown.empty());
-    write("bare.html", "no head, no tags");
-    dialogs.chosen.push_back(path("bare.html"));
-    EXPECT_FALSE(sheet->embedStyleSheet());
-    EXPECT_EQ(alerts.shown,
-              (std::vector<std::string>{message("Can't Embed Style Sheet", reason("HTML Document Has No Head"))}));
-    EXPECT_EQ(read(path("bare.html")), "no head, no tags");
+    for (const std::string text : {"no head, no tags", "/* paste into <head> */\nP {a: b}\n"}) {
+        alerts.shown.clear();
+        write("bare.html", text);
+        dialogs.chosen.push_back(path("bare.html"));
+        EXPECT_FALSE(sheet->embedStyleSheet());
+        EXPECT_EQ(alerts.shown,
+                  (std::vector<std::string>{message("Can't Embed Style Sheet", reason("Not an HTML Document"))}));
+        EXPECT_EQ(read(path("bare.html")), text);
+    }
 }
 
 TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)

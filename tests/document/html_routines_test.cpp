@@ -61,7 +61,7 @@ TEST_F(HtmlRoutines, RecognisesHtmlByItsFirstTagOrItsDoctype)
         {"</div>\n<p>x</p>", true},
         {"<!-->\n<title>T</title>", true},
         {"<!--->\n<p>x", true},
-        {"<!-- a --!><p>x", true},
+        {"<!-- a --!><!x y><p>x", true},
         {"<!-->p {a: b}", false},
         {"<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">", false},
         {"<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\">\n<svg>", false},
@@ -164,13 +164,17 @@ TEST_F(HtmlRoutines, ReplacesTheFirstStyleElementOrPutsOneIntoTheHead)
     }
 }
 
-TEST_F(HtmlRoutines, FailsWithAReasonInATextThatIsNoPageAndHasNeitherStyleNorHead)
+// A style sheet that names the tags in a comment takes no element there.
+TEST_F(HtmlRoutines, FailsWithAReasonInATextThatIsNoPage)
 {
-    for (const std::string html : {"", "P {a: b}", "<!-- <p> --> P {a: b}"}) {
+    for (const std::string html :
+         {"", "P {a: b}", "<!-- <p> --> P {a: b}", "/* into <head> */ P {a: b}", "/* <style>x</style> */ P {a: b}"}) {
         foundation::clearErrorHandler();
         EXPECT_FALSE(putStyleIntoHtmlDocument(html, styleElement)) << html;
-        EXPECT_EQ(foundation::getLastError(), foundation::getMessage("HTML Document Has No Head"));
+        EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Not an HTML Document"));
+        foundation::clearErrorHandler();
         EXPECT_FALSE(embedStyleSheetInHtmlDocument(html, "P {a: b}"));
+        EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Not an HTML Document"));
     }
 }
 
@@ -243,14 +247,14 @@ TEST_F(HtmlRoutines, APageKeepsAllButTheContentOfTheStyleElementABrowserFinds)
          "<html><template id=t><style>:host {color: red}</style><template></template><style>x {}</style></TEMPLATE>"
          "<head><style>" +
              lf + "</style></head>"},
-        {"<math><style></math><select><style>x {}</select><style>q {}</style>", "q {}",
-         "<math><style></math><select><style>x {}</select><style>" + lf + "</style>"},
+        {"<p><math><style></math><select><style>x {}</select><style>q {}</style>", "q {}",
+         "<p><math><style></math><select><style>x {}</select><style>" + lf + "</style>"},
         {"<head></head><template><style>x {}</style>", "",
          "<head>\n" + savedElement("\n") + "\n</head><template><style>x {}</style>"},
         {"<p><svg><style>circle {}</style></svg>", "circle {}", "<p><svg><style>" + lf + "</style></svg>"},
         // Comments end where a browser ends them.
-        {"<!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>q {}</style>", "q {}",
-         "<!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>" + lf + "</style>"},
+        {"<html><!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>q {}</style>", "q {}",
+         "<html><!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>" + lf + "</style>"},
         {"<head>< style>x {}</style></head>", "", "<head>\n" + savedElement("\n") + "\n< style>x {}</style></head>"},
         // The start and end tags stay as written: what the start tag says still holds.
         {"<head><style media=\"print\" title=\"a>b\" nonce=x>q {}</STYLE foo=\">\">\n</head>", "q {}",
