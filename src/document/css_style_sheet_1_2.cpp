@@ -82,6 +82,18 @@ std::optional<std::string> encodedForPage(std::string_view text, std::string_vie
     return encoded;
 }
 
+// The page with the style sheet in it, in the page's encoding. A sheet not `takenFromPage` goes
+// beside a STYLE element without its end tag, which holds the rest of the page, and the user is told
+// of that element as opening tells of it.
+std::optional<std::string> pageWithSheet(std::string_view html, std::string_view text, bool takenFromPage)
+{
+    const auto sheet = encodedForPage(text, html);
+    auto page = sheet ? embedStyleSheetInHtmlDocument(html, *sheet, takenFromPage) : std::nullopt;
+    if (const auto style = page && !takenFromPage ? findStyleElement(html) : std::nullopt; style && !style->hasEndTag)
+        foundation::showGenericAlert(foundation::getMessage("Style Element Not Closed"), 0);
+    return page;
+}
+
 // Lets go of what an open that ran out of memory made: its window, its statements and its text.
 void forgetOpening(CssStyleSheet12& document)
 {
@@ -274,6 +286,7 @@ bool CssStyleSheet12::readData()
 
 void CssStyleSheet12::takeFileText(std::string_view bytes)
 {
+    readFile_ = file_.getFileSpecification();
     fileForm_ = readFileForm(bytes);
     setTextualRepresentation(
         fileForm_.encoding == TextEncoding::utf8 ? heldText(bytes) : heldText(decodeText(bytes, fileForm_.encoding)));
@@ -346,9 +359,13 @@ bool CssStyleSheet12::writeDocument()
         foundation::setLastError("Page Style Sheet Into Page");
         return false;
     }
-    const auto sheet = encodedForPage(text, *html);
-    const auto embedded = sheet ? embedStyleSheetInHtmlDocument(*html, *sheet) : std::nullopt;
+    const auto embedded = pageWithSheet(*html, text, isTakenFrom(file_));
     return embedded && writeTextData(file_, *embedded);
+}
+
+bool CssStyleSheet12::isTakenFrom(const foundation::KelTextFile& page) const
+{
+    return embedded_ && page.getFileSpecification() == readFile_;
 }
 
 std::optional<std::string> CssStyleSheet12::savedTextInUtf8(char32_t unwritable) const
@@ -505,8 +522,7 @@ bool CssStyleSheet12::embedStyleSheet()
 {
     return writeIntoChosenFile("Can't Embed Style Sheet", [this](foundation::KelTextFile& page) {
         const auto html = readTextData(page);
-        const auto sheet = html ? encodedForPage(getValue(), *html) : std::nullopt;
-        return sheet ? embedStyleSheetInHtmlDocument(*html, *sheet) : std::nullopt;
+        return html ? pageWithSheet(*html, getValue(), isTakenFrom(page)) : std::nullopt;
     });
 }
 

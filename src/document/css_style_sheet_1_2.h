@@ -388,8 +388,13 @@ private:
     // that runs out of memory ("Not Enough Memory"), leaves the document as it was.
     bool reread();
 
+    // Whether the page is the one whose STYLE element the document's text was taken from.
+    bool isTakenFrom(const foundation::KelTextFile& page) const;
+
     syntax::TextBuffer textualRepresentation_;
     CssFile file_;
+    // The file the document's text was last read from.
+    std::string readFile_;
     std::shared_ptr<StyleSheetWindowPort> window_;
     ListedRows listedRows_;
     bool embedded_ = false;

@@ -349,7 +349,7 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
     if (!isPage(html))
         return std::nullopt;
     const std::string_view lineEnd = lineEndOf(html);
-    if (const auto style = findStyleElement(html)) {
+    if (const auto style = findStyleElement(html); style && style->hasEndTag) {
         // The frame and the blanks in front of the element that an earlier save put there go
         // with the element they framed, so that saving again and again adds nothing. A lone
         // carriage return in the frame's place is the frame of older saves, which framed the
@@ -396,12 +396,13 @@ std::optional<std::string> putIntoHtmlHead(std::string_view html, std::string_vi
 
 bool hasHtmlTag(std::string_view html, std::string_view name) { return findTag(html, name).has_value(); }
 
-std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText)
+std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText,
+                                                         bool takenFromPage)
 {
     if (!isPage(html) || !endsNoStyleElement(styleSheetText))
         return std::nullopt;
     const auto style = findStyleElement(html);
-    if (!style)
+    if (!style || (!style->hasEndTag && !takenFromPage))
         return putStyleIntoHtmlDocument(html, foundation::substitute(getBlankStyleElement(), {styleSheetText}));
     // Only the element's content changes: its start tag keeps what the page's author wrote there
     // (a media, a type, a nonce), and its end tag and all around it stay as they are.

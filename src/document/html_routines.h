@@ -61,8 +61,8 @@ std::string getStyleFromHtmlDocument(std::string_view html);
 std::optional<std::string> makeStyleHeader(std::string_view styleSheetText);
 
 // The HTML text with `element` in place of its STYLE element (from its "<" through its end tag's
-// ">", or to the end of the page when it has no end tag), on lines of its own; without a STYLE
-// element, `element` goes right after the <head> tag (any case, with or without attributes), or, in
+// ">"), on lines of its own; without a STYLE element, or when it has no end tag and so holds the
+// rest of the page, which stays, `element` goes right after the <head> tag (any case, with or without attributes), or, in
 // an HTML document without one, after the title, meta, link and base elements it begins with,
 // before its first content. The element and the line ends around it are written in the page's line
 // ends (CR LF or LF as its first line end, a lone CR in a page of lone CRs, LF in a page of none).
@@ -83,8 +83,12 @@ bool hasHtmlTag(std::string_view html, std::string_view name);
 // What saving an embedded style sheet and the Embed command write into the HTML document: the
 // style sheet as the content of its STYLE element, in the page's line ends, the element's tags and
 // everything else kept as they are; in a page without a STYLE element, the element that
-// makeStyleHeader makes, put in as putStyleIntoHtmlDocument puts it. Fails as they fail.
-std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText);
+// makeStyleHeader makes, put in as putStyleIntoHtmlDocument puts it. A STYLE element without its
+// end tag holds the rest of the page: only the style sheet `takenFromPage`, read from there, goes
+// back there; any other goes into a new element as putStyleIntoHtmlDocument puts it, and the page
+// keeps every byte. Fails as they fail.
+std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText,
+                                                         bool takenFromPage);
 
 // The HTML text without its first LINK element that links a style sheet (rel holding
 // "stylesheet"), replaced by a line end of the page's. LINK elements of any other kind stay, and so

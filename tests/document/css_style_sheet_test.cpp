@@ -353,6 +353,41 @@ TEST_F(StyleSheetDocument, APageOfAnyShapeKeepsAllButItsSheet)
     }
 }
 
+// A STYLE element without its end tag (a misspelt "</stlye>") holds the rest of the page, as in a
+// browser, and only the style sheet read from it goes there: another one, embedded, saved or linked
+// into the page, goes into the head beside it, and the page keeps every byte.
+TEST_F(StyleSheetDocument, ASheetFromElsewhereLeavesAStyleElementWithoutItsEndTagAsItStands)
+{
+    const std::string rest = "<title>T</title><style>p {color: red}</stlye></head>\n<body><p>Hello</p></body></html>\n";
+    const std::string open = "<html><head>" + rest;
+    const std::string notClosed = "0: " + reason("Style Element Not Closed");
+    const auto sheet = opened("site.css", "P {a: b}");
+    dialogs.chosen.push_back(write("page.html", open));
+    ASSERT_TRUE(sheet->embedStyleSheet());
+    EXPECT_EQ(read(path("page.html")),
+              "<html><head>\n <STYLE TYPE=\"text/css\">\n     P\n{a: b}\n    </STYLE>\n" + rest);
+    EXPECT_EQ(alerts.shown, std::vector<std::string>{notClosed});
+
+    alerts.shown.clear();
+    const auto fromPage = opened("other.html", "<html><head><style>P {a: b}</style></head></html>");
+    alerts.shown.clear();
+    dialogs.chosen.push_back(write("page.html", open));
+    ASSERT_TRUE(fromPage->saveAs());
+    const std::string saved = read(path("page.html"));
+    EXPECT_TRUE(saved.starts_with("<html><head>\n <STYLE TYPE=\"text/css\">\n     " + header)) << saved;
+    EXPECT_TRUE(saved.ends_with("\nP\n{a: b}\n    </STYLE>\n" + rest)) << saved;
+    EXPECT_EQ(alerts.shown, std::vector<std::string>{notClosed});
+    // Saved again, the sheet goes into its own element.
+    fromPage->makeDirty();
+    ASSERT_TRUE(fromPage->save());
+    EXPECT_EQ(read(path("page.html")), saved);
+
+    dialogs.chosen.push_back(write("page.html", open));
+    ASSERT_TRUE(sheet->linkToStyleSheet());
+    EXPECT_EQ(read(path("page.html")),
+              "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">\n\n" + rest);
+}
+
 TEST_F(StyleSheetDocument, WhatAStyleElementLeavesOpenIsClosedWhereTheElementEnds)
 {
     // Found by the fuzz entry point: a comment, string or block that the style element leaves open

@@ -137,8 +137,10 @@ TEST_F(HtmlRoutines, ReplacesTheFirstStyleElementOrPutsOneIntoTheHead)
         {"<html><head><title>t</title></head>", "<html><head>\n" + lfStyleElement + "\n<title>t</title></head>"},
         {"<HTML><HEAD profile=\"p\"><TITLE>t</TITLE>",
          "<HTML><HEAD profile=\"p\">\n" + lfStyleElement + "\n<TITLE>t</TITLE>"},
-        // A STYLE element without its end tag holds the rest of the page, which the new one replaces.
-        {"<head><style>open</head>", "<head>\n" + lfStyleElement + "\n"},
+        // A STYLE element without its end tag holds the rest of the page, which stays: the new one
+        // goes into the head before it.
+        {"<head><style>open</stlye></head><p>x", "<head>\n" + lfStyleElement + "\n<style>open</stlye></head><p>x"},
+        {"<!DOCTYPE html><style>open", "<!DOCTYPE html>\n" + lfStyleElement + "\n<style>open"},
         {"<head><style-sheet>a</style-sheet><style>old</style>",
          "<head><style-sheet>a</style-sheet>\n" + lfStyleElement + "\n"},
         // Without a <head> tag, the element goes where a browser's head ends: after the title,
@@ -173,7 +175,7 @@ TEST_F(HtmlRoutines, FailsWithAReasonInATextThatIsNoPage)
         EXPECT_FALSE(putStyleIntoHtmlDocument(html, styleElement)) << html;
         EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Not an HTML Document"));
         foundation::clearErrorHandler();
-        EXPECT_FALSE(embedStyleSheetInHtmlDocument(html, "P {a: b}"));
+        EXPECT_FALSE(embedStyleSheetInHtmlDocument(html, "P {a: b}", false));
         EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Not an HTML Document"));
     }
 }
@@ -181,7 +183,8 @@ TEST_F(HtmlRoutines, FailsWithAReasonInATextThatIsNoPage)
 TEST_F(HtmlRoutines, MakesTheStyleElementAndRefusesAStyleSheetThatWouldCloseIt)
 {
     EXPECT_EQ(makeStyleHeader("P {a: b}"), styleElement);
-    EXPECT_EQ(embedStyleSheetInHtmlDocument("<head></head>", "P {a: b}"), "<head>\n" + lfStyleElement + "\n</head>");
+    EXPECT_EQ(embedStyleSheetInHtmlDocument("<head></head>", "P {a: b}", false),
+              "<head>\n" + lfStyleElement + "\n</head>");
 
     // Only "</style" before white space, "/" or ">" ends the element, and the end of the sheet is
     // followed by a line end.
@@ -190,11 +193,11 @@ TEST_F(HtmlRoutines, MakesTheStyleElementAndRefusesAStyleSheetThatWouldCloseIt)
         foundation::clearErrorHandler();
         EXPECT_FALSE(makeStyleHeader(sheet)) << sheet;
         EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Style Sheet Holds Style End Tag"));
-        EXPECT_FALSE(embedStyleSheetInHtmlDocument("<head></head>", sheet));
+        EXPECT_FALSE(embedStyleSheetInHtmlDocument("<head></head>", sheet, false));
     }
     for (const std::string sheet : {"P {content: \"</styles>\"}", "/* </style-x */", "/* </STYLE1 </stylesheet> */"}) {
         EXPECT_TRUE(makeStyleHeader(sheet)) << sheet;
-        const auto page = embedStyleSheetInHtmlDocument("<head></head>", sheet);
+        const auto page = embedStyleSheetInHtmlDocument("<head></head>", sheet, false);
         ASSERT_TRUE(page) << sheet;
         EXPECT_EQ(getStyleFromHtmlDocument(*page), "\n     " + sheet + "\n    ");
     }
@@ -286,12 +289,17 @@ TEST_F(HtmlRoutines, APageKeepsAllButTheContentOfTheStyleElementABrowserFinds)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         EXPECT_EQ(getStyleFromHtmlDocument(c.page), c.style);
-        const auto saved = embedStyleSheetInHtmlDocument(c.page, printedSheet);
+        const auto saved = embedStyleSheetInHtmlDocument(c.page, printedSheet, true);
         ASSERT_TRUE(saved);
         EXPECT_EQ(*saved, c.saved);
         // Saved again, as every save does, the page changes no more.
-        EXPECT_EQ(embedStyleSheetInHtmlDocument(*saved, printedSheet), *saved);
+        EXPECT_EQ(embedStyleSheetInHtmlDocument(*saved, printedSheet, true), *saved);
     }
+
+    // A style sheet taken from elsewhere goes beside an element without its end tag.
+    EXPECT_EQ(
+        embedStyleSheetInHtmlDocument("<html><head><style>p {}\n</head><body>x</body></html>", printedSheet, false),
+        "<html><head>\n" + savedElement("\n") + "\n<style>p {}\n</head><body>x</body></html>");
 
     // An end tag that the page's end cuts off still ends the content; "</style" and nothing after
     // it is text.
