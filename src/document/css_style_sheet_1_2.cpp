@@ -545,6 +545,17 @@ std::optional<std::string> CssStyleSheet12::linkPageToStyleSheet(foundation::Kel
     const auto pagePath = document::getFullName(page);
     if (!styleSheetPath || !pagePath)
         return std::nullopt;
+    // The link takes the place of the page's STYLE element: rules there go only when the user
+    // says so.
+    const auto style = findStyleElement(*html);
+    if (style && style->hasEndTag && !syntax::trimCssWhitespace(style->content(*html)).empty()) {
+        const std::string question = foundation::substitute(foundation::getMessage("Replace Style Element?"),
+                                                            {page.getName()});
+        if (foundation::showGenericAlert(question, 2) != "Yes") {
+            foundation::clearErrorHandler();
+            return std::nullopt;
+        }
+    }
     return document::linkPageToStyleSheet(*html, *pagePath, *styleSheetPath);
 }
 

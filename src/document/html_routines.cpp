@@ -333,8 +333,7 @@ std::optional<StyleElement> findStyleElement(std::string_view html)
 std::string getStyleFromHtmlDocument(std::string_view html)
 {
     const auto element = findStyleElement(html);
-    return element ? std::string(html.substr(element->contentStart, element->contentEnd - element->contentStart))
-                   : std::string();
+    return element ? std::string(element->content(html)) : std::string();
 }
 
 std::optional<std::string> makeStyleHeader(std::string_view styleSheetText)

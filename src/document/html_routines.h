@@ -49,6 +49,12 @@ struct StyleElement {
     std::size_t contentEnd;
     std::size_t end;
     bool hasEndTag;
+
+    // Its content in the page it was found in.
+    std::string_view content(std::string_view html) const
+    {
+        return html.substr(contentStart, contentEnd - contentStart);
+    }
 };
 std::optional<StyleElement> findStyleElement(std::string_view html);
 

@@ -971,6 +971,26 @@ TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
               "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"../site.css\">\n\n"
               "<link rel=\"icon\" href=\"i.png\">\n</head></html>");
 
+    // A STYLE element of the page's own that holds rules goes only when the user says so.
+    const std::string styled = "<html><head><style>\np {color: red}\n</style></head></html>";
+    for (const std::string answer : {"No", "Cancel", "Yes"}) {
+        alerts.shown.clear();
+        alerts.answer = answer;
+        dialogs.chosen.push_back(write("styled.html", styled));
+        EXPECT_EQ(sheet->linkToStyleSheet(), answer == "Yes");
+        EXPECT_EQ(alerts.shown,
+                  (std::vector<std::string>{
+                      "2: " + foundation::substitute(reason("Replace Style Element?"), {"styled.html"})}));
+        EXPECT_EQ(read(path("styled.html")),
+                  answer == "Yes"
+                      ? "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">\n\n</head></html>"
+                      : styled);
+    }
+    alerts.shown.clear();
+    dialogs.chosen.push_back(write("empty.html", "<html><head><style>\n</style></head></html>"));
+    ASSERT_TRUE(sheet->linkToStyleSheet());
+    EXPECT_TRUE(alerts.shown.empty());
+
     struct Case {
         std::string sheetFile; // "" for a style sheet never saved
         std::string pageText;
