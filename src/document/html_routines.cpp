@@ -345,8 +345,6 @@ std::optional<std::string> makeStyleHeader(std::string_view styleSheetText)
 
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element)
 {
-    if (!isPage(html))
-        return std::nullopt;
     const std::string_view lineEnd = lineEndOf(html);
     if (const auto style = findStyleElement(html); style && style->hasEndTag) {
         // The frame and the blanks in front of the element that an earlier save put there go
@@ -369,7 +367,7 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
             after.remove_prefix(1);
         return framed(before, element, after, lineEnd);
     }
-    if (!findTag(html, "head")) {
+    if (!findTag(html, "head") && stringIsHtmlFile(html)) {
         // After the head's elements that a page without a <head> tag begins with, and so before
         // its first content, where a browser still reads the element as the head's.
         const std::size_t at = findImpliedHead(html).end;

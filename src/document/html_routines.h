@@ -72,9 +72,9 @@ std::optional<std::string> makeStyleHeader(std::string_view styleSheetText);
 // an HTML document without one, after the title, meta, link and base elements it begins with,
 // before its first content. The element and the line ends around it are written in the page's line
 // ends (CR LF or LF as its first line end, a lone CR in a page of lone CRs, LF in a page of none).
-// Fails, in a text that is no HTML document (stringIsHtmlFile), with the reason "Not an HTML
-// Document": a style sheet may name '<head>' or '<style>' in a comment. Putting the same element in
-// again gives the same text: the frame an earlier call left around the element is replaced with it.
+// Fails, in a text that is no HTML document and has no <head> tag, with the reason "HTML Document
+// Has No Head". Putting the same element in again gives the same text: the frame an earlier call
+// left around the element is replaced with it.
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element);
 
 // The HTML text with `element` right after its <head> tag (any case, with or without attributes),
@@ -92,7 +92,8 @@ bool hasHtmlTag(std::string_view html, std::string_view name);
 // makeStyleHeader makes, put in as putStyleIntoHtmlDocument puts it. A STYLE element without its
 // end tag holds the rest of the page: only the style sheet `takenFromPage`, read from there, goes
 // back there; any other goes into a new element as putStyleIntoHtmlDocument puts it, and the page
-// keeps every byte. Fails as they fail.
+// keeps every byte. Fails as they fail, and, with the reason "Not an HTML Document", in a text that
+// is no HTML document (stringIsHtmlFile): a style sheet may name '<head>' or '<style>' in a comment.
 std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText,
                                                          bool takenFromPage);
 

@@ -169,11 +169,13 @@ TEST_F(HtmlRoutines, ReplacesTheFirstStyleElementOrPutsOneIntoTheHead)
 // A style sheet that names the tags in a comment takes no element there.
 TEST_F(HtmlRoutines, FailsWithAReasonInATextThatIsNoPage)
 {
-    for (const std::string html :
-         {"", "P {a: b}", "<!-- <p> --> P {a: b}", "/* into <head> */ P {a: b}", "/* <style>x</style> */ P {a: b}"}) {
+    for (const std::string html : {"", "P {a: b}", "<!-- <p> --> P {a: b}"}) {
         foundation::clearErrorHandler();
         EXPECT_FALSE(putStyleIntoHtmlDocument(html, styleElement)) << html;
-        EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Not an HTML Document"));
+        EXPECT_EQ(foundation::getLastError(), foundation::getMessage("HTML Document Has No Head"));
+    }
+    for (const std::string html :
+         {"", "P {a: b}", "<!-- <p> --> P {a: b}", "/* into <head> */ P {a: b}", "/* <style>x</style> */ P {a: b}"}) {
         foundation::clearErrorHandler();
         EXPECT_FALSE(embedStyleSheetInHtmlDocument(html, "P {a: b}", false));
         EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Not an HTML Document"));
