@@ -62,9 +62,7 @@ bool CssStyleSheet::parse()
         // whole document: a comment, string, url or block that the element leaves open is closed
         // where it ends, as a file's are at the file's end. Left open, it would print as open and
         // read back as closed, and every save would change the saved text again.
-        const std::string_view style = element ? text.substr(element->contentStart,
-                                                             element->contentEnd - element->contentStart)
-                                               : "";
+        const std::string_view style = element ? element->content(text) : "";
         buffer = syntax::TextBuffer::of(syntax::collapseStyleSheetWhitespace(style));
         text = *buffer;
     }

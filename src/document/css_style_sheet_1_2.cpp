@@ -46,6 +46,15 @@ std::string foldedFileText(std::string_view text)
     return syntax::collapseStyleSheetWhitespace(text);
 }
 
+// A file's text as the document holds it: a style sheet folded for reading, a page as it stands. A
+// page is no style sheet: folded as one, a brace, quote or comment opener in its HTML would run on
+// into its STYLE element, and what folding closes at the page's end would join the sheet of an
+// element without its end tag. Only the element's content is folded, when it is taken.
+std::string heldText(std::string_view text)
+{
+    return stringIsHtmlFile(text) ? std::string(text) : foldedFileText(text);
+}
+
 // A file's time as the user reads it: "2026-12-16 03:48:31", in the local time zone.
 std::string localTime(const std::optional<std::chrono::system_clock::time_point>& time)
 {
@@ -71,6 +80,18 @@ std::optional<std::string> encodedForPage(std::string_view text, std::string_vie
         foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage("Comment Character Not In Page"),
                                                                {characterName(unwritable), encodingName(encoding)}));
     return encoded;
+}
+
+// The page with the style sheet in it, in the page's encoding. A sheet not `takenFromPage` goes
+// beside a STYLE element without its end tag, which holds the rest of the page, and the user is told
+// of that element as opening tells of it.
+std::optional<std::string> pageWithSheet(std::string_view html, std::string_view text, bool takenFromPage)
+{
+    const auto sheet = encodedForPage(text, html);
+    auto page = sheet ? embedStyleSheetInHtmlDocument(html, *sheet, takenFromPage) : std::nullopt;
+    if (const auto style = page && !takenFromPage ? findStyleElement(html) : std::nullopt; style && !style->hasEndTag)
+        foundation::showGenericAlert(foundation::getMessage("Style Element Not Closed"), 0);
+    return page;
 }
 
 // Lets go of what an open that ran out of memory made: its window, its statements and its text.
@@ -265,10 +286,10 @@ bool CssStyleSheet12::readData()
 
 void CssStyleSheet12::takeFileText(std::string_view bytes)
 {
+    readFile_ = file_.getFileSpecification();
     fileForm_ = readFileForm(bytes);
-    setTextualRepresentation(fileForm_.encoding == TextEncoding::utf8
-                                 ? foldedFileText(bytes)
-                                 : foldedFileText(decodeText(bytes, fileForm_.encoding)));
+    setTextualRepresentation(
+        fileForm_.encoding == TextEncoding::utf8 ? heldText(bytes) : heldText(decodeText(bytes, fileForm_.encoding)));
 }
 
 std::optional<std::string> CssStyleSheet12::chooseKeptText(const std::string& copyPath,
@@ -332,9 +353,19 @@ bool CssStyleSheet12::writeDocument()
     const auto html = readTextData(fromKeptCopy ? keptPage : file_);
     if (!html)
         return false;
-    const auto sheet = encodedForPage(text, *html);
-    const auto embedded = sheet ? embedStyleSheetInHtmlDocument(*html, *sheet) : std::nullopt;
+    // A style sheet's own file, or any other, would take the element into its text, as into a
+    // comment naming '<head>'.
+    if (!stringIsHtmlFile(*html)) {
+        foundation::setLastError("Page Style Sheet Into Page");
+        return false;
+    }
+    const auto embedded = pageWithSheet(*html, text, isTakenFrom(file_));
     return embedded && writeTextData(file_, *embedded);
+}
+
+bool CssStyleSheet12::isTakenFrom(const foundation::KelTextFile& page) const
+{
+    return embedded_ && page.getFileSpecification() == readFile_;
 }
 
 std::optional<std::string> CssStyleSheet12::savedTextInUtf8(char32_t unwritable) const
@@ -390,7 +421,19 @@ bool CssStyleSheet12::saveAs()
 {
     const std::string formerFile = file_.getFileSpecification();
     const std::string defaultName = window_ ? window_->getTitle() : getName();
-    if (!file_.putFile(defaultName) || file_.getFileSpecification().empty() || !save()) {
+    if (!file_.putFile(defaultName) || file_.getFileSpecification().empty()) {
+        file_.setFileSpecification(formerFile);
+        return false;
+    }
+    // A new file is no page.
+    if (embedded_ && !file_.fileExists()) {
+        file_.setFileSpecification(formerFile);
+        foundation::clearErrorHandler();
+        foundation::setLastError("Page Style Sheet Into Page");
+        reportFailure("Can't Save Style Sheet");
+        return false;
+    }
+    if (!save()) {
         file_.setFileSpecification(formerFile);
         return false;
     }
@@ -479,8 +522,7 @@ bool CssStyleSheet12::embedStyleSheet()
 {
     return writeIntoChosenFile("Can't Embed Style Sheet", [this](foundation::KelTextFile& page) {
         const auto html = readTextData(page);
-        const auto sheet = html ? encodedForPage(getValue(), *html) : std::nullopt;
-        return sheet ? embedStyleSheetInHtmlDocument(*html, *sheet) : std::nullopt;
+        return html ? pageWithSheet(*html, getValue(), isTakenFrom(page)) : std::nullopt;
     });
 }
 
@@ -503,6 +545,17 @@ std::optional<std::string> CssStyleSheet12::linkPageToStyleSheet(foundation::Kel
     const auto pagePath = document::getFullName(page);
     if (!styleSheetPath || !pagePath)
         return std::nullopt;
+    // The link takes the place of the page's STYLE element: rules there go only when the user
+    // says so.
+    const auto style = findStyleElement(*html);
+    if (style && style->hasEndTag && !syntax::trimCssWhitespace(style->content(*html)).empty()) {
+        const std::string question = foundation::substitute(foundation::getMessage("Replace Style Element?"),
+                                                            {page.getName()});
+        if (foundation::showGenericAlert(question, 2) != "Yes") {
+            foundation::clearErrorHandler();
+            return std::nullopt;
+        }
+    }
     return document::linkPageToStyleSheet(*html, *pagePath, *styleSheetPath);
 }
 

@@ -48,8 +48,9 @@ public:
 
     // --- The document's data.
 
-    // The file's text as last read, in UTF-8 whatever the file's encoding, its white space
-    // folded: what parse() reads. The statements read from it keep their texts as views into this
+    // The file's text as last read, in UTF-8 whatever the file's encoding, a style sheet's white
+    // space folded (a page's is folded in its STYLE element's content as parse() takes it): what
+    // parse() reads. The statements read from a style sheet keep their texts as views into this
     // one buffer.
     std::string_view getTextualRepresentation() const
     {
@@ -368,8 +369,8 @@ private:
     // from what the last preview of this document showed.
     bool preview(bool onlyWhenChanged);
 
-    // Takes a file's bytes as the document's text: in UTF-8, whatever the file's encoding, and
-    // its white space folded. The file's form is kept for saving.
+    // Takes a file's bytes as the document's text: in UTF-8, whatever the file's encoding, and a
+    // style sheet's white space folded. The file's form is kept for saving.
     void takeFileText(std::string_view bytes);
     // Writes the document to its file, recording why when it cannot.
     bool writeDocument();
@@ -387,8 +388,13 @@ private:
     // that runs out of memory ("Not Enough Memory"), leaves the document as it was.
     bool reread();
 
+    // Whether the page is the one whose STYLE element the document's text was taken from.
+    bool isTakenFrom(const foundation::KelTextFile& page) const;
+
     syntax::TextBuffer textualRepresentation_;
     CssFile file_;
+    // The file the document's text was last read from.
+    std::string readFile_;
     std::shared_ptr<StyleSheetWindowPort> window_;
     ListedRows listedRows_;
     bool embedded_ = false;

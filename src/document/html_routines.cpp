@@ -30,11 +30,17 @@ bool endsTagName(std::string_view lower, std::size_t at)
     return at < lower.size() && (isWhitespace(lower[at]) || lower[at] == '/' || lower[at] == '>');
 }
 
+// The page's tags, without those that are never the page's own (HtmlTokens::Inert).
+HtmlTokens pageTokens(std::string_view html, std::size_t from = 0)
+{
+    return HtmlTokens(html, from, HtmlTokens::Inert::PassedOver);
+}
+
 // The first tag of the page named `name` (given in lower case) of the kind asked for.
 std::optional<HtmlToken> findTag(std::string_view html, std::string_view name,
                                  HtmlToken::Kind kind = HtmlToken::Kind::StartTag)
 {
-    HtmlTokens tokens(html);
+    HtmlTokens tokens = pageTokens(html);
     while (tokens.next())
         if (tokens.token().kind == kind && tokens.token().isNamed(name))
             return tokens.token();
@@ -111,12 +117,11 @@ bool startsHtmlDoctype(std::string_view text, std::size_t at)
 // starts there, npos when it is never closed.
 std::size_t declarationEnd(std::string_view text, std::size_t at)
 {
-    if (text.substr(at, 4) == "<!--") {
-        const auto end = text.find("-->", at + 4);
-        return end == npos ? npos : end + 3;
-    }
-    // A doctype, or the XML declaration in front of an XHTML document.
-    if (foundation::equalsIgnoringAsciiCase(text.substr(at, 9), "<!doctype") || text.substr(at, 2) == "<?") {
+    if (text.substr(at, 4) == "<!--")
+        return htmlCommentEnd(text, at);
+    // A doctype, what a browser reads as a comment ("<!x"), or the XML declaration in front of an
+    // XHTML document: each ends at its first ">".
+    if (text.substr(at, 2) == "<!" || text.substr(at, 2) == "<?") {
         const auto end = text.find('>', at);
         return end == npos ? npos : end + 1;
     }
@@ -175,7 +180,7 @@ ImpliedHead findImpliedHead(std::string_view html)
     const std::size_t begin = html.starts_with(byteOrderMark()) ? byteOrderMark().size() : 0;
     ImpliedHead head{begin, begin};
     bool inHead = false;
-    HtmlTokens tokens(html, begin);
+    HtmlTokens tokens = pageTokens(html, begin);
     while (tokens.next()) {
         const HtmlToken& token = tokens.token();
         if (skipWhitespace(html, head.end) < token.open || !token.closed)
@@ -208,13 +213,30 @@ std::string_view blankStyleContent()
     return element.substr(start, element.rfind('<') - start);
 }
 
-// Fails, with the reason, when the style sheet's text holds "</style" (any case), which would end
-// the element early and spill the rest into the page.
+// Fails, with the reason, when the style sheet's text holds the STYLE element's end tag, which
+// would end the element early and spill the rest into the page: "</style" (any case) before white
+// space, "/" or ">", or at the sheet's end, which a line end follows in the element. "</styles>"
+// ends nothing.
 bool endsNoStyleElement(std::string_view styleSheetText)
 {
-    if (foundation::asciiLower(styleSheetText).find("</style") == npos)
+    for (std::size_t at = styleSheetText.find("</"); at != npos; at = styleSheetText.find("</", at + 2)) {
+        const std::size_t nameEnd = at + 7;
+        if (foundation::equalsIgnoringAsciiCase(styleSheetText.substr(at + 2, 5), "style") &&
+            (nameEnd == styleSheetText.size() || endsTagName(styleSheetText, nameEnd))) {
+            foundation::setLastError("Style Sheet Holds Style End Tag");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Fails, with the reason, in a text that is no HTML document: a style sheet may name '<head>' or
+// '<style>' in a comment, where no element belongs.
+bool isPage(std::string_view text)
+{
+    if (stringIsHtmlFile(text))
         return true;
-    foundation::setLastError("Style Sheet Holds Style End Tag");
+    foundation::setLastError("Not an HTML Document");
     return false;
 }
 
@@ -248,6 +270,14 @@ bool stringIsHtmlFile(std::string_view text)
         at = skipWhitespace(text, at);
         if (startsHtmlDoctype(text, at))
             return true;
+        // What no style sheet begins with: a processing instruction other than XML's declaration
+        // (a PHP page's "<?php", whatever follows its first ">"), or an end tag (a page made of
+        // pieces).
+        const bool endTag = text.substr(at, 2) == "</" && at + 2 < text.size() &&
+                            ((text[at + 2] >= 'a' && text[at + 2] <= 'z') ||
+                             (text[at + 2] >= 'A' && text[at + 2] <= 'Z'));
+        if (endTag || (text.substr(at, 2) == "<?" && text.substr(at, 5) != "<?xml"))
+            return true;
         const std::size_t end = declarationEnd(text, at);
         if (end == npos)
             return false;
@@ -261,7 +291,7 @@ bool stringIsHtmlFile(std::string_view text)
 bool isHtmlDocument(std::string_view text)
 {
     bool html = false, htmlEnd = false, head = false, headEnd = false;
-    HtmlTokens tokens(text);
+    HtmlTokens tokens = pageTokens(text);
     while (tokens.next()) {
         const HtmlToken& tag = tokens.token();
         const bool start = tag.kind == HtmlToken::Kind::StartTag, end = tag.kind == HtmlToken::Kind::EndTag;
@@ -283,7 +313,7 @@ bool isHtmlDocument(std::string_view text)
 
 std::optional<StyleElement> findStyleElement(std::string_view html)
 {
-    HtmlTokens tokens(html);
+    HtmlTokens tokens = pageTokens(html);
     while (tokens.next()) {
         const HtmlToken& tag = tokens.token();
         if (tag.kind != HtmlToken::Kind::StartTag || !tag.isNamed("style"))
@@ -303,8 +333,7 @@ std::optional<StyleElement> findStyleElement(std::string_view html)
 std::string getStyleFromHtmlDocument(std::string_view html)
 {
     const auto element = findStyleElement(html);
-    return element ? std::string(html.substr(element->contentStart, element->contentEnd - element->contentStart))
-                   : std::string();
+    return element ? std::string(element->content(html)) : std::string();
 }
 
 std::optional<std::string> makeStyleHeader(std::string_view styleSheetText)
@@ -317,7 +346,7 @@ std::optional<std::string> makeStyleHeader(std::string_view styleSheetText)
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element)
 {
     const std::string_view lineEnd = lineEndOf(html);
-    if (const auto style = findStyleElement(html)) {
+    if (const auto style = findStyleElement(html); style && style->hasEndTag) {
         // The frame and the blanks in front of the element that an earlier save put there go
         // with the element they framed, so that saving again and again adds nothing. A lone
         // carriage return in the frame's place is the frame of older saves, which framed the
@@ -364,12 +393,13 @@ std::optional<std::string> putIntoHtmlHead(std::string_view html, std::string_vi
 
 bool hasHtmlTag(std::string_view html, std::string_view name) { return findTag(html, name).has_value(); }
 
-std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText)
+std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText,
+                                                         bool takenFromPage)
 {
-    if (!endsNoStyleElement(styleSheetText))
+    if (!isPage(html) || !endsNoStyleElement(styleSheetText))
         return std::nullopt;
     const auto style = findStyleElement(html);
-    if (!style)
+    if (!style || (!style->hasEndTag && !takenFromPage))
         return putStyleIntoHtmlDocument(html, foundation::substitute(getBlankStyleElement(), {styleSheetText}));
     // Only the element's content changes: its start tag keeps what the page's author wrote there
     // (a media, a type, a nonce), and its end tag and all around it stay as they are.
@@ -385,7 +415,7 @@ std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, 
 
 std::string deleteStyleLinkFromHtmlDocument(std::string_view html)
 {
-    HtmlTokens tokens(html);
+    HtmlTokens tokens = pageTokens(html);
     while (tokens.next()) {
         const HtmlToken& tag = tokens.token();
         if (tag.kind != HtmlToken::Kind::StartTag || !tag.isNamed("link") || !linksStyleSheet(tag))
@@ -409,10 +439,8 @@ std::string makeStyleLinkElement(std::string_view htmlPath, std::string_view sty
 std::optional<std::string> linkPageToStyleSheet(std::string_view html, std::string_view htmlPath,
                                                 std::string_view styleSheetPath)
 {
-    if (!stringIsHtmlFile(html)) {
-        foundation::setLastError("Not an HTML Document");
+    if (!isPage(html))
         return std::nullopt;
-    }
     return putStyleIntoHtmlDocument(deleteStyleLinkFromHtmlDocument(html),
                                     makeStyleLinkElement(htmlPath, styleSheetPath));
 }

@@ -29,8 +29,10 @@ const std::string& getEmptyStyleDeclaration();
 // Whether the text is an HTML document: after a byte-order mark, white space, HTML comments and a
 // doctype or an XML declaration, its first tag is the start tag of an HTML element (<html>, <head>,
 // <meta>, <title>, <p>, ...; any case, with or without attributes), or its doctype is HTML's
-// ("<!DOCTYPE html", any case). A style sheet that names '<html>' in a comment or a selector is
-// none, nor one that begins with "<!--" and CSS.
+// ("<!DOCTYPE html", any case), or there stands what no style sheet begins with: an end tag, or a
+// processing instruction other than XML's declaration ("<?php ...", which ends at its first ">"
+// as in a browser). A style sheet that names '<html>' in a comment or a selector is none, nor one
+// that begins with "<!--" and CSS.
 bool stringIsHtmlFile(std::string_view text);
 
 // Whether the text is an HTML document: an <html> tag and either </html>, or both a <head> tag
@@ -47,19 +49,26 @@ struct StyleElement {
     std::size_t contentEnd;
     std::size_t end;
     bool hasEndTag;
+
+    // Its content in the page it was found in.
+    std::string_view content(std::string_view html) const
+    {
+        return html.substr(contentStart, contentEnd - contentStart);
+    }
 };
 std::optional<StyleElement> findStyleElement(std::string_view html);
 
 // The content of the page's STYLE element, exactly as it stands; the empty text when there is none.
 std::string getStyleFromHtmlDocument(std::string_view html);
 
-// The STYLE element holding a style sheet. Fails when the style sheet's text holds "</style"
-// (any case), which would end the element early and spill the rest into the page.
+// The STYLE element holding a style sheet. Fails when the style sheet's text holds the element's
+// end tag ("</style", any case, before white space, "/", ">" or the sheet's end), which would end
+// the element early and spill the rest into the page.
 std::optional<std::string> makeStyleHeader(std::string_view styleSheetText);
 
 // The HTML text with `element` in place of its STYLE element (from its "<" through its end tag's
-// ">", or to the end of the page when it has no end tag), on lines of its own; without a STYLE
-// element, `element` goes right after the <head> tag (any case, with or without attributes), or, in
+// ">"), on lines of its own; without a STYLE element, or when it has no end tag and so holds the
+// rest of the page, which stays, `element` goes right after the <head> tag (any case, with or without attributes), or, in
 // an HTML document without one, after the title, meta, link and base elements it begins with,
 // before its first content. The element and the line ends around it are written in the page's line
 // ends (CR LF or LF as its first line end, a lone CR in a page of lone CRs, LF in a page of none).
@@ -80,8 +89,13 @@ bool hasHtmlTag(std::string_view html, std::string_view name);
 // What saving an embedded style sheet and the Embed command write into the HTML document: the
 // style sheet as the content of its STYLE element, in the page's line ends, the element's tags and
 // everything else kept as they are; in a page without a STYLE element, the element that
-// makeStyleHeader makes, put in as putStyleIntoHtmlDocument puts it. Fails as they fail.
-std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText);
+// makeStyleHeader makes, put in as putStyleIntoHtmlDocument puts it. A STYLE element without its
+// end tag holds the rest of the page: only the style sheet `takenFromPage`, read from there, goes
+// back there; any other goes into a new element as putStyleIntoHtmlDocument puts it, and the page
+// keeps every byte. Fails as they fail, and, with the reason "Not an HTML Document", in a text that
+// is no HTML document (stringIsHtmlFile): a style sheet may name '<head>' or '<style>' in a comment.
+std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, std::string_view styleSheetText,
+                                                         bool takenFromPage);
 
 // The HTML text without its first LINK element that links a style sheet (rel holding
 // "stylesheet"), replaced by a line end of the page's. LINK elements of any other kind stay, and so

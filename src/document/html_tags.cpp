@@ -38,15 +38,6 @@ bool startsEndTagOf(std::string_view html, std::size_t at, std::string_view name
     return startsTag(html, at, "</", name);
 }
 
-// One past the comment whose "<!--" stands at `open`; npos when the page ends inside it. "-->" or
-// "--!>" ends a comment, and "<!-->" and "<!--->" are whole ones.
-std::size_t commentEnd(std::string_view html, std::size_t open)
-{
-    const std::size_t dashes = html.find("-->", open + 2);
-    const std::size_t bang = html.find("--!>", open + 4);
-    return std::min(dashes == npos ? npos : dashes + 3, bang == npos ? npos : bang + 4);
-}
-
 // Where the text of the element named `name` that begins at `from` ends: the "<" of its end tag;
 // npos when the page ends first.
 std::size_t textEnd(std::string_view html, std::size_t from, std::string_view name)
@@ -109,6 +100,13 @@ std::size_t scriptEnd(std::string_view html, std::size_t from)
 
 } // namespace
 
+std::size_t htmlCommentEnd(std::string_view html, std::size_t open)
+{
+    const std::size_t dashes = html.find("-->", open + 2);
+    const std::size_t bang = html.find("--!>", open + 4);
+    return std::min(dashes == npos ? npos : dashes + 3, bang == npos ? npos : bang + 4);
+}
+
 bool HtmlToken::isNamed(std::string_view lower) const { return foundation::equalsIgnoringAsciiCase(name, lower); }
 
 std::string_view HtmlToken::attribute(std::string_view lower) const
@@ -120,6 +118,44 @@ std::string_view HtmlToken::attribute(std::string_view lower) const
 }
 
 bool HtmlTokens::next()
+{
+    while (nextToken()) {
+        if (!passesOver()) {
+            enterText();
+            return true;
+        }
+        // A template's contents are HTML, whose elements hold their text as anywhere else.
+        if (inertElement_.empty() || foundation::equalsIgnoringAsciiCase(inertElement_, "template"))
+            enterText();
+    }
+    return false;
+}
+
+bool HtmlTokens::passesOver()
+{
+    if (!passOverInert_)
+        return false;
+    const bool start = token_.kind == HtmlToken::Kind::StartTag, end = token_.kind == HtmlToken::Kind::EndTag;
+    if (inertDepth_ == 0) {
+        if (start && (token_.isNamed("template") || token_.isNamed("math") || token_.isNamed("select"))) {
+            inertElement_ = token_.name;
+            inertDepth_ = 1;
+        }
+        return false;
+    }
+    if (!foundation::equalsIgnoringAsciiCase(token_.name, inertElement_))
+        return true;
+    if (start && !token_.isNamed("select"))
+        ++inertDepth_;
+    else if (end && --inertDepth_ == 0) {
+        // Its end tag is the page's again.
+        inertElement_ = {};
+        return false;
+    }
+    return true;
+}
+
+bool HtmlTokens::nextToken()
 {
     if (content_ != Content::Markup)
         return endText();
@@ -134,7 +170,7 @@ bool HtmlTokens::next()
             break;
         }
         if (html_.compare(open, 4, "<!--") == 0) {
-            const std::size_t end = commentEnd(html_, open);
+            const std::size_t end = htmlCommentEnd(html_, open);
             return readComment(open, end, end != npos);
         }
         if (c == '/' && open + 2 < html_.size() && isAsciiLetter(html_[open + 2])) {
@@ -218,20 +254,24 @@ bool HtmlTokens::readTag(std::size_t open, std::size_t nameStart, HtmlToken::Kin
     }
     token_.closed = true;
     token_.end = at_ = i + 1;
-    if (kind == HtmlToken::Kind::StartTag) {
-        // What a browser reads as text up to the element's own end tag, whatever it holds.
-        static constexpr std::string_view textElements[] = {"style",  "title",   "textarea", "xmp",
-                                                            "iframe", "noembed", "noframes", "noscript"};
-        if (token_.isNamed("script"))
-            content_ = Content::ScriptData;
-        else if (token_.isNamed("plaintext"))
-            content_ = Content::PlainText;
-        else if (std::any_of(std::begin(textElements), std::end(textElements),
-                             [&](std::string_view name) { return token_.isNamed(name); }))
-            content_ = Content::RawText;
-        textOf_ = token_.name;
-    }
     return true;
+}
+
+void HtmlTokens::enterText()
+{
+    if (token_.kind != HtmlToken::Kind::StartTag || !token_.closed)
+        return;
+    // What a browser reads as text up to the element's own end tag, whatever it holds.
+    static constexpr std::string_view textElements[] = {"style",  "title",   "textarea", "xmp",
+                                                        "iframe", "noembed", "noframes", "noscript"};
+    if (token_.isNamed("script"))
+        content_ = Content::ScriptData;
+    else if (token_.isNamed("plaintext"))
+        content_ = Content::PlainText;
+    else if (std::any_of(std::begin(textElements), std::end(textElements),
+                         [&](std::string_view name) { return token_.isNamed(name); }))
+        content_ = Content::RawText;
+    textOf_ = token_.name;
 }
 
 bool HtmlTokens::endText()

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "document/css_style_sheet.h"
+#include "document/file_form.h"
 #include "foundation/alerts.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/kel_error_handler.h"
@@ -306,6 +307,88 @@ TEST_F(StyleSheetDocument, AStyleElementWithoutItsEndTagIsToldOfAndSavedWhereItS
     EXPECT_TRUE(alerts.shown.empty());
 }
 
+// Pages of every shape opened and saved as the user opens and saves them: the sheet is what the
+// page's own STYLE element holds and nothing else of the page, only that content changes, and the
+// page reads back to the same statements and saves to the same bytes.
+TEST_F(StyleSheetDocument, APageOfAnyShapeKeepsAllButItsSheet)
+{
+    struct Case {
+        std::string before, style, after; // the page: its STYLE element's content and what surrounds it
+        std::vector<std::string> statements;
+    };
+    const std::vector<std::string> red = {"p\r\n{color: red}"};
+    const Case cases[] = {
+        // An element without its end tag holds the rest of the page, and nothing before it.
+        {"<!-- TODO: fix the { in the old menu -->\n<style>", "p {color: red}", "", red},
+        {"<html {/*><style>", "p {}", "", {"p\r\n{}"}},
+        {"<p title='don\"t'>it's <style>", "p {font-family: \"A  B\"}", "", {"p\r\n{font-family: \"A  B\"}"}},
+        // What a page may begin with.
+        {"<?php if ($count > 1) { ?>\n<p>Many</p>\n<?php } ?>\n<style>", "p {color: red}", "</style>\n", red},
+        {"</div>\n<style>", "p {color: red}", "</style>\n<p>x", red},
+        {"<!-->\n<title>T</title>\n<style>", "p {color: red}", "</style>", red},
+        // A STYLE element in a template's contents applies to nothing.
+        {"<html><template><style>:host {a: b}</style></template><head><style>", "p {color: red}", "</style></head>",
+         red},
+        // "</styles>" ends no STYLE element.
+        {"<style>", "a::after {content: \"</styles>\"}", "</style>", {"a::after\r\n{content: \"</styles>\"}"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        const auto sheet = opened("page.html", c.before + c.style + c.after);
+        EXPECT_EQ(alerts.shown.front(), "2: " + reason("Open HTML Document?"));
+        EXPECT_EQ(printed(*sheet), c.statements);
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        std::string content = "\n     " + header + " {0 0 451 409 } */\n";
+        for (const std::string& statement : c.statements)
+            content += "\n" + withLineEnds(statement, "\n") + "\n";
+        const std::string saved = read(path("page.html"));
+        EXPECT_EQ(saved, c.before + content + "    " + c.after);
+
+        const auto again = opened("page.html", saved);
+        EXPECT_EQ(printed(*again), c.statements);
+        again->makeDirty();
+        ASSERT_TRUE(again->save());
+        EXPECT_EQ(read(path("page.html")), saved);
+        alerts.shown.clear();
+    }
+}
+
+// A STYLE element without its end tag (a misspelt "</stlye>") holds the rest of the page, as in a
+// browser, and only the style sheet read from it goes there: another one, embedded, saved or linked
+// into the page, goes into the head beside it, and the page keeps every byte.
+TEST_F(StyleSheetDocument, ASheetFromElsewhereLeavesAStyleElementWithoutItsEndTagAsItStands)
+{
+    const std::string rest = "<title>T</title><style>p {color: red}</stlye></head>\n<body><p>Hello</p></body></html>\n";
+    const std::string open = "<html><head>" + rest;
+    const std::string notClosed = "0: " + reason("Style Element Not Closed");
+    const auto sheet = opened("site.css", "P {a: b}");
+    dialogs.chosen.push_back(write("page.html", open));
+    ASSERT_TRUE(sheet->embedStyleSheet());
+    EXPECT_EQ(read(path("page.html")),
+              "<html><head>\n <STYLE TYPE=\"text/css\">\n     P\n{a: b}\n    </STYLE>\n" + rest);
+    EXPECT_EQ(alerts.shown, std::vector<std::string>{notClosed});
+
+    alerts.shown.clear();
+    const auto fromPage = opened("other.html", "<html><head><style>P {a: b}</style></head></html>");
+    alerts.shown.clear();
+    dialogs.chosen.push_back(write("page.html", open));
+    ASSERT_TRUE(fromPage->saveAs());
+    const std::string saved = read(path("page.html"));
+    EXPECT_TRUE(saved.starts_with("<html><head>\n <STYLE TYPE=\"text/css\">\n     " + header)) << saved;
+    EXPECT_TRUE(saved.ends_with("\nP\n{a: b}\n    </STYLE>\n" + rest)) << saved;
+    EXPECT_EQ(alerts.shown, std::vector<std::string>{notClosed});
+    // Saved again, the sheet goes into its own element.
+    fromPage->makeDirty();
+    ASSERT_TRUE(fromPage->save());
+    EXPECT_EQ(read(path("page.html")), saved);
+
+    dialogs.chosen.push_back(write("page.html", open));
+    ASSERT_TRUE(sheet->linkToStyleSheet());
+    EXPECT_EQ(read(path("page.html")),
+              "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">\n\n" + rest);
+}
+
 TEST_F(StyleSheetDocument, WhatAStyleElementLeavesOpenIsClosedWhereTheElementEnds)
 {
     // Found by the fuzz entry point: a comment, string or block that the style element leaves open
@@ -339,7 +422,7 @@ TEST_F(StyleSheetDocument, SavingIntoAnHtmlDocumentThatCannotTakeTheSheetChanges
         std::string reason;
     };
     const Case cases[] = {
-        {"P {a: b}", "P {a: b}", reason("HTML Document Has No Head")},
+        {"P {a: b}", "P {a: b}", reason("Page Style Sheet Into Page")},
         {page, ".x::after { content: \"</style>\" }", reason("Style Sheet Holds Style End Tag")},
     };
     for (const auto& c : cases) {
@@ -353,6 +436,35 @@ TEST_F(StyleSheetDocument, SavingIntoAnHtmlDocumentThatCannotTakeTheSheetChanges
         EXPECT_TRUE(sheet->isDirty());
         EXPECT_EQ(read(path("page.html")), c.onDisk);
     }
+}
+
+// Save As puts a page's style sheet only into another page: a style sheet whose comment names
+// '<head>' or '<style>' once took an element into that comment.
+TEST_F(StyleSheetDocument, SaveAsPutsAPagesSheetOnlyIntoAPage)
+{
+    const auto sheet = opened("page.html", page);
+    sheet->makeDirty();
+    const std::string css = "/* paste into the <head> of every page, or into <style></style> */\nP {a: b}\n";
+    for (const std::string& chosen : {write("site.css", css), path("new.html")}) {
+        SCOPED_TRACE(chosen);
+        alerts.shown.clear();
+        dialogs.chosen.push_back(chosen);
+        EXPECT_FALSE(sheet->saveAs());
+        EXPECT_EQ(alerts.shown,
+                  (std::vector<std::string>{message("Can't Save Style Sheet", reason("Page Style Sheet Into Page"))}));
+        EXPECT_EQ(sheet->getFile().getFileSpecification(), path("page.html"));
+        EXPECT_TRUE(sheet->isDirty());
+    }
+    EXPECT_EQ(read(path("site.css")), css);
+    EXPECT_FALSE(fs::exists(path("new.html")));
+    EXPECT_EQ(read(path("page.html")), page);
+
+    dialogs.chosen.push_back(write("other.html", "<html><head></head></html>"));
+    ASSERT_TRUE(sheet->saveAs());
+    const std::string other = read(path("other.html"));
+    EXPECT_TRUE(other.starts_with("<html><head>\n <STYLE TYPE=\"text/css\">\n     " + header)) << other;
+    EXPECT_TRUE(other.ends_with("</STYLE>\n</head></html>")) << other;
+    EXPECT_FALSE(sheet->isDirty());
 }
 
 const std::string arrow = "\xE2\x86\x92"; // U+2192, which windows-1252 lacks
@@ -833,16 +945,19 @@ TEST_F(StyleSheetDocument, EmbeddingWritesTheSheetWithoutItsHeaderIntoTheChosenD
         read(path("styled.html")),
         "<!-- <style>old</style> --><html><head><style media=\"print\">\n     P\n{a: b}\n    </style></head></html>");
 
-    // Cancelled: nothing; a file that is no page and has neither STYLE nor head: a message, and the
-    // file as it was.
+    // Cancelled: nothing; a file that is no page, whatever its text names: a message, and the file
+    // as it was.
     EXPECT_FALSE(sheet->embedStyleSheet());
     EXPECT_TRUE(alerts.shown.empty());
-    write("bare.html", "no head, no tags");
-    dialogs.chosen.push_back(path("bare.html"));
-    EXPECT_FALSE(sheet->embedStyleSheet());
-    EXPECT_EQ(alerts.shown,
-              (std::vector<std::string>{message("Can't Embed Style Sheet", reason("HTML Document Has No Head"))}));
-    EXPECT_EQ(read(path("bare.html")), "no head, no tags");
+    for (const std::string text : {"no head, no tags", "/* paste into <head> */\nP {a: b}\n"}) {
+        alerts.shown.clear();
+        write("bare.html", text);
+        dialogs.chosen.push_back(path("bare.html"));
+        EXPECT_FALSE(sheet->embedStyleSheet());
+        EXPECT_EQ(alerts.shown,
+                  (std::vector<std::string>{message("Can't Embed Style Sheet", reason("Not an HTML Document"))}));
+        EXPECT_EQ(read(path("bare.html")), text);
+    }
 }
 
 TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
@@ -856,6 +971,26 @@ TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)
     EXPECT_EQ(read(path("pages/page.html")),
               "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"../site.css\">\n\n"
               "<link rel=\"icon\" href=\"i.png\">\n</head></html>");
+
+    // A STYLE element of the page's own that holds rules goes only when the user says so.
+    const std::string styled = "<html><head><style>\np {color: red}\n</style></head></html>";
+    for (const std::string answer : {"No", "Cancel", "Yes"}) {
+        alerts.shown.clear();
+        alerts.answer = answer;
+        dialogs.chosen.push_back(write("styled.html", styled));
+        EXPECT_EQ(sheet->linkToStyleSheet(), answer == "Yes");
+        EXPECT_EQ(alerts.shown,
+                  (std::vector<std::string>{
+                      "2: " + foundation::substitute(reason("Replace Style Element?"), {"styled.html"})}));
+        EXPECT_EQ(read(path("styled.html")),
+                  answer == "Yes"
+                      ? "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">\n\n</head></html>"
+                      : styled);
+    }
+    alerts.shown.clear();
+    dialogs.chosen.push_back(write("empty.html", "<html><head><style>\n</style></head></html>"));
+    ASSERT_TRUE(sheet->linkToStyleSheet());
+    EXPECT_TRUE(alerts.shown.empty());
 
     struct Case {
         std::string sheetFile; // "" for a style sheet never saved

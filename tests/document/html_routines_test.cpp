@@ -54,6 +54,16 @@ TEST_F(HtmlRoutines, RecognisesHtmlByItsFirstTagOrItsDoctype)
         {"<Body\tclass=x>", true},
         {"<br/>", true},
         {"\xEF\xBB\xBF<!-- saved from url=(0014)about:internet -->\r\n<h1>x</h1>", true},
+        // What no style sheet begins with: a processing instruction, which ends at its first ">",
+        // or an end tag; comments end where a browser ends them.
+        {"<?php if ($count > 1) { ?>\n<p>Many</p>\n<?php } ?>\n<style>p {color: red}</style>\n", true},
+        {"<?= $header ?>", true},
+        {"</div>\n<p>x</p>", true},
+        {"<!-->\n<title>T</title>", true},
+        {"<!--->\n<p>x", true},
+        {"<!-- a --!><!x y><p>x", true},
+        {"<!-->p {a: b}", false},
+        {"<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">", false},
         {"<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\">\n<svg>", false},
         {"<svg xmlns=\"http://www.w3.org/2000/svg\"><style>P {a: b}</style>", false},
         {"<headline>", false},
@@ -127,8 +137,10 @@ TEST_F(HtmlRoutines, ReplacesTheFirstStyleElementOrPutsOneIntoTheHead)
         {"<html><head><title>t</title></head>", "<html><head>\n" + lfStyleElement + "\n<title>t</title></head>"},
         {"<HTML><HEAD profile=\"p\"><TITLE>t</TITLE>",
          "<HTML><HEAD profile=\"p\">\n" + lfStyleElement + "\n<TITLE>t</TITLE>"},
-        // A STYLE element without its end tag holds the rest of the page, which the new one replaces.
-        {"<head><style>open</head>", "<head>\n" + lfStyleElement + "\n"},
+        // A STYLE element without its end tag holds the rest of the page, which stays: the new one
+        // goes into the head before it.
+        {"<head><style>open</stlye></head><p>x", "<head>\n" + lfStyleElement + "\n<style>open</stlye></head><p>x"},
+        {"<!DOCTYPE html><style>open", "<!DOCTYPE html>\n" + lfStyleElement + "\n<style>open"},
         {"<head><style-sheet>a</style-sheet><style>old</style>",
          "<head><style-sheet>a</style-sheet>\n" + lfStyleElement + "\n"},
         // Without a <head> tag, the element goes where a browser's head ends: after the title,
@@ -154,26 +166,42 @@ TEST_F(HtmlRoutines, ReplacesTheFirstStyleElementOrPutsOneIntoTheHead)
     }
 }
 
-TEST_F(HtmlRoutines, FailsWithAReasonInATextThatIsNoPageAndHasNeitherStyleNorHead)
+// A style sheet that names the tags in a comment takes no element there.
+TEST_F(HtmlRoutines, FailsWithAReasonInATextThatIsNoPage)
 {
     for (const std::string html : {"", "P {a: b}", "<!-- <p> --> P {a: b}"}) {
         foundation::clearErrorHandler();
         EXPECT_FALSE(putStyleIntoHtmlDocument(html, styleElement)) << html;
         EXPECT_EQ(foundation::getLastError(), foundation::getMessage("HTML Document Has No Head"));
-        EXPECT_FALSE(embedStyleSheetInHtmlDocument(html, "P {a: b}"));
+    }
+    for (const std::string html :
+         {"", "P {a: b}", "<!-- <p> --> P {a: b}", "/* into <head> */ P {a: b}", "/* <style>x</style> */ P {a: b}"}) {
+        foundation::clearErrorHandler();
+        EXPECT_FALSE(embedStyleSheetInHtmlDocument(html, "P {a: b}", false));
+        EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Not an HTML Document"));
     }
 }
 
 TEST_F(HtmlRoutines, MakesTheStyleElementAndRefusesAStyleSheetThatWouldCloseIt)
 {
     EXPECT_EQ(makeStyleHeader("P {a: b}"), styleElement);
-    EXPECT_EQ(embedStyleSheetInHtmlDocument("<head></head>", "P {a: b}"), "<head>\n" + lfStyleElement + "\n</head>");
+    EXPECT_EQ(embedStyleSheetInHtmlDocument("<head></head>", "P {a: b}", false),
+              "<head>\n" + lfStyleElement + "\n</head>");
 
-    for (const std::string sheet : {"P {content: \"</style>\"}", "/* </STYLE */"}) {
+    // Only "</style" before white space, "/" or ">" ends the element, and the end of the sheet is
+    // followed by a line end.
+    for (const std::string sheet :
+         {"P {content: \"</style>\"}", "/* </STYLE */", "/* </style/ */", "/* </style\t*/", "P {} /* </Style"}) {
         foundation::clearErrorHandler();
         EXPECT_FALSE(makeStyleHeader(sheet)) << sheet;
         EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Style Sheet Holds Style End Tag"));
-        EXPECT_FALSE(embedStyleSheetInHtmlDocument("<head></head>", sheet));
+        EXPECT_FALSE(embedStyleSheetInHtmlDocument("<head></head>", sheet, false));
+    }
+    for (const std::string sheet : {"P {content: \"</styles>\"}", "/* </style-x */", "/* </STYLE1 </stylesheet> */"}) {
+        EXPECT_TRUE(makeStyleHeader(sheet)) << sheet;
+        const auto page = embedStyleSheetInHtmlDocument("<head></head>", sheet, false);
+        ASSERT_TRUE(page) << sheet;
+        EXPECT_EQ(getStyleFromHtmlDocument(*page), "\n     " + sheet + "\n    ");
     }
 }
 
@@ -216,9 +244,22 @@ TEST_F(HtmlRoutines, APageKeepsAllButTheContentOfTheStyleElementABrowserFinds)
          "<script><!--\ndocument.write(\"<script>f()</script>\");\n<style>x {}</style>\n//--></script>"
          "<style>" +
              lf + "</style>"},
+        // A template's contents, MathML and a SELECT element are no part of the page a browser
+        // styles: a STYLE element there applies to nothing. An SVG one applies to the page.
+        {"<html><template id=t><style>:host {color: red}</style><template></template><style>x {}</style></TEMPLATE>"
+         "<head><style>q {}</style></head>",
+         "q {}",
+         "<html><template id=t><style>:host {color: red}</style><template></template><style>x {}</style></TEMPLATE>"
+         "<head><style>" +
+             lf + "</style></head>"},
+        {"<p><math><style></math><select><style>x {}</select><style>q {}</style>", "q {}",
+         "<p><math><style></math><select><style>x {}</select><style>" + lf + "</style>"},
+        {"<head></head><template><style>x {}</style>", "",
+         "<head>\n" + savedElement("\n") + "\n</head><template><style>x {}</style>"},
+        {"<p><svg><style>circle {}</style></svg>", "circle {}", "<p><svg><style>" + lf + "</style></svg>"},
         // Comments end where a browser ends them.
-        {"<!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>q {}</style>", "q {}",
-         "<!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>" + lf + "</style>"},
+        {"<html><!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>q {}</style>", "q {}",
+         "<html><!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>" + lf + "</style>"},
         {"<head>< style>x {}</style></head>", "", "<head>\n" + savedElement("\n") + "\n< style>x {}</style></head>"},
         // The start and end tags stay as written: what the start tag says still holds.
         {"<head><style media=\"print\" title=\"a>b\" nonce=x>q {}</STYLE foo=\">\">\n</head>", "q {}",
@@ -250,12 +291,17 @@ TEST_F(HtmlRoutines, APageKeepsAllButTheContentOfTheStyleElementABrowserFinds)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         EXPECT_EQ(getStyleFromHtmlDocument(c.page), c.style);
-        const auto saved = embedStyleSheetInHtmlDocument(c.page, printedSheet);
+        const auto saved = embedStyleSheetInHtmlDocument(c.page, printedSheet, true);
         ASSERT_TRUE(saved);
         EXPECT_EQ(*saved, c.saved);
         // Saved again, as every save does, the page changes no more.
-        EXPECT_EQ(embedStyleSheetInHtmlDocument(*saved, printedSheet), *saved);
+        EXPECT_EQ(embedStyleSheetInHtmlDocument(*saved, printedSheet, true), *saved);
     }
+
+    // A style sheet taken from elsewhere goes beside an element without its end tag.
+    EXPECT_EQ(
+        embedStyleSheetInHtmlDocument("<html><head><style>p {}\n</head><body>x</body></html>", printedSheet, false),
+        "<html><head>\n" + savedElement("\n") + "\n<style>p {}\n</head><body>x</body></html>");
 
     // An end tag that the page's end cuts off still ends the content; "</style" and nothing after
     // it is text.
@@ -289,6 +335,8 @@ TEST_F(HtmlRoutines, DeletesOnlyALinkToAStyleSheet)
         {"<link href=\"a.css\" rel=\"preload\"><link rel=\"stylesheets\">",
          "<link href=\"a.css\" rel=\"preload\"><link rel=\"stylesheets\">"},
         {"<p>no links</p>", "<p>no links</p>"},
+        {"<template><link rel=stylesheet href=t.css></template><link rel=stylesheet href=a.css>",
+         "<template><link rel=stylesheet href=t.css></template>\n"},
         // Only a LINK element a browser finds, and all of it.
         {"<!-- <link rel=stylesheet href=old.css> --><script>'<link rel=stylesheet>'</script>"
          "<link rel=stylesheet title=\"a>b\" href=a.css><p>",

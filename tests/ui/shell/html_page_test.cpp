@@ -87,11 +87,11 @@ TEST_F(HtmlPageTest, APageOpensAsOneAndOnlyItsStyleChangesInItsOwnLineEnds)
 
 // The page's own STYLE element is the one that changes, as a browser finds it; its start tag stays
 // as written, and so does every byte around its content, whatever the page looks like.
+const std::string notClosed = "The STYLE element of this HTML document has no end tag: as in a browser, its style "
+                              "sheet runs to the end of the document, and saving writes the style sheet there.";
+
 TEST_F(HtmlPageTest, AValueChangedIsSavedIntoTheStyleElementABrowserFindsAndNowhereElse)
 {
-    const std::string notClosed = "The STYLE element of this HTML document has no end tag: as in a browser, its "
-                                  "style sheet runs to the end of the document, and saving writes the style sheet "
-                                  "there.";
     struct Case {
         const char* what;
         std::string before, style, after; // the page: what stands around the STYLE element's content
@@ -163,6 +163,66 @@ TEST_F(HtmlPageTest, TheNoteOfAStyleElementWithoutItsEndTagIsAnsweredWithOK)
     EXPECT_EQ(icon, "Note");
     EXPECT_EQ(buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(item("The Selectors").getItemList(), std::vector<std::string>{"h1"});
+}
+
+// The page keeps every byte after a STYLE element without its end tag (a misspelt "</stlye>"):
+// Embed In puts the style sheet into a new element after <head>, and says why.
+TEST_F(HtmlPageTest, EmbedInLeavesAStyleElementWithoutItsEndTagAsItStandsAndSaysSo)
+{
+    open("p {color: red}");
+    const std::string rest =
+        "<title>T</title><style>h1 {color: blue}</stlye></head>\n<body><p>Hello</p></body></html>\n";
+    const std::string page = writeFile("page.html", "<html><head>" + rest);
+    std::string said;
+    answerOpenDialog(page);
+    answerAlert(said);
+    ShellTest::choose("Embed in");
+    EXPECT_EQ(said, notClosed);
+    EXPECT_EQ(read(page), "<html><head>\n <STYLE TYPE=\"text/css\">\n     p\n{color: red}\n    </STYLE>\n" + rest);
+}
+
+// Save As puts a page's style sheet only into a page: neither onto a style sheet, whose comment
+// names '<head>', nor into a new file.
+TEST_F(HtmlPageTest, APagesStyleSheetIsSavedOnlyIntoAPage)
+{
+    const std::string page = writeFile("page.html", "<html><head><style>h1 {color: red}</style></head></html>\n");
+    openPage(page);
+    const std::string css = "/* paste into the <head> of every page */\np {color: blue}\n";
+    const std::string site = writeFile("site.css", css);
+    const std::string fresh = folder.filePath("new.html").toStdString();
+    for (const std::string& chosen : {site, fresh}) {
+        SCOPED_TRACE(chosen);
+        answerSaveDialog(chosen);
+        std::string said;
+        answerAlert(said);
+        ShellTest::choose("Save As");
+        EXPECT_EQ(said, "Vellicor can't save the selected style sheet because a style sheet taken from an HTML "
+                        "document is saved only into an HTML document, and this file is not one.");
+        EXPECT_EQ(windowTitles(), std::vector<std::string>{"page.html"});
+    }
+    EXPECT_EQ(read(site), css);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(fresh)));
+}
+
+// Link To replaces the page's own STYLE element: one that holds rules goes only when the user says
+// so.
+TEST_F(HtmlPageTest, LinkToAsksBeforeTheLinkReplacesThePagesOwnRules)
+{
+    open("p {color: red}");
+    const std::string styled = "<html><head><style>\nh1 {color: blue}\n</style></head><body>x</body></html>\n";
+    const std::string page = writeFile("page.html", styled);
+    for (const std::string button : {"No", "Yes"}) {
+        std::string said;
+        answerOpenDialog(page);
+        answerQuestion(said, button);
+        ShellTest::choose("Link to");
+        EXPECT_EQ(said, "The STYLE element of page.html holds rules of its own, which linking the page to this style "
+                        "sheet replaces. Do you want to replace them?");
+        EXPECT_EQ(read(page), button == "No" ? styled
+                                             : "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">"
+                                               "\n\n</head><body>x</body></html>\n");
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    }
 }
 
 } // namespace

@@ -46,16 +46,6 @@ protected:
         ASSERT_TRUE(spinUntil([&] { return list->hasFocus(); }, 2000));
         choose("Paste");
     }
-    // Answers the next question with the button, noting its text.
-    static void answerQuestion(std::string& text, const std::string& button)
-    {
-        platform::modal_answers::expect(snapshotThen("question", [&text, button](QWidget& shown) {
-            platform::Window* question = platform::windowOf(&shown);
-            ASSERT_TRUE(question);
-            text = question->findWindowItem("Verify Text").getValue();
-            question->findWindowItem(button).click();
-        }));
-    }
 };
 
 TEST_F(OwnEncodingTest, APastedRuleIsShownAndSavedInTheSheetsOwnEncoding)

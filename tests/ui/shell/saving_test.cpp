@@ -52,30 +52,6 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    // Answers the next question with the button, noting its text.
-    static void answerQuestion(std::string& text, const std::string& button)
-    {
-        platform::modal_answers::expect(test::snapshotThen("question", [&text, button](QWidget& shown) {
-            platform::Window* question = platform::windowOf(&shown);
-            ASSERT_TRUE(question);
-            text = question->findWindowItem("Verify Text").getValue();
-            question->findWindowItem(button).click();
-        }));
-    }
-    // Answers the next save dialog with the path.
-    static void answerSaveDialog(const std::string& path)
-    {
-        platform::modal_answers::expect([path](QWidget& shown) {
-            auto& dialog = dynamic_cast<QFileDialog&>(shown);
-            // Typed as the user types it, into the name field with the focus.
-            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-            QApplication::setActiveWindow(&dialog);
-            name->setFocus();
-            name->selectAll();
-            QTest::keyClicks(name, QString::fromStdString(path));
-            static_cast<QDialog&>(dialog).accept();
-        });
-    }
     // The copies that interrupted saves of site.css kept in the test's folder.
     std::vector<std::string> keptCopies() const
     {

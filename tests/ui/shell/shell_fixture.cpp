@@ -1,8 +1,10 @@
 #include "ui/shell/shell_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 
@@ -114,6 +116,31 @@ void ShellTest::answerSave(const std::string& button)
 }
 
 void ShellTest::answerAlert(std::string& text) { test::answerAlert(text); }
+
+void ShellTest::answerQuestion(std::string& text, const std::string& button)
+{
+    platform::modal_answers::expect(snapshotThen("question", [&text, button](QWidget& shown) {
+        platform::Window* question = platform::windowOf(&shown);
+        ASSERT_TRUE(question);
+        text = question->findWindowItem("Verify Text").getValue();
+        question->findWindowItem(button).click();
+    }));
+}
+
+void ShellTest::answerSaveDialog(const std::string& path)
+{
+    platform::modal_answers::expect([path](QWidget& shown) {
+        auto& dialog = dynamic_cast<QFileDialog&>(shown);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        // Typed as the user types it, into the name field with the focus.
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QApplication::setActiveWindow(&dialog);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QString::fromStdString(path));
+        static_cast<QDialog&>(dialog).accept();
+    });
+}
 
 void ShellTest::answerOpenDialog(const std::optional<std::string>& path)
 {

@@ -47,8 +47,13 @@ protected:
     void answerSave(const std::string& button);
     // Answers the next alert with its only button, noting its text.
     void answerAlert(std::string& text);
+    // Answers the next question with the button, noting its text.
+    static void answerQuestion(std::string& text, const std::string& button);
     // Answers the next open dialog with the path, or cancels it.
     void answerOpenDialog(const std::optional<std::string>& path);
+    // Answers the next save dialog with the path, typed into its name field; a file of that name is
+    // replaced, as when the user confirms it.
+    static void answerSaveDialog(const std::string& path);
 
     QTemporaryDir config;
     QTemporaryDir folder;
