@@ -90,7 +90,7 @@ std::optional<std::string> pageWithSheet(std::string_view html, std::string_view
     const auto sheet = encodedForPage(text, html);
     auto page = sheet ? embedStyleSheetInHtmlDocument(html, *sheet, takenFromPage) : std::nullopt;
     if (const auto style = page && !takenFromPage ? findStyleElement(html) : std::nullopt; style && !style->hasEndTag)
-        foundation::showGenericAlert(foundation::getMessage("Style Element Not Closed"), 0);
+        foundation::showGenericAlert(foundation::getMessage("Style Element Not Closed Beside"), foundation::noteAlert);
     return page;
 }
 

@@ -361,7 +361,7 @@ TEST_F(StyleSheetDocument, ASheetFromElsewhereLeavesAStyleElementWithoutItsEndTa
 {
     const std::string rest = "<title>T</title><style>p {color: red}</stlye></head>\n<body><p>Hello</p></body></html>\n";
     const std::string open = "<html><head>" + rest;
-    const std::string notClosed = "0: " + reason("Style Element Not Closed");
+    const std::string notClosed = "4: " + reason("Style Element Not Closed Beside");
     const auto sheet = opened("site.css", "P {a: b}");
     dialogs.chosen.push_back(write("page.html", open));
     ASSERT_TRUE(sheet->embedStyleSheet());

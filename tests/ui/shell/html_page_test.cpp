@@ -177,7 +177,9 @@ TEST_F(HtmlPageTest, EmbedInLeavesAStyleElementWithoutItsEndTagAsItStandsAndSays
     answerOpenDialog(page);
     answerAlert(said);
     ShellTest::choose("Embed in");
-    EXPECT_EQ(said, notClosed);
+    EXPECT_EQ(said, "The STYLE element of this HTML document has no end tag: as in a browser, its style sheet runs "
+                    "to the end of the document, so Vellicor put the style sheet in a new STYLE element in the head "
+                    "of the document and kept the rest of the document as it was.");
     EXPECT_EQ(read(page), "<html><head>\n <STYLE TYPE=\"text/css\">\n     p\n{color: red}\n    </STYLE>\n" + rest);
 }
 
