@@ -314,6 +314,13 @@ bool CssStyleSheet12::writeDocument()
         char32_t unwritable = 0;
         std::optional<std::string> fileText = getSavedFileText(unwritable);
         const bool inUtf8 = !fileText;
+        if (inUtf8 && !readsCharacters(fileForm_.encoding)) {
+            // Its bytes are kept as they came, unread: there is nothing to convert them from.
+            foundation::setLastErrorMessage(
+                foundation::substitute(foundation::getMessage("Comment Character Not In Encoding"),
+                                       {characterName(unwritable), encodingName(fileForm_.encoding)}));
+            return false;
+        }
         if (inUtf8 && !(fileText = savedTextInUtf8(unwritable)))
             return false;
         if (!writeTextData(file_, *fileText))

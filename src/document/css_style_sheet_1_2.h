@@ -95,7 +95,8 @@ public:
     std::string getSavedText() const;
     // That text as saving writes it into a style-sheet file: in the file's line ends and
     // encoding. std::nullopt when a comment holds a character that the encoding lacks, its code
-    // then in `unwritable`: saving asks whether to save the whole file in UTF-8 instead.
+    // then in `unwritable`: saving asks whether to save the whole file in UTF-8 instead, or, in an
+    // encoding whose characters the program does not read, refuses.
     std::optional<std::string> getSavedFileText(char32_t& unwritable) const;
     // Replaces the statements (and, from a header comment, the targets and the window's place)
     // with what the textual representation holds. For an HTML document, asks whether to edit the
