@@ -197,7 +197,7 @@ std::string CssStyleSheet12::addVellicorComments(std::string_view text) const
     std::optional<Rectangle> window;
     if (window_)
         window = window_->getLocationAndSize();
-    return document::addVellicorComments(text, getTargettedBrowsers(), window, byteOrderMark_);
+    return document::addVellicorComments(text, getTargettedBrowsers(), window, byteOrderMark_, ruleEncoding());
 }
 
 std::string CssStyleSheet12::getSavedText() const
@@ -209,7 +209,7 @@ std::string CssStyleSheet12::getSavedText() const
     // printing adds to a packed file, spares most of the copies of a growing text.
     const std::size_t read = getTextualRepresentation().size();
     return printWithVellicorComments([this](std::string& out) { appendConvertedText(out); }, read + read / 4 + 64,
-                                     getTargettedBrowsers(), window, byteOrderMark_);
+                                     getTargettedBrowsers(), window, byteOrderMark_, ruleEncoding());
 }
 
 std::optional<std::string> CssStyleSheet12::getSavedFileText(char32_t& unwritable) const

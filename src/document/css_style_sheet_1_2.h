@@ -372,6 +372,12 @@ private:
     // Takes a file's bytes as the document's text: in UTF-8, whatever the file's encoding, and
     // its white space folded. The file's form is kept for saving.
     void takeFileText(std::string_view bytes);
+    // The encoding that an @charset rule must name to stand first in the saved file (see
+    // addVellicorComments()); none for a style sheet saved into a page, where the rule says nothing.
+    std::optional<TextEncoding> ruleEncoding() const
+    {
+        return embedded_ ? std::nullopt : std::optional<TextEncoding>(fileForm_.encoding);
+    }
     // Writes the document to its file, recording why when it cannot.
     bool writeDocument();
     // The style-sheet file's text when its encoding cannot hold the text: after the user agreed,

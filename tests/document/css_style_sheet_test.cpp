@@ -541,6 +541,41 @@ TEST_F(StyleSheetDocument, AFileInAnEncodingTheProgramDoesNotReadKeepsItsBytes)
     EXPECT_TRUE(sheet->isDirty());
 }
 
+// Browsers obey an @charset rule only written exactly so at the file's very first byte: the
+// statements hold the characters they show, and no save puts a rule where it would change them.
+TEST_F(StyleSheetDocument, AnAtCharsetRuleCountsOnlyWhereAndAsBrowsersObeyIt)
+{
+    const std::string cafe = "caf\xC3\xA9";
+    const std::string utf8 = "\np:before {content: \"" + cafe + "\"}";
+    const std::string statements = "p:before\n{content: \"" + cafe + "\"}\n\nq:before\n{content: \"\xC3\xA9\"}";
+    struct Case {
+        std::string file, saved;
+    };
+    const Case cases[] = {
+        // Not at the first byte: passed over, and kept after the header.
+        {"\n@charset \"windows-1252\";" + utf8, header + windowless + "@charset \"windows-1252\";\n\n" + statements},
+        // Not written exactly so, or after a byte order mark, which outweighs it: passed over
+        // wherever it stands.
+        {"@charset \"windows-1252\" ;" + utf8, "@charset \"windows-1252\" ;\n\n" + header + windowless + statements},
+        {"@charset 'windows-1252';" + utf8, "@charset 'windows-1252';\n\n" + header + windowless + statements},
+        {bom + "@charset \"windows-1252\";" + utf8,
+         bom + "@charset \"windows-1252\";\n\n" + header + windowless + statements},
+        // Obeyed.
+        {"@charset \"windows-1252\";\np:before {content: \"caf\xE9\"}",
+         "@charset \"windows-1252\";\n\n" + header + windowless +
+             "p:before\n{content: \"caf\xE9\"}\n\nq:before\n{content: \"\xE9\"}"},
+    };
+    for (const Case& c : cases) {
+        const auto sheet = opened("charset.css", c.file);
+        EXPECT_EQ(printed(*sheet).back(), "p:before\r\n{content: \"" + cafe + "\"}") << c.file;
+        addStatements(*sheet, "q:before {content: \"\xC3\xA9\"}");
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("charset.css"));
+        EXPECT_EQ(saved, c.saved) << c.file;
+        EXPECT_NE(test::readAsBrowser(saved).text.find(statements), npos) << c.file;
+    }
+}
+
 // A page is read and written in the encoding that its first meta charset that browsers know names;
 // a byte that strays into a page declared UTF-8 stays as it was.
 TEST_F(StyleSheetDocument, APageIsReadAndWrittenInTheEncodingItsMetaCharsetNames)
