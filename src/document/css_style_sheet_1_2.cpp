@@ -218,7 +218,7 @@ std::string CssStyleSheet12::addVellicorComments(std::string_view text) const
     std::optional<Rectangle> window;
     if (window_)
         window = window_->getLocationAndSize();
-    return document::addVellicorComments(text, getTargettedBrowsers(), window, byteOrderMark_);
+    return document::addVellicorComments(text, getTargettedBrowsers(), window, byteOrderMark_, ruleEncoding());
 }
 
 std::string CssStyleSheet12::getSavedText() const
@@ -230,7 +230,7 @@ std::string CssStyleSheet12::getSavedText() const
     // printing adds to a packed file, spares most of the copies of a growing text.
     const std::size_t read = getTextualRepresentation().size();
     return printWithVellicorComments([this](std::string& out) { appendConvertedText(out); }, read + read / 4 + 64,
-                                     getTargettedBrowsers(), window, byteOrderMark_);
+                                     getTargettedBrowsers(), window, byteOrderMark_, ruleEncoding());
 }
 
 std::optional<std::string> CssStyleSheet12::getSavedFileText(char32_t& unwritable) const
@@ -335,6 +335,13 @@ bool CssStyleSheet12::writeDocument()
         char32_t unwritable = 0;
         std::optional<std::string> fileText = getSavedFileText(unwritable);
         const bool inUtf8 = !fileText;
+        if (inUtf8 && !readsCharacters(fileForm_.encoding)) {
+            // Its bytes are kept as they came, unread: there is nothing to convert them from.
+            foundation::setLastErrorMessage(
+                foundation::substitute(foundation::getMessage("Comment Character Not In Encoding"),
+                                       {characterName(unwritable), encodingName(fileForm_.encoding)}));
+            return false;
+        }
         if (inUtf8 && !(fileText = savedTextInUtf8(unwritable)))
             return false;
         if (!writeTextData(file_, *fileText))

@@ -96,7 +96,8 @@ public:
     std::string getSavedText() const;
     // That text as saving writes it into a style-sheet file: in the file's line ends and
     // encoding. std::nullopt when a comment holds a character that the encoding lacks, its code
-    // then in `unwritable`: saving asks whether to save the whole file in UTF-8 instead.
+    // then in `unwritable`: saving asks whether to save the whole file in UTF-8 instead, or, in an
+    // encoding whose characters the program does not read, refuses.
     std::optional<std::string> getSavedFileText(char32_t& unwritable) const;
     // Replaces the statements (and, from a header comment, the targets and the window's place)
     // with what the textual representation holds. For an HTML document, asks whether to edit the
@@ -372,6 +373,12 @@ private:
     // Takes a file's bytes as the document's text: in UTF-8, whatever the file's encoding, and a
     // style sheet's white space folded. The file's form is kept for saving.
     void takeFileText(std::string_view bytes);
+    // The encoding that an @charset rule must name to stand first in the saved file (see
+    // addVellicorComments()); none for a style sheet saved into a page, where the rule says nothing.
+    std::optional<TextEncoding> ruleEncoding() const
+    {
+        return embedded_ ? std::nullopt : std::optional<TextEncoding>(fileForm_.encoding);
+    }
     // Writes the document to its file, recording why when it cannot.
     bool writeDocument();
     // The style-sheet file's text when its encoding cannot hold the text: after the user agreed,

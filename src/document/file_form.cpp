@@ -17,35 +17,6 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-// The characters of windows-1252's bytes 0x80 to 0x9F; from 0xA0 on each byte is the character of
-// its own number, as below 0x80. The five bytes it defines no character for are the control
-// characters of the same number, as browsers read them.
-constexpr std::array<char32_t, 32> windows1252High{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// The names browsers know windows-1252 by, in lower case.
-constexpr std::array<std::string_view, 17> windows1252Labels{
-    "ansi_x3.4-1968", "ascii",        "cp1252",   "cp819",      "csisolatin1",     "ibm819", "iso-8859-1",
-    "iso-ir-100",     "iso8859-1",    "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1",     "latin1",
-    "us-ascii",       "windows-1252", "x-cp1252"};
-
-char32_t windows1252Character(unsigned char byte)
-{
-    return byte >= 0x80 && byte < 0xA0 ? windows1252High[byte - 0x80] : byte;
-}
-
-std::optional<char> windows1252Byte(char32_t code)
-{
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-        return static_cast<char>(code);
-    const auto* found = std::find(windows1252High.begin(), windows1252High.end(), code);
-    if (found == windows1252High.end())
-        return std::nullopt;
-    return static_cast<char>(0x80 + (found - windows1252High.begin()));
-}
-
 // The UTF-8 character at `at`: its code and its length, which is 0 when the bytes there are no
 // well-formed character (an overlong form, a surrogate, a code past U+10FFFF, a sequence cut short).
 struct Utf8Character {
@@ -108,32 +79,23 @@ std::size_t nextNonAscii(std::string_view text, std::size_t at)
     return at;
 }
 
-bool namesWindows1252(std::string_view label)
+// The encoding that an HTML document's meta charset names, as a browser reads the page in it: a
+// page said to be x-user-defined is read as windows-1252.
+std::optional<TextEncoding> pageEncodingDeclared(std::string_view html)
 {
-    const std::string name = foundation::asciiLower(syntax::trimCssWhitespace(label));
-    return std::find(windows1252Labels.begin(), windows1252Labels.end(), name) != windows1252Labels.end();
-}
-
-// The label of the @charset rule a style sheet begins with, written as a browser takes it:
-// '@charset "' exactly, the label, and its closing quote.
-std::string_view charsetRuleLabel(std::string_view css)
-{
-    constexpr std::string_view opening = "@charset \"";
-    if (!css.starts_with(opening))
-        return {};
-    const auto close = css.find('"', opening.size());
-    return close == npos ? std::string_view() : css.substr(opening.size(), close - opening.size());
+    const auto declared = encodingForLabel(metaCharset(html));
+    return declared == TextEncoding::xUserDefined ? TextEncoding::windows1252 : declared;
 }
 
 TextEncoding encodingOf(std::string_view bytes, bool html)
 {
-    const bool marked = bytes.starts_with(byteOrderMark());
-    if (!isUtf8(marked ? bytes.substr(byteOrderMark().size()) : bytes))
-        return TextEncoding::windows1252;
-    // A byte order mark says UTF-8 to a browser, whatever the text declares.
-    if (!marked && namesWindows1252(html ? metaCharset(bytes) : charsetRuleLabel(bytes)))
-        return TextEncoding::windows1252;
-    return TextEncoding::utf8;
+    // A byte order mark says UTF-8 to a browser, whatever the text declares or holds; so does a
+    // declaration of UTF-8, which a byte that is no UTF-8 does not overrule.
+    if (bytes.starts_with(byteOrderMark()))
+        return TextEncoding::utf8;
+    if (const auto declared = html ? pageEncodingDeclared(bytes) : charsetRuleEncoding(bytes))
+        return *declared;
+    return isUtf8(bytes) ? TextEncoding::utf8 : TextEncoding::windows1252;
 }
 
 std::string_view firstLineEnd(std::string_view bytes)
@@ -186,10 +148,10 @@ void appendEscape(std::string& out, char32_t code)
     out += ' ';
 }
 
-// Appends the text of a comment, or what surrounds comments, in windows-1252. Outside comments a
-// character the encoding lacks becomes an escape, and so does one that a backslash escapes
-// already ('\→'); in a comment it makes the text unwritable.
-bool appendWindows1252(std::string& out, std::string_view text, bool comment, char32_t& unwritable)
+// Appends the text of a comment, or what surrounds comments, in an encoding other than UTF-8.
+// Outside comments a character the encoding lacks becomes an escape, and so does one that a
+// backslash escapes already ('\→'); in a comment it makes the text unwritable.
+bool appendEncoded(std::string& out, std::string_view text, TextEncoding encoding, bool comment, char32_t& unwritable)
 {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -208,7 +170,7 @@ bool appendWindows1252(std::string& out, std::string_view text, bool comment, ch
             i = ascii + 1;
             continue;
         }
-        if (const auto byte = windows1252Byte(character.code)) {
+        if (const auto byte = byteOfCharacter(encoding, character.code)) {
             if (escaped)
                 out += '\\';
             out += *byte;
@@ -242,8 +204,12 @@ std::string_view metaCharset(std::string_view html)
         const HtmlToken& tag = tokens.token();
         if (tag.kind != HtmlToken::Kind::StartTag || !tag.isNamed("meta"))
             continue;
-        if (const std::string_view charset = tag.attribute("charset"); !charset.empty())
-            return charset;
+        // A name that browsers do not know leaves them looking for another.
+        if (const std::string_view charset = tag.attribute("charset"); !charset.empty()) {
+            if (encodingForLabel(charset))
+                return charset;
+            continue;
+        }
         if (!foundation::equalsIgnoringAsciiCase(tag.attribute("http-equiv"), "content-type"))
             continue;
         // "charset", "=" and the name, quoted or up to a blank or ";", as a browser takes it from
@@ -257,7 +223,9 @@ std::string_view metaCharset(std::string_view html)
         const bool quoted = at < content.size() && (content[at] == '"' || content[at] == '\'');
         const std::size_t end = quoted ? content.find(content[at], at + 1) : content.find_first_of(" \t\n\r\f;", at);
         const std::size_t start = quoted ? at + 1 : at;
-        return content.substr(start, end == npos ? npos : end - start);
+        const std::string_view charset = content.substr(start, end == npos ? npos : end - start);
+        if (encodingForLabel(charset))
+            return charset;
     }
     return {};
 }
@@ -268,11 +236,6 @@ FileForm readFileForm(std::string_view bytes)
 }
 
 TextEncoding pageEncoding(std::string_view html) { return encodingOf(html, true); }
-
-std::string_view encodingName(TextEncoding encoding)
-{
-    return encoding == TextEncoding::utf8 ? "UTF-8" : "windows-1252";
-}
 
 std::string decodeText(std::string_view bytes, TextEncoding encoding)
 {
@@ -289,7 +252,7 @@ std::string decodeText(std::string_view bytes, TextEncoding encoding)
         text.append(bytes.substr(i, ascii - i));
         if (ascii == bytes.size())
             break;
-        syntax::appendUtf8(text, windows1252Character(static_cast<unsigned char>(bytes[ascii])));
+        syntax::appendUtf8(text, characterOfByte(encoding, static_cast<unsigned char>(bytes[ascii])));
         i = ascii + 1;
     }
     return text;
@@ -308,7 +271,7 @@ std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncod
     // Mostly every character has its byte, and where they stand does not matter.
     const std::size_t marked = out.size();
     char32_t first = 0;
-    if (appendWindows1252(out, text, true, first))
+    if (appendEncoded(out, text, encoding, true, first))
         return out;
     out.resize(marked);
     // Only the comments need finding: strings, urls and escapes are passed over whole, so that a
@@ -317,8 +280,8 @@ std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncod
     for (std::size_t i = 0; i < text.size();) {
         if (syntax::opensComment(text, i)) {
             const std::size_t end = syntax::commentExtent(text, i).end;
-            if (!appendWindows1252(out, text.substr(plain, i - plain), false, unwritable) ||
-                !appendWindows1252(out, text.substr(i, end - i), true, unwritable))
+            if (!appendEncoded(out, text.substr(plain, i - plain), encoding, false, unwritable) ||
+                !appendEncoded(out, text.substr(i, end - i), encoding, true, unwritable))
                 return std::nullopt;
             i = plain = end;
         } else if (syntax::mayStartOpaque(text[i])) {
@@ -327,7 +290,7 @@ std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncod
             ++i;
         }
     }
-    if (!appendWindows1252(out, text.substr(plain), false, unwritable))
+    if (!appendEncoded(out, text.substr(plain), encoding, false, unwritable))
         return std::nullopt;
     return out;
 }

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "document/text_encodings.h"
+
 // How a style sheet or an HTML document stands in its file: the encoding of its bytes and its
 // line ends. Reading turns a file's bytes into the UTF-8 that the program holds every text in and
 // notes the form they came in; saving writes the text back in that form. So every window, palette
 // and page shows the same characters, and a file comes back in its own encoding and line ends,
 // whatever the user added to it.
 namespace vellicor::document {
-
-enum class TextEncoding { utf8, windows1252 };
 
 struct FileForm {
     TextEncoding encoding = TextEncoding::utf8;
@@ -20,27 +20,25 @@ struct FileForm {
 };
 
 // The form of a file's bytes, a style sheet or an HTML document (as stringIsHtmlFile tells them
-// apart). Its encoding is windows-1252 when the bytes are not UTF-8, or when a browser would read
-// them as windows-1252: with no byte order mark, the style sheet's leading @charset rule, or the
-// HTML document's meta charset (metaCharset()), names windows-1252 by one of its names
-// ("ISO-8859-1", "US-ASCII", ...). Otherwise it is UTF-8. Its line end is the first one the bytes
-// hold; LF, this platform's, when they hold none.
+// apart). Its encoding is the one a browser reads the bytes in: UTF-8 after a byte order mark;
+// without one, the one that the style sheet's @charset rule (charsetRuleEncoding()) or the HTML
+// document's meta charset (metaCharset()) names; when neither names one, UTF-8 when the bytes are
+// UTF-8 and windows-1252 when they are not. Bytes that the encoding declared as UTF-8 cannot read
+// stay as they are. Its line end is the first one the bytes hold; LF, this platform's, when they
+// hold none.
 FileForm readFileForm(std::string_view bytes);
 // The encoding of an HTML document's bytes, as readFileForm finds it.
 TextEncoding pageEncoding(std::string_view html);
-// The name of the encoding that an HTML document's first META element to name one names, by its
-// charset attribute or in the content type of its http-equiv one, wherever a browser finds it;
-// empty when none does.
+// The name of the encoding that an HTML document's first META element to name one that browsers
+// know names, by its charset attribute or in the content type of its http-equiv one, wherever a
+// browser finds it; empty when none does.
 std::string_view metaCharset(std::string_view html);
-
-// The encoding's name, as messages give it: "UTF-8", "windows-1252".
-std::string_view encodingName(TextEncoding encoding);
 
 bool isUtf8(std::string_view bytes);
 
-// The bytes as UTF-8 text. In windows-1252 each byte is one character, the five bytes it leaves
-// undefined the control characters of the same number, so that encoding the text gives every byte
-// back; a leading UTF-8 byte order mark stays as it is.
+// The bytes as UTF-8 text. In an encoding other than UTF-8 each byte is one character
+// (characterOfByte()), so that encoding the text gives every byte back; a leading UTF-8 byte order
+// mark stays as it is.
 std::string decodeText(std::string_view bytes, TextEncoding encoding);
 
 // A style sheet's UTF-8 text in the encoding: a character the encoding lacks is written as a CSS

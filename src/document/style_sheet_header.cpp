@@ -101,27 +101,40 @@ std::string vellicorHeader(const std::vector<std::string>& targettedBrowsers, co
 
 // Where the @charset rule that the statements begin with ends, when it ends with its ";" and so
 // stays before the header; npos otherwise.
-std::size_t charsetRuleEnd(std::string_view statementsText)
+std::size_t charsetRuleEnd(std::string_view statementsText, bool withByteOrderMark,
+                           const std::optional<TextEncoding>& encoding)
 {
     // A browser honours @charset only as the file's very first statement, and only ended by its
     // ";": one without it runs on over the header, which reading then no longer finds. So does one
     // whose last ";" a backslash escapes.
     const auto stop = statementsText.starts_with(charsetKeyword) ? syntax::findOutsideOpaque(statementsText, 0, "{;")
                                                                  : std::string_view::npos;
-    return stop != std::string_view::npos && statementsText[stop] == ';' ? stop + 1 : std::string_view::npos;
+    if (stop == std::string_view::npos || statementsText[stop] != ';')
+        return std::string_view::npos;
+    // First in the file, a rule that names another encoding than the file's would turn its
+    // characters into others: it was not first, or not written as browsers obey it, when the
+    // file was read.
+    if (encoding && !withByteOrderMark) {
+        const auto named = charsetRuleEncoding(statementsText);
+        if (named && *named != *encoding)
+            return std::string_view::npos;
+    }
+    return stop + 1;
 }
 
 } // namespace
 
 std::string addVellicorComments(std::string_view statementsText, const std::vector<std::string>& targettedBrowsers,
-                                const std::optional<Rectangle>& window, bool withByteOrderMark)
+                                const std::optional<Rectangle>& window, bool withByteOrderMark,
+                                std::optional<TextEncoding> encoding)
 {
     const std::string header = vellicorHeader(targettedBrowsers, window);
     std::string out;
     out.reserve(statementsText.size() + header.size() + 64);
     if (withByteOrderMark)
         out += byteOrderMark();
-    if (const std::size_t charsetEnd = charsetRuleEnd(statementsText); charsetEnd != std::string_view::npos) {
+    if (const std::size_t charsetEnd = charsetRuleEnd(statementsText, withByteOrderMark, encoding);
+        charsetEnd != std::string_view::npos) {
         out += statementsText.substr(0, charsetEnd);
         out += statementSeparator;
         statementsText = statementsText.substr(skipWhitespace(statementsText, charsetEnd));
@@ -134,7 +147,8 @@ std::string addVellicorComments(std::string_view statementsText, const std::vect
 
 std::string printWithVellicorComments(const std::function<void(std::string&)>& printStatements,
                                       std::size_t statementsSize, const std::vector<std::string>& targettedBrowsers,
-                                      const std::optional<Rectangle>& window, bool withByteOrderMark)
+                                      const std::optional<Rectangle>& window, bool withByteOrderMark,
+                                      std::optional<TextEncoding> encoding)
 {
     const std::string header = vellicorHeader(targettedBrowsers, window);
     std::string out;
@@ -148,7 +162,8 @@ std::string printWithVellicorComments(const std::function<void(std::string&)>& p
     printStatements(out);
     // An @charset rule that the statements begin with goes before the header, in its place.
     const std::string_view statementsText = std::string_view(out).substr(statementsStart);
-    if (const std::size_t charsetEnd = charsetRuleEnd(statementsText); charsetEnd != std::string_view::npos) {
+    if (const std::size_t charsetEnd = charsetRuleEnd(statementsText, withByteOrderMark, encoding);
+        charsetEnd != std::string_view::npos) {
         std::string head(statementsText.substr(0, charsetEnd));
         head += statementSeparator;
         head += header;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/text_encodings.h"
 #include "model/syntax/shared_text.h"
 
 // The text around a style sheet's statements in the files the program writes:
@@ -48,16 +49,21 @@ std::optional<Rectangle> readRectangle(std::string_view text);
 // The file's text for `statementsText` (the statements' texts, joined as the document joins
 // them): the header comment with the target codes joined by "\r\n\r\n" and the window's place
 // (without a window, the fixed "{0 0 451 409 }"), "\r\n\r\n", then the statements. When the first
-// statement is an @charset rule, it stays the file's first statement, before the header; a byte
-// order mark, when asked for, comes before everything.
+// statement is an @charset rule, it stays the file's first statement, before the header, unless
+// it would make browsers read the file in another encoding than `encoding`, the one it is written
+// in (see charsetRuleEncoding()): such a rule stays after the header, where browsers pass over it.
+// Without an encoding (a style sheet that goes into a page, where the rule says nothing) the rule
+// always leads. A byte order mark, when asked for, comes before everything, and outweighs the rule.
 std::string addVellicorComments(std::string_view statementsText, const std::vector<std::string>& targettedBrowsers,
-                                const std::optional<Rectangle>& window, bool withByteOrderMark = false);
+                                const std::optional<Rectangle>& window, bool withByteOrderMark = false,
+                                std::optional<TextEncoding> encoding = std::nullopt);
 // The same text, the statements printed by `printStatements` straight after the header into the
 // one text of the file rather than into a text of their own that is then copied; about
 // `statementsSize` bytes of them are expected.
 std::string printWithVellicorComments(const std::function<void(std::string&)>& printStatements,
                                       std::size_t statementsSize, const std::vector<std::string>& targettedBrowsers,
-                                      const std::optional<Rectangle>& window, bool withByteOrderMark = false);
+                                      const std::optional<Rectangle>& window, bool withByteOrderMark = false,
+                                      std::optional<TextEncoding> encoding = std::nullopt);
 
 // What the head of a style sheet's text says.
 struct StyleSheetHead {

@@ -13,8 +13,7 @@ bool isUtf8(std::string_view bytes)
 
 QString toQString(std::string_view bytes)
 {
-    const auto size = static_cast<qsizetype>(bytes.size());
-    return isUtf8(bytes) ? QString::fromUtf8(bytes.data(), size) : QString::fromLatin1(bytes.data(), size);
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 std::string fromQString(const QString& text) { return text.toStdString(); }

@@ -14,7 +14,9 @@
 namespace vellicor::platform {
 
 bool isUtf8(std::string_view bytes);
-// Bytes as shown: UTF-8, or Latin-1 when the bytes are not valid UTF-8.
+// Bytes as shown: UTF-8, a byte that is no part of a UTF-8 character as U+FFFD, as a browser shows
+// it. The rest of the text shows as it reads: a style sheet declared UTF-8 keeps such a byte as it
+// came, and its other characters are what the user sees and edits.
 QString toQString(std::string_view bytes);
 // Text the user typed or chose, as UTF-8 bytes.
 std::string fromQString(const QString& text);

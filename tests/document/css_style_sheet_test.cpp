@@ -17,6 +17,7 @@
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/statement_parser.h"
+#include "support/core/browser_reading.h"
 #include "support/core/fake_style_sheet_window.h"
 #include "support/core/limited_memory.h"
 #include "support/core/scripted_alerts.h"
@@ -547,6 +548,175 @@ TEST_F(StyleSheetDocument, ACommentItsEncodingCannotHoldSavesTheWholeFileInUtf8O
     EXPECT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(read(path("latin.css")), saved);
     EXPECT_EQ(printed(*opened("again.css", saved)), printed(*sheet));
+}
+
+const std::string bom = "\xEF\xBB\xBF";
+const std::string windowless = " {0 0 451 409 } */\n\n";
+constexpr auto npos = std::string::npos;
+
+// A byte order mark, an @charset rule naming UTF-8 by any of its names (or UTF-16's, which browsers
+// read bytes as UTF-8 for), or a page's meta charset makes a file UTF-8 to a browser, a byte in it
+// that is no UTF-8 too: what is added goes in in UTF-8, and the stray byte comes back as it was.
+TEST_F(StyleSheetDocument, AFileDeclaredUtf8StaysUtf8WhateverByteStraysIntoIt)
+{
+    const std::string stray = "/* caf\xE9 */\np {color: red}\n";
+    const std::string added = "\xC3\xA9 \xC5\xA1"; // é š
+    const std::string statements = "/* caf\xE9 */\n\np\n{color: red}\n\nq:before\n{content: \"" + added + "\"}\n\n/* " +
+                                   added + " */";
+    for (const std::string& declaration :
+         {bom, std::string("@charset \"utf-8\";\n"), std::string("@charset \"UTF8\";\n"),
+          std::string("@charset \"utf-16\";\n")}) {
+        const auto sheet = opened("stray.css", declaration + stray);
+        addStatements(*sheet, "q:before {content: \"" + added + "\"} /* " + added + " */");
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("stray.css"));
+        const std::string ruleFirst = declaration == bom ? bom : declaration + "\n";
+        EXPECT_EQ(saved, ruleFirst + header + windowless + statements) << declaration;
+        const auto shown = test::readAsBrowser(saved);
+        EXPECT_EQ(shown.encoding, "utf-8") << declaration;
+        EXPECT_NE(shown.text.find("/* caf\xEF\xBF\xBD */"), npos) << shown.text;
+        EXPECT_NE(shown.text.find("{content: \"" + added + "\"}\n\n/* " + added + " */"), npos) << shown.text;
+    }
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+// A file whose @charset rule names another encoding of one byte a character is read and written in
+// it: the statements hold its letters, an added character goes in as its byte or, where it has
+// none, as an escape, and a comment it cannot hold saves the whole file in UTF-8 with every letter
+// as it read.
+TEST_F(StyleSheetDocument, AFileInAnotherEncodingOfOneByteACharacterIsReadAndWrittenInIt)
+{
+    struct Case {
+        std::string label, name, bytes, text, addedByte, added;
+    };
+    const Case cases[] = {
+        {"iso-8859-2", "ISO-8859-2", "Za\xBF\xF3\xB3\xE6 g\xEA\xB6l\xB1 ja\xBC\xF1",
+         "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84", "\xB3", "\xC5\x82"},
+        {"koi8-r", "KOI8-R", "\xF0\xD2\xC9\xD7\xC5\xD4", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "\xF6",
+         "\xD0\x96"},
+        {"windows-1251", "windows-1251", "\xCF\xF0\xE8\xE2\xE5\xF2", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82",
+         "\xC6", "\xD0\x96"},
+        {"ISO-8859-15", "ISO-8859-15", "\xA4", "\xE2\x82\xAC", "\xBC", "\xC5\x92"},
+    };
+    for (const Case& c : cases) {
+        const std::string rule = "@charset \"" + c.label + "\";";
+        const auto sheet = opened("single.css",
+                                  rule + "\n/* " + c.bytes + " */\np:before {content: \"" + c.bytes + "\"}");
+        EXPECT_EQ(printed(*sheet),
+                  (std::vector<std::string>{rule, "/* " + c.text + " */", "p:before\r\n{content: \"" + c.text + "\"}"}))
+            << c.label;
+        addStatements(*sheet, "q:before {content: \"" + c.added + " " + arrow + "\"}");
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("single.css"));
+        EXPECT_EQ(saved, rule + "\n\n" + header + windowless + "/* " + c.bytes + " */\n\np:before\n{content: \"" +
+                             c.bytes + "\"}\n\nq:before\n{content: \"" + c.addedByte + " \\2192 \"}")
+            << c.label;
+        EXPECT_NE(test::readAsBrowser(saved).text.find("/* " + c.text + " */"), npos) << c.label;
+
+        addStatements(*sheet, "/* " + arrow + " */");
+        alerts.shown.clear();
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(alerts.shown, std::vector<std::string>{
+                                    "2: " + foundation::substitute(foundation::getMessage("Save in UTF-8?"),
+                                                                   {"single.css", c.name, arrow + " (U+2192)"})});
+        const auto inUtf8 = test::readAsBrowser(read(path("single.css")));
+        EXPECT_EQ(inUtf8.encoding, "utf-8") << c.label;
+        EXPECT_NE(inUtf8.text.find("/* " + c.text + " */\n\np:before\n{content: \"" + c.text +
+                                   "\"}\n\nq:before\n{content: \"" + c.added + " " + arrow + "\"}\n\n/* " + arrow +
+                                   " */"),
+                  npos)
+            << inUtf8.text;
+    }
+}
+
+// An encoding of several bytes a character, which the program does not read, keeps its bytes as
+// they are; an added character goes in as an escape, and a comment, which takes none, is refused
+// by the encoding's name, as there is nothing to convert the file from.
+TEST_F(StyleSheetDocument, AFileInAnEncodingTheProgramDoesNotReadKeepsItsBytes)
+{
+    const std::string japanese = "\x93\xFA\x96{\x8C\xEA"; // in Shift_JIS
+    const auto sheet = opened("japanese.css",
+                              "@charset \"Shift_JIS\";\n/* " + japanese + " */\np:before {content: \"\x8C\xEA\"}");
+    addStatements(*sheet, "q:before {content: \"\xC3\xA9\"}");
+    ASSERT_TRUE(sheet->save());
+    const std::string saved = read(path("japanese.css"));
+    EXPECT_EQ(saved, "@charset \"Shift_JIS\";\n\n" + header + windowless + "/* " + japanese +
+                         " */\n\np:before\n{content: \"\x8C\xEA\"}\n\nq:before\n{content: \"\\e9 \"}");
+    EXPECT_NE(test::readAsBrowser(saved).text.find("/* \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E */"), npos);
+
+    addStatements(*sheet, "/* \xC3\xA9 */");
+    EXPECT_FALSE(sheet->save());
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message(
+                                "Can't Save Style Sheet",
+                                foundation::substitute(foundation::getMessage("Comment Character Not In Encoding"),
+                                                       {"\xC3\xA9 (U+00E9)", "Shift_JIS"}))}));
+    EXPECT_EQ(read(path("japanese.css")), saved);
+    EXPECT_TRUE(sheet->isDirty());
+}
+
+// Browsers obey an @charset rule only written exactly so at the file's very first byte: the
+// statements hold the characters they show, and no save puts a rule where it would change them.
+TEST_F(StyleSheetDocument, AnAtCharsetRuleCountsOnlyWhereAndAsBrowsersObeyIt)
+{
+    const std::string cafe = "caf\xC3\xA9";
+    const std::string utf8 = "\np:before {content: \"" + cafe + "\"}";
+    const std::string statements = "p:before\n{content: \"" + cafe + "\"}\n\nq:before\n{content: \"\xC3\xA9\"}";
+    struct Case {
+        std::string file, saved;
+    };
+    const Case cases[] = {
+        // Not at the first byte: passed over, and kept after the header.
+        {"\n@charset \"windows-1252\";" + utf8, header + windowless + "@charset \"windows-1252\";\n\n" + statements},
+        // Not written exactly so, or after a byte order mark, which outweighs it: passed over
+        // wherever it stands.
+        {"@charset \"windows-1252\" ;" + utf8, "@charset \"windows-1252\" ;\n\n" + header + windowless + statements},
+        {"@charset 'windows-1252';" + utf8, "@charset 'windows-1252';\n\n" + header + windowless + statements},
+        {bom + "@charset \"windows-1252\";" + utf8,
+         bom + "@charset \"windows-1252\";\n\n" + header + windowless + statements},
+        // Obeyed.
+        {"@charset \"windows-1252\";\np:before {content: \"caf\xE9\"}",
+         "@charset \"windows-1252\";\n\n" + header + windowless +
+             "p:before\n{content: \"caf\xE9\"}\n\nq:before\n{content: \"\xE9\"}"},
+    };
+    for (const Case& c : cases) {
+        const auto sheet = opened("charset.css", c.file);
+        EXPECT_EQ(printed(*sheet).back(), "p:before\r\n{content: \"" + cafe + "\"}") << c.file;
+        addStatements(*sheet, "q:before {content: \"\xC3\xA9\"}");
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("charset.css"));
+        EXPECT_EQ(saved, c.saved) << c.file;
+        EXPECT_NE(test::readAsBrowser(saved).text.find(statements), npos) << c.file;
+    }
+}
+
+// A page is read and written in the encoding that its first meta charset that browsers know names;
+// a byte that strays into a page declared UTF-8 stays as it was.
+TEST_F(StyleSheetDocument, APageIsReadAndWrittenInTheEncodingItsMetaCharsetNames)
+{
+    struct Case {
+        std::string head, body, sheet, added, addedBytes;
+    };
+    const Case cases[] = {
+        {"<meta charset=\"iso-8859-2\"><title>\xB3</title>", "\xB1", "p {content: \"\xB3\"}", "\xC5\x82", "\xB3"},
+        {"<meta charset=\"bogus\"><meta http-equiv=\"Content-Type\" content=\"text/html; charset=koi8-r\">", "\xF6",
+         "p {content: \"\xF6\"}", "\xD0\x96", "\xF6"},
+        {"<meta charset=\"utf-8\"><title>caf\xE9</title>", "caf\xE9", "p {content: \"caf\xE9\"}", "\xC5\xA1",
+         "\xC5\xA1"},
+        {"<meta charset=\"x-user-defined\">", "", "p {color: red}", "\xC3\xA9", "\xE9"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = "<html><head>" + c.head + "\n<style>";
+        const std::string after = "</style></head><body>" + c.body + "</body></html>\n";
+        const auto sheet = opened("page.html", before + c.sheet + after);
+        alerts.shown.clear();
+        addStatements(*sheet, "q {content: \"" + c.added + "\"}");
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("page.html"));
+        EXPECT_TRUE(saved.starts_with(before) && saved.ends_with(after)) << saved;
+        EXPECT_NE(saved.find("\n\nq\n{content: \"" + c.addedBytes + "\"}"), npos) << saved;
+        EXPECT_NE(test::readAsBrowser(saved).text.find("\n\nq\n{content: \"" + c.added + "\"}"), npos) << saved;
+    }
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 // Declining to save in UTF-8 writes nothing and offers nothing more, even after an earlier save found

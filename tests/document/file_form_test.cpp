@@ -29,6 +29,64 @@ TEST(FileForm, EveryByteOfWindows1252ComesBackFromItsCharacter)
               "a" + bytes.substr(bytes.find('\x7F')));
 }
 
+// Every other encoding gives each byte a character of its own, which encoding writes back as that
+// byte: a byte that the encoding leaves without a character, or whose characters the program does
+// not read, too.
+TEST(FileForm, EveryByteOfEveryOtherEncodingComesBackFromItsCharacter)
+{
+    std::string bytes;
+    for (int byte = 0x80; byte < 0x100; ++byte)
+        bytes += static_cast<char>(byte);
+    for (auto e = static_cast<int>(TextEncoding::utf8) + 1; e <= static_cast<int>(TextEncoding::xUserDefined); ++e) {
+        const auto encoding = static_cast<TextEncoding>(e);
+        const std::string text = decodeText(bytes, encoding);
+        char32_t unwritable = 0;
+        EXPECT_EQ(encodeStyleSheetText("/*" + text + "*/", encoding, unwritable), "/*" + bytes + "*/")
+            << encodingName(encoding);
+        EXPECT_EQ(encodingForLabel(encodingName(encoding)), encoding) << encodingName(encoding);
+    }
+}
+
+// The characters that browsers read a byte as, by labels they know the encodings by.
+TEST(FileForm, ALabelNamesTheEncodingThatBrowsersReadItsBytesIn)
+{
+    struct Case {
+        std::string label;
+        unsigned char byte;
+        char32_t character;
+    };
+    const Case cases[] = {
+        {" Latin2 ", 0xB3, 0x0142},
+        {"koi8-u", 0xAE, 0x045E},
+        {"windows-1255", 0xCA, 0x05BA},
+        {"x-mac-cyrillic", 0xFF, 0x20AC},
+        {"cp1250", 0x81, 0x0081},
+        {"l9", 0xA4, 0x20AC},
+        {"ascii", 0x80, 0x20AC},
+        {"iso-8859-9", 0xD0, 0x011E},
+        {"tis-620", 0xA1, 0x0E01},
+        {"mac", 0xF0, 0xF8FF},
+        {"cp866", 0xFF, 0x00A0},
+        {"logical", 0xE0, 0x05D0},
+        // No character: held as the byte's own.
+        {"iso-8859-3", 0xA5, 0xF7A5},
+        {"shift_jis", 0x93, 0xF793},
+        {"x-user-defined", 0x80, 0xF780},
+    };
+    for (const Case& c : cases) {
+        const auto encoding = encodingForLabel(c.label);
+        ASSERT_TRUE(encoding) << c.label;
+        EXPECT_EQ(characterOfByte(*encoding, c.byte), c.character) << c.label;
+        EXPECT_EQ(byteOfCharacter(*encoding, c.character), static_cast<char>(c.byte)) << c.label;
+    }
+    EXPECT_EQ(encodingForLabel("utf-16"), TextEncoding::utf8);
+    for (const std::string label : {"utf-7", "latin-1", "", "iso-8859-1 x"})
+        EXPECT_FALSE(encodingForLabel(label)) << label;
+    EXPECT_TRUE(readsCharacters(TextEncoding::koi8u));
+    EXPECT_FALSE(readsCharacters(TextEncoding::gb18030));
+    EXPECT_FALSE(byteOfCharacter(TextEncoding::eucKr, 0xE9));
+}
+
 TEST(FileForm, ACharacterTheEncodingLacksIsEscapedWhereCssTakesAnEscape)
 {
     const std::string arrow = "\xE2\x86\x92"; // U+2192
@@ -92,13 +150,25 @@ TEST(FileForm, TheFormIsTheOneABrowserReadsTheBytesIn)
         {"p {content: \"\xC3\xA9\"}\r\nq {}\n", TextEncoding::utf8, "\r\n"},
         {"p {content: \"\xE9\"}\rq {}\r\n", TextEncoding::windows1252, "\r"},
         {"p {}", TextEncoding::utf8, "\n"},
-        // A leading @charset rule that names windows-1252 by one of its names, unless a byte order
-        // mark says UTF-8; one that says UTF-8 cannot make bytes that are not UTF-8 so.
+        // The encoding that a leading @charset rule names, written exactly as browsers obey it,
+        // unless a byte order mark says UTF-8; a declaration of UTF-8 holds for bytes that are no
+        // UTF-8 too. A label that browsers do not know leaves the bytes to tell.
         {"@charset \"ISO-8859-1\";\np {}", TextEncoding::windows1252, "\n"},
         {"@charset \"windows-1252\"; p {content: \"\xC3\xA9\"}", TextEncoding::windows1252, "\n"},
         {"\xEF\xBB\xBF@charset \"iso-8859-1\"; p {}", TextEncoding::utf8, "\n"},
-        {"@charset \"utf-8\"; p {content: \"\xE9\"}", TextEncoding::windows1252, "\n"},
-        {"@charset \"iso-8859-2\"; p {}", TextEncoding::utf8, "\n"},
+        {"\xEF\xBB\xBFp {content: \"\xE9\"}", TextEncoding::utf8, "\n"},
+        {"@charset \"utf-8\"; p {content: \"\xE9\"}", TextEncoding::utf8, "\n"},
+        {"@charset \" UTF-16LE \"; p {content: \"\xE9\"}", TextEncoding::utf8, "\n"},
+        {"@charset \"iso-8859-2\"; p {}", TextEncoding::iso8859_2, "\n"},
+        {"@charset \"sjis\"; p {}", TextEncoding::shiftJis, "\n"},
+        {"@charset \"utf-7\"; p {content: \"\xE9\"}", TextEncoding::windows1252, "\n"},
+        {"@charset \"windows-1252\" ; p {}", TextEncoding::utf8, "\n"},
+        {"@charset 'windows-1252'; p {}", TextEncoding::utf8, "\n"},
+        {"@CHARSET \"windows-1252\"; p {}", TextEncoding::utf8, "\n"},
+        {"@charset \"windows;1252\"; p {}", TextEncoding::utf8, "\n"},
+        {" @charset \"windows-1252\"; p {}", TextEncoding::utf8, "\n"},
+        {"@charset \" windows-1252 \";", TextEncoding::windows1252, "\n"},
+        {"@charset \"" + std::string(1100, ' ') + "windows-1252\";", TextEncoding::utf8, "\n"},
         {"/* @charset \"latin1\"; */ p {}", TextEncoding::utf8, "\n"},
         // An HTML document's meta charset, in either form.
         {"<html><head><meta charset=\"windows-1252\"><title>x</title></head></html>", TextEncoding::windows1252, "\n"},
@@ -106,6 +176,9 @@ TEST(FileForm, TheFormIsTheOneABrowserReadsTheBytesIn)
          TextEncoding::windows1252, "\r\n"},
         {"<html><head><meta charset=utf-8><title>\xC3\xA9</title>", TextEncoding::utf8, "\n"},
         {"<html><head><title>\xE9</title>", TextEncoding::windows1252, "\n"},
+        {"<html><head><meta charset=utf-8><title>\xE9</title>", TextEncoding::utf8, "\n"},
+        {"<html><head><meta charset=\"x-user-defined\">", TextEncoding::windows1252, "\n"},
+        {"<html><head><meta charset=\"bogus\"><meta charset=\"koi8-r\">", TextEncoding::koi8r, "\n"},
         // In a style sheet a meta element is nothing.
         {"/* <meta charset=\"latin1\"> */ p {}", TextEncoding::utf8, "\n"},
     };

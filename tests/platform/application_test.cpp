@@ -138,8 +138,9 @@ TEST_F(OpenApplicationTest, PeriodicTasksRepeatFromTheEventLoop)
 
 TEST_F(OpenApplicationTest, TheClipboardIsTheSystemsWithTextAsBytes)
 {
-    foundation::getClipboard().putText("P { content: \"caf\xE9\" }"); // Latin-1, shown as it reads
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("P { content: \"café\" }"));
+    // A byte that is no part of a UTF-8 character goes out as a browser shows it, the rest as it reads.
+    foundation::getClipboard().putText("P { content: \"caf\xE9 \xC3\xA9\" }");
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("P { content: \"caf\uFFFD é\" }"));
     QApplication::clipboard()->setText(QStringLiteral("EM { color: \"ré\" }"));
     EXPECT_EQ(foundation::getClipboard().getText(), "EM { color: \"r\xC3\xA9\" }");
     QApplication::clipboard()->clear();

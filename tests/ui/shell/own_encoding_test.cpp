@@ -106,5 +106,47 @@ TEST_F(OwnEncodingTest, ACommentTheEncodingCannotHoldIsSavedInUtf8OnlyWhenTheUse
     EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
 }
 
+// A style sheet is shown and saved in the encoding it names: one of one byte a character letter for
+// letter, one the program does not read byte for byte, with a comment it cannot hold refused by
+// its name; one declared UTF-8 shows a byte that is no UTF-8 as a browser does, and keeps it.
+TEST_F(OwnEncodingTest, ASheetIsShownAndSavedInTheEncodingItNames)
+{
+    const std::string header = "/* Created using Vellicor from Tindermoor CSS1 { 2 2 512 620 } */\n\n";
+    path = writeFile("polish.css", "@charset \"iso-8859-2\";\np:before {content: \"Za\xBF\xF3\xB3\xE6\"}\n");
+    start(path);
+    clickLine(2);
+    clickTab("Value");
+    EXPECT_EQ(valueField(), "{content: \"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\"}");
+    pasteAtEnd("q:before {content: \"\xC5\x82 " + arrow + "\"}");
+    choose("Save");
+    EXPECT_EQ(readFile(), "@charset \"iso-8859-2\";\n\n" + header +
+                              "p:before\n{content: \"Za\xBF\xF3\xB3\xE6\"}\n\nq:before\n{content: \"\xB3 \\2192 \"}");
+
+    const std::string japanese = "@charset \"Shift_JIS\";\n/* \x93\xFA\x96{\x8C\xEA */\n";
+    path = writeFile("japanese.css", japanese);
+    start(path);
+    pasteAtEnd("/* \xC3\xA9 */");
+    std::string message;
+    answerAlert(message);
+    choose("Save");
+    EXPECT_EQ(message, "Vellicor can't save the selected style sheet because a comment of the style sheet holds "
+                       "\xC3\xA9 (U+00E9), which its encoding, Shift_JIS, can't hold and a comment can't escape; "
+                       "Vellicor does not read Shift_JIS, so it can't save the style sheet in UTF-8 instead. Take it "
+                       "out of the comment, then try again.");
+    EXPECT_EQ(readFile(), japanese);
+    EXPECT_TRUE(isEnabled("Save"));
+
+    path = writeFile("stray.css", "@charset \"utf-8\";\np:before {content: \"caf\xE9 \xC3\xA9\"}\n");
+    start(path);
+    clickLine(2);
+    clickTab("Value");
+    EXPECT_EQ(valueField(), "{content: \"caf\xEF\xBF\xBD \xC3\xA9\"}");
+    pasteAtEnd("q:before {content: \"\xC5\xA1\"}");
+    choose("Save");
+    EXPECT_EQ(readFile(), "@charset \"utf-8\";\n\n" + header +
+                              "p:before\n{content: \"caf\xE9 \xC3\xA9\"}\n\nq:before\n{content: \"\xC5\xA1\"}");
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+}
+
 } // namespace
 } // namespace vellicor::test
