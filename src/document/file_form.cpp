@@ -138,10 +138,13 @@ TextEncoding encodingOf(std::string_view bytes, bool html)
 
 std::string_view firstLineEnd(std::string_view bytes)
 {
-    const auto at = bytes.find_first_of("\r\n");
-    if (at == npos || bytes[at] == '\n')
+    // Each byte looked for alone, which the library does many bytes at a time: a minified style
+    // sheet may hold its first line end only at its end.
+    const auto lf = bytes.find('\n');
+    const auto cr = bytes.substr(0, lf).find('\r');
+    if (cr == npos)
         return "\n";
-    return bytes.substr(at + 1, 1) == "\n" ? "\r\n" : "\r";
+    return cr + 1 == lf ? "\r\n" : "\r";
 }
 
 // Writes each line end of the text (CR LF, LF or a lone CR) as `lineEnd`, a CR or an LF, in the

@@ -92,6 +92,9 @@ TEST(FileForm, TheFormIsTheOneABrowserReadsTheBytesIn)
         {"p {content: \"\xC3\xA9\"}\r\nq {}\n", TextEncoding::utf8, "\r\n"},
         {"p {content: \"\xE9\"}\rq {}\r\n", TextEncoding::windows1252, "\r"},
         {"p {}", TextEncoding::utf8, "\n"},
+        // The first line end alone counts, wherever the other byte stands.
+        {"p {}\nq {}\r\n", TextEncoding::utf8, "\n"},
+        {"p {}\r", TextEncoding::utf8, "\r"},
         // A leading @charset rule that names windows-1252 by one of its names, unless a byte order
         // mark says UTF-8; one that says UTF-8 cannot make bytes that are not UTF-8 so.
         {"@charset \"ISO-8859-1\";\np {}", TextEncoding::windows1252, "\n"},
