@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "document/html_routines.h"
 #include "document/html_tags.h"
 #include "document/style_sheet_header.h"
+#include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
 
@@ -335,10 +337,26 @@ std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncod
     return out;
 }
 
-std::optional<std::string> fileText(std::string text, const FileForm& form, char32_t& unwritable)
+std::optional<std::string> fileText(const std::function<std::string()>& print, const FileForm& form,
+                                    char32_t& unwritable)
 {
-    if (form.lineEnd.size() == 1)
-        toLineEnd(text, form.lineEnd.front());
+    std::string text;
+    if (form.lineEnd.size() == 1) {
+        {
+            const foundation::ReturnCharacterScope printedIn(form.lineEnd);
+            text = print();
+        }
+        // A line end of the other byte, kept as it was read, is turned too, and beside a printed line
+        // end it would make one line end with it where the print in CR LF holds two: the text is
+        // then printed in CR LF and turned as a whole.
+        if (text.find(form.lineEnd == "\n" ? '\r' : '\n') != npos) {
+            text = std::string();
+            text = print();
+            toLineEnd(text, form.lineEnd.front());
+        }
+    } else {
+        text = print();
+    }
     if (form.encoding == TextEncoding::utf8)
         return text;
     return encodeStyleSheetText(text, form.encoding, unwritable);

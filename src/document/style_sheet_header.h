@@ -47,9 +47,10 @@ std::optional<Rectangle> readRectangle(std::string_view text);
 
 // The file's text for `statementsText` (the statements' texts, joined as the document joins
 // them): the header comment with the target codes joined by "\r\n\r\n" and the window's place
-// (without a window, the fixed "{0 0 451 409 }"), "\r\n\r\n", then the statements. When the first
-// statement is an @charset rule, it stays the file's first statement, before the header; a byte
-// order mark, when asked for, comes before everything.
+// (without a window, the fixed "{0 0 451 409 }"), "\r\n\r\n", then the statements, each "\r\n"
+// the line end of generated text (foundation::getReturnCharacter()). When the first statement is
+// an @charset rule, it stays the file's first statement, before the header; a byte order mark,
+// when asked for, comes before everything.
 std::string addVellicorComments(std::string_view statementsText, const std::vector<std::string>& targettedBrowsers,
                                 const std::optional<Rectangle>& window, bool withByteOrderMark = false);
 // The same text, the statements printed by `printStatements` straight after the header into the

@@ -77,7 +77,7 @@ TEST(FileForm, EveryLineEndIsWrittenAsTheOneAsked)
     EXPECT_EQ(withLineEnds(text, "\r"), "a\r\rb\r\rc\r\rd\r\re\r");
     EXPECT_EQ(withLineEnds(text, "\r\n"), "a\r\n\r\nb\r\n\r\nc\r\n\r\nd\r\n\r\ne\r\n");
     char32_t unwritable = 0;
-    EXPECT_EQ(fileText(text, {TextEncoding::utf8, "\n"}, unwritable), withLineEnds(text, "\n"));
+    EXPECT_EQ(fileText([&] { return text; }, {TextEncoding::utf8, "\n"}, unwritable), withLineEnds(text, "\n"));
 }
 
 TEST(FileForm, TheFormIsTheOneABrowserReadsTheBytesIn)
