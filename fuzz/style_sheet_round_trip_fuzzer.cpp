@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "document/css_style_sheet.h"
+#include "document/file_form.h"
 #include "foundation/alerts.h"
 #include "model/statements/css_rule_set.h"
 
@@ -78,6 +79,11 @@ std::string print(const document::CssStyleSheet& sheet)
     const std::optional<std::string> written = sheet.getSavedFileText(unwritable);
     if (!written)
         differ("the saved text cannot be written in the encoding it was read in", saved, written);
+    // Printed in the file's own line ends, it is the print in CR LF with every line end turned.
+    const document::FileForm& form = sheet.getFileForm();
+    const std::string turned = form.lineEnd == "\r\n" ? saved : document::withLineEnds(saved, form.lineEnd);
+    if (const auto expected = document::encodeStyleSheetText(turned, form.encoding, unwritable); written != expected)
+        differ("the text written is not the print with its line ends turned", expected.value_or(turned), written);
     return *written;
 }
 

@@ -30,7 +30,7 @@ std::string CssStyleSheet::convertToText() const
 
 void CssStyleSheet::appendConvertedText(std::string& text) const
 {
-    static constexpr std::string_view separator = "\r\n\r\n";
+    const std::string& separator = foundation::getStatementSeparator();
     std::size_t lastStart = text.size();
     for (std::size_t i = 0; i < statements_.size(); ++i) {
         if (i > 0)
@@ -41,7 +41,7 @@ void CssStyleSheet::appendConvertedText(std::string& text) const
     // A line end cut off a string that the last statement leaves open: the file ends with it, or
     // reading would close the string at the end of the file instead.
     if (!statements_.empty() && syntax::endsInsideString(std::string_view(text).substr(lastStart)))
-        text += "\r\n";
+        text += foundation::getReturnCharacter();
 }
 
 bool CssStyleSheet::parse()

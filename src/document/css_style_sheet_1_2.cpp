@@ -235,7 +235,7 @@ std::string CssStyleSheet12::getSavedText() const
 
 std::optional<std::string> CssStyleSheet12::getSavedFileText(char32_t& unwritable) const
 {
-    return fileText(getSavedText(), fileForm_, unwritable);
+    return fileText([this] { return getSavedText(); }, fileForm_, unwritable);
 }
 
 void CssStyleSheet12::newStyleSheet()
@@ -384,10 +384,13 @@ std::optional<std::string> CssStyleSheet12::savedTextInUtf8(char32_t unwritable)
         return std::nullopt;
     // The mark makes browsers read the file as UTF-8, whatever its @charset rule or the pages
     // that link it say.
-    std::string text = getSavedText();
-    if (!byteOrderMark_)
-        text.insert(0, byteOrderMark());
-    return fileText(std::move(text), {TextEncoding::utf8, fileForm_.lineEnd}, unwritable);
+    const auto print = [this] {
+        std::string text = getSavedText();
+        if (!byteOrderMark_)
+            text.insert(0, byteOrderMark());
+        return text;
+    };
+    return fileText(print, {TextEncoding::utf8, fileForm_.lineEnd}, unwritable);
 }
 
 bool CssStyleSheet12::save()

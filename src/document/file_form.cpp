@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "document/html_routines.h"
 #include "document/html_tags.h"
 #include "document/style_sheet_header.h"
+#include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/syntax/css_text_scanner.h"
 
@@ -100,10 +102,13 @@ TextEncoding encodingOf(std::string_view bytes, bool html)
 
 std::string_view firstLineEnd(std::string_view bytes)
 {
-    const auto at = bytes.find_first_of("\r\n");
-    if (at == npos || bytes[at] == '\n')
+    // Each byte looked for alone, which the library does many bytes at a time: a minified style
+    // sheet may hold its first line end only at its end.
+    const auto lf = bytes.find('\n');
+    const auto cr = bytes.substr(0, lf).find('\r');
+    if (cr == npos)
         return "\n";
-    return bytes.substr(at + 1, 1) == "\n" ? "\r\n" : "\r";
+    return cr + 1 == lf ? "\r\n" : "\r";
 }
 
 // Writes each line end of the text (CR LF, LF or a lone CR) as `lineEnd`, a CR or an LF, in the
@@ -295,10 +300,26 @@ std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncod
     return out;
 }
 
-std::optional<std::string> fileText(std::string text, const FileForm& form, char32_t& unwritable)
+std::optional<std::string> fileText(const std::function<std::string()>& print, const FileForm& form,
+                                    char32_t& unwritable)
 {
-    if (form.lineEnd.size() == 1)
-        toLineEnd(text, form.lineEnd.front());
+    std::string text;
+    if (form.lineEnd.size() == 1) {
+        {
+            const foundation::ReturnCharacterScope printedIn(form.lineEnd);
+            text = print();
+        }
+        // A line end of the other byte, kept as it was read, is turned too, and beside a printed line
+        // end it would make one line end with it where the print in CR LF holds two: the text is
+        // then printed in CR LF and turned as a whole.
+        if (text.find(form.lineEnd == "\n" ? '\r' : '\n') != npos) {
+            text = std::string();
+            text = print();
+            toLineEnd(text, form.lineEnd.front());
+        }
+    } else {
+        text = print();
+    }
     if (form.encoding == TextEncoding::utf8)
         return text;
     return encodeStyleSheetText(text, form.encoding, unwritable);

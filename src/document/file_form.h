@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,9 +49,14 @@ std::string decodeText(std::string_view bytes, TextEncoding encoding);
 // stand.
 std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncoding encoding, char32_t& unwritable);
 
-// A style sheet's text, printed with CR LF line ends, as its file holds it: in the form's line ends
-// and encoding (see encodeStyleSheetText).
-std::optional<std::string> fileText(std::string text, const FileForm& form, char32_t& unwritable);
+// The style sheet's text that `print` prints as its file holds it: with each line end that printing
+// with CR LF gives written as the form's (see withLineEnds(); a CR LF form leaves them as printed),
+// in the form's encoding (see encodeStyleSheetText). It is printed in the form's line end
+// (foundation::ReturnCharacterScope), which gives that text without a pass over it, unless a text
+// kept as it was read holds a line end of the other byte: then it is printed again with CR LF and
+// turned.
+std::optional<std::string> fileText(const std::function<std::string()>& print, const FileForm& form,
+                                    char32_t& unwritable);
 
 // The character as a message shows it: itself and its code, "→ (U+2192)".
 std::string characterName(char32_t character);

@@ -12,10 +12,10 @@ namespace vellicor::document {
 
 namespace {
 
+using foundation::getStatementSeparator;
 using syntax::skipWhitespace;
 
 constexpr std::string_view charsetKeyword = "@charset";
-constexpr std::string_view statementSeparator = "\r\n\r\n";
 // Written for a style sheet that has no window.
 constexpr std::string_view windowlessRectangle = "{0 0 451 409 }";
 
@@ -95,7 +95,7 @@ namespace {
 std::string vellicorHeader(const std::vector<std::string>& targettedBrowsers, const std::optional<Rectangle>& window)
 {
     return foundation::substitute(getVellicorComment(),
-                                  {foundation::listToString(targettedBrowsers, statementSeparator),
+                                  {foundation::listToString(targettedBrowsers, getStatementSeparator()),
                                    window ? printRectangle(*window) : std::string(windowlessRectangle)});
 }
 
@@ -136,11 +136,11 @@ std::string addVellicorComments(std::string_view statementsText, const std::vect
     if (const std::size_t charsetEnd = charsetRuleEnd(statementsText, withByteOrderMark, encoding);
         charsetEnd != std::string_view::npos) {
         out += statementsText.substr(0, charsetEnd);
-        out += statementSeparator;
+        out += getStatementSeparator();
         statementsText = statementsText.substr(skipWhitespace(statementsText, charsetEnd));
     }
     out += header;
-    out += statementSeparator;
+    out += getStatementSeparator();
     out += statementsText;
     return out;
 }
@@ -152,12 +152,12 @@ std::string printWithVellicorComments(const std::function<void(std::string&)>& p
 {
     const std::string header = vellicorHeader(targettedBrowsers, window);
     std::string out;
-    out.reserve(byteOrderMark().size() + header.size() + statementSeparator.size() + statementsSize);
+    out.reserve(byteOrderMark().size() + header.size() + getStatementSeparator().size() + statementsSize);
     if (withByteOrderMark)
         out += byteOrderMark();
     out += header;
-    out += statementSeparator;
-    const std::size_t headerStart = out.size() - header.size() - statementSeparator.size();
+    out += getStatementSeparator();
+    const std::size_t headerStart = out.size() - header.size() - getStatementSeparator().size();
     const std::size_t statementsStart = out.size();
     printStatements(out);
     // An @charset rule that the statements begin with goes before the header, in its place.
@@ -165,9 +165,9 @@ std::string printWithVellicorComments(const std::function<void(std::string&)>& p
     if (const std::size_t charsetEnd = charsetRuleEnd(statementsText, withByteOrderMark, encoding);
         charsetEnd != std::string_view::npos) {
         std::string head(statementsText.substr(0, charsetEnd));
-        head += statementSeparator;
+        head += getStatementSeparator();
         head += header;
-        head += statementSeparator;
+        head += getStatementSeparator();
         const std::size_t restStart = statementsStart + skipWhitespace(statementsText, charsetEnd);
         out.replace(headerStart, restStart - headerStart, head);
     }

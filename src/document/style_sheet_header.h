@@ -48,7 +48,8 @@ std::optional<Rectangle> readRectangle(std::string_view text);
 
 // The file's text for `statementsText` (the statements' texts, joined as the document joins
 // them): the header comment with the target codes joined by "\r\n\r\n" and the window's place
-// (without a window, the fixed "{0 0 451 409 }"), "\r\n\r\n", then the statements. When the first
+// (without a window, the fixed "{0 0 451 409 }"), "\r\n\r\n", then the statements, each "\r\n"
+// the line end of generated text (foundation::getReturnCharacter()). When the first
 // statement is an @charset rule, it stays the file's first statement, before the header, unless
 // it would make browsers read the file in another encoding than `encoding`, the one it is written
 // in (see charsetRuleEncoding()): such a rule stays after the header, where browsers pass over it.

@@ -200,7 +200,12 @@ std::string getMessage(int key)
     return "an unknown error occurred";
 }
 
-std::string getPropertySeperator() { return substitute(";^0", {getReturnCharacter()}); }
+ReturnCharacterScope::ReturnCharacterScope(std::string_view lineEnd) : before_(detail::lineEndNow)
+{
+    detail::lineEndNow = lineEnd == "\n" ? 1 : lineEnd == "\r" ? 2 : 0;
+}
+
+ReturnCharacterScope::~ReturnCharacterScope() { detail::lineEndNow = before_; }
 
 namespace {
 

@@ -35,15 +35,49 @@ MessageTable readMessageCatalogue(std::string_view text);
 // a digit that an argument brought in (a user's selector, a file name) are no fault.
 std::optional<std::string> findUnfilledPlaceholder(std::string_view shown);
 
-// The line end of every generated text: carriage return, line feed. Saving asks for it at every
-// line, so it is found where it is asked for rather than by a call.
-inline const std::string& getReturnCharacter()
+namespace detail {
+
+// The texts that generated CSS puts between its lines, for one line end.
+struct LineEndTexts {
+    std::string lineEnd;
+    std::string propertySeparator;
+    std::string statementSeparator;
+};
+
+// Which line end generated text takes on this thread: 0 for CR LF, 1 for LF, 2 for CR.
+inline thread_local constinit unsigned char lineEndNow = 0;
+
+// Saving asks for these at every line, so they are found where they are asked for rather than by a
+// call.
+inline const LineEndTexts& lineEndTexts()
 {
-    static const std::string returnCharacter = "\r\n";
-    return returnCharacter;
+    static const LineEndTexts texts[] = {{"\r\n", ";\r\n", "\r\n\r\n"}, {"\n", ";\n", "\n\n"}, {"\r", ";\r", "\r\r"}};
+    return texts[lineEndNow];
 }
+
+} // namespace detail
+
+// The line end of every generated text: carriage return, line feed, but while a
+// ReturnCharacterScope says otherwise.
+inline const std::string& getReturnCharacter() { return detail::lineEndTexts().lineEnd; }
 // ";" and the line end: what ends each declaration of a rule set in generated CSS.
-std::string getPropertySeperator();
+inline const std::string& getPropertySeperator() { return detail::lineEndTexts().propertySeparator; }
+// Two line ends: what stands between two statements of generated CSS.
+inline const std::string& getStatementSeparator() { return detail::lineEndTexts().statementSeparator; }
+
+// While one lives, text generated on its thread takes `lineEnd` ("\r\n", "\n" or "\r") for its line
+// ends: a style sheet is printed in its file's line ends, where turning every line end of the
+// printed text into them would cost a pass of its own.
+class ReturnCharacterScope {
+public:
+    explicit ReturnCharacterScope(std::string_view lineEnd);
+    ~ReturnCharacterScope();
+    ReturnCharacterScope(const ReturnCharacterScope&) = delete;
+    ReturnCharacterScope& operator=(const ReturnCharacterScope&) = delete;
+
+private:
+    unsigned char before_;
+};
 
 // One left-to-right pass over `pattern`: "^d" becomes argument d when there is one; anything else,
 // including inserted text, stays as it is.

@@ -16,7 +16,9 @@
 #include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
+#include "model/statements/css_rule_set.h"
 #include "model/statements/statement_parser.h"
+#include "model/values/css_property.h"
 #include "support/core/browser_reading.h"
 #include "support/core/fake_style_sheet_window.h"
 #include "support/core/limited_memory.h"
@@ -817,6 +819,44 @@ TEST_F(StyleSheetDocument, ASheetKeepsTheLineEndsItWasReadWith)
     for (const Case& c : cases) {
         ASSERT_TRUE(opened("ends.css", c.file)->save());
         EXPECT_EQ(read(path("ends.css")), inLineEnds(c.end, "")) << c.file;
+    }
+}
+
+// A sheet whose file has LF or CR line ends is printed in them, yet saves what printing in CR LF
+// and turning every line end into the file's gives: where a text kept as it was read holds a line
+// end of the other byte, beside a printed one or not, and where a comment ends its own line.
+TEST_F(StyleSheetDocument, ASheetSavesItsPrintWithEveryLineEndTurnedIntoItsFiles)
+{
+    struct Case {
+        std::string statements, savedInLf;
+    };
+    const Case cases[] = {
+        {"p {content: \"abc\\\r\"}", "p\n{content: \"abc\\\n\"}"},
+        {"p {content: \"abc\\\n\"}", "p\n{content: \"abc\\\n\"}"},
+        {"@media screen, \"a\\\rb\" {p {c: d}}", "@media screen, \"a\\\nb\"{\np\n{c: d}\n}"},
+        {"@import \"a\\\r\nb\";", "@import \"a\\\nb\";"},
+        {"a {\"x\r b: c}", "a\n{\"x\n b: c}"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string end : {"\n", "\r"}) {
+            const auto sheet = opened("ends.css", "x {}" + end + c.statements);
+            sheet->makeDirty();
+            ASSERT_TRUE(sheet->save());
+            const std::string saved = read(path("ends.css"));
+            EXPECT_EQ(saved, withLineEnds(sheet->getSavedText(), end)) << c.statements;
+            if (end == "\n") {
+                EXPECT_TRUE(saved.ends_with("{}\n\n" + c.savedInLf)) << saved;
+            }
+        }
+    }
+    for (const std::string comment : {"/* x */\n", "/* x */\r\n", "\"x\n"}) {
+        auto rule = statements::newStatement<statements::CssRuleSet>("P {a: b; c: d}");
+        rule->getDeclaration().getProperties().front()->setComment(comment);
+        const auto sheet = opened("ends.css", "x {}\n");
+        sheet->setMainStatements({rule});
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(read(path("ends.css")), withLineEnds(sheet->getSavedText(), "\n")) << comment;
     }
 }
 

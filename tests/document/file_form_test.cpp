@@ -135,7 +135,7 @@ TEST(FileForm, EveryLineEndIsWrittenAsTheOneAsked)
     EXPECT_EQ(withLineEnds(text, "\r"), "a\r\rb\r\rc\r\rd\r\re\r");
     EXPECT_EQ(withLineEnds(text, "\r\n"), "a\r\n\r\nb\r\n\r\nc\r\n\r\nd\r\n\r\ne\r\n");
     char32_t unwritable = 0;
-    EXPECT_EQ(fileText(text, {TextEncoding::utf8, "\n"}, unwritable), withLineEnds(text, "\n"));
+    EXPECT_EQ(fileText([&] { return text; }, {TextEncoding::utf8, "\n"}, unwritable), withLineEnds(text, "\n"));
 }
 
 TEST(FileForm, TheFormIsTheOneABrowserReadsTheBytesIn)
@@ -150,6 +150,9 @@ TEST(FileForm, TheFormIsTheOneABrowserReadsTheBytesIn)
         {"p {content: \"\xC3\xA9\"}\r\nq {}\n", TextEncoding::utf8, "\r\n"},
         {"p {content: \"\xE9\"}\rq {}\r\n", TextEncoding::windows1252, "\r"},
         {"p {}", TextEncoding::utf8, "\n"},
+        // The first line end alone counts, wherever the other byte stands.
+        {"p {}\nq {}\r\n", TextEncoding::utf8, "\n"},
+        {"p {}\r", TextEncoding::utf8, "\r"},
         // The encoding that a leading @charset rule names, written exactly as browsers obey it,
         // unless a byte order mark says UTF-8; a declaration of UTF-8 holds for bytes that are no
         // UTF-8 too. A label that browsers do not know leaves the bytes to tell.

@@ -117,6 +117,18 @@ TEST(MessageCatalogue, SeparatorsOfGeneratedCss)
 {
     EXPECT_EQ(getReturnCharacter(), "\r\n");
     EXPECT_EQ(getPropertySeperator(), std::string(";\r\n"));
+    EXPECT_EQ(getStatementSeparator(), "\r\n\r\n");
+    // A file's own line end, while a scope asks for it, and CR LF again after.
+    {
+        const ReturnCharacterScope lf("\n");
+        EXPECT_EQ(getPropertySeperator(), ";\n");
+        {
+            const ReturnCharacterScope cr("\r");
+            EXPECT_EQ(getStatementSeparator(), "\r\r");
+        }
+        EXPECT_EQ(getReturnCharacter(), "\n");
+    }
+    EXPECT_EQ(getStatementSeparator(), "\r\n\r\n");
 }
 
 TEST(MessageCatalogue, ErrorNumbersReadAsReasons)

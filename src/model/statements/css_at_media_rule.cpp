@@ -84,10 +84,9 @@ void CssAtMediaRule::appendValue(std::string& out) const
         out += lineEnd;
     out += '{';
     out += lineEnd;
-    static const std::string blankLine = lineEnd + lineEnd;
     for (std::size_t i = 0; i < statements_.size(); ++i) {
         if (i > 0)
-            out += blankLine;
+            out += foundation::getStatementSeparator();
         statements_[i]->appendValue(out);
     }
     out += lineEnd;

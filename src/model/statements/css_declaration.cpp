@@ -945,46 +945,48 @@ bool mayNeedLineEndAfter(std::string_view printed, std::size_t textStart)
 
 // A text that its line end cut off inside a string keeps that line end: without it, the string
 // would take in the "}" and the rules after it. So does a text that ends with a backslash
-// escaping nothing, which would escape the ";" or "}" printed next.
-void appendLineText(std::string& out, std::string_view text)
+// escaping nothing, which would escape the ";" or "}" printed next. Gives whether it printed one.
+bool appendLineText(std::string& out, std::string_view text)
 {
     out += text;
-    if (syntax::needsLineEndAfter(text))
-        out += foundation::getReturnCharacter();
+    if (!syntax::needsLineEndAfter(text))
+        return false;
+    out += foundation::getReturnCharacter();
+    return true;
 }
 
-void endLine(std::string& out)
+// Ends the line of the text that appendLineText() printed last, unless `ended` says it printed a
+// line end after it or the text ends with a CR LF of its own. A line end of the text's own counts
+// only so, whatever line end is printed: the text printed in LF or CR is then the text printed in
+// CR LF with its line ends turned into that one.
+void endLine(std::string& out, bool ended)
 {
-    if (!out.ends_with(foundation::getReturnCharacter()))
+    if (!ended && !out.ends_with("\r\n"))
         out += foundation::getReturnCharacter();
 }
 
 // What goes between a printed line and the next: a line with a comment has ended its own line.
-void appendLineSeparator(std::string& out, const std::string& comment)
+void appendLineSeparator(std::string& out, const std::string& comment, bool ended)
 {
-    if (comment.empty()) {
-        // Put between nearly every two lines saved: one append.
-        static const std::string separator = ";" + foundation::getReturnCharacter();
-        out += separator;
-    } else {
-        endLine(out);
-    }
+    // Put between nearly every two lines saved: one append.
+    if (comment.empty())
+        out += foundation::getPropertySeperator();
+    else
+        endLine(out, ended);
 }
 
 // Finishes a line whose text was printed from `textStart` on: the line end that text needs, and
-// its comment.
-void finishLine(std::string& out, std::size_t textStart, const std::string& comment)
+// its comment. Gives whether a line end was printed after the comment.
+bool finishLine(std::string& out, std::size_t textStart, const std::string& comment)
 {
-    if (out.size() == textStart) {
-        appendLineText(out, comment);
-        return;
-    }
+    if (out.size() == textStart)
+        return appendLineText(out, comment);
     if (mayNeedLineEndAfter(out, textStart) && syntax::needsLineEndAfter(std::string_view(out).substr(textStart)))
         out += foundation::getReturnCharacter();
-    if (!comment.empty()) {
-        out += "; ";
-        appendLineText(out, comment);
-    }
+    if (comment.empty())
+        return false;
+    out += "; ";
+    return appendLineText(out, comment);
 }
 
 } // namespace
@@ -1003,14 +1005,16 @@ void CssDeclaration::appendValue(std::string& out) const
     thread_local std::vector<PrintedLine> lines;
     lines.clear();
     out += '{';
+    // Whether a line end was printed after the text printed last, the opening text or a comment.
+    bool ended = false;
     if (!openingText_.empty())
-        appendLineText(out, openingText_.get());
+        ended = appendLineText(out, openingText_.get());
     for (const auto& property : properties_) {
         const std::size_t lineStart = out.size();
         if (!lines.empty())
-            appendLineSeparator(out, *lines.back().comment);
+            appendLineSeparator(out, *lines.back().comment, ended);
         else if (!openingText_.empty())
-            endLine(out);
+            endLine(out, ended);
         const std::size_t textStart = out.size();
         property->appendValue(out);
         const std::string& comment = property->getComment();
@@ -1019,7 +1023,7 @@ void CssDeclaration::appendValue(std::string& out) const
             continue;
         }
         lines.push_back({textStart, out.size(), &comment, false});
-        finishLine(out, textStart, comment);
+        ended = finishLine(out, textStart, comment);
     }
     // A declaration given twice says nothing the second one does not: the last one prints. A line
     // and what follows it up to the next line's text (its line ends, its comment, the separator)
