@@ -65,10 +65,17 @@ Utf8Character utf8CharacterAt(std::string_view text, std::size_t at)
 }
 
 // Where the next byte from 0x80 up stands at or after `at`, or the text's size: most of a style
-// sheet is ASCII, passed over eight bytes at a time.
+// sheet is ASCII, passed over thirty-two bytes at a time, then eight.
 std::size_t nextNonAscii(std::string_view text, std::size_t at)
 {
     constexpr std::uint64_t highBits = 0x8080808080808080;
+    while (at + 32 <= text.size()) {
+        std::uint64_t words[4];
+        std::memcpy(words, text.data() + at, 32);
+        if ((words[0] | words[1] | words[2] | words[3]) & highBits)
+            break;
+        at += 32;
+    }
     while (at + 8 <= text.size()) {
         std::uint64_t eight = 0;
         std::memcpy(&eight, text.data() + at, 8);
