@@ -323,6 +323,41 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedSave)
     saveOther();
 }
 
+// Duplicates, then copies, every statement of a sheet of many rules, whose last step was the
+// removal of a statement.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedDuplicate)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(fileOfTheTest("many.css"));
+    ASSERT_TRUE(window);
+    platform::Item list = window->findWindowItem("The Selectors");
+    const auto rows = [&] { return qobject_cast<QAbstractItemView*>(list.widget())->model()->rowCount(); };
+    list.setSelectList({1});
+    choose("Copy");
+    choose("Clear");
+    choose("Select All");
+
+    limitAddressSpace(32);
+    std::string duplicating;
+    answerAlert(duplicating);
+    choose("Duplicate");
+    giveListTheKeyboard(*window);
+    std::string copying;
+    answerAlert(copying);
+    choose("Copy");
+    reportWhatIsShown(duplicating, false);
+    report << "alert: " << copying << "\nrows: " << rows() << ", " << foundation::getCommander().undoItemTitle()
+           << ": ";
+    choose("Undo");
+    report << rows() << ", pasted: ";
+    giveListTheKeyboard(*window);
+    list.setSelectList({1});
+    choose("Paste");
+    report << rows() << "\n";
+    saveOther();
+}
+
 TEST_F(OpeningMemoryTest, ASheetThatWouldNotFitIsRefusedAndTheOtherWindowsStay)
 {
     EXPECT_EQ(runInLimitedProcess("LimitedProcess", "estimate"), expected());
@@ -373,6 +408,26 @@ TEST_F(OpeningMemoryTest, ASaveThatWouldNotFitIsRefusedAndTheSheetStaysChanged)
                         "windows: other.css long.css\n"
                         "changed: 1, file as read: 1\n"
                         "changed: 0, saved whole: 1\n"
+                        "saved: \n\np\n{color: red}\n");
+}
+
+// Duplicating or copying every statement of a sheet, when the copies would not fit in the memory
+// left or run out of it, is refused: the statements, the step that Undo takes back and the
+// statement the clipboard held stay.
+TEST_F(OpeningMemoryTest, ADuplicateOrCopyThatWouldNotFitIsRefusedAndTheSheetStays)
+{
+    std::string rules;
+    for (int i = 0; i < 50'000; ++i)
+        rules += "a {color: red; margin: 1px 2px; font-family: a, b, c; background: red url(a.png); padding: 1em 2em; "
+                 "border: 1px solid blue; width: 50%; text-align: center}\n";
+    writeFile("many.css", rules);
+    expectSeenEitherWay("LimitedDuplicate",
+                        "alert: Vellicor can't duplicate because there is not enough memory for the duplicated "
+                        "statements (close other windows or programs and try again).\n"
+                        "windows: other.css many.css\n"
+                        "alert: Vellicor can't copy because there is not enough memory for the copied statements "
+                        "(close other windows or programs and try again).\n"
+                        "rows: 49999, Undo Remove Statement: 50000, pasted: 50001\n"
                         "saved: \n\np\n{color: red}\n");
 }
 
