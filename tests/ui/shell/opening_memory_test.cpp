@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -358,6 +360,39 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedDuplicate)
     saveOther();
 }
 
+// Pastes a long text into the field "Statement Value" of the small sheet's first rule, a text the
+// rule does not take as its declarations; then leaves the field once the memory left is too little
+// to hand the text over.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedValueEdit)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(small());
+    ASSERT_TRUE(window);
+    window->findWindowItem("The Selectors").setSelectList({1});
+    window->findWindowItem("Statement Values").tabToNamedPage("Value Page");
+    window->perform("On Notify");
+    QString text = "{color: blue} b {color: blue} /*\n";
+    for (int i = 0; i < 100'000; ++i)
+        text += QString(79, QChar('x')) + "\n";
+    QGuiApplication::clipboard()->setText(text + "*/");
+    text.clear();
+    auto* field = qobject_cast<QPlainTextEdit*>(window->findWindowItem("Statement Value").widget());
+    ASSERT_TRUE(field);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+
+    limitAddressSpace(16);
+    std::string alert;
+    answerAlert(alert);
+    window->findWindowItem("The Selectors").widget()->setFocus();
+    reportWhatIsShown(alert);
+    report << "changed: " << isEnabled("Save") << "\n";
+    saveOther();
+}
+
 TEST_F(OpeningMemoryTest, ASheetThatWouldNotFitIsRefusedAndTheOtherWindowsStay)
 {
     EXPECT_EQ(runInLimitedProcess("LimitedProcess", "estimate"), expected());
@@ -428,6 +463,20 @@ TEST_F(OpeningMemoryTest, ADuplicateOrCopyThatWouldNotFitIsRefusedAndTheSheetSta
                         "alert: Vellicor can't copy because there is not enough memory for the copied statements "
                         "(close other windows or programs and try again).\n"
                         "rows: 49999, Undo Remove Statement: 50000, pasted: 50001\n"
+                        "saved: \n\np\n{color: red}\n");
+}
+
+// A text in the field "Statement Value" that the memory left cannot hand over to the sheet when the
+// field is left is refused as a text too large to read is: the sheet stays as it was, and so does
+// the program.
+TEST_F(OpeningMemoryTest, AFieldsTextTooLargeToHandOverIsRefusedAndTheSheetStays)
+{
+    expectSeenEitherWay("LimitedValueEdit",
+                        "alert: Vellicor can't take this text because there is not enough memory to read it (close "
+                        "other windows or programs and try again).\n"
+                        "windows: other.css small.css\n"
+                        "rows: a b c\n"
+                        "changed: 0\n"
                         "saved: \n\np\n{color: red}\n");
 }
 
