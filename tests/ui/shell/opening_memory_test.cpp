@@ -393,6 +393,22 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedValueEdit)
     saveOther();
 }
 
+// Shows the Paste item of the Edit menu while the system's clipboard holds more text than the
+// memory left would hold again.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedPasteItem)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    ASSERT_TRUE(openWithListInFront(small()));
+    QGuiApplication::clipboard()->setText(QString(40'000'000, QChar('a')));
+
+    limitAddressSpace(48);
+    report << "paste: " << isEnabled("Paste") << "\n";
+    QGuiApplication::clipboard()->clear();
+    report << "paste: " << isEnabled("Paste") << "\n";
+    saveOther();
+}
+
 TEST_F(OpeningMemoryTest, ASheetThatWouldNotFitIsRefusedAndTheOtherWindowsStay)
 {
     EXPECT_EQ(runInLimitedProcess("LimitedProcess", "estimate"), expected());
@@ -464,6 +480,12 @@ TEST_F(OpeningMemoryTest, ADuplicateOrCopyThatWouldNotFitIsRefusedAndTheSheetSta
                         "(close other windows or programs and try again).\n"
                         "rows: 49999, Undo Remove Statement: 50000, pasted: 50001\n"
                         "saved: \n\np\n{color: red}\n");
+}
+
+// The Edit menu asks whether the system's clipboard holds text, without taking the text.
+TEST_F(OpeningMemoryTest, PasteIsOfferedForAClipboardTextLargerThanTheMemoryLeft)
+{
+    EXPECT_EQ(runInLimitedProcess("LimitedPasteItem", "estimate"), "paste: 1\npaste: 0\nsaved: \n\np\n{color: red}\n");
 }
 
 // A text in the field "Statement Value" that the memory left cannot hand over to the sheet when the
