@@ -10,6 +10,8 @@ void CssClipboard::putStatements(std::vector<statements::StatementPtr> statement
 
 std::optional<std::string> CssClipboard::getText() const { return foundation::getClipboard().getText(); }
 
+bool CssClipboard::hasText() const { return foundation::getClipboard().hasText(); }
+
 void CssClipboard::putText(std::string_view text) { foundation::getClipboard().putText(text); }
 
 CssClipboard& getCssClipboard()

@@ -20,8 +20,9 @@ public:
     void putStatements(std::vector<statements::StatementPtr> statements);
     const std::vector<statements::StatementPtr>& getStatements() const { return statements_; }
 
-    // The installed text clipboard's.
+    // The installed text clipboard's: its text, and whether it holds text, asked without a copy.
     std::optional<std::string> getText() const;
+    bool hasText() const;
     void putText(std::string_view text);
 
 private:

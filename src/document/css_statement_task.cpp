@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "document/css_clipboard.h"
 #include "document/css_style_sheet_1_2.h"
 #include "foundation/alerts.h"
 #include "foundation/message_catalogue.h"
@@ -18,17 +19,19 @@ struct TaskRow {
     CssStatementTask::Kind kind;
     std::string_view name;
     bool undoable;
+    // The message that refuses the command for want of memory.
+    std::string_view outOfMemory;
 };
 
 const std::array<TaskRow, 5>& taskRows()
 {
     using Kind = CssStatementTask::Kind;
     static const std::array<TaskRow, 5> rows{{
-        {"Copy Statement", Kind::Copy, "Copy Statement", false},
-        {"Cut Statement", Kind::Cut, "Cut Statement", true},
-        {"Duplicate Statement", Kind::Duplicate, "Duplicate Statement", true},
-        {"Paste Statement", Kind::Paste, "Paste Statement", true},
-        {"Remove Statement", Kind::Remove, "Remove Statement", true},
+        {"Copy Statement", Kind::Copy, "Copy Statement", false, "Can't Copy (Not Enough Memory)"},
+        {"Cut Statement", Kind::Cut, "Cut Statement", true, "Can't Cut (Not Enough Memory)"},
+        {"Duplicate Statement", Kind::Duplicate, "Duplicate Statement", true, "Can't Duplicate (Not Enough Memory)"},
+        {"Paste Statement", Kind::Paste, "Paste Statement", true, "Can't Paste (Not Enough Memory)"},
+        {"Remove Statement", Kind::Remove, "Remove Statement", true, "Can't Remove (Not Enough Memory)"},
     }};
     return rows;
 }
@@ -39,6 +42,19 @@ const TaskRow& rowOf(CssStatementTask::Kind kind)
         if (row.kind == kind)
             return row;
     return taskRows().front();
+}
+
+// What a copy, a duplicate or a paste takes: made before its task is posted, since posting it lets
+// go of the step that Undo takes back. Nothing when it would not fit in memory or ran out of it.
+std::optional<std::vector<statements::StatementPtr>> readBatch(CssStatementTask::Kind kind,
+                                                               const CssStyleSheet12& document)
+{
+    try {
+        return kind == CssStatementTask::Kind::Paste ? document.readPasteBatch() : document.readCopyBatch();
+    } catch (const std::bad_alloc&) {
+        // What was made went as the making unwound.
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -68,52 +84,62 @@ CssStatementTask::CssStatementTask(Kind kind, CssStyleSheet12& document) : kind_
     setUndoable(row.undoable);
 }
 
-CssStatementTask::CssStatementTask(CssStyleSheet12& document, std::vector<statements::StatementPtr> pasted)
-    : CssStatementTask(Kind::Paste, document)
+CssStatementTask::CssStatementTask(Kind kind, CssStyleSheet12& document, std::vector<statements::StatementPtr> batch)
+    : CssStatementTask(kind, document)
 {
-    pasted_ = std::move(pasted);
+    batch_ = std::move(batch);
 }
 
 bool CssStatementTask::doIt()
 {
-    if (kind_ == Kind::Copy) {
-        document_->copySelectedStatements();
+    const bool wasDirty = document_->isDirty();
+    const bool undoable = kind_ != Kind::Copy;
+    const bool fillsClipboard = kind_ == Kind::Copy || kind_ == Kind::Cut;
+    std::vector<statements::StatementPtr> formerClipboard;
+    bool begun = false;
+    try {
+        if (fillsClipboard)
+            formerClipboard = getCssClipboard().getStatements();
+        if (undoable)
+            before_ = StatementListSnapshot::of(*document_);
+        begun = true;
+        work();
+        if (undoable)
+            after_ = StatementListSnapshot::of(*document_);
         return true;
+    } catch (const std::bad_alloc&) {
+        // What the work made went as it unwound; the statements stand again as they did, the
+        // document is as clean as it was and the clipboard holds what it held.
+        if (!begun)
+            return false;
+        if (fillsClipboard)
+            getCssClipboard().putStatements(std::move(formerClipboard));
+        if (undoable) {
+            before_.restore(*document_);
+            document_->setDirty(wasDirty);
+        }
+        return false;
     }
-    before_ = StatementListSnapshot::of(*document_);
+}
+
+void CssStatementTask::work()
+{
     switch (kind_) {
+    case Kind::Copy:
+        document_->copyBatch(std::move(batch_));
+        break;
     case Kind::Cut:
         document_->cutSelectedStatements();
         break;
     case Kind::Duplicate:
-        document_->duplicateStatements();
+        document_->duplicateBatch(std::move(batch_));
         break;
     case Kind::Paste:
-        if (!paste())
-            return false;
+        document_->pasteBatch(std::move(batch_));
         break;
     case Kind::Remove:
         document_->removeSelectedStatements();
         break;
-    case Kind::Copy:
-        break;
-    }
-    after_ = StatementListSnapshot::of(*document_);
-    return true;
-}
-
-bool CssStatementTask::paste()
-{
-    const bool wasDirty = document_->isDirty();
-    try {
-        document_->pasteBatch(std::move(pasted_));
-        return true;
-    } catch (const std::bad_alloc&) {
-        // The pasted statements went as the work unwound; the statements stand again as they did,
-        // and the document is as clean as it was.
-        before_.restore(*document_);
-        document_->setDirty(wasDirty);
-        return false;
     }
 }
 
@@ -131,20 +157,15 @@ bool postStatementTask(std::string_view command, CssStyleSheet12& document)
     for (const TaskRow& row : taskRows()) {
         if (row.command != command)
             continue;
-        if (row.kind != CssStatementTask::Kind::Paste) {
-            foundation::postTask(std::make_unique<CssStatementTask>(row.kind, document));
-            return true;
+        std::unique_ptr<CssStatementTask> task;
+        if (row.kind == CssStatementTask::Kind::Cut || row.kind == CssStatementTask::Kind::Remove) {
+            task = std::make_unique<CssStatementTask>(row.kind, document);
+        } else if (auto batch = readBatch(row.kind, document)) {
+            task = std::make_unique<CssStatementTask>(row.kind, document, std::move(*batch));
         }
-        // Read before the task is posted, since posting it lets go of the step that Undo takes back.
-        std::optional<std::vector<statements::StatementPtr>> pasted;
-        try {
-            pasted = document.readPasteBatch();
-        } catch (const std::bad_alloc&) {
-            // What was read went as the reading unwound.
-        }
-        if (pasted && foundation::postTask(std::make_unique<CssStatementTask>(document, std::move(*pasted))))
+        if (task && foundation::postTask(std::move(task)))
             return true;
-        foundation::showError(foundation::getMessage("Can't Paste (Not Enough Memory)"));
+        foundation::showError(foundation::getMessage(row.outOfMemory));
         return false;
     }
     return true;

@@ -34,10 +34,11 @@ public:
     enum class Kind { Copy, Cut, Duplicate, Paste, Remove };
 
     CssStatementTask(Kind kind, CssStyleSheet12& document);
-    // A paste of the statements read for it.
-    CssStatementTask(CssStyleSheet12& document, std::vector<statements::StatementPtr> pasted);
+    // A copy, duplicate or paste of the statements made for it.
+    CssStatementTask(Kind kind, CssStyleSheet12& document, std::vector<statements::StatementPtr> batch);
 
-    // Fails only for a paste that ran out of memory, which leaves the document as it was.
+    // Fails only when the work runs out of memory: the document, its dirty flag and the statement
+    // clipboard are then as they were.
     bool doIt() override;
     bool undo() override;
     // Puts back what undo took away: undo swapped the snapshots.
@@ -46,19 +47,22 @@ public:
     const foundation::OperationTarget* getScope() const override;
 
 private:
-    bool paste();
+    void work();
 
     Kind kind_;
     CssStyleSheet12* document_;
-    std::vector<statements::StatementPtr> pasted_;
+    std::vector<statements::StatementPtr> batch_;
     StatementListSnapshot before_;
     StatementListSnapshot after_;
 };
 
 // The document command of that name ("Copy Statement", "Cut Statement", "Paste Statement",
-// "Duplicate Statement", "Remove Statement"): posts its task, which runs at once. A paste reads
-// what it inserts first: one that would not fit in memory, or that runs out of it, is refused
-// with an alert, and the document and the step that Undo takes back stay as they were. False then.
+// "Duplicate Statement", "Remove Statement"): posts its task, which runs at once. A copy, a
+// duplicate and a paste make what they put on the clipboard or insert first: one that would not
+// fit in memory, or that runs out of it, is refused with an alert, and the document, the statement
+// clipboard and the step that Undo takes back stay as they were. A task that runs out of memory
+// in its work is refused so too, with the document and the clipboard put back, though the step
+// that Undo took back went as the task was posted. False then.
 bool postStatementTask(std::string_view command, CssStyleSheet12& document);
 // The names of those commands.
 const std::vector<std::string_view>& statementTaskCommands();

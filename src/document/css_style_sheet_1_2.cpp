@@ -129,6 +129,15 @@ bool writeIntoChosenFile(std::string_view messageKey, Make make)
     return true;
 }
 
+// Saving prints the whole text, then its copy in the file's line ends and encoding: twice the text
+// read at the least. Counted at the lower end, as reading is, so that no save is refused that
+// fits; one that takes more runs out of memory as it prints, which refuses it as well.
+bool roomToSave(std::size_t bytesRead)
+{
+    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
+    return !reach || 2 * bytesRead <= *reach;
+}
+
 } // namespace
 
 // An empty rule set takes some 300 bytes of address space, about half of them its objects and the
@@ -398,10 +407,23 @@ bool CssStyleSheet12::save()
     if (file_.getFileSpecification().empty())
         return saveAs();
     foundation::clearErrorHandler();
-    if (!writeDocument()) {
+    // The whole text is printed before the file is touched: a save that runs out of memory as it
+    // prints writes nothing, and the document stays changed.
+    bool outOfMemory = !roomToSave(getTextualRepresentation().size());
+    bool written = false;
+    if (!outOfMemory) {
+        try {
+            written = writeDocument();
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+    }
+    if (outOfMemory)
+        foundation::setLastError("Not Enough Memory to Save");
+    if (!written) {
         // A save the user stops before anything is written (declining to save in UTF-8) gives no
         // reason, and leaves the file's reason of an earlier save.
-        if (!foundation::getLastError().empty() &&
+        if (!outOfMemory && !foundation::getLastError().empty() &&
             file_.getLastErrorNumber() == foundation::ErrorNumber(std::string("Folder Is Not Writable")))
             return offerSaveAs();
         reportFailure("Can't Save Style Sheet");

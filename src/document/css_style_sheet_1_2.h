@@ -172,13 +172,18 @@ public:
     std::vector<int> getCurrentStatementNumbers() const;
 
     // The work of the statement tasks, on the rows selected when they run. All but copy make the
-    // document dirty and refill the window. A paste inserts the statements read for it before its
-    // task runs (readPasteBatch()).
-    void copySelectedStatements();
+    // document dirty and refill the window. A copy, a duplicate and a paste take the statements
+    // made for them before their task runs (readCopyBatch(), readPasteBatch()): the copy puts them
+    // on the statement clipboard, the others insert them after the selected rows.
+    void copyBatch(std::vector<statements::StatementPtr> batch);
     void cutSelectedStatements();
     void pasteBatch(std::vector<statements::StatementPtr> batch);
-    void duplicateStatements();
+    void duplicateBatch(std::vector<statements::StatementPtr> batch);
     void removeSelectedStatements();
+    // Copies of the statements at the selected rows, in document order, made within the memory the
+    // process can still take: nothing when they would not fit. Memory that runs out all the same
+    // throws std::bad_alloc, and the copies made are let go of.
+    std::optional<std::vector<statements::StatementPtr>> readCopyBatch() const;
     // Copies of the statements at the rows go to the statement clipboard, in document order.
     void copyStatements(const std::vector<int>& rows);
     // Takes the statements at the rows out (an @media rule with what it holds, a nested statement
@@ -343,6 +348,8 @@ private:
     void insertAfter(std::vector<statements::StatementPtr> batch, int anchor);
     // Inserts pasted statements after the last of the rows, row 1 without any.
     void insertPasted(std::vector<statements::StatementPtr> batch, const std::vector<int>& rows);
+    // Deep copies of the statements at the rows, in the rows' order; rows out of range are skipped.
+    std::vector<statements::StatementPtr> copiesAt(const std::vector<int>& rows) const;
     // Takes the rows out; the taken statements in document order.
     std::vector<statements::StatementPtr> takeOut(const std::vector<int>& rows);
     // After a statement operation: the list refilled, the current page loaded.

@@ -12,6 +12,7 @@
 #include "document/statement_lines.h"
 #include "foundation/commander.h"
 #include "foundation/kel_error_handler.h"
+#include "foundation/memory_within_reach.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_page_rule.h"
 #include "model/statements/css_at_rule.h"
@@ -102,6 +103,23 @@ const char* refuseChange(const statements::CssStatement& statement, Change& chan
     return nullptr;
 }
 
+// The least that a deep copy of the statement takes: its objects are made again, some 100 bytes
+// for a statement and 80 more for each property of a rule, where the texts are shared. Counted at
+// the lower end, so that no copy is refused that fits: one that takes more runs out of memory as
+// it is made, which refuses it as well.
+std::size_t leastCopyBytes(const statements::CssStatement& statement)
+{
+    constexpr std::size_t kBytesPerStatement = 100;
+    constexpr std::size_t kBytesPerProperty = 80;
+    std::size_t bytes = kBytesPerStatement;
+    if (const auto* rule = dynamic_cast<const statements::CssRuleSet*>(&statement))
+        bytes += rule->getDeclaration().getProperties().size() * kBytesPerProperty;
+    if (const auto* media = dynamic_cast<const statements::CssAtMediaRule*>(&statement))
+        for (const StatementPtr& nested : media->getStatements())
+            bytes += leastCopyBytes(*nested);
+    return bytes;
+}
+
 // Rows in range, each once, ascending.
 std::vector<int> validRows(const std::vector<int>& rows, std::size_t count)
 {
@@ -133,7 +151,7 @@ void CssStyleSheet12::refillAfterChange()
     updateEditors();
 }
 
-void CssStyleSheet12::copySelectedStatements() { copyStatements(getCurrentStatementNumbers()); }
+void CssStyleSheet12::copyBatch(std::vector<StatementPtr> batch) { getCssClipboard().putStatements(std::move(batch)); }
 
 void CssStyleSheet12::cutSelectedStatements()
 {
@@ -156,22 +174,40 @@ void CssStyleSheet12::removeSelectedStatements()
     refillAfterChange();
 }
 
-void CssStyleSheet12::duplicateStatements()
+void CssStyleSheet12::duplicateBatch(std::vector<StatementPtr> batch)
 {
-    duplicateStatements(getCurrentStatementNumbers());
+    if (const std::vector<int> rows = getCurrentStatementNumbers(); !rows.empty())
+        insertAfter(std::move(batch), *std::ranges::max_element(rows));
     initialiseWindow();
     updateTextVersion();
     makeDirty();
 }
 
-void CssStyleSheet12::copyStatements(const std::vector<int>& rows)
+void CssStyleSheet12::copyStatements(const std::vector<int>& rows) { getCssClipboard().putStatements(copiesAt(rows)); }
+
+std::vector<StatementPtr> CssStyleSheet12::copiesAt(const std::vector<int>& rows) const
 {
     const std::vector<StatementPtr> listed = getStatements();
     std::vector<StatementPtr> copies;
     for (int row : rows)
         if (inRange(row, listed.size()))
             copies.push_back(deepCopy(listed[static_cast<std::size_t>(row - 1)]));
-    getCssClipboard().putStatements(std::move(copies));
+    return copies;
+}
+
+std::optional<std::vector<StatementPtr>> CssStyleSheet12::readCopyBatch() const
+{
+    const std::vector<int> rows = getCurrentStatementNumbers();
+    std::size_t bytes = 0;
+    {
+        const std::vector<StatementPtr> listed = getStatements();
+        for (int row : rows)
+            if (inRange(row, listed.size()))
+                bytes += leastCopyBytes(*listed[static_cast<std::size_t>(row - 1)]);
+    }
+    if (const std::optional<std::size_t> reach = foundation::memoryWithinReach(); reach && bytes > *reach)
+        return std::nullopt;
+    return copiesAt(rows);
 }
 
 std::vector<StatementPtr> CssStyleSheet12::takeOut(const std::vector<int>& rows)
@@ -257,14 +293,8 @@ void CssStyleSheet12::insertPasted(std::vector<StatementPtr> batch, const std::v
 
 void CssStyleSheet12::duplicateStatements(const std::vector<int>& rows)
 {
-    if (rows.empty())
-        return;
-    const std::vector<StatementPtr> listed = getStatements();
-    std::vector<StatementPtr> batch;
-    for (int row : rows)
-        if (inRange(row, listed.size()))
-            batch.push_back(deepCopy(listed[static_cast<std::size_t>(row - 1)]));
-    insertAfter(std::move(batch), *std::ranges::max_element(rows));
+    if (!rows.empty())
+        insertAfter(copiesAt(rows), *std::ranges::max_element(rows));
 }
 
 void CssStyleSheet12::reorderStatement(int to, int from) { reorderStatements(to, {from}); }

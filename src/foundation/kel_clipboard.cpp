@@ -6,6 +6,8 @@ namespace vellicor::foundation {
 
 std::optional<std::string> KelClipboard::getText() const { return text_; }
 
+bool KelClipboard::hasText() const { return text_ && !text_->empty(); }
+
 void KelClipboard::putText(std::string_view text) { text_ = std::string(text); }
 
 namespace {

@@ -13,6 +13,9 @@ public:
     virtual ~KelClipboard() = default;
     // The clipboard's text; nothing when it holds none.
     virtual std::optional<std::string> getText() const;
+    // Whether the clipboard holds text, asked without taking a copy of it: a clipboard that cannot
+    // tell holds none.
+    virtual bool hasText() const;
     // Replaces the clipboard's contents with the text.
     virtual void putText(std::string_view text);
     // Sent when the program becomes the active one again: there is nothing to bring up to date.

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/prototypes.h"
+#include "platform/system_clipboard.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 
@@ -46,7 +46,7 @@ std::map<std::string, std::function<std::unique_ptr<Menu>()>, std::less<>>& menu
 
 void enableEditItems(MenuBar& menubar, bool hasSelection, bool editable)
 {
-    const bool clipboardHasText = !QApplication::clipboard()->text().isEmpty();
+    const bool clipboardHasText = systemClipboardHasText();
     menubar.setItemEnabled("Cut", hasSelection && editable);
     menubar.setItemEnabled("Copy", hasSelection);
     menubar.setItemEnabled("Paste", editable && clipboardHasText);

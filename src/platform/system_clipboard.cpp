@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <new>
 
 #include "platform/text_conversion.h"
 
@@ -13,6 +15,16 @@ std::optional<std::string> SystemClipboard::getText() const
     if (text.isEmpty())
         return std::nullopt;
     return fromQString(text);
+}
+
+bool systemClipboardHasText()
+{
+    try {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data && data->hasText();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 void SystemClipboard::putText(std::string_view text) { QGuiApplication::clipboard()->setText(toQString(text)); }

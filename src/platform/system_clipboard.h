@@ -4,11 +4,17 @@
 
 namespace vellicor::platform {
 
+// Whether the system's clipboard holds text, asked for the text's format only: the menus ask at
+// every update, and the text may be larger than the memory left. A clipboard that cannot tell
+// holds none.
+bool systemClipboardHasText();
+
 // The core's clipboard on the system's clipboard: text goes out as UTF-8 (Latin-1 when it is not
 // valid UTF-8) and comes back as UTF-8.
 class SystemClipboard : public foundation::KelClipboard {
 public:
     std::optional<std::string> getText() const override;
+    bool hasText() const override { return systemClipboardHasText(); }
     void putText(std::string_view text) override;
 };
 

@@ -1100,6 +1100,25 @@ TEST_F(StyleSheetDocument, ARevertThatWouldNotFitInMemoryLeavesTheDocumentAsItWa
     EXPECT_TRUE(sheet->isDirty());
 }
 
+// A save that the memory left could not print writes nothing, under the file's name or another,
+// and leaves the sheet changed.
+TEST_F(StyleSheetDocument, ASaveThatWouldNotFitInMemoryWritesNothing)
+{
+    const std::string text = "/*" + repeated("a", std::size_t(4) << 20) + "*/";
+    const auto sheet = opened("site.css", text);
+    sheet->makeDirty();
+    const MemoryWithinReach fourMegabytes([] { return std::size_t(4) << 20; });
+    EXPECT_FALSE(sheet->save());
+    dialogs.chosen.push_back(path("copy.css"));
+    EXPECT_FALSE(sheet->saveAs());
+    const std::string refusal = message("Can't Save Style Sheet", reason("Not Enough Memory to Save"));
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{refusal, refusal}));
+    EXPECT_TRUE(sheet->isDirty());
+    EXPECT_EQ(read(path("site.css")), text);
+    EXPECT_FALSE(fs::exists(path("copy.css")));
+    EXPECT_EQ(sheet->getFile().getFileSpecification(), path("site.css"));
+}
+
 TEST_F(StyleSheetDocument, ClosingAndDismissing)
 {
     useWindows();

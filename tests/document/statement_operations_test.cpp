@@ -198,21 +198,40 @@ TEST_F(StatementOperations, PastedTextIsReadAsAFileIsRead)
     EXPECT_EQ(document->getMainStatements()[2]->getValue(), "Q\r\n{color: blue}");
 }
 
-// A paste whose statements were read but that runs out of memory while the window shows them
-// leaves the document as it stood, clean as it was, and says why.
-TEST_F(StatementOperations, APasteThatRunsOutOfMemoryAfterItsReadingLeavesTheDocumentAsItWas)
+// A statement task whose work runs out of memory while the window shows it leaves the document as
+// it stood, clean as it was, with the statements the clipboard held, and says why.
+TEST_F(StatementOperations, ATaskThatRunsOutOfMemoryInItsWorkLeavesTheDocumentAsItWas)
 {
-    const test::ScriptedAlerts alerts;
-    auto document = sheet(five);
-    foundation::getClipboard().putText("X {color: red} Y {color: red}");
-    select({2});
-    window().fillingsOutOfMemory = 1;
-    EXPECT_FALSE(document->perform("Paste Statement"));
-    EXPECT_EQ(shape(*document), "A B C D E");
-    EXPECT_EQ(window().lines, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
-    EXPECT_FALSE(document->isDirty());
-    EXPECT_EQ(alerts.shown,
-              (std::vector<std::string>{"1: " + foundation::getMessage("Can't Paste (Not Enough Memory)")}));
+    struct Case {
+        const char* command;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"Paste Statement", "Can't Paste (Not Enough Memory)"},
+        {"Duplicate Statement", "Can't Duplicate (Not Enough Memory)"},
+        {"Cut Statement", "Can't Cut (Not Enough Memory)"},
+        {"Remove Statement", "Can't Remove (Not Enough Memory)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const test::ScriptedAlerts alerts;
+        auto document = sheet(five);
+        const std::size_t shown = windows.made.size() - 1;
+        select({5}, shown);
+        ASSERT_TRUE(document->perform("Copy Statement"));
+        select({1}, shown);
+        ASSERT_TRUE(document->perform("Remove Statement"));
+        document->makeClean();
+        select({2}, shown);
+        window(shown).fillingsOutOfMemory = 1;
+        EXPECT_FALSE(document->perform(c.command));
+        EXPECT_EQ(shape(*document), "B C D E");
+        EXPECT_EQ(window(shown).lines, (std::vector<std::string>{"B", "C", "D", "E"}));
+        EXPECT_FALSE(document->isDirty());
+        ASSERT_EQ(document::getCssClipboard().getStatements().size(), 1u);
+        EXPECT_EQ(document::getCssClipboard().getStatements()[0]->getName(), "E");
+        EXPECT_EQ(alerts.shown, (std::vector<std::string>{"1: " + foundation::getMessage(c.refusal)}));
+    }
 }
 
 // An edit of either field whose text runs out of memory as it is read (in a process with 64 MB to

@@ -16,9 +16,12 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <new>
+#include <optional>
 
 #include "document/css_clipboard.h"
 #include "document/css_style_sheet.h"
@@ -27,6 +30,7 @@
 #include "foundation/commander.h"
 #include "foundation/css_registry.h"
 #include "foundation/kel_error_handler.h"
+#include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/statements/css_comment.h"
@@ -43,6 +47,28 @@
 namespace vellicor::shell {
 
 namespace {
+
+// The text of a field as the document takes it, read only when it fits in the memory left: the
+// field's copy of its text (two bytes a character) and the UTF-8 made of that, twice on the way,
+// take at least four bytes a character. Nothing when it would not fit, or runs out of memory as it
+// is read.
+std::optional<std::string> handedOverText(const platform::Item& item)
+{
+    std::size_t characters = 0;
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(item.widget()))
+        characters = static_cast<std::size_t>(edit->document()->characterCount());
+    else if (const auto* line = qobject_cast<const QLineEdit*>(item.widget()))
+        characters = static_cast<std::size_t>(line->text().size());
+    constexpr std::size_t kBytesPerCharacter = 4;
+    if (const std::optional<std::size_t> reach = foundation::memoryWithinReach();
+        reach && characters > *reach / kBytesPerCharacter)
+        return std::nullopt;
+    try {
+        return item.getValue();
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
 
 struct TargetEntry {
     int position;
@@ -527,10 +553,12 @@ bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
     const int row = shownStatementRow();
     if (row == 0)
         return true;
-    const std::string text = item.getValue();
+    const std::optional<std::string> text = handedOverText(item);
+    if (!text)
+        foundation::setLastError("Not Enough Memory for Text");
     if (field == "Statement Value")
         return commitStatementText(row, text, left);
-    if (document_->changeStatementSelector(row, text)) {
+    if (text && document_->changeStatementSelector(row, *text)) {
         // The lines are filled again, so that a nested statement's line keeps its indentation.
         ++settingList_;
         document_->initialiseWindow();
@@ -546,7 +574,7 @@ bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
     return false;
 }
 
-void CssStyleSheetWindow::tellRefusal(std::string_view field, const std::string& text)
+void CssStyleSheetWindow::tellRefusal(std::string_view field, const std::optional<std::string>& text)
 {
     if (refused_ && refused_->field == field && refused_->text == text)
         return;
@@ -560,15 +588,16 @@ void CssStyleSheetWindow::tellRefusal(std::string_view field, const std::string&
     });
 }
 
-bool CssStyleSheetWindow::commitStatementText(int row, const std::string& text, bool left)
+bool CssStyleSheetWindow::commitStatementText(int row, const std::optional<std::string>& text, bool left)
 {
     const statements::StatementPtr statement = statementAt(row);
     if (!typing_ || typing_->statement != statement)
         typing_ = Typing{statement, std::make_unique<views::StatementContent>(*statement)};
     const QWidget* field = findWindowItem("Statement Value").widget();
     bool taken = false;
-    views::changeStatementInOneStep(document_, statement, "Typing", field,
-                                    [&] { taken = document_->changeStatementProperties(row, text); });
+    if (text)
+        views::changeStatementInOneStep(document_, statement, "Typing", field,
+                                        [&] { taken = document_->changeStatementProperties(row, *text); });
     if (!left)
         return taken;
     views::endTyping(document_, field);
@@ -587,7 +616,11 @@ bool CssStyleSheetWindow::holdsRefusedEdit() const
     if (!refused_)
         return false;
     const platform::Item item = findWindowItem(refused_->field);
-    return item.isModified() && item.getValue() == refused_->text;
+    if (!item.isModified())
+        return false;
+    // A text too large to read now is no text the document took.
+    const std::optional<std::string> text = handedOverText(item);
+    return !text || text == refused_->text;
 }
 
 void CssStyleSheetWindow::reorderStatements(int to, const std::vector<int>& from)
@@ -988,8 +1021,7 @@ void CssStyleSheetWindow::updateMenus(platform::MenuBar& menubar, bool modal)
         menubar.setItemEnabled("Paste", false);
     } else if (target.getName() == "The Selectors" && target == platform::getTarget()) {
         const document::CssClipboard& clipboard = document::getCssClipboard();
-        menubar.setItemEnabled("Paste",
-                               !clipboard.getStatements().empty() || !clipboard.getText().value_or("").empty());
+        menubar.setItemEnabled("Paste", !clipboard.getStatements().empty() || clipboard.hasText());
     }
 }
 

@@ -109,14 +109,15 @@ private:
     // The list changed under the window's own hand: the fields and the page follow its selection.
     void followList();
     // Hands the field's edit to the statement the fields show; false when the document refused
-    // it. A refusal is told the user when the field is `left`, once for the same text.
+    // it, or when the field's text would not fit in the memory left to hand it over. A refusal is
+    // told the user when the field is `left`, once for the same text.
     bool commitField(std::string_view field, bool left);
     // The same for the field of the statement's text, which takes every key: the keys typed from
     // the first to leaving the field are one step of undo, and a text refused when the field is
-    // left puts the statement back as it was before the first.
-    bool commitStatementText(int row, const std::string& text, bool left);
+    // left puts the statement back as it was before the first. No text: the field's would not fit.
+    bool commitStatementText(int row, const std::optional<std::string>& text, bool left);
     // Tells the user that the document refused the field's text, once for the same text.
-    void tellRefusal(std::string_view field, const std::string& text);
+    void tellRefusal(std::string_view field, const std::optional<std::string>& text);
     // A field that the user is editing hands its text to the document now.
     void commitPendingEdit();
     // A field still holds a text the document refused.
@@ -151,11 +152,12 @@ private:
     // The statement the fields show and its row when they were filled.
     std::weak_ptr<statements::CssStatement> shown_;
     int shownRow_ = 0;
-    // The field's text that the document refused last, which the user has been told of, and
-    // whether the user is past the alert: the input that led to it has been handled.
+    // The field's text that the document refused last, which the user has been told of (no text
+    // when it was refused as too large to hand over), and whether the user is past the alert: the
+    // input that led to it has been handled.
     struct Refusal {
         std::string field;
-        std::string text;
+        std::optional<std::string> text;
         bool answered = false;
     };
     std::optional<Refusal> refused_;

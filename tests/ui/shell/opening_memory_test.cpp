@@ -1,12 +1,16 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -71,6 +75,10 @@ protected:
         environment.insert("VELLICOR_LIMITED_SMALL", QString::fromStdString(small));
         environment.insert("VELLICOR_LIMITED_BIG", QString::fromStdString(big));
         environment.insert("VELLICOR_LIMITED_REPORT", QString::fromStdString(report));
+        environment.insert("VELLICOR_LIMITED_FOLDER", folder.path());
+        // One heap: the heaps that the allocator keeps for other threads hold address space that
+        // the program's work could take without asking for more.
+        environment.insert("MALLOC_ARENA_MAX", "1");
         limited.setProcessEnvironment(environment);
         limited.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         limited.start(QCoreApplication::applicationFilePath(),
@@ -82,6 +90,14 @@ protected:
         if (limited.exitStatus() != QProcess::NormalExit || limited.exitCode() != 0)
             seen += "the limited program ended: " + limited.readAllStandardOutput().right(2000).toStdString();
         return seen;
+    }
+
+    // The same, in the program as it is and in one told that memory is plentiful: what it saw,
+    // either way.
+    void expectSeenEitherWay(const std::string& run, const std::string& seen)
+    {
+        for (const char* how : {"estimate", "allocation"})
+            EXPECT_EQ(runInLimitedProcess(run, how), seen) << run << ", " << how;
     }
 
     static std::string expected()
@@ -112,16 +128,35 @@ protected:
     static std::string other() { return qgetenv("VELLICOR_LIMITED_OTHER").toStdString(); }
     static std::string small() { return qgetenv("VELLICOR_LIMITED_SMALL").toStdString(); }
     static std::string big() { return qgetenv("VELLICOR_LIMITED_BIG").toStdString(); }
+    // A file that the test that started the limited program wrote into its folder.
+    static std::string fileOfTheTest(const std::string& name)
+    {
+        return (qgetenv("VELLICOR_LIMITED_FOLDER") + "/").toStdString() + name;
+    }
 
-    // From here on the process can take a few hundred megabytes more than it uses now; the test
-    // that started it says whether the program estimates what it can take.
-    static void limitAddressSpace()
+    // From here on the process can take `megabytes` more than it uses now, a few hundred unless
+    // said otherwise; the test that started it says whether the program estimates what it can take.
+    // The first time, the room left free among the heap's small blocks is taken, as the program's
+    // other work takes it: the limit then says what the program's work can take.
+    static void limitAddressSpace(rlim_t megabytes = 256)
     {
         if (qgetenv("VELLICOR_LIMITED_OPEN") == "allocation")
             foundation::setMemoryWithinReachSource([] { return std::optional<std::size_t>(); });
+        static std::vector<std::unique_ptr<char[]>> heldElsewhere;
+        if (heldElsewhere.empty())
+            for (std::size_t blocks = ::mallinfo2().fordblks / 48; heldElsewhere.size() < blocks;)
+                heldElsewhere.push_back(std::make_unique<char[]>(40));
         struct rlimit space { };
         ASSERT_EQ(::getrlimit(RLIMIT_AS, &space), 0);
-        space.rlim_cur = test::addressSpaceInUse() + (rlim_t(256) << 20);
+        space.rlim_cur = test::addressSpaceInUse() + (megabytes << 20);
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &space), 0);
+    }
+    // The limit taken away again, for the test's own reading of what the program did.
+    static void liftAddressSpaceLimit()
+    {
+        struct rlimit space { };
+        ASSERT_EQ(::getrlimit(RLIMIT_AS, &space), 0);
+        space.rlim_cur = space.rlim_max;
         ASSERT_EQ(::setrlimit(RLIMIT_AS, &space), 0);
     }
 
@@ -160,6 +195,26 @@ protected:
         foundation::setMemoryWithinReachSource({});
         const std::string saved = readFile(other());
         report << "saved: " << saved.substr(std::min(saved.find("*/") + 2, saved.size())) << "\n";
+    }
+
+    // Opens the file and gives the statement list the keyboard, as a click in it does.
+    shell::CssStyleSheetWindow* openWithListInFront(const std::string& path)
+    {
+        answerOpenDialog(path);
+        choose("Open");
+        auto* window = test::frontStyleSheetWindow();
+        if (window)
+            giveListTheKeyboard(*window);
+        return window;
+    }
+    void giveListTheKeyboard(shell::CssStyleSheetWindow& window)
+    {
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        EXPECT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        platform::Item list = window.findWindowItem("The Selectors");
+        window.setTarget(list);
+        EXPECT_TRUE(test::spinUntil([&] { return list.widget()->hasFocus(); }, 2000));
     }
 
     std::ofstream report;
@@ -232,6 +287,128 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedRevert)
     saveOther();
 }
 
+// Saves a changed sheet of one rule whose value is a long text, while the memory left is too
+// little to print it; then saves it once there is room.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedSave)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    // A copy of its own, which it saves.
+    const std::string read = readFile(fileOfTheTest("long.css"));
+    const std::string long_ = writeFile("long.css", read);
+    auto* window = openWithListInFront(long_);
+    ASSERT_TRUE(window);
+    auto* combo = qobject_cast<QComboBox*>(window->findWindowItem("Targetted Browsers").widget());
+    const int other = combo->currentIndex() == 1 ? 2 : 1;
+    combo->setCurrentIndex(other);
+    emit combo->activated(other);
+
+    limitAddressSpace(24);
+    std::string alert;
+    answerAlert(alert);
+    choose("Save");
+    reportWhatIsShown(alert, false);
+    report << "changed: " << isEnabled("Save");
+
+    liftAddressSpaceLimit();
+    report << ", file as read: " << (readFile(long_) == read) << "\n";
+    limitAddressSpace();
+    choose("Save");
+    liftAddressSpaceLimit();
+    // The file holds rules "p {x: aaa...a}", a line each.
+    std::string printed;
+    for (std::size_t end = 0, start = 0; (end = read.find('\n', start)) != std::string::npos; start = end + 1)
+        printed += "\n\np\n{" + read.substr(start + 3, end - start - 3);
+    const std::string saved = readFile(long_);
+    report << "changed: " << isEnabled("Save")
+           << ", saved whole: " << (saved.substr(std::min(saved.find("*/") + 2, saved.size())) == printed) << "\n";
+    saveOther();
+}
+
+// Duplicates, then copies, every statement of a sheet of many rules, whose last step was the
+// removal of a statement.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedDuplicate)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(fileOfTheTest("many.css"));
+    ASSERT_TRUE(window);
+    platform::Item list = window->findWindowItem("The Selectors");
+    const auto rows = [&] { return qobject_cast<QAbstractItemView*>(list.widget())->model()->rowCount(); };
+    list.setSelectList({1});
+    choose("Copy");
+    choose("Clear");
+    choose("Select All");
+
+    limitAddressSpace(32);
+    std::string duplicating;
+    answerAlert(duplicating);
+    choose("Duplicate");
+    giveListTheKeyboard(*window);
+    std::string copying;
+    answerAlert(copying);
+    choose("Copy");
+    reportWhatIsShown(duplicating, false);
+    report << "alert: " << copying << "\nrows: " << rows() << ", " << foundation::getCommander().undoItemTitle()
+           << ": ";
+    choose("Undo");
+    report << rows() << ", pasted: ";
+    giveListTheKeyboard(*window);
+    list.setSelectList({1});
+    choose("Paste");
+    report << rows() << "\n";
+    saveOther();
+}
+
+// Pastes a long text into the field "Statement Value" of the small sheet's first rule, a text the
+// rule does not take as its declarations; then leaves the field once the memory left is too little
+// to hand the text over.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedValueEdit)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(small());
+    ASSERT_TRUE(window);
+    window->findWindowItem("The Selectors").setSelectList({1});
+    window->findWindowItem("Statement Values").tabToNamedPage("Value Page");
+    window->perform("On Notify");
+    QString text = "{color: blue} b {color: blue} /*\n";
+    for (int i = 0; i < 100'000; ++i)
+        text += QString(79, QChar('x')) + "\n";
+    QGuiApplication::clipboard()->setText(text + "*/");
+    text.clear();
+    auto* field = qobject_cast<QPlainTextEdit*>(window->findWindowItem("Statement Value").widget());
+    ASSERT_TRUE(field);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+
+    limitAddressSpace(16);
+    std::string alert;
+    answerAlert(alert);
+    window->findWindowItem("The Selectors").widget()->setFocus();
+    reportWhatIsShown(alert);
+    report << "changed: " << isEnabled("Save") << "\n";
+    saveOther();
+}
+
+// Shows the Paste item of the Edit menu while the system's clipboard holds more text than the
+// memory left would hold again.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedPasteItem)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    ASSERT_TRUE(openWithListInFront(small()));
+    QGuiApplication::clipboard()->setText(QString(40'000'000, QChar('a')));
+
+    limitAddressSpace(48);
+    report << "paste: " << isEnabled("Paste") << "\n";
+    QGuiApplication::clipboard()->clear();
+    report << "paste: " << isEnabled("Paste") << "\n";
+    saveOther();
+}
+
 TEST_F(OpeningMemoryTest, ASheetThatWouldNotFitIsRefusedAndTheOtherWindowsStay)
 {
     EXPECT_EQ(runInLimitedProcess("LimitedProcess", "estimate"), expected());
@@ -266,6 +443,63 @@ TEST_F(OpeningMemoryTest, APasteOrRevertThatWouldNotFitIsRefusedAndTheSheetStays
         for (const char* how : {"estimate", "allocation"})
             EXPECT_EQ(runInLimitedProcess(c.run, how), c.shown + "saved: \n\np\n{color: red}\n")
                 << c.run << ", " << how;
+}
+
+// A save that would not fit in the memory left, or that runs out of it as it prints, writes
+// nothing and leaves the sheet changed; with room for the text the sheet saves.
+TEST_F(OpeningMemoryTest, ASaveThatWouldNotFitIsRefusedAndTheSheetStaysChanged)
+{
+    std::string rules;
+    for (int i = 0; i < 4096; ++i)
+        rules += "p {x: " + std::string(8000, 'a') + "}\n";
+    writeFile("long.css", rules);
+    expectSeenEitherWay("LimitedSave",
+                        "alert: Vellicor can't save the selected style sheet because there is not enough memory to "
+                        "save it (close other windows or programs and try again).\n"
+                        "windows: other.css long.css\n"
+                        "changed: 1, file as read: 1\n"
+                        "changed: 0, saved whole: 1\n"
+                        "saved: \n\np\n{color: red}\n");
+}
+
+// Duplicating or copying every statement of a sheet, when the copies would not fit in the memory
+// left or run out of it, is refused: the statements, the step that Undo takes back and the
+// statement the clipboard held stay.
+TEST_F(OpeningMemoryTest, ADuplicateOrCopyThatWouldNotFitIsRefusedAndTheSheetStays)
+{
+    std::string rules;
+    for (int i = 0; i < 50'000; ++i)
+        rules += "a {color: red; margin: 1px 2px; font-family: a, b, c; background: red url(a.png); padding: 1em 2em; "
+                 "border: 1px solid blue; width: 50%; text-align: center}\n";
+    writeFile("many.css", rules);
+    expectSeenEitherWay("LimitedDuplicate",
+                        "alert: Vellicor can't duplicate because there is not enough memory for the duplicated "
+                        "statements (close other windows or programs and try again).\n"
+                        "windows: other.css many.css\n"
+                        "alert: Vellicor can't copy because there is not enough memory for the copied statements "
+                        "(close other windows or programs and try again).\n"
+                        "rows: 49999, Undo Remove Statement: 50000, pasted: 50001\n"
+                        "saved: \n\np\n{color: red}\n");
+}
+
+// The Edit menu asks whether the system's clipboard holds text, without taking the text.
+TEST_F(OpeningMemoryTest, PasteIsOfferedForAClipboardTextLargerThanTheMemoryLeft)
+{
+    EXPECT_EQ(runInLimitedProcess("LimitedPasteItem", "estimate"), "paste: 1\npaste: 0\nsaved: \n\np\n{color: red}\n");
+}
+
+// A text in the field "Statement Value" that the memory left cannot hand over to the sheet when the
+// field is left is refused as a text too large to read is: the sheet stays as it was, and so does
+// the program.
+TEST_F(OpeningMemoryTest, AFieldsTextTooLargeToHandOverIsRefusedAndTheSheetStays)
+{
+    expectSeenEitherWay("LimitedValueEdit",
+                        "alert: Vellicor can't take this text because there is not enough memory to read it (close "
+                        "other windows or programs and try again).\n"
+                        "windows: other.css small.css\n"
+                        "rows: a b c\n"
+                        "changed: 0\n"
+                        "saved: \n\np\n{color: red}\n");
 }
 
 } // namespace

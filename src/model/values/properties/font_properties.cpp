@@ -87,13 +87,38 @@ bool CssFontFamilyProperty::refusedSomething() const { return malformed_ || CssS
 
 std::vector<std::string> CssFontFamilyProperty::getNames() const { return printedItems(getStringValue()); }
 
-void CssFontFamilyProperty::appendValue(std::string& out) const
+void CssFontFamilyProperty::appendValueText(std::string& out) const
 {
-    std::vector<std::string> names = getNames();
-    for (std::string& name : names)
-        if (!isQuotedName(name))
-            name = quoteFontNameString(name);
-    appendPrintedForm(out, foundation::listToString(names, ", "));
+    // Name by name into the text being printed: saving a list of millions of names makes no list
+    // of copies of them, nor a copy of the names joined.
+    const auto appendName = [&out](const Value& name) {
+        const std::size_t start = out.size();
+        appendPrintedText(out, name);
+        const std::string_view printed = std::string_view(out).substr(start);
+        if (isQuotedName(printed))
+            return;
+        std::string quoted = quoteFontNameString(printed);
+        if (quoted.size() == printed.size())
+            return;
+        out.resize(start);
+        out += quoted;
+    };
+    if (const std::string* kept = keptText()) {
+        appendName(Value(*kept));
+        return;
+    }
+    const Value& names = holder().storedValue();
+    if (!names.isList()) {
+        appendName(names);
+        return;
+    }
+    bool first = true;
+    for (const Value& name : names.asList()) {
+        if (!first)
+            out += ", ";
+        first = false;
+        appendName(name);
+    }
 }
 
 bool CssFontFamilyProperty::isSystemFont() const

@@ -21,7 +21,6 @@ class CssFontFamilyProperty final : public foundation::KelKind<CssFontFamilyProp
 public:
     using KelKind::KelKind;
 
-    void appendValue(std::string& out) const override;
     // Splits the text at every comma outside a quoted name. Reading a style sheet keeps the text
     // as written when a name is neither a quoted string nor a run of CSS identifiers, or when a
     // name is empty or "inherit" in a list of several (refusedSomething()).
@@ -34,6 +33,9 @@ public:
     std::vector<std::string> getNames() const;
     // The names joined with ", " are one of the six CSS2 system fonts, in any letter case.
     bool isSystemFont() const;
+
+protected:
+    void appendValueText(std::string& out) const override;
 
 private:
     bool malformed_ = false;

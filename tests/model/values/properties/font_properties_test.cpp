@@ -7,6 +7,7 @@
 #include "model/values/properties/font_properties.h"
 #include "model/values/properties/property_cases.h"
 #include "model/values/property_table.h"
+#include "support/core/limited_memory.h"
 
 using namespace vellicor::values;
 using namespace vellicor::values::property_tests;
@@ -94,6 +95,33 @@ TEST(FontProperties, ReadsAndPrintsDeclarations)
         {"font-size-adjust: none", "CSS Font Size Adjust Property", "font-size-adjust: none"},
     };
     expectReadsAndPrints(cases);
+}
+
+// A list of millions of names prints name by name into the text, with no list of copies of them:
+// two million names print in a process with 64 MB to spare, where copies of them would take
+// hundreds of megabytes.
+TEST(FontProperties, ALongFamilyListPrintsWithoutCopiesOfItsNames)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer maps terabytes of shadow memory: the address space cannot be limited";
+#endif
+    constexpr std::size_t count = 2'000'000;
+    auto family = makeProperty("CSS Font Family Property");
+    {
+        std::string names;
+        for (std::size_t i = 0; i < count; ++i)
+            names += i % 2 ? "a," : "'b c',";
+        family->setValue(names + "Times New Roman");
+    }
+    const int status = vellicor::test::exitStatusUnderMemoryLimit(std::size_t(64) << 20, [&] {
+        std::string printed;
+        family->appendValue(printed);
+        return printed.starts_with("font-family: 'b c', a, 'b c', a, ") &&
+                       printed.ends_with(", a, \"Times New Roman\"") && printed.size() == 13 + count / 2 * 10 + 17
+                   ? 0
+                   : 10;
+    });
+    EXPECT_EQ(status, 0) << "3: out of memory, 10: printed otherwise";
 }
 
 TEST(FontProperties, FamilyNamesAndSystemFonts)
