@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "document/file_form.h"
 #include "foundation/kel_object.h"
 #include "foundation/text_routines.h"
 #include "platform/item.h"
@@ -508,10 +509,21 @@ std::string changedDeclarations(const std::vector<Declaration>& before, const st
     return text.empty() ? "the same declarations in another order" : text;
 }
 
-// Whether `after` is `before` with the block at one place replaced, and nothing else.
-bool onlyTheBlockChanged(const std::string& before, const std::string& after, const std::string& oldBlock,
-                         const std::string& newBlock)
+// The block as the file holds it: the window shows it in CR LF, a file keeps its own line ends.
+std::string inLineEndsOf(const std::string& file, const std::string& block)
 {
+    const std::size_t end = file.find_first_of("\r\n");
+    if (end == std::string::npos || file.compare(end, 2, "\r\n") == 0)
+        return block;
+    return document::withLineEnds(block, file.substr(end, 1));
+}
+
+// Whether `after` is `before` with the block at one place replaced, and nothing else.
+bool onlyTheBlockChanged(const std::string& before, const std::string& after, const std::string& oldBlockShown,
+                         const std::string& newBlockShown)
+{
+    const std::string oldBlock = inLineEndsOf(before, oldBlockShown);
+    const std::string newBlock = inLineEndsOf(before, newBlockShown);
     if (after.size() + oldBlock.size() != before.size() + newBlock.size())
         return false;
     const std::size_t common = static_cast<std::size_t>(std::ranges::mismatch(before, after).in1 - before.begin());
