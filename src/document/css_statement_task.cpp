@@ -143,9 +143,27 @@ void CssStatementTask::work()
     }
 }
 
-bool CssStatementTask::undo()
+bool showOtherStatements(CssStyleSheet12& document, const std::function<void()>& show,
+                         const std::function<void()>& showAgain, std::string_view outOfMemory)
 {
-    before_.restore(*document_);
+    const bool wasDirty = document.isDirty();
+    try {
+        show();
+        return true;
+    } catch (const std::bad_alloc&) {
+        // What the filling made went as it unwound: the list shown before takes no more room.
+        showAgain();
+        document.setDirty(wasDirty);
+        foundation::showError(foundation::getMessage(outOfMemory));
+        return false;
+    }
+}
+
+bool CssStatementTask::putBackOther(std::string_view outOfMemory)
+{
+    if (!showOtherStatements(
+            *document_, [this] { before_.restore(*document_); }, [this] { after_.restore(*document_); }, outOfMemory))
+        return false;
     std::swap(before_, after_);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,13 @@ struct StatementListSnapshot {
     void restore(CssStyleSheet12& document) const;
 };
 
+// Undoing or redoing a change of the statement list: shows the statements as `show` puts them.
+// When the window runs out of memory as it fills its list again, `showAgain` puts back the
+// statements shown before, the document is as clean as it was and the user is told with
+// `outOfMemory`; false then, and the step stays to be taken once there is room.
+bool showOtherStatements(CssStyleSheet12& document, const std::function<void()>& show,
+                         const std::function<void()>& showAgain, std::string_view outOfMemory);
+
 // One of the statement commands of the style-sheet window, run through the commander: copy,
 // cut, paste, duplicate or remove of the selected statements. All but copy keep the statements
 // from before and after their work, which gives one level of undo and redo. The commander drops
@@ -40,14 +48,18 @@ public:
     // Fails only when the work runs out of memory: the document, its dirty flag and the statement
     // clipboard are then as they were.
     bool doIt() override;
-    bool undo() override;
+    // Each fails only when the list runs out of memory as it is filled again: the statements then
+    // stand as they did, and the step stays as it was, to be taken once there is room.
+    bool undo() override { return putBackOther("Can't Undo (Not Enough Memory)"); }
     // Puts back what undo took away: undo swapped the snapshots.
-    bool redo() override { return undo(); }
+    bool redo() override { return putBackOther("Can't Redo (Not Enough Memory)"); }
     bool isAbout(const void* subject) const override { return subject == document_; }
     const foundation::OperationTarget* getScope() const override;
 
 private:
     void work();
+    // Shows the statements of the snapshot not shown; `outOfMemory` is the refusal.
+    bool putBackOther(std::string_view outOfMemory);
 
     Kind kind_;
     CssStyleSheet12* document_;

@@ -121,7 +121,13 @@ bool writeIntoChosenFile(std::string_view messageKey, Make make)
     foundation::KelTextFile file;
     if (!chooseFile(file))
         return false;
-    const std::optional<std::string> text = make(file);
+    std::optional<std::string> text;
+    try {
+        text = make(file);
+    } catch (const std::bad_alloc&) {
+        // The page with the style sheet in it went as the making unwound; the page stays as it is.
+        foundation::setLastError("Not Enough Memory to Save");
+    }
     if (!text || !writeTextData(file, *text)) {
         reportFailure(messageKey);
         return false;

@@ -133,8 +133,15 @@ public:
     }
     bool undo() override
     {
-        restore(before_, selectedBefore_);
-        return true;
+        return showOtherStatements(
+            document_, [this] { restore(before_, selectedBefore_); }, [this] { restore(after_, selectedAfter_.get()); },
+            "Can't Undo (Not Enough Memory)");
+    }
+    bool redo() override
+    {
+        return showOtherStatements(
+            document_, [this] { restore(after_, selectedAfter_.get()); }, [this] { restore(before_, selectedBefore_); },
+            "Can't Redo (Not Enough Memory)");
     }
 
 private:

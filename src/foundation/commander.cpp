@@ -91,6 +91,9 @@ bool Commander::undo()
     bool done = true;
     if (held.parts.empty()) {
         done = redo ? held.held->redo() : held.held->undo();
+        // A step that could not be taken changed nothing: it is offered as it was.
+        if (!done)
+            held.redo = redo;
     } else if (redo) {
         for (auto& part : held.parts)
             done = part->redo() && done;

@@ -26,6 +26,7 @@ public:
 
     // The work. A task that fails is dropped and not kept for undo.
     virtual bool doIt() { return true; }
+    // Undoing and redoing fail only having changed nothing: the task is then offered as it was.
     virtual bool undo() { return true; }
     // Doing again what undo took back; by default the work itself.
     virtual bool redo() { return doIt(); }

@@ -791,6 +791,25 @@ TEST_F(StyleSheetDocument, ARevertThatRunsOutOfMemoryKeepsTheSheetsEncodingAndLi
 }
 #endif
 
+// Embed In that runs out of memory as it puts the style sheet into the page leaves the page as it
+// was and says why, in a process with 64 MB to spare.
+TEST_F(StyleSheetDocument, AnEmbedThatRunsOutOfMemoryLeavesThePage)
+{
+    const auto sheet = opened("big.css", "/*" + std::string(std::size_t(40) << 20, 'a') + "*/");
+    const std::string page = "<html><head><style>p {color: red}</style></head><body>x</body></html>\n";
+    dialogs.chosen.push_back(write("page.html", page));
+    const test::MemoryWithinReach untold([] { return std::optional<std::size_t>(); });
+    const int status = test::exitStatusUnderMemoryLimit(std::size_t(64) << 20, [&] {
+        if (sheet->embedStyleSheet())
+            return 10;
+        if (alerts.shown !=
+            std::vector<std::string>{message("Can't Embed Style Sheet", reason("Not Enough Memory to Save"))})
+            return 11;
+        return read(path("page.html")) == page ? 0 : 12;
+    });
+    EXPECT_EQ(status, 0) << "3: out of memory, 10: embedded, 11: another alert, 12: the page changed";
+}
+
 // A saved sheet keeps the line ends it was read with, the first where it mixes them; its header
 // comment is read in any of them.
 TEST_F(StyleSheetDocument, ASheetKeepsTheLineEndsItWasReadWith)

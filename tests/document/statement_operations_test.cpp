@@ -353,6 +353,33 @@ TEST_F(StatementOperations, UndoAndRedoRestoreTheStatementsAndWhatEachMediaRuleH
     EXPECT_EQ(shape(*document), start);
 }
 
+// An Undo or a Redo whose list runs out of memory as it is filled again shows the statements as
+// they stood, leaves the document as clean as it was, says why, and offers the same step again.
+TEST_F(StatementOperations, AnUndoOrRedoThatRunsOutOfMemoryLeavesTheStatementsAndItsStep)
+{
+    const test::ScriptedAlerts alerts;
+    auto document = sheet(five);
+    select({1});
+    ASSERT_TRUE(document->perform("Cut Statement"));
+    document->makeClean();
+    for (const std::string step : {"Undo", "Redo"}) {
+        SCOPED_TRACE(step);
+        const std::string shown = shape(*document);
+        const std::vector<std::string> lines = window().lines;
+        const bool dirty = document->isDirty();
+        window().fillingsOutOfMemory = 1;
+        EXPECT_FALSE(commander.undo());
+        EXPECT_EQ(shape(*document), shown);
+        EXPECT_EQ(window().lines, lines);
+        EXPECT_EQ(document->isDirty(), dirty);
+        EXPECT_EQ(alerts.shown.back(), "1: " + foundation::getMessage("Can't " + step + " (Not Enough Memory)"));
+        EXPECT_EQ(commander.undoItemTitle(), step + " Cut Statement");
+        // With room, the step is taken.
+        EXPECT_TRUE(commander.undo());
+        EXPECT_NE(shape(*document), shown);
+    }
+}
+
 TEST_F(StatementOperations, UndoActsOnTheDocumentTheTaskWorkedOn)
 {
     auto first = sheet(five);
