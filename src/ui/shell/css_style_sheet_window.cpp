@@ -592,7 +592,7 @@ bool CssStyleSheetWindow::commitStatementText(int row, const std::optional<std::
 {
     const statements::StatementPtr statement = statementAt(row);
     if (!typing_ || typing_->statement != statement)
-        typing_ = Typing{statement, std::make_unique<views::StatementContent>(*statement)};
+        typing_ = Typing{statement, std::make_unique<views::StatementContent>(*statement), document_->isDirty()};
     const QWidget* field = findWindowItem("Statement Value").widget();
     bool taken = false;
     if (text)
@@ -607,6 +607,9 @@ bool CssStyleSheetWindow::commitStatementText(int row, const std::optional<std::
     // Each key was taken as it came: what the keys before the refused text wrote goes too.
     if (!typed.before->isHeldBy(*statement))
         typed.before->putInto(*statement);
+    // The sheet is what it was before the first key: as clean as it was then.
+    if (!typed.wasDirty)
+        document_->makeClean();
     tellRefusal("Statement Value", text);
     return false;
 }

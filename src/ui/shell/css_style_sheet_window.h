@@ -167,6 +167,7 @@ private:
     struct Typing {
         statements::StatementPtr statement;
         std::unique_ptr<views::StatementContent> before;
+        bool wasDirty = false;
     };
     std::optional<Typing> typing_;
     // While the window itself sets the list's lines or selection.

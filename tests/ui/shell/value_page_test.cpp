@@ -168,6 +168,7 @@ TEST_F(ValuePage, AfterARefusalTheListTakesTheNextClickOrArrowKey)
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Down);
         EXPECT_EQ(window().getSelectedStatement(), 3);
+        EXPECT_FALSE(sheet().isDirty()) << "the sheet is as it was before the first key";
         EXPECT_EQ(saved(), original);
         closeApplication();
     }
