@@ -184,8 +184,6 @@ public:
     // process can still take: nothing when they would not fit. Memory that runs out all the same
     // throws std::bad_alloc, and the copies made are let go of.
     std::optional<std::vector<statements::StatementPtr>> readCopyBatch() const;
-    // Copies of the statements at the rows go to the statement clipboard, in document order.
-    void copyStatements(const std::vector<int>& rows);
     // Takes the statements at the rows out (an @media rule with what it holds, a nested statement
     // out of its rule); a cut puts them on the statement clipboard in document order.
     void cutStatements(const std::vector<int>& rows);

@@ -183,8 +183,6 @@ void CssStyleSheet12::duplicateBatch(std::vector<StatementPtr> batch)
     makeDirty();
 }
 
-void CssStyleSheet12::copyStatements(const std::vector<int>& rows) { getCssClipboard().putStatements(copiesAt(rows)); }
-
 std::vector<StatementPtr> CssStyleSheet12::copiesAt(const std::vector<int>& rows) const
 {
     const std::vector<StatementPtr> listed = getStatements();
