@@ -64,7 +64,10 @@ bool CssStyleSheet::parse()
         // read back as closed, and every save would change the saved text again.
         const std::string_view style = element ? element->content(text) : "";
         buffer = syntax::TextBuffer::of(syntax::collapseStyleSheetWhitespace(style));
+        // The element's content begins on a line of its own: an @charset rule that the sheet saved
+        // there begins with stands after that line end, and the header after the rule.
         text = *buffer;
+        text.remove_prefix(syntax::skipWhitespace(text, 0));
     }
     const syntax::ReadingFrom reading(buffer);
     StyleSheetHead head = readVellicorComments(text);

@@ -94,6 +94,40 @@ std::optional<std::string> pageWithSheet(std::string_view html, std::string_view
     return page;
 }
 
+// Asks before what goes into the page replaces the rules or comments of its STYLE element's own
+// (an element without its end tag holds the rest of the page, and is never replaced). The question
+// of `messageKey` says what replaces them; its form "(Comments)" speaks of comments. False when the
+// user does not want them replaced.
+bool mayReplaceStyle(std::string_view html, const foundation::KelTextFile& page, std::string_view messageKey)
+{
+    const auto style = findStyleElement(html);
+    const StyleContent held = style && style->hasEndTag ? whatStyleHolds(style->content(html)) : StyleContent::Nothing;
+    if (held == StyleContent::Nothing)
+        return true;
+    const std::string key = std::string(messageKey) + (held == StyleContent::Comments ? " (Comments)?" : "?");
+    const std::string question = foundation::substitute(foundation::getMessage(key), {page.getName()});
+    if (foundation::showGenericAlert(question, 2) == "Yes")
+        return true;
+    foundation::clearErrorHandler();
+    return false;
+}
+
+// Whether a page's style sheet may be saved into the file at `path`: only a page, which a new file
+// is not. The reason when it may not.
+bool isPageFile(const std::string& path)
+{
+    foundation::KelTextFile file(path);
+    if (file.fileExists()) {
+        const auto text = readTextData(file);
+        if (!text)
+            return false;
+        if (stringIsHtmlFile(*text))
+            return true;
+    }
+    foundation::setLastError("Page Style Sheet Into Page");
+    return false;
+}
+
 // Lets go of what an open that ran out of memory made: its window, its statements and its text.
 void forgetOpening(CssStyleSheet12& document)
 {
@@ -216,6 +250,12 @@ CssStyleSheet12::~CssStyleSheet12()
     dropStatementTasks();
     if (window_)
         window_->setStyleSheet(nullptr);
+}
+
+void CssStyleSheet12::setEmbedded(bool embedded)
+{
+    embedded_ = embedded;
+    file_.setFilters(embedded ? htmlFileFilters().front() : CssFile().getFilters());
 }
 
 void CssStyleSheet12::setWindowLocation(const Rectangle& location)
@@ -459,15 +499,12 @@ bool CssStyleSheet12::saveAs()
 {
     const std::string formerFile = file_.getFileSpecification();
     const std::string defaultName = window_ ? window_->getTitle() : getName();
-    if (!file_.putFile(defaultName) || file_.getFileSpecification().empty()) {
+    foundation::clearErrorHandler();
+    // A file that is no page is refused as it is chosen, before the dialog asks whether to replace
+    // it.
+    if (!file_.putFile(defaultName, embedded_ ? foundation::SaveCheck(isPageFile) : foundation::SaveCheck()) ||
+        file_.getFileSpecification().empty()) {
         file_.setFileSpecification(formerFile);
-        return false;
-    }
-    // A new file is no page.
-    if (embedded_ && !file_.fileExists()) {
-        file_.setFileSpecification(formerFile);
-        foundation::clearErrorHandler();
-        foundation::setLastError("Page Style Sheet Into Page");
         reportFailure("Can't Save Style Sheet");
         return false;
     }
@@ -560,7 +597,14 @@ bool CssStyleSheet12::embedStyleSheet()
 {
     return writeIntoChosenFile("Can't Embed Style Sheet", [this](foundation::KelTextFile& page) {
         const auto html = readTextData(page);
-        return html ? pageWithSheet(*html, getValue(), isTakenFrom(page)) : std::nullopt;
+        const bool takenFromPage = isTakenFrom(page);
+        auto embedded = html ? pageWithSheet(*html, getValue(), takenFromPage) : std::nullopt;
+        // The page the sheet was taken from gets what saving gives it; into any other, the sheet
+        // replaces what the element holds only when the user says so, and only when it changes it.
+        if (embedded && !takenFromPage && *embedded != *html &&
+            !mayReplaceStyle(*html, page, "Embed Over Style Element"))
+            return std::optional<std::string>();
+        return embedded;
     });
 }
 
@@ -583,17 +627,9 @@ std::optional<std::string> CssStyleSheet12::linkPageToStyleSheet(foundation::Kel
     const auto pagePath = document::getFullName(page);
     if (!styleSheetPath || !pagePath)
         return std::nullopt;
-    // The link takes the place of the page's STYLE element: rules there go only when the user
-    // says so.
-    const auto style = findStyleElement(*html);
-    if (style && style->hasEndTag && !syntax::trimCssWhitespace(style->content(*html)).empty()) {
-        const std::string question = foundation::substitute(foundation::getMessage("Replace Style Element?"),
-                                                            {page.getName()});
-        if (foundation::showGenericAlert(question, 2) != "Yes") {
-            foundation::clearErrorHandler();
-            return std::nullopt;
-        }
-    }
+    // The link takes the place of the page's STYLE element.
+    if (!mayReplaceStyle(*html, page, "Replace Style Element"))
+        return std::nullopt;
     return document::linkPageToStyleSheet(*html, *pagePath, *styleSheetPath);
 }
 

@@ -62,9 +62,9 @@ public:
         textualRepresentation_ = syntax::TextBuffer::of(std::move(text));
     }
     // Whether the style sheet was taken from an HTML document's STYLE element; it is then saved
-    // back into that document.
+    // back into that document, and only into one: its save dialog offers HTML documents.
     bool isEmbedded() const { return embedded_; }
-    void setEmbedded(bool embedded) { embedded_ = embedded; }
+    void setEmbedded(bool embedded);
     bool isDirty() const { return dirty_; }
     // The window, when there is one, shows the flag.
     void setDirty(bool dirty);

@@ -11,6 +11,7 @@
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "model/syntax/character_classes.h"
+#include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::document {
 
@@ -119,35 +120,50 @@ std::size_t declarationEnd(std::string_view text, std::size_t at)
 {
     if (text.substr(at, 4) == "<!--")
         return htmlCommentEnd(text, at);
-    // A doctype, what a browser reads as a comment ("<!x"), or the XML declaration in front of an
-    // XHTML document: each ends at its first ">".
-    if (text.substr(at, 2) == "<!" || text.substr(at, 2) == "<?") {
+    // A doctype, or what a browser reads as a comment ("<!x"): each ends at its first ">".
+    if (text.substr(at, 2) == "<!") {
+        const auto end = text.find('>', at);
+        return end == npos ? npos : end + 1;
+    }
+    // The XML declaration in front of an XHTML document ends at the first ">" outside its quoted
+    // values, or, when a quote is left open, at its first ">", where a browser ends it.
+    if (text.substr(at, 2) == "<?") {
+        for (std::size_t i = at + 2; i < text.size(); ++i) {
+            if (text[i] == '>')
+                return i + 1;
+            if (text[i] == '"' || text[i] == '\'') {
+                const std::size_t close = text.find(text[i], i + 1);
+                if (close == npos)
+                    break;
+                i = close;
+            }
+        }
         const auto end = text.find('>', at);
         return end == npos ? npos : end + 1;
     }
     return at;
 }
 
-// The elements of HTML from its first versions to today's, those a page may begin with. SVG and
-// MathML are left out: a file that begins with them is a document of its own kind.
+// The elements of HTML from its first versions to today's, those a page may begin with, and the
+// SVG and MathML that a page holds in its own text (an icon first).
 bool isHtmlElementName(std::string_view lower)
 {
     static constexpr std::string_view names[] = {
-        "a",         "abbr",     "acronym",  "address",  "applet",     "area",   "article",    "aside",    "audio",
-        "b",         "base",     "basefont", "bdi",      "bdo",        "big",    "blockquote", "body",     "br",
-        "button",    "canvas",   "caption",  "center",   "cite",       "code",   "col",        "colgroup", "data",
-        "datalist",  "dd",       "del",      "details",  "dfn",        "dialog", "dir",        "div",      "dl",
-        "dt",        "em",       "embed",    "fieldset", "figcaption", "figure", "font",       "footer",   "form",
-        "frame",     "frameset", "h1",       "h2",       "h3",         "h4",     "h5",         "h6",       "head",
-        "header",    "hgroup",   "hr",       "html",     "i",          "iframe", "img",        "input",    "ins",
-        "isindex",   "kbd",      "label",    "legend",   "li",         "link",   "listing",    "main",     "map",
-        "mark",      "marquee",  "menu",     "meta",     "meter",      "nav",    "nobr",       "noembed",  "noframes",
-        "noscript",  "object",   "ol",       "optgroup", "option",     "output", "p",          "param",    "picture",
-        "plaintext", "pre",      "progress", "q",        "rp",         "rt",     "ruby",       "s",        "samp",
-        "script",    "search",   "section",  "select",   "slot",       "small",  "source",     "span",     "strike",
-        "strong",    "style",    "sub",      "summary",  "sup",        "table",  "tbody",      "td",       "template",
-        "textarea",  "tfoot",    "th",       "thead",    "time",       "title",  "tr",         "track",    "tt",
-        "u",         "ul",       "var",      "video",    "wbr",        "xmp",
+        "a",        "abbr",      "acronym",  "address",  "applet",     "area",   "article",    "aside",    "audio",
+        "b",        "base",      "basefont", "bdi",      "bdo",        "big",    "blockquote", "body",     "br",
+        "button",   "canvas",    "caption",  "center",   "cite",       "code",   "col",        "colgroup", "data",
+        "datalist", "dd",        "del",      "details",  "dfn",        "dialog", "dir",        "div",      "dl",
+        "dt",       "em",        "embed",    "fieldset", "figcaption", "figure", "font",       "footer",   "form",
+        "frame",    "frameset",  "h1",       "h2",       "h3",         "h4",     "h5",         "h6",       "head",
+        "header",   "hgroup",    "hr",       "html",     "i",          "iframe", "img",        "input",    "ins",
+        "isindex",  "kbd",       "label",    "legend",   "li",         "link",   "listing",    "main",     "map",
+        "mark",     "marquee",   "math",     "menu",     "meta",       "meter",  "nav",        "nobr",     "noembed",
+        "noframes", "noscript",  "object",   "ol",       "optgroup",   "option", "output",     "p",        "param",
+        "picture",  "plaintext", "pre",      "progress", "q",          "rp",     "rt",         "ruby",     "s",
+        "samp",     "script",    "search",   "section",  "select",     "slot",   "small",      "source",   "span",
+        "strike",   "strong",    "style",    "sub",      "summary",    "sup",    "svg",        "table",    "tbody",
+        "td",       "template",  "textarea", "tfoot",    "th",         "thead",  "time",       "title",    "tr",
+        "track",    "tt",        "u",        "ul",       "var",        "video",  "wbr",        "xmp",
     };
     return std::find(std::begin(names), std::end(names), lower) != std::end(names);
 }
@@ -328,6 +344,24 @@ std::optional<StyleElement> findStyleElement(std::string_view html)
         return element;
     }
     return std::nullopt;
+}
+
+StyleContent whatStyleHolds(std::string_view content)
+{
+    StyleContent held = StyleContent::Nothing;
+    for (std::size_t at = skipWhitespace(content, 0); at < content.size(); at = skipWhitespace(content, at)) {
+        if (content.substr(at, 2) == "/*") {
+            held = StyleContent::Comments;
+            at = syntax::commentExtent(content, at).end;
+        } else if (content.substr(at, 4) == "<!--") {
+            at += 4;
+        } else if (content.substr(at, 3) == "-->") {
+            at += 3;
+        } else {
+            return StyleContent::Rules;
+        }
+    }
+    return held;
 }
 
 std::string getStyleFromHtmlDocument(std::string_view html)

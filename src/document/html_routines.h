@@ -28,7 +28,8 @@ const std::string& getEmptyStyleDeclaration();
 
 // Whether the text is an HTML document: after a byte-order mark, white space, HTML comments and a
 // doctype or an XML declaration, its first tag is the start tag of an HTML element (<html>, <head>,
-// <meta>, <title>, <p>, ...; any case, with or without attributes), or its doctype is HTML's
+// <meta>, <title>, <p>, ...; any case, with or without attributes) or of the SVG or MathML a page
+// holds (<svg>, <math>), or its doctype is HTML's
 // ("<!DOCTYPE html", any case), or there stands what no style sheet begins with: an end tag, or a
 // processing instruction other than XML's declaration ("<?php ...", which ends at its first ">"
 // as in a browser). A style sheet that names '<html>' in a comment or a selector is none, nor one
@@ -57,6 +58,12 @@ struct StyleElement {
     }
 };
 std::optional<StyleElement> findStyleElement(std::string_view html);
+
+// What a STYLE element's content holds that anything put in its place replaces: rules (any
+// statement), comments only, or nothing (white space, and the "<!--" and "-->" that old pages hide
+// their style sheets in).
+enum class StyleContent { Nothing, Comments, Rules };
+StyleContent whatStyleHolds(std::string_view content);
 
 // The content of the page's STYLE element, exactly as it stands; the empty text when there is none.
 std::string getStyleFromHtmlDocument(std::string_view html);

@@ -1,6 +1,7 @@
 #include "document/html_tags.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "foundation/text_routines.h"
 #include "model/syntax/character_classes.h"
@@ -98,6 +99,49 @@ std::size_t scriptEnd(std::string_view html, std::size_t from)
     return npos;
 }
 
+bool isNamedAny(const HtmlToken& tag, std::initializer_list<std::string_view> names)
+{
+    return std::any_of(names.begin(), names.end(), [&](std::string_view name) { return tag.isNamed(name); });
+}
+
+// Elements without content, which no end tag closes.
+bool isVoid(const HtmlToken& tag)
+{
+    return isNamedAny(tag, {"area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "image", "img",
+                            "input", "keygen", "link", "meta", "param", "source", "track", "wbr"});
+}
+
+// The HTML tags that have no place in SVG or MathML: a browser ends those elements before them.
+bool endsForeignContent(const HtmlToken& tag)
+{
+    if (tag.isNamed("font"))
+        return std::any_of(tag.attributes.begin(), tag.attributes.end(), [](const auto& attribute) {
+            return foundation::equalsIgnoringAsciiCase(attribute.first, "color") ||
+                   foundation::equalsIgnoringAsciiCase(attribute.first, "face") ||
+                   foundation::equalsIgnoringAsciiCase(attribute.first, "size");
+        });
+    return isNamedAny(tag, {"b",      "big",  "blockquote", "body",  "br",   "center", "code",    "dd",   "div",
+                            "dl",     "dt",   "em",         "embed", "h1",   "h2",     "h3",      "h4",   "h5",
+                            "h6",     "head", "hr",         "i",     "img",  "li",     "listing", "menu", "meta",
+                            "nobr",   "ol",   "p",          "pre",   "ruby", "s",      "small",   "span", "strong",
+                            "strike", "sub",  "sup",        "table", "tt",   "u",      "ul",      "var"});
+}
+
+// The elements after which a FRAMESET no longer takes the body's place: they make the body a page
+// for good.
+bool settlesBody(const HtmlToken& tag)
+{
+    if (tag.isNamed("input"))
+        return !foundation::equalsIgnoringAsciiCase(tag.attribute("type"), "hidden");
+    return isNamedAny(tag, {"applet", "area",   "body",   "br",    "button",   "dd",       "dt",      "embed",
+                            "hr",     "iframe", "image",  "img",   "keygen",   "li",       "listing", "marquee",
+                            "object", "pre",    "select", "table", "template", "textarea", "wbr",     "xmp"});
+}
+
+// Deeper than any page nests: an element beyond it is not followed, so that no end tag walks an
+// ever longer list of what is open.
+constexpr std::size_t deepestNesting = 512;
+
 } // namespace
 
 std::size_t htmlCommentEnd(std::string_view html, std::size_t open)
@@ -119,40 +163,225 @@ std::string_view HtmlToken::attribute(std::string_view lower) const
 
 bool HtmlTokens::next()
 {
-    while (nextToken()) {
-        if (!passesOver()) {
+    for (;;) {
+        const std::size_t textStart = at_;
+        const bool afterText = content_ != Content::Markup;
+        if (!nextToken())
+            return false;
+        if (!passOverInert_) {
             enterText();
             return true;
         }
-        // A template's contents are HTML, whose elements hold their text as anywhere else.
-        if (inertElement_.empty() || foundation::equalsIgnoringAsciiCase(inertElement_, "template"))
+        // Text before the tag, where it is no element's text only, makes the page's body for good.
+        if (!afterText)
+            noteText(textStart, token_.open);
+        const Placed placed = place();
+        if (placed.text)
             enterText();
+        if (placed.given)
+            return true;
     }
-    return false;
 }
 
-bool HtmlTokens::passesOver()
+void HtmlTokens::noteText(std::size_t from, std::size_t to)
 {
-    if (!passOverInert_)
-        return false;
-    const bool start = token_.kind == HtmlToken::Kind::StartTag, end = token_.kind == HtmlToken::Kind::EndTag;
-    if (inertDepth_ == 0) {
-        if (start && (token_.isNamed("template") || token_.isNamed("math") || token_.isNamed("select"))) {
-            inertElement_ = token_.name;
-            inertDepth_ = 1;
+    if (!framesetOk_)
+        return;
+    // A byte-order mark is no text of the page.
+    if (from == 0 && html_.starts_with("\xEF\xBB\xBF"))
+        from = 3;
+    for (; from < to; ++from)
+        if (!isWhitespace(html_[from])) {
+            framesetOk_ = false;
+            return;
         }
-        return false;
+}
+
+bool HtmlTokens::isPagesOwn() const
+{
+    return templates_ == 0 && (open_.empty() || open_.back().kind == OpenElement::Kind::Html);
+}
+
+HtmlTokens::Placed HtmlTokens::place()
+{
+    switch (token_.kind) {
+    case HtmlToken::Kind::StartTag:
+        return placeStartTag();
+    case HtmlToken::Kind::EndTag:
+        return placeEndTag();
+    case HtmlToken::Kind::Comment:
+        break;
     }
-    if (!foundation::equalsIgnoringAsciiCase(token_.name, inertElement_))
-        return true;
-    if (start && !token_.isNamed("select"))
-        ++inertDepth_;
-    else if (end && --inertDepth_ == 0) {
-        // Its end tag is the page's again.
-        inertElement_ = {};
-        return false;
+    return {isPagesOwn(), false};
+}
+
+HtmlTokens::Placed HtmlTokens::placeStartTag()
+{
+    using Kind = OpenElement::Kind;
+    const HtmlToken& tag = token_;
+    // After a FRAMESET in the body's place, a browser keeps frames and nothing else.
+    if (frameset_)
+        return {false, tag.isNamed("noframes")};
+    if (inForeignContent()) {
+        const Kind current = open_.back().kind;
+        const bool takesHtml = current == Kind::HtmlIntegration ||
+                               (current == Kind::MathText && !tag.isNamed("mglyph") && !tag.isNamed("malignmark")) ||
+                               (current == Kind::AnnotationXml && tag.isNamed("svg"));
+        if (!takesHtml && !endsForeignContent(tag)) {
+            // An element of the same kind as the one it stands in.
+            const bool svg = current == Kind::Svg;
+            Kind kind = svg ? Kind::Svg : Kind::MathMl;
+            if (svg && isNamedAny(tag, {"foreignobject", "desc", "title"})) {
+                kind = Kind::HtmlIntegration;
+            } else if (!svg && isNamedAny(tag, {"mi", "mo", "mn", "ms", "mtext"})) {
+                kind = Kind::MathText;
+            } else if (!svg && tag.isNamed("annotation-xml")) {
+                const std::string_view encoding = tag.attribute("encoding");
+                kind = foundation::equalsIgnoringAsciiCase(encoding, "text/html") ||
+                               foundation::equalsIgnoringAsciiCase(encoding, "application/xhtml+xml")
+                           ? Kind::HtmlIntegration
+                           : Kind::AnnotationXml;
+            }
+            if (!tag.selfClosing)
+                push(kind, tag.name);
+            // An SVG STYLE element applies to the page, as an HTML one does.
+            const bool style = svg && tag.isNamed("style") && !tag.selfClosing;
+            return {style && templates_ == 0, style};
+        }
+        if (!takesHtml)
+            leaveForeignContent();
     }
-    return true;
+    return placeInHtml();
+}
+
+HtmlTokens::Placed HtmlTokens::placeInHtml()
+{
+    using Kind = OpenElement::Kind;
+    const HtmlToken& tag = token_;
+    const bool own = templates_ == 0;
+    if (!open_.empty() && open_.back().kind == Kind::Select) {
+        // A SELECT holds its options: a browser drops any other tag in it but a script's and a
+        // template's. Another SELECT ends it and is dropped itself; an INPUT, KEYGEN or TEXTAREA
+        // ends it and stands after it.
+        if (tag.isNamed("select")) {
+            popTo(open_.size() - 1);
+            return {false, false};
+        }
+        if (isNamedAny(tag, {"input", "keygen", "textarea"})) {
+            popTo(open_.size() - 1);
+            return placeInHtml();
+        }
+        if (tag.isNamed("template"))
+            push(Kind::Template, tag.name);
+        return {false, tag.isNamed("script")};
+    }
+    if (tag.isNamed("svg") || tag.isNamed("math")) {
+        if (!tag.selfClosing)
+            push(tag.isNamed("svg") ? Kind::Svg : Kind::MathMl, tag.name);
+        return {own, false};
+    }
+    if (tag.isNamed("frameset")) {
+        // A FRAMESET takes the body's place only while the page has none for good; otherwise a
+        // browser drops it.
+        if (!framesetOk_)
+            return {false, false};
+        frameset_ = true;
+        popTo(0);
+        return {own, false};
+    }
+    if (settlesBody(tag))
+        framesetOk_ = false;
+    if (tag.isNamed("template") || tag.isNamed("select")) {
+        push(tag.isNamed("template") ? Kind::Template : Kind::Select, tag.name);
+        return {own, false};
+    }
+    if (foreign_ > 0 && !isVoid(tag))
+        push(Kind::Html, tag.name);
+    return {own, true};
+}
+
+HtmlTokens::Placed HtmlTokens::placeEndTag()
+{
+    using Kind = OpenElement::Kind;
+    const HtmlToken& tag = token_;
+    const bool inTemplate = templates_ > 0;
+    if (!open_.empty() && open_.back().kind == Kind::Select && !tag.isNamed("template")) {
+        // In a SELECT, only its own end tag counts, and a template's.
+        if (!tag.isNamed("select"))
+            return {false, false};
+        popTo(open_.size() - 1);
+        return {!inTemplate, false};
+    }
+    // "</p>" and "</br>" have no place in SVG or MathML, as their start tags have none.
+    if (inForeignContent() && (tag.isNamed("p") || tag.isNamed("br")))
+        leaveForeignContent();
+    // A browser reads "</br>" as "<br>".
+    if (tag.isNamed("br"))
+        framesetOk_ = false;
+    const std::optional<OpenElement> closed = closeElement(tag.name);
+    const bool foreign = closed && closed->isForeign() &&
+                         !(closed->kind == Kind::Svg && foundation::equalsIgnoringAsciiCase(closed->name, "style"));
+    return {!inTemplate && !foreign, false};
+}
+
+std::optional<HtmlTokens::OpenElement> HtmlTokens::closeElement(std::string_view name)
+{
+    using Kind = OpenElement::Kind;
+    const auto closeAt = [this](std::size_t at) {
+        const OpenElement closed = open_[at];
+        popTo(at);
+        return closed;
+    };
+    // In SVG and MathML, an end tag closes the nearest open element of its name, in any case.
+    if (inForeignContent())
+        for (std::size_t at = open_.size(); at > 0 && open_[at - 1].isForeign(); --at)
+            if (foundation::equalsIgnoringAsciiCase(open_[at - 1].name, name))
+                return closeAt(at - 1);
+    if (foundation::equalsIgnoringAsciiCase(name, "template")) {
+        for (std::size_t at = open_.size(); at > 0; --at)
+            if (open_[at - 1].kind == Kind::Template)
+                return closeAt(at - 1);
+        return std::nullopt;
+    }
+    // In HTML, it closes the nearest open element of its name inside the template or the SVG or
+    // MathML element that takes HTML around it; outside them all, an element of the page around
+    // them, which holds them.
+    for (std::size_t at = open_.size(); at > 0; --at) {
+        const OpenElement& element = open_[at - 1];
+        if (element.kind == Kind::Html && foundation::equalsIgnoringAsciiCase(element.name, name))
+            return closeAt(at - 1);
+        if (element.kind != Kind::Html && element.kind != Kind::Svg && element.kind != Kind::MathMl)
+            return std::nullopt;
+    }
+    popTo(0);
+    return std::nullopt;
+}
+
+void HtmlTokens::leaveForeignContent()
+{
+    std::size_t size = open_.size();
+    while (size > 0 && open_[size - 1].isForeign() && open_[size - 1].kind != OpenElement::Kind::HtmlIntegration &&
+           open_[size - 1].kind != OpenElement::Kind::MathText)
+        --size;
+    popTo(size);
+}
+
+void HtmlTokens::push(OpenElement::Kind kind, std::string_view name)
+{
+    if (open_.size() >= deepestNesting)
+        return;
+    open_.push_back({kind, name});
+    templates_ += kind == OpenElement::Kind::Template;
+    foreign_ += open_.back().isForeign();
+}
+
+void HtmlTokens::popTo(std::size_t size)
+{
+    for (std::size_t at = size; at < open_.size(); ++at) {
+        templates_ -= open_[at].kind == OpenElement::Kind::Template;
+        foreign_ -= open_[at].isForeign();
+    }
+    open_.resize(size);
 }
 
 bool HtmlTokens::nextToken()
@@ -172,6 +401,11 @@ bool HtmlTokens::nextToken()
         if (html_.compare(open, 4, "<!--") == 0) {
             const std::size_t end = htmlCommentEnd(html_, open);
             return readComment(open, end, end != npos);
+        }
+        // In SVG and MathML, a CDATA section holds text, "<" and ">" too.
+        if (inForeignContent() && html_.compare(open, 9, "<![CDATA[") == 0) {
+            const std::size_t end = html_.find("]]>", open + 9);
+            return readComment(open, end == npos ? npos : end + 3, end != npos);
         }
         if (c == '/' && open + 2 < html_.size() && isAsciiLetter(html_[open + 2])) {
             if (readTag(open, open + 2, HtmlToken::Kind::EndTag))
@@ -199,6 +433,7 @@ bool HtmlTokens::readComment(std::size_t open, std::size_t end, bool closed)
     token_.open = open;
     token_.end = at_ = closed ? end : html_.size();
     token_.closed = closed;
+    token_.selfClosing = false;
     token_.name = {};
     token_.attributes.clear();
     return true;
@@ -215,14 +450,19 @@ bool HtmlTokens::readTag(std::size_t open, std::size_t nameStart, HtmlToken::Kin
     token_.name = html_.substr(nameStart, i - nameStart);
     token_.attributes.clear();
     token_.closed = false;
+    token_.selfClosing = false;
     token_.end = at_ = size;
     for (;;) {
+        // A "/" right before the ">" closes the element as it opens.
+        bool slash = false;
         while (i < size && (isWhitespace(html_[i]) || html_[i] == '/'))
-            ++i;
+            slash = html_[i++] == '/';
         if (i >= size)
             return false;
-        if (html_[i] == '>')
+        if (html_[i] == '>') {
+            token_.selfClosing = slash;
             break;
+        }
         // An attribute's name begins with any character ("=" too) and ends where a name ends or
         // at "=".
         const std::size_t attributeStart = i++;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,9 +14,8 @@
 //
 // White space is the program's own (syntax::isWhitespace), which reading folds into blanks, so that
 // a page's text and the text reading made of it hold their tags in the same places. Character
-// references are not decoded; of the tree a browser builds from the tags, only what a page's own
-// elements are never found in may be passed over (HtmlTokens::Inert); implied and foreign elements
-// are no part of this.
+// references are not decoded. Of the tree a browser builds from the tags, only what decides which
+// elements are the page's own is followed (HtmlTokens::Inert); implied elements are no part of this.
 namespace vellicor::document {
 
 struct HtmlToken {
@@ -29,6 +29,7 @@ struct HtmlToken {
     std::size_t open = 0; // its "<"
     std::size_t end = 0; // one past its ">"; the end of the page when the page ends inside it
     bool closed = true; // whether its ">" (a comment's "-->") is in the page
+    bool selfClosing = false; // whether a start tag ends with "/>"
     std::string_view name; // a tag's name, as written
     // A start tag's attributes in their order: names as written, values as written (without their
     // quotes).
@@ -47,11 +48,15 @@ std::size_t htmlCommentEnd(std::string_view html, std::size_t open);
 
 class HtmlTokens {
 public:
-    // What the tags inside a TEMPLATE, a MATH or a SELECT element are: given as any others, or
-    // passed over, as the text of a SCRIPT is, up to the element's own end tag. None of them is
-    // one of the page's own elements: a template's contents are inert, and a STYLE element in
-    // MathML or a SELECT applies to nothing. Inside MathML and a SELECT, no element's text is read
-    // as text only; a TEMPLATE or MATH element inside one of its own kind ends with it.
+    // Whether the tags are all given as they stand, or only the page's own: those a browser's tree
+    // builder makes into elements of the page it styles. It passes over what a browser drops (the
+    // tags inside a SELECT element, which an INPUT, KEYGEN, TEXTAREA or SELECT tag ends, and every
+    // tag after a FRAMESET element that takes the body's place), the inert contents of a TEMPLATE
+    // element, and the elements of SVG and MathML but an SVG STYLE element, which applies to the
+    // page; in SVG and MathML no other element's text is text only, and a CDATA section is text.
+    // Where SVG and MathML take HTML again (in SVG foreignObject, desc and title, MathML mi, mo, mn,
+    // ms and mtext, and a MathML annotation-xml of HTML), and after an HTML tag that ends them (<p>,
+    // <div>, ...), an HTML element is the page's own as anywhere else.
     enum class Inert { Given, PassedOver };
 
     explicit HtmlTokens(std::string_view html, std::size_t from = 0, Inert inert = Inert::Given)
@@ -67,12 +72,51 @@ public:
 private:
     enum class Content { Markup, RawText, ScriptData, PlainText };
 
+    // An element open in the tree a browser builds, of those that decide whether an element is the
+    // page's own: a TEMPLATE, a SELECT, an SVG or MathML element, and an HTML element inside one of
+    // those where they take HTML again.
+    struct OpenElement {
+        enum class Kind : unsigned char {
+            Html,
+            Template,
+            Select,
+            Svg,
+            MathMl,
+            // Foreign elements in which a browser reads HTML again: SVG foreignObject, desc and title
+            // and a MathML annotation-xml of HTML take every start tag as HTML; MathML mi, mo, mn, ms
+            // and mtext all but mglyph and malignmark; any other annotation-xml an svg tag.
+            HtmlIntegration,
+            MathText,
+            AnnotationXml,
+        };
+        Kind kind;
+        std::string_view name;
+
+        bool isForeign() const { return kind >= Kind::Svg; }
+    };
+    // What the tree builder does with a token: whether the page holds it as its own, and whether a
+    // start tag's element holds text only.
+    struct Placed {
+        bool given;
+        bool text;
+    };
+
     bool nextToken();
     bool readTag(std::size_t open, std::size_t nameStart, HtmlToken::Kind kind);
     bool readComment(std::size_t open, std::size_t end, bool closed);
     bool endText();
     void enterText();
-    bool passesOver();
+    bool inForeignContent() const { return !open_.empty() && open_.back().isForeign(); }
+    void noteText(std::size_t from, std::size_t to);
+    Placed place();
+    Placed placeStartTag();
+    Placed placeInHtml();
+    Placed placeEndTag();
+    std::optional<OpenElement> closeElement(std::string_view name);
+    void push(OpenElement::Kind kind, std::string_view name);
+    void popTo(std::size_t size);
+    void leaveForeignContent();
+    bool isPagesOwn() const;
 
     std::string_view html_;
     std::size_t at_;
@@ -80,8 +124,13 @@ private:
     Content content_ = Content::Markup;
     std::string_view textOf_; // the element whose text is being passed over
     bool passOverInert_;
-    std::string_view inertElement_; // the TEMPLATE, MATH or SELECT element being passed over
-    std::size_t inertDepth_ = 0; // how many of its kind are open
+    std::vector<OpenElement> open_;
+    std::size_t templates_ = 0; // the TEMPLATE elements in open_
+    std::size_t foreign_ = 0; // the SVG and MathML elements in open_
+    // Whether a FRAMESET element may still take the body's place: no text and none of the
+    // elements that make a page's body for good have come yet.
+    bool framesetOk_ = true;
+    bool frameset_ = false; // a FRAMESET element took the body's place
 };
 
 } // namespace vellicor::document

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace vellicor::foundation {
 // A file-type choice of a dialog: a description and its patterns ("*.HTML;*.HTM", "*.*").
 using FileFilter = std::pair<std::string, std::string>;
 
+// Whether the file at a path chosen in a save dialog may be saved into; one that may not leaves its
+// reason in the error holder.
+using SaveCheck = std::function<bool(const std::string& path)>;
+
 class FileDialogsPort {
 public:
     virtual ~FileDialogsPort() = default;
@@ -23,9 +28,10 @@ public:
     virtual std::optional<std::string> chooseFileToOpen(const std::vector<FileFilter>& filters) = 0;
     // Asks for a file to save under, proposing `defaultName`: a name, in the folder the dialogs
     // opened last, or a path, in its own folder. The first filter's extension is added to a name
-    // typed without one.
+    // typed without one. A file that `check` (when given) refuses as it is chosen, before the dialog
+    // asks whether to replace the file that has its name, ends the dialog as cancelled.
     virtual std::optional<std::string> chooseFileToSave(const std::vector<FileFilter>& filters,
-                                                        std::string_view defaultName) = 0;
+                                                        std::string_view defaultName, const SaveCheck& check) = 0;
 };
 
 // Installs the port; nullptr takes it away again.

@@ -458,7 +458,7 @@ bool KelTextFile::getFile(const std::vector<std::vector<Filter>>& filterGroups)
     return true;
 }
 
-bool KelTextFile::putFile(std::string_view defaultName)
+bool KelTextFile::putFile(std::string_view defaultName, const SaveCheck& check)
 {
     FileDialogsPort* dialogs = getFileDialogsPort();
     if (!dialogs)
@@ -467,7 +467,7 @@ bool KelTextFile::putFile(std::string_view defaultName)
     std::string proposal(defaultName);
     if (const auto slash = fileSpecification_.rfind('/'); slash != std::string::npos)
         proposal = fileSpecification_.substr(0, slash + 1) + proposal;
-    auto chosen = dialogs->chooseFileToSave(filters_, proposal);
+    auto chosen = dialogs->chooseFileToSave(filters_, proposal, check);
     if (!chosen)
         return false;
     fileSpecification_ = std::move(*chosen);

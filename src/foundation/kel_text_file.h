@@ -87,8 +87,10 @@ public:
     bool getFile(const std::vector<std::vector<Filter>>& filterGroups);
     // The save dialog with the file's own filters, proposing `defaultName` in the file's own
     // folder (for a file not yet named, where the dialogs opened last): the chosen path becomes
-    // the file specification. Fails, changing nothing, when the user cancels.
-    bool putFile(std::string_view defaultName);
+    // the file specification. Fails, changing nothing, when the user cancels, or when `check`
+    // refuses the file chosen (see FileDialogsPort::chooseFileToSave), its reason in the error
+    // holder.
+    bool putFile(std::string_view defaultName, const SaveCheck& check = {});
 
     const std::vector<Filter>& getFilters() const { return filters_; }
     void setFilters(std::vector<Filter> filters) { filters_ = std::move(filters); }

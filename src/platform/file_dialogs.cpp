@@ -54,6 +54,27 @@ QString defaultSuffix(const std::vector<foundation::FileFilter>& filters)
     return pattern.startsWith("*.") && suffix != "*" ? suffix.toLower() : QString();
 }
 
+// The save dialog that hands the file chosen to a check before it asks whether to replace it.
+class CheckedSaveDialog final : public QFileDialog {
+public:
+    CheckedSaveDialog(QWidget* owner, const foundation::SaveCheck& check) : QFileDialog(owner), check_(check) { }
+
+protected:
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (check_ && chosen.size() == 1 && !QFileInfo(chosen.constFirst()).isDir() &&
+            !check_(pathFromQString(chosen.constFirst()))) {
+            reject();
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    const foundation::SaveCheck& check_;
+};
+
 } // namespace
 
 QString qtNameFilter(const foundation::FileFilter& filter)
@@ -93,9 +114,13 @@ std::optional<std::string> QtFileDialogs::chooseFileToOpen(const std::vector<fou
 }
 
 std::optional<std::string> QtFileDialogs::chooseFileToSave(const std::vector<foundation::FileFilter>& filters,
-                                                           std::string_view defaultName)
+                                                           std::string_view defaultName,
+                                                           const foundation::SaveCheck& check)
 {
-    QFileDialog dialog(owner());
+    CheckedSaveDialog dialog(owner(), check);
+    // The system's own dialog asks whether to replace a file before the program sees the choice.
+    if (check)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(qtNameFilters(filters));

@@ -14,7 +14,8 @@ class QtFileDialogs : public foundation::FileDialogsPort {
 public:
     std::optional<std::string> chooseFileToOpen(const std::vector<foundation::FileFilter>& filters) override;
     std::optional<std::string> chooseFileToSave(const std::vector<foundation::FileFilter>& filters,
-                                                std::string_view defaultName) override;
+                                                std::string_view defaultName,
+                                                const foundation::SaveCheck& check) override;
 };
 
 // A filter in Qt's form: "Style Sheets (*.CSS *.css)". Patterns are separated by ";" in the data;

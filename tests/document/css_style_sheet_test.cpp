@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "document/css_file.h"
 #include "document/css_style_sheet.h"
 #include "document/file_form.h"
 #include "foundation/alerts.h"
@@ -334,6 +335,11 @@ TEST_F(StyleSheetDocument, APageOfAnyShapeKeepsAllButItsSheet)
          red},
         // "</styles>" ends no STYLE element.
         {"<style>", "a::after {content: \"</styles>\"}", "</style>", {"a::after\r\n{content: \"</styles>\"}"}},
+        // A page may begin with its SVG or MathML, or with an XML declaration whose value holds ">".
+        {"<svg width=\"0\" height=\"0\"><symbol id=\"x\"><title>Close</title></symbol></svg>\n<style>",
+         "p {color: red}", "</style>\n<p>x", red},
+        {"<math><mi>x</mi></math>\n<style>", "p {color: red}", "</style>", red},
+        {"<?xml version=\"1.0\" note=\"a>b\"?>\n<html><head><style>", "p {color: red}", "</style></head></html>", red},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
@@ -355,6 +361,28 @@ TEST_F(StyleSheetDocument, APageOfAnyShapeKeepsAllButItsSheet)
         EXPECT_EQ(read(path("page.html")), saved);
         alerts.shown.clear();
     }
+}
+
+// A style sheet pasted into a page may begin with its @charset rule, which stays first in the
+// STYLE element and the header after it: every save reads the header back as the header, and a
+// save with no change writes the page it read.
+TEST_F(StyleSheetDocument, APagesSheetThatBeginsWithItsCharsetRuleKeepsOneHeader)
+{
+    std::string saved = "<html><head><style>\n@charset \"utf-8\";\np {color: red}\n</style></head></html>";
+    for (int save = 0; save < 3; ++save) {
+        SCOPED_TRACE(save);
+        const auto sheet = opened("page.html", saved);
+        EXPECT_EQ(printed(*sheet), (std::vector<std::string>{"@charset \"utf-8\";", "p\r\n{color: red}"}));
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        const std::string page = read(path("page.html"));
+        if (save > 0) {
+            EXPECT_EQ(page, saved);
+        }
+        saved = page;
+    }
+    EXPECT_EQ(saved, "<html><head><style>\n     @charset \"utf-8\";\n\n" + header +
+                         " {0 0 451 409 } */\n\np\n{color: red}\n    </style></head></html>");
 }
 
 // A STYLE element without its end tag (a misspelt "</stlye>") holds the rest of the page, as in a
@@ -461,6 +489,7 @@ TEST_F(StyleSheetDocument, SaveAsPutsAPagesSheetOnlyIntoAPage)
     EXPECT_EQ(read(path("site.css")), css);
     EXPECT_FALSE(fs::exists(path("new.html")));
     EXPECT_EQ(read(path("page.html")), page);
+    EXPECT_EQ(dialogs.offered, htmlFileFilters().front());
 
     dialogs.chosen.push_back(write("other.html", "<html><head></head></html>"));
     ASSERT_TRUE(sheet->saveAs());
@@ -1192,6 +1221,9 @@ TEST_F(StyleSheetDocument, EmbeddingWritesTheSheetWithoutItsHeaderIntoTheChosenD
     EXPECT_EQ(
         read(path("styled.html")),
         "<!-- <style>old</style> --><html><head><style media=\"print\">\n     P\n{a: b}\n    </style></head></html>");
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{
+                                "2: " + foundation::substitute(reason("Embed Over Style Element?"), {"styled.html"})}));
+    alerts.shown.clear();
 
     // Cancelled: nothing; a file that is no page, whatever its text names: a message, and the file
     // as it was.
@@ -1206,6 +1238,62 @@ TEST_F(StyleSheetDocument, EmbeddingWritesTheSheetWithoutItsHeaderIntoTheChosenD
                   (std::vector<std::string>{message("Can't Embed Style Sheet", reason("Not an HTML Document"))}));
         EXPECT_EQ(read(path("bare.html")), text);
     }
+}
+
+// Embed In and Link To replace what the page's own STYLE element holds: its rules or comments go
+// only when the user says so, and the question says which they are. An element that holds
+// neither, or just what Embed In writes there, asks nothing, nor does the page the sheet was taken
+// from, which Embed In gives what Save gives it.
+TEST_F(StyleSheetDocument, EmbedInAndLinkToAskBeforeTheyReplaceThePagesOwnRulesOrComments)
+{
+    const auto sheet = opened("site.css", "P {a: b}");
+    const std::string embedRules = "2: The STYLE element of styled.html holds rules of its own, which embedding "
+                                   "this style sheet in the page replaces. Do you want to replace them?";
+    const std::string embedComments = "2: The STYLE element of styled.html holds comments of its own, which "
+                                      "embedding this style sheet in the page replaces. Do you want to replace them?";
+    const std::string linkRules = "2: The STYLE element of styled.html holds rules of its own, which linking the "
+                                  "page to this style sheet replaces. Do you want to replace them?";
+    const std::string linkComments = "2: The STYLE element of styled.html holds comments of its own, which linking "
+                                     "the page to this style sheet replaces. Do you want to replace them?";
+    struct Case {
+        std::string content;
+        std::string embedQuestion, linkQuestion; // "" for none
+    };
+    const Case cases[] = {
+        {"\nh1 {color: blue}\n", embedRules, linkRules},
+        {"<!--\nh1 {color: blue}\n-->", embedRules, linkRules},
+        {"\n/* filled in by the build */\n", embedComments, linkComments},
+        {"\n<!-- -->\n", "", ""},
+        {"\n     P\n{a: b}\n    ", "", linkRules},
+    };
+    alerts.answer = "No";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        const std::string styled = "<html><head><style>" + c.content + "</style></head></html>";
+        for (const bool embedding : {true, false}) {
+            alerts.shown.clear();
+            dialogs.chosen.push_back(write("styled.html", styled));
+            const std::string& question = embedding ? c.embedQuestion : c.linkQuestion;
+            EXPECT_EQ(embedding ? sheet->embedStyleSheet() : sheet->linkToStyleSheet(), question.empty());
+            EXPECT_EQ(alerts.shown, question.empty() ? std::vector<std::string>() : std::vector<std::string>{question});
+            if (!question.empty()) {
+                EXPECT_EQ(read(path("styled.html")), styled);
+            }
+        }
+    }
+    alerts.answer = "Yes";
+    alerts.shown.clear();
+    dialogs.chosen.push_back(write("styled.html", "<html><head><style>\nh1 {color: blue}\n</style></head></html>"));
+    ASSERT_TRUE(sheet->embedStyleSheet());
+    EXPECT_EQ(alerts.shown, std::vector<std::string>{embedRules});
+    EXPECT_EQ(read(path("styled.html")), "<html><head><style>\n     P\n{a: b}\n    </style></head></html>");
+
+    const auto fromPage = opened("page.html", page);
+    alerts.shown.clear();
+    dialogs.chosen.push_back(path("page.html"));
+    ASSERT_TRUE(fromPage->embedStyleSheet());
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_NE(read(path("page.html")), page);
 }
 
 TEST_F(StyleSheetDocument, LinkingPutsARelativeLinkIntoTheChosenDocument)

@@ -63,9 +63,17 @@ TEST_F(HtmlRoutines, RecognisesHtmlByItsFirstTagOrItsDoctype)
         {"<!--->\n<p>x", true},
         {"<!-- a --!><!x y><p>x", true},
         {"<!-->p {a: b}", false},
-        {"<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">", false},
-        {"<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\">\n<svg>", false},
-        {"<svg xmlns=\"http://www.w3.org/2000/svg\"><style>P {a: b}</style>", false},
+        // A page may begin with its SVG or MathML (an icon first), and an XML declaration ends where
+        // its quoted values end.
+        {"<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">", true},
+        {"<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\">\n<svg>", true},
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\"><style>P {a: b}</style>", true},
+        {"<SVG/><p>x", true},
+        {"<math><mi>x</mi></math>", true},
+        {"<?xml version=\"1.0\" note='a>b'?>\n<html>", true},
+        {"<?xml version=\"1.0\" note='a>b?>\n<html>", false},
+        {"svg {fill: red}", false},
+        {"math, svg {display: block}", false},
         {"<headline>", false},
         {"< p>", false},
         {"<p", false},
@@ -257,6 +265,10 @@ TEST_F(HtmlRoutines, APageKeepsAllButTheContentOfTheStyleElementABrowserFinds)
         {"<head></head><template><style>x {}</style>", "",
          "<head>\n" + savedElement("\n") + "\n</head><template><style>x {}</style>"},
         {"<p><svg><style>circle {}</style></svg>", "circle {}", "<p><svg><style>" + lf + "</style></svg>"},
+        // A FRAMESET in the body's place keeps frames only.
+        {"<html><head></head><frameset cols=\"50%,50%\"><frame src=a.html><style>x {}</style></frameset></html>", "",
+         "<html><head>\n" + savedElement("\n") +
+             "\n</head><frameset cols=\"50%,50%\"><frame src=a.html><style>x {}</style></frameset></html>"},
         // Comments end where a browser ends them.
         {"<html><!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>q {}</style>", "q {}",
          "<html><!--><!---><!-- --!><!x <style>x {}</style>><?php <style> ?><style>" + lf + "</style>"},
@@ -321,6 +333,43 @@ TEST_F(HtmlRoutines, APageKeepsAllButTheContentOfTheStyleElementABrowserFinds)
               "<head>\n\n</head>\n");
     EXPECT_EQ(linkPageToStyleSheet("<head>\r\n</head>", "/w/p.htm", "/w/a.css"),
               "<head>\r\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"a.css\">\r\n\r\n\r\n</head>");
+}
+
+// Where SVG and MathML take HTML again, a SELECT ends, or a FRAMESET comes too late to take the
+// body's place, a browser puts a STYLE element back into the page, and it is the page's own: here
+// the one that holds "q {}". The others ("x {}") apply to nothing.
+TEST_F(HtmlRoutines, TheStyleElementIsTheOneABrowsersTreeHoldsAsThePagesOwn)
+{
+    struct Case {
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {"<math><mi><style>", "</style></mi></math><style>x {}</style>"},
+        {"<math><mrow><mtext><style>", "</style></mtext></mrow></math>"},
+        {"<math><semantics><annotation-xml encoding=\"Text/HTML\"><style>", "</style></annotation-xml>"},
+        {"<math><annotation-xml><style>x {}</style></annotation-xml><mi>a</mi><style>x {}</style></math><style>",
+         "</style>"},
+        {"<svg viewBox=\"0 0 8 8\"><title><style>", "</style></title><path d=\"M0 0\"/></svg><style>x {}</style>"},
+        {"<svg><title>Close</title><foreignObject><div><style>", "</style></div></foreignObject></svg>"},
+        // An HTML element that has no place in MathML ends it.
+        {"<math><mi>a</mi><p><style>", "</style>"},
+        // A CDATA section in SVG holds its "<".
+        {"<svg><script><![CDATA[ if (a>b) s = \"<style>x {}</style>\" ]]></script></svg><style>", "</style>"},
+        // An INPUT, a TEXTAREA or another SELECT ends a SELECT.
+        {"<select><option>a<input name=n><style>", "</style>"},
+        {"<select><option>a<textarea><style>x {}</style></textarea><style>", "</style>"},
+        {"<select><option>a<select><style>", "</style>"},
+        // After the body's text or its <body> tag, a FRAMESET is dropped.
+        {"<html><body><frameset><style>", "</style></frameset>"},
+        {"<p>Frames</p><frameset><frame src=a.html><style>", "</style>"},
+    };
+    const std::string lf = savedContent("\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        const std::string page = c.before + "q {}" + c.after;
+        EXPECT_EQ(getStyleFromHtmlDocument(page), "q {}");
+        EXPECT_EQ(embedStyleSheetInHtmlDocument(page, printedSheet, true), c.before + lf + c.after);
+    }
 }
 
 TEST_F(HtmlRoutines, DeletesOnlyALinkToAStyleSheet)

@@ -13,11 +13,15 @@ std::optional<std::string> ScriptedDialogs::chooseFileToOpen(const std::vector<f
 }
 
 std::optional<std::string> ScriptedDialogs::chooseFileToSave(const std::vector<foundation::FileFilter>& filters,
-                                                             std::string_view defaultName)
+                                                             std::string_view defaultName,
+                                                             const foundation::SaveCheck& check)
 {
     offered = filters;
     proposed = defaultName;
-    return next();
+    std::optional<std::string> path = next();
+    if (path && check && !check(*path))
+        return std::nullopt;
+    return path;
 }
 
 std::optional<std::string> ScriptedDialogs::next()

@@ -12,7 +12,7 @@ namespace vellicor::test {
 
 // The open and save dialogs, answered by the test instead of a person. While it lives it is the
 // installed port. Each dialog takes the next of `chosen` (nothing, as a cancelled dialog, once
-// they are used up) and notes what it offered.
+// they are used up, or a file the save dialog's check refuses) and notes what it offered.
 class ScriptedDialogs : public foundation::FileDialogsPort {
 public:
     ScriptedDialogs();
@@ -22,7 +22,8 @@ public:
 
     std::optional<std::string> chooseFileToOpen(const std::vector<foundation::FileFilter>& filters) override;
     std::optional<std::string> chooseFileToSave(const std::vector<foundation::FileFilter>& filters,
-                                                std::string_view defaultName) override;
+                                                std::string_view defaultName,
+                                                const foundation::SaveCheck& check) override;
 
     std::deque<std::optional<std::string>> chosen;
     std::vector<foundation::FileFilter> offered; // by the last dialog

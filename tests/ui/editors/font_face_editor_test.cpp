@@ -220,8 +220,8 @@ TEST_F(FontFaceEditorTest, LocateWritesTheFontFileRelativeToTheSheetOrByItsOwnAd
         {
             return "/web/fonts/My Font.ttf";
         }
-        std::optional<std::string> chooseFileToSave(const std::vector<foundation::FileFilter>&,
-                                                    std::string_view) override
+        std::optional<std::string> chooseFileToSave(const std::vector<foundation::FileFilter>&, std::string_view,
+                                                    const foundation::SaveCheck&) override
         {
             return std::nullopt;
         }

@@ -42,7 +42,8 @@ public:
         filters = offered;
         return path;
     }
-    std::optional<std::string> chooseFileToSave(const std::vector<foundation::FileFilter>&, std::string_view) override
+    std::optional<std::string> chooseFileToSave(const std::vector<foundation::FileFilter>&, std::string_view,
+                                                const foundation::SaveCheck&) override
     {
         return std::nullopt;
     }

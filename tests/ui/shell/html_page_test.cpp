@@ -1,4 +1,8 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -184,7 +188,8 @@ TEST_F(HtmlPageTest, EmbedInLeavesAStyleElementWithoutItsEndTagAsItStandsAndSays
 }
 
 // Save As puts a page's style sheet only into a page: neither onto a style sheet, whose comment
-// names '<head>', nor into a new file.
+// names '<head>', nor into a new file. Its dialog offers HTML documents, and refuses a file that is
+// no page as it is chosen, before it would ask whether to replace it.
 TEST_F(HtmlPageTest, APagesStyleSheetIsSavedOnlyIntoAPage)
 {
     const std::string page = writeFile("page.html", "<html><head><style>h1 {color: red}</style></head></html>\n");
@@ -194,10 +199,25 @@ TEST_F(HtmlPageTest, APagesStyleSheetIsSavedOnlyIntoAPage)
     const std::string fresh = folder.filePath("new.html").toStdString();
     for (const std::string& chosen : {site, fresh}) {
         SCOPED_TRACE(chosen);
-        answerSaveDialog(chosen);
+        QStringList offered;
+        std::string replaceAsked;
+        platform::modal_answers::expect([&](QWidget& shown) {
+            auto& dialog = dynamic_cast<QFileDialog&>(shown);
+            offered = dialog.nameFilters();
+            // The question whether to replace the file would come up as the dialog takes the name.
+            QTimer::singleShot(0, &dialog, [&replaceAsked] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    replaceAsked = box->text().toStdString();
+                    box->done(QMessageBox::No);
+                }
+            });
+            typeIntoSaveDialog(dialog, chosen);
+        });
         std::string said;
         answerAlert(said);
         ShellTest::choose("Save As");
+        EXPECT_EQ(offered, (QStringList{"HTML Files (*.HTML *.html *.HTM *.htm)", "All Files (*)"}));
+        EXPECT_EQ(replaceAsked, "");
         EXPECT_EQ(said, "Vellicor can't save the selected style sheet because a style sheet taken from an HTML "
                         "document is saved only into an HTML document, and this file is not one.");
         EXPECT_EQ(windowTitles(), std::vector<std::string>{"page.html"});
@@ -206,24 +226,38 @@ TEST_F(HtmlPageTest, APagesStyleSheetIsSavedOnlyIntoAPage)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(fresh)));
 }
 
-// Link To replaces the page's own STYLE element: one that holds rules goes only when the user says
-// so.
-TEST_F(HtmlPageTest, LinkToAsksBeforeTheLinkReplacesThePagesOwnRules)
+// Embed In and Link To replace the page's own STYLE element's rules only when the user says so:
+// No leaves the page as it was, byte for byte.
+TEST_F(HtmlPageTest, EmbedInAndLinkToAskBeforeTheyReplaceThePagesOwnRules)
 {
     open("p {color: red}");
     const std::string styled = "<html><head><style>\nh1 {color: blue}\n</style></head><body>x</body></html>\n";
-    const std::string page = writeFile("page.html", styled);
-    for (const std::string button : {"No", "Yes"}) {
-        std::string said;
-        answerOpenDialog(page);
-        answerQuestion(said, button);
-        ShellTest::choose("Link to");
-        EXPECT_EQ(said, "The STYLE element of page.html holds rules of its own, which linking the page to this style "
-                        "sheet replaces. Do you want to replace them?");
-        EXPECT_EQ(read(page), button == "No" ? styled
-                                             : "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">"
-                                               "\n\n</head><body>x</body></html>\n");
-        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    struct Case {
+        const char* command;
+        std::string question, replaced;
+    };
+    const Case cases[] = {
+        {"Embed in",
+         "The STYLE element of page.html holds rules of its own, which embedding this style sheet in the page "
+         "replaces. Do you want to replace them?",
+         "<html><head><style>\n     p\n{color: red}\n    </style></head><body>x</body></html>\n"},
+        {"Link to",
+         "The STYLE element of page.html holds rules of its own, which linking the page to this style sheet "
+         "replaces. Do you want to replace them?",
+         "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">\n\n</head><body>x</body></html>\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string page = writeFile("page.html", styled);
+        for (const std::string button : {"No", "Yes"}) {
+            SCOPED_TRACE(std::string(c.command) + ", " + button);
+            std::string said;
+            answerOpenDialog(page);
+            answerQuestion(said, button);
+            ShellTest::choose(c.command);
+            EXPECT_EQ(said, c.question);
+            EXPECT_EQ(read(page), button == "No" ? styled : c.replaced);
+            EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+        }
     }
 }
 

@@ -132,14 +132,19 @@ void ShellTest::answerSaveDialog(const std::string& path)
     platform::modal_answers::expect([path](QWidget& shown) {
         auto& dialog = dynamic_cast<QFileDialog&>(shown);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        // Typed as the user types it, into the name field with the focus.
-        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-        QApplication::setActiveWindow(&dialog);
-        name->setFocus();
-        name->selectAll();
-        QTest::keyClicks(name, QString::fromStdString(path));
-        static_cast<QDialog&>(dialog).accept();
+        typeIntoSaveDialog(dialog, path);
     });
+}
+
+void ShellTest::typeIntoSaveDialog(QFileDialog& dialog, const std::string& path)
+{
+    // Into the name field with the focus.
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QApplication::setActiveWindow(&dialog);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QString::fromStdString(path));
+    static_cast<QDialog&>(dialog).accept();
 }
 
 void ShellTest::answerOpenDialog(const std::optional<std::string>& path)

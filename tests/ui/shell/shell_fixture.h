@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -54,6 +55,8 @@ protected:
     // Answers the next save dialog with the path, typed into its name field; a file of that name is
     // replaced, as when the user confirms it.
     static void answerSaveDialog(const std::string& path);
+    // Types the path into the save dialog's name field, as the user types it, and accepts it.
+    static void typeIntoSaveDialog(QFileDialog& dialog, const std::string& path);
 
     QTemporaryDir config;
     QTemporaryDir folder;
