@@ -35,6 +35,27 @@ inline std::string generatedStyleSheet(std::size_t target = std::size_t(1) << 20
     return text;
 }
 
+// The `i`th group of the short statements below, added to `text`; answers the rows it adds to the
+// statement list (an @media rule and each rule it holds have one).
+inline std::size_t appendShortStatements(std::string& text, std::size_t i)
+{
+    const std::string n = std::to_string(i);
+    std::size_t rows = 4;
+    if (i % 4 == 0) {
+        text += "/* section " + n + " */\n";
+        ++rows;
+    }
+    text += ".col-md-offset-" + n + "{margin-left:8.33333333%;padding:0 15px}\n";
+    text += ".btn-" + n + ":hover,.btn-" + n + ":focus{color:#fff;background-color:#286090;border-color:#204d74}\n";
+    text += "#nav-" + n + ">li>a{position:relative;display:block;padding:10px 15px}\n";
+    text += ".table-" + n + ">thead>tr>th{vertical-align:bottom;border-bottom:2px solid #ddd}\n";
+    if (i % 3 == 0) {
+        text += "@media (min-width:768px){.col-sm-" + n + "{float:left;width:50%}.col-sm-push-" + n + "{left:50%}}\n";
+        rows += 3;
+    }
+    return rows;
+}
+
 // A style sheet of about `target` bytes made of many short statements, as a framework's built file
 // is: some 60 bytes a statement, an @media rule after every third group of rules with two rules
 // of its own, and a comment now and then.
@@ -42,18 +63,17 @@ inline std::string shortStatementsStyleSheet(std::size_t target)
 {
     std::string text = "@charset \"UTF-8\";\n";
     text.reserve(target + 512);
-    for (std::size_t i = 0; text.size() < target; ++i) {
-        const std::string n = std::to_string(i);
-        if (i % 4 == 0)
-            text += "/* section " + n + " */\n";
-        text += ".col-md-offset-" + n + "{margin-left:8.33333333%;padding:0 15px}\n";
-        text += ".btn-" + n + ":hover,.btn-" + n + ":focus{color:#fff;background-color:#286090;border-color:#204d74}\n";
-        text += "#nav-" + n + ">li>a{position:relative;display:block;padding:10px 15px}\n";
-        text += ".table-" + n + ">thead>tr>th{vertical-align:bottom;border-bottom:2px solid #ddd}\n";
-        if (i % 3 == 0)
-            text += "@media (min-width:768px){.col-sm-" + n + "{float:left;width:50%}.col-sm-push-" + n +
-                    "{left:50%}}\n";
-    }
+    for (std::size_t i = 0; text.size() < target; ++i)
+        (void)appendShortStatements(text, i);
+    return text;
+}
+
+// The same statements, as many groups of them as make at least `rows` rows of the statement list.
+inline std::string shortStatementsStyleSheetOfRows(std::size_t rows)
+{
+    std::string text = "@charset \"UTF-8\";\n";
+    for (std::size_t i = 0, listed = 1; listed < rows; ++i)
+        listed += appendShortStatements(text, i);
     return text;
 }
 

@@ -2,7 +2,9 @@
 // opening it in the core alone, pastes its text into a new sheet's window as the Edit menu's Paste
 // does, and selects rows of its statement list, also with the text palette or the Margin page open
 // beside a sheet of some 3,000 statements, and with the text palette and a property page (Margin,
-// Font, Background, Border) both open beside the sheet itself:
+// Font, Background, Border) both open beside the sheet itself. On generated sheets of 10,000 and
+// 40,000 rows it takes every row out, as the work of a cut and of a removal in the core alone, and as
+// Select All then Cut or Clear in the window, each followed by Undo, timed apart:
 //
 //   vellicor_window_bench [benchmark options] [style-sheet | megabytes]
 //
@@ -37,6 +39,8 @@
 
 #include "../bench_support.h"
 #include "../generated_style_sheet.h"
+#include "document/css_clipboard.h"
+#include "document/css_statement_task.h"
 #include "document/css_style_sheet.h"
 #include "foundation/commander.h"
 #include "foundation/kel_clipboard.h"
@@ -211,21 +215,104 @@ void selectARow(benchmark::State& state)
     closeSheet(sheet);
 }
 
-// A generated sheet of some 3,000 statements, as large as a framework's, opened in its window; none
-// (the run skipped) when it cannot be written.
-std::unique_ptr<document::CssStyleSheet> openFrameworkSizedSheet(benchmark::State& state)
+// The generated sheet `text`, opened as the program opens a document, in its window or in the core
+// alone; none (the run skipped) when it cannot be written.
+std::unique_ptr<document::CssStyleSheet> openGeneratedSheet(benchmark::State& state, const std::string& text,
+                                                            bool inWindow)
 {
-    const std::optional<std::string> written = bench::writeTemporaryFile("vellicor-framework-bench",
-                                                                         bench::shortStatementsStyleSheet(195 * 1000));
+    const std::optional<std::string> written = bench::writeTemporaryFile("vellicor-generated-bench", text);
     if (!written) {
         state.SkipWithError("cannot write the style sheet");
         return nullptr;
     }
     const std::string saved = std::exchange(sheetPath, *written);
-    std::unique_ptr<document::CssStyleSheet> sheet = openSheet(true).sheet;
+    std::unique_ptr<document::CssStyleSheet> sheet = openSheet(inWindow).sheet;
     sheetPath = saved;
     std::filesystem::remove(*written);
     return sheet;
+}
+
+// A generated sheet of some 3,000 statements, as large as a framework's, opened in its window; none
+// (the run skipped) when it cannot be written.
+std::unique_ptr<document::CssStyleSheet> openFrameworkSizedSheet(benchmark::State& state)
+{
+    return openGeneratedSheet(state, bench::shortStatementsStyleSheet(195 * 1000), true);
+}
+
+std::vector<int> everyRow(const document::CssStyleSheet& sheet)
+{
+    std::vector<int> rows(sheet.getStatements().size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = static_cast<int>(i) + 1;
+    return rows;
+}
+
+// Taking every row of a sheet of state.range(0) rows out in the core alone, as the work of a cut
+// (`cut`) or a removal does; each run puts them back untimed, as Undo does, and how long that
+// takes is counted apart.
+void takeEveryRowOutInTheCore(benchmark::State& state, bool cut)
+{
+    std::unique_ptr<document::CssStyleSheet> sheet = openGeneratedSheet(
+        state, bench::shortStatementsStyleSheetOfRows(static_cast<std::size_t>(state.range(0))), false);
+    if (!sheet)
+        return;
+    const std::vector<int> rows = everyRow(*sheet);
+    double undo = 0;
+    for (auto _ : state) {
+        const document::StatementListSnapshot before = document::StatementListSnapshot::of(*sheet);
+        if (cut)
+            sheet->cutStatements(rows);
+        else
+            sheet->removeStatements(rows);
+        state.PauseTiming();
+        const auto start = Clock::now();
+        before.restore(*sheet);
+        undo += secondsSince(start);
+        if (sheet->getStatements().size() != rows.size())
+            state.SkipWithError("the statements did not all come back");
+        state.ResumeTiming();
+    }
+    document::getCssClipboard().putStatements({});
+    state.counters["statements"] = static_cast<double>(rows.size());
+    state.counters["undo ms"] = benchmark::Counter(undo * 1e3, benchmark::Counter::kAvgIterations);
+    closeSheet(sheet);
+}
+
+// Select All, then the Edit menu's `command` ("Cut" or "Clear") with the statement list in front,
+// on a sheet of state.range(0) rows in its window, to the drawing of the window; each run then
+// chooses Undo, whose time, to the drawing of the window, is counted apart.
+void takeEveryRowOutInTheWindow(benchmark::State& state, const char* command)
+{
+    std::unique_ptr<document::CssStyleSheet> sheet = openGeneratedSheet(
+        state, bench::shortStatementsStyleSheetOfRows(static_cast<std::size_t>(state.range(0))), true);
+    if (!sheet)
+        return;
+    auto& window = dynamic_cast<shell::CssStyleSheetWindow&>(*sheet->getWindow());
+    auto* list = dynamic_cast<foundation::OperationTarget*>(window.findWindowItem("The Selectors").widget());
+    const std::size_t rows = sheet->getStatements().size();
+    double undo = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        (void)list->perform("Select All");
+        QApplication::processEvents();
+        state.ResumeTiming();
+        (void)list->perform(command);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.widget()->grab());
+        state.PauseTiming();
+        const auto start = Clock::now();
+        (void)foundation::getCommander().undo();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.widget()->grab());
+        undo += secondsSince(start);
+        if (sheet->getStatements().size() != rows)
+            state.SkipWithError("Undo did not bring every statement back");
+        state.ResumeTiming();
+    }
+    document::getCssClipboard().putStatements({});
+    state.counters["statements"] = static_cast<double>(rows);
+    state.counters["undo ms"] = benchmark::Counter(undo * 1e3, benchmark::Counter::kAvgIterations);
+    closeSheet(sheet);
 }
 
 // Beside a sheet of some 3,000 statements, as large as a framework's, with `setUp` done: each run
@@ -398,6 +485,21 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 
+    for (const bool cut : {true, false})
+        benchmark::RegisterBenchmark(cut ? "cut every row in the core" : "remove every row in the core",
+                                     [cut](benchmark::State& state) { takeEveryRowOutInTheCore(state, cut); })
+            ->Arg(10'000)
+            ->Arg(40'000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    for (const char* command : {"Cut", "Clear"})
+        benchmark::RegisterBenchmark(std::string(command) == "Cut" ? "select all, cut in the window"
+                                                                   : "select all, clear in the window",
+                                     [command](benchmark::State& state) { takeEveryRowOutInTheWindow(state, command); })
+            ->Arg(10'000)
+            ->Arg(40'000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::RegisterBenchmark("margin page: select a row", selectARowWithAPageOpen)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

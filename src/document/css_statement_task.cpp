@@ -63,9 +63,12 @@ StatementListSnapshot StatementListSnapshot::of(const CssStyleSheet12& document)
 {
     StatementListSnapshot snapshot;
     snapshot.main = document.getMainStatements();
+    // The class information tells an @media rule (a final class) far more cheaply than a cast that
+    // searches the class tree, asked of every statement of a large sheet.
     for (const auto& statement : snapshot.main)
-        if (auto media = std::dynamic_pointer_cast<statements::CssAtMediaRule>(statement))
-            snapshot.nested.emplace_back(media, media->getStatements());
+        if (&statement->classInfo() == &statements::CssAtMediaRule::kClassInfo)
+            snapshot.nested.emplace_back(std::static_pointer_cast<statements::CssAtMediaRule>(statement),
+                                         static_cast<const statements::CssAtMediaRule&>(*statement).getStatements());
     return snapshot;
 }
 

@@ -30,7 +30,11 @@ namespace {
 
 statements::CssAtMediaRule* asMedia(const StatementPtr& statement)
 {
-    return dynamic_cast<statements::CssAtMediaRule*>(statement.get());
+    // The class information tells an @media rule (a final class) far more cheaply than a cast that
+    // searches the class tree: taking statements out asks it of every one of a large sheet.
+    return &statement->classInfo() == &statements::CssAtMediaRule::kClassInfo
+               ? static_cast<statements::CssAtMediaRule*>(statement.get())
+               : nullptr;
 }
 
 bool isAnyAtRule(const StatementPtr& statement)
@@ -210,27 +214,45 @@ std::optional<std::vector<StatementPtr>> CssStyleSheet12::readCopyBatch() const
 
 std::vector<StatementPtr> CssStyleSheet12::takeOut(const std::vector<int>& rows)
 {
-    std::vector<StatementPtr> listed = getStatements();
+    const std::vector<StatementPtr>& main = getMainStatements();
+    std::size_t listedCount = main.size();
+    for (const StatementPtr& statement : main)
+        if (const auto* media = asMedia(statement))
+            listedCount += media->getStatements().size();
+    // Each listed row is asked once whether it goes, so that taking every row of a large sheet costs
+    // a walk over it, not one for each row.
+    std::vector<bool> goes(listedCount, false);
+    for (int row : rows)
+        if (inRange(row, listedCount))
+            goes[static_cast<std::size_t>(row - 1)] = true;
+
+    // An @media rule that goes takes what it still holds with it; a nested statement that goes
+    // leaves its rule, whether or not the rule goes too. Taken in document order.
+    std::vector<StatementPtr> kept;
     std::vector<StatementPtr> taken;
-    const std::vector<int> valid = validRows(rows, listed.size());
-    for (auto row = valid.rbegin(); row != valid.rend(); ++row) {
-        if (!inRange(*row, listed.size()))
+    kept.reserve(main.size());
+    taken.reserve(std::min(rows.size(), listedCount));
+    std::vector<std::pair<statements::CssAtMediaRule*, std::vector<StatementPtr>>> leftInRules;
+    std::size_t row = 0;
+    for (const StatementPtr& statement : main) {
+        (goes[row++] ? taken : kept).push_back(statement);
+        auto* media = asMedia(statement);
+        if (!media)
             continue;
-        const StatementPtr statement = listed[static_cast<std::size_t>(*row - 1)];
-        const std::vector<StatementPtr> before = listed;
-        listed.erase(listed.begin() + (*row - 1));
-        if (const auto* media = asMedia(statement)) {
-            const auto& held = media->getStatements();
-            std::erase_if(listed, [&](const StatementPtr& s) { return std::ranges::find(held, s) != held.end(); });
+        const std::vector<StatementPtr>& held = media->getStatements();
+        const auto first = goes.begin() + static_cast<std::ptrdiff_t>(row);
+        if (std::find(first, first + std::ssize(held), true) != first + std::ssize(held)) {
+            std::vector<StatementPtr> left;
+            for (std::size_t i = 0; i < held.size(); ++i)
+                (goes[row + i] ? taken : left).push_back(held[i]);
+            leftInRules.emplace_back(media, std::move(left));
         }
-        for (const auto& candidate : before)
-            if (auto* media = asMedia(candidate))
-                media->removeOneStatement(statement.get());
-        taken.push_back(statement);
+        row += held.size();
     }
-    setMainStatements(std::move(listed));
-    // Taken from the last row up; the clipboard keeps them as the document had them.
-    std::ranges::reverse(taken);
+    // Everything is made before the document changes: memory that runs out leaves it as it was.
+    setMainStatements(std::move(kept));
+    for (auto& [media, left] : leftInRules)
+        media->setStatements(std::move(left));
     return taken;
 }
 

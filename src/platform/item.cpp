@@ -454,10 +454,20 @@ std::vector<int> Item::getSelectList() const
 {
     std::vector<int> positions;
     if (auto* list = listOf(widget_)) {
-        // Asked of the selection's ranges, not of every line: a list may hold a million.
-        for (const QModelIndex& selected : list->selectionModel()->selectedRows())
-            positions.push_back(selected.row() + 1);
-        std::sort(positions.begin(), positions.end());
+        // Read from the selection's ranges: a list may hold a million lines, all selected, and
+        // asking for its selected rows makes an index of each and looks it up among those seen.
+        const QItemSelection selection = list->selectionModel()->selection();
+        std::size_t count = 0;
+        for (const QItemSelectionRange& range : selection)
+            count += static_cast<std::size_t>(std::max(range.height(), 0));
+        positions.reserve(count);
+        for (const QItemSelectionRange& range : selection)
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                positions.push_back(row + 1);
+        // Ranges may come in any order, and overlap.
+        if (!std::is_sorted(positions.begin(), positions.end()))
+            std::sort(positions.begin(), positions.end());
+        positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     } else if (auto* combo = comboOf(widget_)) {
         if (combo->currentIndex() >= 0)
             positions.push_back(combo->currentIndex() + 1);

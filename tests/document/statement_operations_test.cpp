@@ -44,10 +44,11 @@ protected:
     void select(std::vector<int> rows, std::size_t index = 0) { window(index).selection = std::move(rows); }
 
     // The main statements by name; an @media rule as "M[x y]" with what it holds.
-    static std::string shape(const CssStyleSheet& document)
+    static std::string shape(const CssStyleSheet& document) { return shape(document.getMainStatements()); }
+    static std::string shape(const std::vector<statements::StatementPtr>& list)
     {
         std::string text;
-        for (const auto& statement : document.getMainStatements()) {
+        for (const auto& statement : list) {
             if (!text.empty())
                 text += " ";
             if (const auto* media = dynamic_cast<const statements::CssAtMediaRule*>(statement.get())) {
@@ -171,6 +172,67 @@ TEST_F(StatementOperations, CutKeepsDocumentOrderOnTheClipboard)
     select({2});
     document->perform("Paste Statement");
     EXPECT_EQ(shape(*document), "A C B E D");
+}
+
+// Which statements a cut or a removal takes, wherever they stand, and that Undo gives back the very
+// statements, each where it stood, what each @media rule holds included.
+TEST_F(StatementOperations, CutAndRemoveTakeTheSelectedRowsAndUndoPutsEachBack)
+{
+    // Rows: 1 A, 2 @media print, 3 M1, 4 M2, 5 M3, 6 B, 7 @media screen, 8 S1, 9 C.
+    static constexpr std::string_view sheetText = "A {color: red} @media print { M1 {color: red} M2 {color: red} "
+                                                  "M3 {color: red} } B {color: red} @media screen { S1 {color: red} } "
+                                                  "C {color: red}";
+    struct Case {
+        std::vector<int> selected;
+        std::string left;
+        // What a cut puts on the clipboard, as shape() gives it.
+        std::string taken;
+    };
+    const Case cases[] = {
+        {{}, "A M[M1 M2 M3] B M[S1] C", ""},
+        {{1}, "M[M1 M2 M3] B M[S1] C", "A"},
+        {{2}, "A B M[S1] C", "M[M1 M2 M3]"},
+        {{4}, "A M[M1 M3] B M[S1] C", "M2"},
+        // Taken with its rule, a nested statement leaves the rule and is taken on its own.
+        {{2, 4}, "A B M[S1] C", "M[M1 M3] M2"},
+        {{3, 4, 5}, "A M[] B M[S1] C", "M1 M2 M3"},
+        {{5, 6, 7}, "A M[M1 M2] C", "M3 B M[S1]"},
+        {{8, 9}, "A M[M1 M2 M3] B M[]", "S1 C"},
+        // Rows given more than once, out of order or off the list.
+        {{9, 1, 9, 0, 12, -1}, "M[M1 M2 M3] B M[S1]", "A C"},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, "", "A M[] M1 M2 M3 B M[] S1 C"},
+    };
+    // Every listed statement, what each @media rule holds among them: the objects themselves.
+    const auto objects = [](const CssStyleSheet& document) {
+        std::vector<const statements::CssStatement*> listed;
+        for (const auto& statement : document.getStatements())
+            listed.push_back(statement.get());
+        return listed;
+    };
+    for (const char* command : {"Cut Statement", "Remove Statement"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(command) + " of " + ::testing::PrintToString(c.selected));
+            auto document = sheet(sheetText);
+            const std::size_t shown = windows.made.size() - 1;
+            const std::vector<const statements::CssStatement*> before = objects(*document);
+            const std::string text = document->getValue();
+            const std::vector<std::string> lines = window(shown).lines;
+            document::getCssClipboard().putStatements(statements::extractStatements("Z {color: red}"));
+            select(c.selected, shown);
+            ASSERT_TRUE(document->perform(command));
+            EXPECT_EQ(shape(*document), c.left);
+            EXPECT_EQ(window(shown).lines.size(), document->getStatements().size());
+            EXPECT_EQ(shape(document::getCssClipboard().getStatements()),
+                      std::string(command) == "Cut Statement" ? c.taken : "Z");
+
+            ASSERT_TRUE(commander.undo());
+            EXPECT_EQ(objects(*document), before);
+            EXPECT_EQ(document->getValue(), text);
+            EXPECT_EQ(window(shown).lines, lines);
+            ASSERT_TRUE(commander.undo());
+            EXPECT_EQ(shape(*document), c.left) << "Redo";
+        }
+    }
 }
 
 TEST_F(StatementOperations, CopiesArePastedAsNewObjectsEachTime)

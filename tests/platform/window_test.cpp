@@ -159,6 +159,17 @@ TEST_F(WindowTest, ListsCountTheirPositionsFromOne)
     EXPECT_EQ(list.getItemList(), (std::vector<std::string>{"BODY", "H1", "A"}));
     EXPECT_TRUE(list.getSelectList().empty());
 
+    // Rows selected in ranges that overlap, come in any order or lose a row again are each listed
+    // once, in order.
+    for (const char* line : {"B", "C", "D", "E"})
+        list.attachR(line);
+    auto* selection = static_cast<QAbstractItemView*>(list.widget())->selectionModel();
+    const QAbstractItemModel* lines = selection->model();
+    selection->select(QItemSelection(lines->index(4, 0), lines->index(6, 0)), QItemSelectionModel::Select);
+    selection->select(QItemSelection(lines->index(0, 0), lines->index(5, 0)), QItemSelectionModel::Select);
+    selection->select(lines->index(2, 0), QItemSelectionModel::Toggle);
+    EXPECT_EQ(list.getSelectList(), (std::vector<int>{1, 2, 4, 5, 6, 7}));
+
     Item browsers = window.findWindowItem("Targetted Browsers");
     browsers.setSelectList({1});
     EXPECT_EQ(browsers.getValue(), "CSS1 & CSSP");

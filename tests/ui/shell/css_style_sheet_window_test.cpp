@@ -352,6 +352,31 @@ TEST_F(StyleSheetWindowTest, TheEditMenuActsOnStatementsThroughTheList)
     EXPECT_EQ(item("The Selectors").getSelectList(), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
+// Select All, then Cut or Clear, empties the list; Undo gives back every statement where it stood,
+// and saving writes the sheet as it was.
+TEST_F(StyleSheetWindowTest, EveryStatementTakenOutComesBackWithUndo)
+{
+    open(sheet);
+    const std::vector<std::string> shown = lines();
+    const std::string saved = savedStatements();
+    for (const char* command : {"Cut", "Clear"}) {
+        SCOPED_TRACE(command);
+        edit("Select All");
+        edit(command);
+        EXPECT_TRUE(lines().empty());
+        EXPECT_EQ(window().getSelectedStatement(), 0);
+        EXPECT_FALSE(item("Statement Name").isActive());
+        commander.undo();
+        EXPECT_EQ(lines(), shown);
+        EXPECT_EQ(savedStatements(), saved);
+    }
+    // The cut statements stand on the clipboard in the sheet's order.
+    const auto& cut = document::getCssClipboard().getStatements();
+    ASSERT_EQ(cut.size(), shown.size());
+    for (std::size_t i = 0; i < cut.size(); ++i)
+        EXPECT_EQ(cut[i]->getName(), document->getStatementName(static_cast<int>(i) + 1));
+}
+
 TEST_F(StyleSheetWindowTest, DraggedLinesMoveTheirStatements)
 {
     open(sheet);
