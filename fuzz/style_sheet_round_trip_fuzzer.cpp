@@ -3,7 +3,9 @@
 // that changes what it saved would change a user's file a little more every time it is saved.
 // The same bytes are also typed as a rule's edited text (the text palette's "Change Properties"):
 // the rule must print the same when its file is opened again, and when its own text is given back
-// as the edit.
+// as the edit. And they are typed, as the window's Value or name field gives them, into a statement
+// of some kind with another after it: an edit the document takes must save a file that opens with
+// that statement and the one after it, each whole.
 //
 // Built with clang's libFuzzer when VELLICOR_FUZZ is on; scripts/fuzz.sh builds and runs it.
 
@@ -16,10 +18,12 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include "document/css_style_sheet.h"
 #include "document/file_form.h"
 #include "foundation/alerts.h"
+#include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_rule_set.h"
 
 using namespace vellicor;
@@ -140,6 +144,69 @@ void checkEditedRule(std::string_view input)
         differ("an edited rule's own text changes it", edited, retyped->getValue());
 }
 
+// One statement of each kind, with the statement after it; in the @media rule the edited
+// statement is the rule it holds first, on row 2.
+struct Edited {
+    std::string_view sheet;
+    int row;
+};
+constexpr Edited editedKinds[] = {
+    {"h1 {color: red}\n\nZ {color: red}", 1},
+    {"@import url(a.css);\n\nZ {color: red}", 1},
+    {"@font-face {font-family: X; src: url(x.ttf)}\n\nZ {color: red}", 1},
+    {"@page :first {margin: 1in}\n\nZ {color: red}", 1},
+    {"@charset \"UTF-8\";\n\nZ {color: red}", 1},
+    {"@supports (display: grid) {p {float: left}}\n\nZ {color: red}", 1},
+    {"/* note */\n\nZ {color: red}", 1},
+    {"@media print {h1 {color: red}\n\nZ {color: red}}", 2},
+};
+
+// The printed statements of the document, with those of each @media rule after its own.
+std::vector<std::string> listed(const document::CssStyleSheet& sheet)
+{
+    std::vector<std::string> printed;
+    for (const auto& statement : sheet.getMainStatements()) {
+        printed.push_back(statement->getValue());
+        if (const auto* media = dynamic_cast<const statements::CssAtMediaRule*>(statement.get()))
+            for (const auto& held : media->getStatements())
+                printed.push_back(held->getValue());
+    }
+    return printed;
+}
+
+void checkEditedStatement(std::string_view input)
+{
+    // The kind and the field by the input's length, so that every input tries one edit.
+    const Edited& edited = editedKinds[input.size() % std::size(editedKinds)];
+    const bool name = input.size() / std::size(editedKinds) % 2 == 1;
+    writeScratchFile(edited.sheet);
+    document::CssStyleSheet sheet;
+    sheet.setFile(scratchPath);
+    if (!sheet.open())
+        differ("a statement of each kind does not open", std::string(edited.sheet), std::nullopt);
+    const std::vector<std::string> before = listed(sheet);
+    const bool taken = name ? sheet.changeStatementSelector(edited.row, input)
+                            : sheet.changeStatementProperties(edited.row, input);
+    if (!taken) {
+        if (listed(sheet) != before || sheet.isDirty())
+            differ("a refused edit changed the statement", before.front(), listed(sheet).front());
+        return;
+    }
+    const std::vector<std::string> after = listed(sheet);
+    const std::string saved = print(sheet);
+    if (saved.find('\0') != std::string::npos)
+        return;
+    writeScratchFile(saved);
+    document::CssStyleSheet again;
+    again.setFile(scratchPath);
+    if (!again.open())
+        differ("a sheet with an edited statement does not open", saved, std::nullopt);
+    const std::vector<std::string> reopened = listed(again);
+    if (reopened.size() != after.size() || reopened.back() != after.back())
+        differ("an edited statement takes in the statement after it", saved,
+               reopened.empty() ? std::string() : reopened.back());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -154,5 +221,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     checkFile(input);
     checkEditedRule(input);
+    checkEditedStatement(input);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <new>
 #include <set>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "document/css_clipboard.h"
@@ -13,6 +14,7 @@
 #include "foundation/commander.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/memory_within_reach.h"
+#include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_page_rule.h"
 #include "model/statements/css_at_rule.h"
@@ -88,23 +90,58 @@ bool readsAsTyped(const statements::CssRuleSet& changed, std::string_view text)
     return readsAs(std::string(text)) || readsAs(selector + " {" + syntax::collapseStyleSheetWhitespace(text) + "}");
 }
 
+// The rule sets are one kind whatever their selector: an @page rule whose selector became another
+// kind prints, and reads back as, the rule set it now is.
+bool sameKind(const statements::CssStatement& a, const statements::CssStatement& b)
+{
+    const bool ruleA = dynamic_cast<const statements::CssRuleSet*>(&a) != nullptr;
+    const bool ruleB = dynamic_cast<const statements::CssRuleSet*>(&b) != nullptr;
+    return ruleA || ruleB ? ruleA && ruleB : typeid(a) == typeid(b);
+}
+
+// Whether a file that holds the statement, printed as saving prints it, with another statement
+// after it (inside an @media rule when it is `nested` in one) reads back as the statement, of the
+// same kind and printing the same, and the other one whole. The file is folded whole, as opening
+// folds it: folded alone, the print would have what it leaves open closed at its end, where in the
+// file that open comment, string or block takes in the statements after it.
+bool readsBackAlone(const statements::CssStatement& statement, bool nested)
+{
+    static constexpr std::string_view next = "Z {color: red}";
+    const std::string& lineEnd = foundation::getReturnCharacter();
+    std::string file = nested ? "@media print{" + lineEnd : std::string();
+    statement.appendValue(file);
+    file += foundation::getStatementSeparator();
+    file += next;
+    if (nested)
+        file += lineEnd + "}";
+    const std::vector<StatementPtr> read = statements::extractStatements(syntax::collapseStyleSheetWhitespace(file));
+    const std::vector<StatementPtr>* held = &read;
+    if (nested) {
+        const auto* media = read.size() == 1 ? asMedia(read.front()) : nullptr;
+        if (!media)
+            return false;
+        held = &media->getStatements();
+    }
+    if (held->size() != 2 || !sameKind(*held->front(), statement))
+        return false;
+    const auto folded = [](const statements::CssStatement& s) {
+        return syntax::collapseStyleSheetWhitespace(s.getValue());
+    };
+    return folded(*held->front()) == folded(statement) && folded(*held->back()) == next;
+}
+
 // Why the change would be refused, tried on a copy of the statement: what the file would hold
-// must read back as this one statement, and leave the statement after it whole (an open comment
-// or string would take it in). `refusal` is asked first with the changed copy. Nullptr when the
-// statement can take it.
+// must read back as this one statement, and leave the statement after it whole (an open comment,
+// string or block, or a "}" that closes the @media rule holding it, would take it in). `refusal`
+// is asked first with the changed copy. Nullptr when the statement can take it.
 template <typename Change, typename Refusal>
-const char* refuseChange(const statements::CssStatement& statement, Change& change, Refusal& refusal)
+const char* refuseChange(const statements::CssStatement& statement, bool nested, Change& change, Refusal& refusal)
 {
     const StatementPtr trial(statement.clone());
     change(*trial);
     if (const char* refused = refusal(*trial))
         return refused;
-    const std::string printed = syntax::collapseStyleSheetWhitespace(trial->getValue());
-    static constexpr std::string_view next = " Z {color: red}";
-    const std::vector<StatementPtr> reread = statements::extractStatements(printed + std::string(next));
-    if (reread.size() != 2 || syntax::collapseStyleSheetWhitespace(reread.front()->getValue()) != printed)
-        return "Can't Take Statement Text";
-    return nullptr;
+    return readsBackAlone(*trial, nested) ? nullptr : "Can't Take Statement Text";
 }
 
 // The least that a deep copy of the statement takes: its objects are made again, some 100 bytes
@@ -440,7 +477,8 @@ bool CssStyleSheet12::changeStatementAt(int row, std::string_view text, Change c
         return false;
     }
     try {
-        if (const char* refused = refuseChange(*statement, change, refusal)) {
+        const bool nested = ruleHolding(getMainStatements(), statement.get()) != nullptr;
+        if (const char* refused = refuseChange(*statement, nested, change, refusal)) {
             foundation::setLastError(refused);
             return false;
         }

@@ -1517,4 +1517,103 @@ TEST_F(StyleSheetDocument, AFrameworkStyleSheetAndATwentyMegabyteOneReadBackToTh
     }
 }
 
+// An edit of a statement's text (the Value field) or of its name that the saved file would read as
+// more than that one statement of its kind, taking in the statements after it, is refused on every
+// kind, inside an @media rule too: the statement and the sheet stay as they were, as clean as they
+// were, and the statements after it come back from the saved file. A text that reads back as its
+// statement is taken.
+TEST_F(StyleSheetDocument, AnEditThatWouldTakeInTheStatementsAfterItIsRefusedOnEveryKind)
+{
+    struct Case {
+        std::string statement;
+        const char* text;
+        bool name; // the selector or name field, not the Value field
+        bool taken;
+        bool nested = false; // the first statement of an @media rule
+    };
+    const std::string import = "@import url(a.css);";
+    const std::string fontFace = "@font-face {font-family: \"X\"; src: url(x.ttf)}";
+    const std::string unknown = "@supports (display: grid) {p {float: left}}";
+    const Case cases[] = {
+        {"h1 {color: red}", "color: red; }", false, false},
+        {"h1 {color: red}", "{color: red} h2 {", false, false},
+        {"h1 {color: red}", "{color: blue}", false, true},
+        {"h1 {color: red}", "h1 {", true, false},
+        {"h1 {color: red}", "h1 /* open", true, false},
+        {"h1 {color: red}", "h1, h2", true, true},
+        {"@page {margin: 1in}", "@page { margin: 1in; }}", false, false},
+        {"@page {margin: 1in}", "{margin: 2in}", false, true},
+        {import, "@import \"a.css\" {", false, false},
+        {import, "\"a.css\" {", false, false},
+        {import, "url(a.css) {", false, false},
+        {import, "@import url(a.css) /* open", false, false},
+        // Printing closes what a string, url or comment leaves open where the statement ends.
+        {import, "@import \"a.css", false, true},
+        {import, "@import url(a.css); h2 {color: blue}", false, false},
+        {import, "h2 {color: blue}", false, false},
+        {import, "@import url(b.css) print;", false, true},
+        {fontFace, "{ font-family: \"X\"; /* open", false, false},
+        {fontFace, "{ font-family: \"X\" {", false, false},
+        {fontFace, "@font-face { font-family: \"X\" }}", false, false},
+        {fontFace, "@font-face {font-family: \"Y\"}", false, true},
+        {"@charset \"UTF-8\";", "@charset \"UTF-8\" {", false, false},
+        {"@charset \"UTF-8\";", "@charset \"UTF-8\";", false, true},
+        {unknown, "@supports (display: grid) {p {float: left}", false, false},
+        {unknown, "@supports (display: grid) {p {float: left}}}", false, false},
+        {unknown, "@supports (display: flex) {p {float: right}}", false, true},
+        {"/* note */", "/* note", false, true},
+        {"/* note */", "/* note */ h2 {", false, false},
+        {"/* note */", "/* other */", false, true},
+        // A statement without a text of its own takes none, from either field.
+        {"<!--", "<!-- h2 {", false, true},
+        {"<!--", "<!-- h2 {", true, true},
+        {"-->", "--> /*", false, true},
+        {"@media print {p {float: left}}", "@media print {", false, true},
+        {"@media print {p {float: left}}", "print {", true, true},
+        // Inside an @media rule, a "}" would close the rule that holds the statement.
+        {"h1 {color: red}", "h1 }", true, false, true},
+        {"h1 {color: red}", "h1 } h3", true, false, true},
+        {"h1 {color: red}", "h1, h3", true, true, true},
+        {"h1 {color: red}", "{color: red} }", false, false, true},
+        {"/* note */", "/* note */ }", false, false, true},
+        {import, "@import url(a.css) }", false, false, true},
+        {import, "@import url(a.css); }", false, false, true},
+        {import, "@import url(b.css);", false, true, true},
+        {fontFace, "{font-family: \"X\"} }", false, false, true},
+    };
+    const auto listed = [](const CssStyleSheet& document) {
+        std::vector<std::string> texts;
+        for (const auto& statement : document.getStatements())
+            texts.push_back(statement->getValue());
+        return texts;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.nested ? "nested " : "") + c.statement + (c.name ? " named " : " given ") + c.text);
+        const std::string statements = c.nested ? "@media print {\r\n" + c.statement + "\r\n\r\nh2 {color: blue}\r\n}"
+                                                : c.statement + "\r\n\r\nh2\r\n{color: blue}";
+        const auto sheet = opened("kinds.css", statements + "\r\n\r\np\r\n{color: green}");
+        const int row = c.nested ? 2 : 1;
+        const std::vector<std::string> before = listed(*sheet);
+        ASSERT_GE(before.size(), static_cast<std::size_t>(row + 2));
+        foundation::clearErrorHandler();
+        const bool taken = c.name ? sheet->changeStatementSelector(row, c.text)
+                                  : sheet->changeStatementProperties(row, c.text);
+        EXPECT_EQ(taken, c.taken);
+        if (!taken) {
+            EXPECT_EQ(listed(*sheet), before);
+            EXPECT_FALSE(sheet->isDirty());
+            EXPECT_TRUE(foundation::getLastError() == reason("Can't Take Statement Text") ||
+                        foundation::getLastError() == reason("Can't Take Declaration Text"))
+                << foundation::getLastError();
+        }
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        const std::vector<std::string> reopened = listed(*opened("kinds.css", read(path("kinds.css"))));
+        EXPECT_EQ(reopened, listed(*sheet));
+        // The statements after the edited one come back whole, inside the @media rule and after it.
+        EXPECT_EQ(std::vector(reopened.begin() + std::min<std::ptrdiff_t>(row, std::ssize(reopened)), reopened.end()),
+                  std::vector(before.begin() + row, before.end()));
+    }
+}
+
 } // namespace

@@ -105,10 +105,15 @@ TEST_F(ValuePage, ATextRefusedWhenTheFieldIsLeftLeavesAStatementAsItWas)
         {"/* note */", "/* other */ h2 {"},
         {"@import url(base.css);", "@import url(print.css); h2 {"},
         {"@font-face {font-family: Dingbats; src: url(ding.ttf)}", "@font-face {font-family: Other} h2 {"},
+        // A block, comment or string left open where the text ends would take in the rules after it.
+        {"@import url(base.css);", "@import \"a.css\" {"},
+        {"@import url(base.css);", "url(a.css) {"},
+        {"@font-face {font-family: Dingbats; src: url(ding.ttf)}", "{ font-family: \"X\"; /* open"},
+        {"@font-face {font-family: Dingbats; src: url(ding.ttf)}", "{ font-family: \"X\" {"},
     };
     for (const auto& [statement, keys] : cases) {
-        SCOPED_TRACE(statement);
-        open(std::string(statement) + "\r\n\r\np {color: green}");
+        SCOPED_TRACE(std::string(statement) + " typed over with " + keys);
+        open(std::string(statement) + "\r\n\r\nh1 {color: red}\r\n\r\np {color: green}");
         const std::string original = saved();
         clickTab("Value");
         typeOver(keys);
