@@ -75,7 +75,8 @@ std::optional<std::string> encodedForPage(std::string_view text, std::string_vie
 {
     const TextEncoding encoding = pageEncoding(html);
     char32_t unwritable = 0;
-    auto encoded = encodeStyleSheetText(text, encoding, unwritable);
+    const auto style = findStyleElement(html);
+    auto encoded = encodeStyleSheetText(text, encoding, unwritable, html.substr(0, style ? style->contentStart : 0));
     if (!encoded)
         foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage("Comment Character Not In Page"),
                                                                {characterName(unwritable), encodingName(encoding)}));
@@ -343,8 +344,9 @@ void CssStyleSheet12::takeFileText(std::string_view bytes)
 {
     readFile_ = file_.getFileSpecification();
     fileForm_ = readFileForm(bytes);
-    setTextualRepresentation(
-        fileForm_.encoding == TextEncoding::utf8 ? heldText(bytes) : heldText(decodeText(bytes, fileForm_.encoding)));
+    setTextualRepresentation(fileForm_.encoding == TextEncoding::utf8
+                                 ? heldText(bytes)
+                                 : heldText(decodeText(bytes, fileForm_.encoding, &fileForm_.bytesKept)));
 }
 
 std::optional<std::string> CssStyleSheet12::chooseKeptText(const std::string& copyPath,
@@ -390,8 +392,8 @@ bool CssStyleSheet12::writeDocument()
         char32_t unwritable = 0;
         std::optional<std::string> fileText = getSavedFileText(unwritable);
         const bool inUtf8 = !fileText;
-        if (inUtf8 && !readsCharacters(fileForm_.encoding)) {
-            // Its bytes are kept as they came, unread: there is nothing to convert them from.
+        if (inUtf8 && fileForm_.bytesKept) {
+            // Some of its bytes are kept as they came, unread: there is nothing to convert them from.
             foundation::setLastErrorMessage(
                 foundation::substitute(foundation::getMessage("Comment Character Not In Encoding"),
                                        {characterName(unwritable), encodingName(fileForm_.encoding)}));
@@ -401,10 +403,8 @@ bool CssStyleSheet12::writeDocument()
             return false;
         if (!writeTextData(file_, *fileText))
             return false;
-        if (inUtf8) {
-            fileForm_.encoding = TextEncoding::utf8;
-            byteOrderMark_ = true;
-        }
+        if (inUtf8)
+            takeUtf8Form();
         return true;
     }
     const std::string text = getSavedText();
@@ -437,15 +437,41 @@ std::optional<std::string> CssStyleSheet12::savedTextInUtf8(char32_t unwritable)
         {getName(), encodingName(fileForm_.encoding), characterName(unwritable)});
     if (foundation::showGenericAlert(question, 2) != "Yes")
         return std::nullopt;
-    // The mark makes browsers read the file as UTF-8, whatever its @charset rule or the pages
-    // that link it say.
+    // The mark makes browsers read the file as UTF-8, whatever the pages that link it say; without
+    // it, the file reads the same: its @charset rule names UTF-8, and each byte that the encoding
+    // gave no character is the U+FFFD that browsers showed.
     const auto print = [this] {
-        std::string text = getSavedText();
+        std::string text = withUndefinedBytesReplaced(getSavedText(), fileForm_.encoding);
         if (!byteOrderMark_)
             text.insert(0, byteOrderMark());
+        nameUtf8InCharsetRule(text);
         return text;
     };
     return fileText(print, {TextEncoding::utf8, fileForm_.lineEnd}, unwritable);
+}
+
+void CssStyleSheet12::takeUtf8Form()
+{
+    // The statements say what the file now says. Each is changed where it stands, so that the
+    // steps that Undo and Redo take put back the changed one.
+    bool changed = false;
+    const std::vector<statements::StatementPtr>& statements = getMainStatements();
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        const std::string text = statements[i]->getValue();
+        std::string converted = withUndefinedBytesReplaced(text, fileForm_.encoding);
+        if (i == 0)
+            nameUtf8InCharsetRule(converted);
+        if (converted != text) {
+            statements[i]->setValue(converted);
+            changed = true;
+        }
+    }
+    fileForm_.encoding = TextEncoding::utf8;
+    byteOrderMark_ = true;
+    if (changed) {
+        forgetListedRows();
+        refillAfterChange();
+    }
 }
 
 bool CssStyleSheet12::save()

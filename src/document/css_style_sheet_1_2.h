@@ -389,6 +389,9 @@ private:
     // The style-sheet file's text when its encoding cannot hold the text: after the user agreed,
     // the whole text in UTF-8. Nothing, recording no reason, when the user does not want that.
     std::optional<std::string> savedTextInUtf8(char32_t unwritable) const;
+    // After that text was written: the document is in UTF-8 with a byte order mark, and its
+    // statements hold what the file holds.
+    void takeUtf8Form();
     // The text to open in place of the file's (nothing when it could not be read): the text that
     // an interrupted save kept in `copyPath`, when the user chooses it. Nothing, recording no
     // reason, when the user cancels.

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "document/html_routines.h"
 #include "document/html_tags.h"
+#include "document/multibyte_text.h"
 #include "document/style_sheet_header.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
@@ -18,75 +20,6 @@ namespace vellicor::document {
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-
-// The UTF-8 character at `at`: its code and its length, which is 0 when the bytes there are no
-// well-formed character (an overlong form, a surrogate, a code past U+10FFFF, a sequence cut short).
-struct Utf8Character {
-    char32_t code;
-    std::size_t length;
-};
-
-Utf8Character utf8CharacterAt(std::string_view text, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    if (first < 0x80)
-        return {first, 1};
-    std::size_t length = 0;
-    char32_t code = 0;
-    // The second byte's range, narrower than 0x80 to 0xBF where it rules out the forms that are not
-    // allowed.
-    unsigned char low = 0x80, high = 0xBF;
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-        code = first & 0x1F;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        code = first & 0x0F;
-        low = first == 0xE0 ? 0xA0 : 0x80;
-        high = first == 0xED ? 0x9F : 0xBF;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        code = first & 0x07;
-        low = first == 0xF0 ? 0x90 : 0x80;
-        high = first == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return {0, 0};
-    }
-    if (at + length > text.size())
-        return {0, 0};
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + i);
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
-            return {0, 0};
-        code = (code << 6) | (next & 0x3F);
-    }
-    return {code, length};
-}
-
-// Where the next byte from 0x80 up stands at or after `at`, or the text's size: most of a style
-// sheet is ASCII, passed over thirty-two bytes at a time, then eight.
-std::size_t nextNonAscii(std::string_view text, std::size_t at)
-{
-    constexpr std::uint64_t highBits = 0x8080808080808080;
-    while (at + 32 <= text.size()) {
-        std::uint64_t words[4];
-        std::memcpy(words, text.data() + at, 32);
-        if ((words[0] | words[1] | words[2] | words[3]) & highBits)
-            break;
-        at += 32;
-    }
-    while (at + 8 <= text.size()) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, text.data() + at, 8);
-        if (eight & highBits)
-            break;
-        at += 8;
-    }
-    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
-        ++at;
-    return at;
-}
 
 // The encoding that an HTML document's meta charset names, as a browser reads the page in it: a
 // page said to be x-user-defined is read as windows-1252.
@@ -143,7 +76,9 @@ void toLineEnd(std::string& text, char lineEnd)
     text.resize(to + size - from);
 }
 
-void appendEscape(std::string& out, char32_t code)
+// The CSS escape of a character: its code in hex and the one white-space character an escape may
+// end with, so that whatever follows, a hex digit or white space of its own, stays apart from it.
+std::string escapeOf(char32_t code)
 {
     static constexpr char hex[] = "0123456789abcdef";
     char digits[8];
@@ -152,47 +87,75 @@ void appendEscape(std::string& out, char32_t code)
         digits[count++] = hex[code & 0x0F];
         code >>= 4;
     } while (code);
-    out += '\\';
+    std::string escape = "\\";
     while (count)
-        out += digits[--count];
-    // The one white-space character an escape may end with: whatever follows, a hex digit or
-    // white space of its own, stays apart from it.
-    out += ' ';
+        escape += digits[--count];
+    escape += ' ';
+    return escape;
+}
+
+// The writer of the encodings of one byte a character, and of those the program does not read,
+// whose bytes from 0x80 up stand for themselves.
+class ByteWriter final : public TextWriter {
+public:
+    explicit ByteWriter(TextEncoding encoding) : encoding_(encoding) { }
+
+    std::size_t append(std::string& out, std::string_view text, std::size_t at) override
+    {
+        for (std::size_t i = at;;) {
+            const std::size_t ascii = nextNonAscii(text, i);
+            out.append(text.substr(i, ascii - i));
+            if (ascii == text.size())
+                return ascii;
+            const Utf8Character character = utf8CharacterAt(text, ascii);
+            const auto byte = character.length == 0 ? std::nullopt : byteOfCharacter(encoding_, character.code);
+            if (!byte)
+                return ascii;
+            out += *byte;
+            i = ascii + character.length;
+        }
+    }
+    void appendAscii(std::string& out, std::string_view ascii) override { out += ascii; }
+    void appendStray(std::string& out, char byte) override { out += byte; }
+    void finish(std::string& /*out*/) override { }
+
+private:
+    TextEncoding encoding_;
+};
+
+std::unique_ptr<TextWriter> writerFor(TextEncoding encoding, std::string_view before)
+{
+    if (isMultibyte(encoding))
+        return multibyteWriter(encoding, before);
+    return std::make_unique<ByteWriter>(encoding);
 }
 
 // Appends the text of a comment, or what surrounds comments, in an encoding other than UTF-8.
 // Outside comments a character the encoding lacks becomes an escape, and so does one that a
 // backslash escapes already ('\→'); in a comment it makes the text unwritable.
-bool appendEncoded(std::string& out, std::string_view text, TextEncoding encoding, bool comment, char32_t& unwritable)
+bool appendEncoded(std::string& out, std::string_view text, TextWriter& writer, bool comment, char32_t& unwritable)
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t ascii = nextNonAscii(text, i);
-        // A backslash just before the character escapes it.
-        const bool escaped = !comment && ascii > i && ascii < text.size() && text[ascii - 1] == '\\' &&
-                             syntax::endsWithLoneBackslash(text.substr(0, ascii));
-        out.append(text.substr(i, ascii - i - (escaped ? 1 : 0)));
-        if (ascii == text.size())
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t stop = writer.append(out, text, i);
+        if (stop == text.size())
             break;
-        const Utf8Character character = utf8CharacterAt(text, ascii);
+        const Utf8Character character = utf8CharacterAt(text, stop);
         if (character.length == 0) {
-            if (escaped)
-                out += '\\';
-            out += text[ascii];
-            i = ascii + 1;
+            writer.appendStray(out, text[stop]);
+            i = stop + 1;
             continue;
         }
-        if (const auto byte = byteOfCharacter(encoding, character.code)) {
-            if (escaped)
-                out += '\\';
-            out += *byte;
-        } else if (comment) {
+        if (comment) {
             unwritable = character.code;
             return false;
-        } else {
-            appendEscape(out, character.code);
         }
-        i = ascii + character.length;
+        // A backslash just before the character escapes it: the escape of its code takes the place
+        // of both.
+        if (stop > i && text[stop - 1] == '\\' && syntax::endsWithLoneBackslash(text.substr(0, stop)) &&
+            out.ends_with('\\'))
+            out.pop_back();
+        writer.appendAscii(out, escapeOf(character.code));
+        i = stop + character.length;
     }
     return true;
 }
@@ -249,30 +212,42 @@ FileForm readFileForm(std::string_view bytes)
 
 TextEncoding pageEncoding(std::string_view html) { return encodingOf(html, true); }
 
-std::string decodeText(std::string_view bytes, TextEncoding encoding)
+std::string decodeText(std::string_view bytes, TextEncoding encoding, bool* bytesKept)
 {
-    if (encoding == TextEncoding::utf8)
-        return std::string(bytes);
+    bool kept = false;
     std::string text;
-    text.reserve(bytes.size() + bytes.size() / 8);
-    if (bytes.starts_with(byteOrderMark())) {
-        text += byteOrderMark();
-        bytes.remove_prefix(byteOrderMark().size());
+    if (encoding == TextEncoding::utf8) {
+        text = bytes;
+    } else {
+        text.reserve(bytes.size() + bytes.size() / 8);
+        if (bytes.starts_with(byteOrderMark())) {
+            text += byteOrderMark();
+            bytes.remove_prefix(byteOrderMark().size());
+        }
+        if (isMultibyte(encoding)) {
+            text += decodeMultibyte(bytes, encoding, kept);
+        } else {
+            kept = !readsCharacters(encoding);
+            for (std::size_t i = 0; i < bytes.size();) {
+                const std::size_t ascii = nextNonAscii(bytes, i);
+                text.append(bytes.substr(i, ascii - i));
+                if (ascii == bytes.size())
+                    break;
+                syntax::appendUtf8(text, characterOfByte(encoding, static_cast<unsigned char>(bytes[ascii])));
+                i = ascii + 1;
+            }
+        }
     }
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t ascii = nextNonAscii(bytes, i);
-        text.append(bytes.substr(i, ascii - i));
-        if (ascii == bytes.size())
-            break;
-        syntax::appendUtf8(text, characterOfByte(encoding, static_cast<unsigned char>(bytes[ascii])));
-        i = ascii + 1;
-    }
+    if (bytesKept)
+        *bytesKept = kept;
     return text;
 }
 
-std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncoding encoding, char32_t& unwritable)
+std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncoding encoding, char32_t& unwritable,
+                                                std::string_view before)
 {
-    if (encoding == TextEncoding::utf8 || nextNonAscii(text, 0) == text.size())
+    // ISO-2022-JP's ASCII may need a switch back to ASCII.
+    if (encoding == TextEncoding::utf8 || (encoding != TextEncoding::iso2022Jp && nextNonAscii(text, 0) == text.size()))
         return std::string(text);
     std::string out;
     out.reserve(text.size());
@@ -280,20 +255,23 @@ std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncod
         out += byteOrderMark();
         text.remove_prefix(byteOrderMark().size());
     }
-    // Mostly every character has its byte, and where they stand does not matter.
+    // Mostly every character has its bytes, and where they stand does not matter.
     const std::size_t marked = out.size();
     char32_t first = 0;
-    if (appendEncoded(out, text, encoding, true, first))
+    if (const auto writer = writerFor(encoding, before); appendEncoded(out, text, *writer, true, first)) {
+        writer->finish(out);
         return out;
+    }
     out.resize(marked);
     // Only the comments need finding: strings, urls and escapes are passed over whole, so that a
     // "/*" inside them opens none.
+    const auto writer = writerFor(encoding, before);
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (syntax::opensComment(text, i)) {
             const std::size_t end = syntax::commentExtent(text, i).end;
-            if (!appendEncoded(out, text.substr(plain, i - plain), encoding, false, unwritable) ||
-                !appendEncoded(out, text.substr(i, end - i), encoding, true, unwritable))
+            if (!appendEncoded(out, text.substr(plain, i - plain), *writer, false, unwritable) ||
+                !appendEncoded(out, text.substr(i, end - i), *writer, true, unwritable))
                 return std::nullopt;
             i = plain = end;
         } else if (syntax::mayStartOpaque(text[i])) {
@@ -302,8 +280,9 @@ std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncod
             ++i;
         }
     }
-    if (!appendEncoded(out, text.substr(plain), encoding, false, unwritable))
+    if (!appendEncoded(out, text.substr(plain), *writer, false, unwritable))
         return std::nullopt;
+    writer->finish(out);
     return out;
 }
 
@@ -330,6 +309,26 @@ std::optional<std::string> fileText(const std::function<std::string()>& print, c
     if (form.encoding == TextEncoding::utf8)
         return text;
     return encodeStyleSheetText(text, form.encoding, unwritable);
+}
+
+std::string withUndefinedBytesReplaced(std::string_view text, TextEncoding encoding)
+{
+    std::string out(text);
+    // Each is three bytes, as U+FFFD is.
+    for (auto at = out.find('\xEF'); at != npos; at = out.find('\xEF', at + 1)) {
+        if (const Utf8Character character = utf8CharacterAt(out, at); isUndefinedByte(encoding, character.code))
+            out.replace(at, character.length, "\xEF\xBF\xBD");
+    }
+    return out;
+}
+
+void nameUtf8InCharsetRule(std::string& text)
+{
+    const std::size_t start = text.starts_with(byteOrderMark()) ? byteOrderMark().size() : 0;
+    if (!charsetRuleEncoding(std::string_view(text).substr(start)))
+        return;
+    const std::size_t name = start + std::string_view("@charset \"").size();
+    text.replace(name, text.find('"', name) - name, "UTF-8");
 }
 
 std::string characterName(char32_t character)

@@ -18,6 +18,9 @@ struct FileForm {
     TextEncoding encoding = TextEncoding::utf8;
     // "\r\n", "\n" or "\r".
     std::string_view lineEnd = "\n";
+    // Some of the file's bytes are held as they came, unread (see decodeText()): the text cannot be
+    // written in another encoding.
+    bool bytesKept = false;
 };
 
 // The form of a file's bytes, a style sheet or an HTML document (as stringIsHtmlFile tells them
@@ -37,17 +40,21 @@ std::string_view metaCharset(std::string_view html);
 
 bool isUtf8(std::string_view bytes);
 
-// The bytes as UTF-8 text. In an encoding other than UTF-8 each byte is one character
-// (characterOfByte()), so that encoding the text gives every byte back; a leading UTF-8 byte order
-// mark stays as it is.
-std::string decodeText(std::string_view bytes, TextEncoding encoding);
+// The bytes as UTF-8 text, held so that encoding the text gives every byte back: in an encoding of
+// one byte a character each byte is one character (characterOfByte()); in one of several bytes a
+// character each character is itself, or the bytes it came as (decodeMultibyte()). A leading UTF-8
+// byte order mark stays as it is. `bytesKept`, when given, tells whether some bytes are held as
+// they came, unread.
+std::string decodeText(std::string_view bytes, TextEncoding encoding, bool* bytesKept = nullptr);
 
 // A style sheet's UTF-8 text in the encoding: a character the encoding lacks is written as a CSS
 // escape ("\2192 "), which a string, a name and a url take alike. A comment takes none: one that
 // holds such a character gives std::nullopt, with that character's code in `unwritable`. A
 // leading byte order mark, and a byte that is no part of a UTF-8 character, are written as they
-// stand.
-std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncoding encoding, char32_t& unwritable);
+// stand. `before` are the bytes ahead of the text in its file (a page's up to its STYLE element's
+// content), whose escape sequences ISO-2022-JP's text goes on from.
+std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncoding encoding, char32_t& unwritable,
+                                                std::string_view before = {});
 
 // The style sheet's text that `print` prints as its file holds it: with each line end that printing
 // with CR LF gives written as the form's (see withLineEnds(); a CR LF form leaves them as printed),
@@ -57,6 +64,13 @@ std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncod
 // turned.
 std::optional<std::string> fileText(const std::function<std::string()>& print, const FileForm& form,
                                     char32_t& unwritable);
+
+// The text with each character that stands for a byte that the encoding of one byte a character
+// gives none (isUndefinedByte()) written as U+FFFD, as browsers show that byte.
+std::string withUndefinedBytesReplaced(std::string_view text, TextEncoding encoding);
+// Makes the @charset rule that the text begins with, after a byte order mark or not, name UTF-8,
+// when it names an encoding as browsers obey it (charsetRuleEncoding()).
+void nameUtf8InCharsetRule(std::string& text);
 
 // The character as a message shows it: itself and its code, "→ (U+2192)".
 std::string characterName(char32_t character);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "foundation/text_routines.h"
@@ -635,7 +636,10 @@ std::optional<TextEncoding> charsetRuleEncoding(std::string_view css)
 
 std::string_view encodingName(TextEncoding encoding) { return names[static_cast<std::size_t>(encoding)]; }
 
-bool readsCharacters(TextEncoding encoding) { return encoding == TextEncoding::utf8 || highHalf(encoding) != nullptr; }
+bool readsCharacters(TextEncoding encoding)
+{
+    return encoding != TextEncoding::replacement && encoding != TextEncoding::xUserDefined;
+}
 
 char32_t characterOfByte(TextEncoding encoding, unsigned char byte)
 {
@@ -658,6 +662,73 @@ std::optional<char> byteOfCharacter(TextEncoding encoding, char32_t code)
     if (found == table.end() || found->code != code)
         return std::nullopt;
     return static_cast<char>(found->byte);
+}
+
+bool isUndefinedByte(TextEncoding encoding, char32_t code)
+{
+    return highHalf(encoding) != nullptr && code >= kKeptByte + 0x80 && code <= kKeptByte + 0xFF &&
+           characterOfByte(encoding, static_cast<unsigned char>(code - kKeptByte)) == code;
+}
+
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(at);
+    if (first < 0x80)
+        return {first, 1};
+    std::size_t length = 0;
+    char32_t code = 0;
+    // The second byte's range, narrower than 0x80 to 0xBF where it rules out the forms that are not
+    // allowed.
+    unsigned char low = 0x80, high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+        code = first & 0x1F;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        code = first & 0x0F;
+        low = first == 0xE0 ? 0xA0 : 0x80;
+        high = first == 0xED ? 0x9F : 0xBF;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        code = first & 0x07;
+        low = first == 0xF0 ? 0x90 : 0x80;
+        high = first == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {0, 0};
+    }
+    if (at + length > text.size())
+        return {0, 0};
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + i);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
+            return {0, 0};
+        code = (code << 6) | (next & 0x3F);
+    }
+    return {code, length};
+}
+
+// Most of a style sheet is ASCII, passed over thirty-two bytes at a time, then eight.
+std::size_t nextNonAscii(std::string_view text, std::size_t at)
+{
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    while (at + 32 <= text.size()) {
+        std::uint64_t words[4];
+        std::memcpy(words, text.data() + at, 32);
+        if ((words[0] | words[1] | words[2] | words[3]) & highBits)
+            break;
+        at += 32;
+    }
+    while (at + 8 <= text.size()) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, text.data() + at, 8);
+        if (eight & highBits)
+            break;
+        at += 8;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    return at;
 }
 
 } // namespace vellicor::document

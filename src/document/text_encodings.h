@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -40,9 +41,8 @@ enum class TextEncoding : std::uint8_t {
     xMacCyrillic,
     // ISO-8859-8 by the name that says its text is in logical order: the same characters.
     iso8859_8i,
-    // Encodings of several bytes a character, and those that browsers read as no text at all:
-    // the program does not read their characters, and keeps their bytes as they stand (see
-    // readsCharacters()).
+    // Several bytes a character: read and written through the C library's converters (see
+    // multibyte_text.h).
     gbk,
     gb18030,
     big5,
@@ -50,6 +50,8 @@ enum class TextEncoding : std::uint8_t {
     iso2022Jp,
     shiftJis,
     eucKr,
+    // Read as no text at all: the program does not read their characters, and keeps their bytes
+    // as they stand (see readsCharacters()).
     replacement,
     xUserDefined,
 };
@@ -69,17 +71,31 @@ std::optional<TextEncoding> charsetRuleEncoding(std::string_view css);
 // The encoding's name, as messages give it: "UTF-8", "windows-1252", "ISO-8859-2", "Shift_JIS".
 std::string_view encodingName(TextEncoding encoding);
 
-// Whether the program reads the encoding's characters: UTF-8 and the encodings of one byte a
-// character. In the others each byte from 0x80 up is held as a character that stands for it alone
-// (the one x-user-defined gives it, U+F700 plus the byte) and written back as that byte; every
-// other character is one that the file did not hold, and needs an escape.
+// Whether the program reads the encoding's characters: all but replacement and x-user-defined. In
+// those each byte from 0x80 up is held as a character that stands for it alone (the one
+// x-user-defined gives it, U+F700 plus the byte) and written back as that byte; every other
+// character is one that the file did not hold, and needs an escape.
 bool readsCharacters(TextEncoding encoding);
 
-// The character of a byte from 0x80 up in an encoding other than UTF-8. A byte that the encoding
-// gives no character is held as the one that stands for it alone, as in an encoding whose
-// characters the program does not read.
+// The character of a byte from 0x80 up in an encoding of one byte a character, or one the program
+// does not read. A byte that the encoding gives no character is held as the one that stands for it
+// alone, as in an encoding whose characters the program does not read.
 char32_t characterOfByte(TextEncoding encoding, unsigned char byte);
-// The byte of a character in an encoding other than UTF-8; std::nullopt when it has none.
+// The byte of a character in such an encoding; std::nullopt when it has none.
 std::optional<char> byteOfCharacter(TextEncoding encoding, char32_t code);
+// Whether the character is the one that stands for a byte that the encoding of one byte a
+// character gives none: a browser shows U+FFFD for that byte.
+bool isUndefinedByte(TextEncoding encoding, char32_t code);
+
+// The UTF-8 character at `at`: its code and its length, which is 0 when the bytes there are no
+// well-formed character (an overlong form, a surrogate, a code past U+10FFFF, a sequence cut short).
+struct Utf8Character {
+    char32_t code;
+    std::size_t length;
+};
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t at);
+
+// Where the next byte from 0x80 up stands at or after `at`, or the text's size.
+std::size_t nextNonAscii(std::string_view text, std::size_t at);
 
 } // namespace vellicor::document

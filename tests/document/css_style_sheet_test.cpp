@@ -33,6 +33,7 @@ namespace foundation = vellicor::foundation;
 namespace statements = vellicor::statements;
 namespace fs = std::filesystem;
 namespace test = vellicor::test;
+namespace values = vellicor::values;
 
 namespace {
 
@@ -585,6 +586,44 @@ const std::string bom = "\xEF\xBB\xBF";
 const std::string windowless = " {0 0 451 409 } */\n\n";
 constexpr auto npos = std::string::npos;
 
+// Converted to UTF-8, a file reads the same without its byte order mark, which joining files and
+// many tools drop, as with it: its @charset rule names UTF-8, in this save and the next, and a
+// byte that its encoding gives no character, which browsers showed as U+FFFD, is U+FFFD.
+TEST_F(StyleSheetDocument, ConvertedToUtf8AFileReadsTheSameWithoutItsByteOrderMark)
+{
+    for (const std::string label : {"iso-8859-3", "windows-1253", "windows-1255", "windows-1257", "windows-874"}) {
+        const TextEncoding encoding = *encodingForLabel(label);
+        char undefined = 0;
+        for (int byte = 0xFF; byte >= 0x80; --byte) {
+            if (isUndefinedByte(encoding, characterOfByte(encoding, static_cast<unsigned char>(byte))))
+                undefined = static_cast<char>(byte);
+        }
+        ASSERT_NE(undefined, 0) << label;
+        const std::string file = "@charset \"" + label + "\";\np:before {content: \"a" + undefined + "b\"}";
+        const std::string shown = "p:before\n{content: \"a\xEF\xBF\xBD"
+                                  "b\"}";
+        const auto sheet = opened("converted.css", file);
+        addStatements(*sheet, "/* " + arrow + " */");
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("converted.css"));
+        EXPECT_TRUE(saved.starts_with(bom + "@charset \"UTF-8\";")) << saved;
+        const auto withMark = test::readAsBrowser(saved);
+        const auto withoutMark = test::readAsBrowser(saved.substr(bom.size()));
+        EXPECT_EQ(withoutMark.encoding, "utf-8") << label;
+        EXPECT_EQ(withoutMark.text, withMark.text) << label;
+        EXPECT_NE(withMark.text.find(shown), npos) << withMark.text;
+        EXPECT_NE(test::readAsBrowser(file).text.find("{content: \"a\xEF\xBF\xBD"
+                                                      "b\"}"),
+                  npos)
+            << label;
+
+        EXPECT_EQ(printed(*sheet).front(), "@charset \"UTF-8\";");
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(read(path("converted.css")), saved) << label;
+    }
+}
+
 // A byte order mark, an @charset rule naming UTF-8 by any of its names (or UTF-16's, which browsers
 // read bytes as UTF-8 for), or a page's meta charset makes a file UTF-8 to a browser, a byte in it
 // that is no UTF-8 too: what is added goes in in UTF-8, and the stray byte comes back as it was.
@@ -660,29 +699,166 @@ TEST_F(StyleSheetDocument, AFileInAnotherEncodingOfOneByteACharacterIsReadAndWri
     }
 }
 
-// An encoding of several bytes a character, which the program does not read, keeps its bytes as
-// they are; an added character goes in as an escape, and a comment, which takes none, is refused
-// by the encoding's name, as there is nothing to convert the file from.
-TEST_F(StyleSheetDocument, AFileInAnEncodingTheProgramDoesNotReadKeepsItsBytes)
+// The characters of an encoding of several bytes a character are read as a browser reads them,
+// which decodes the bytes first: a byte of a character (the second of 表 in Shift_JIS is a
+// backslash's, and every byte of a kanji in ISO-2022-JP is printable ASCII) never ends a string or
+// opens a block. The statements are the ones a browser reads, an unchanged file is saved as it was,
+// and a declaration added to a rule lands inside it.
+TEST_F(StyleSheetDocument, ASheetInAnEncodingOfSeveralBytesACharacterReadsAsABrowserReadsIt)
 {
-    const std::string japanese = "\x93\xFA\x96{\x8C\xEA"; // in Shift_JIS
-    const auto sheet = opened("japanese.css",
-                              "@charset \"Shift_JIS\";\n/* " + japanese + " */\np:before {content: \"\x8C\xEA\"}");
-    addStatements(*sheet, "q:before {content: \"\xC3\xA9\"}");
-    ASSERT_TRUE(sheet->save());
-    const std::string saved = read(path("japanese.css"));
-    EXPECT_EQ(saved, "@charset \"Shift_JIS\";\n\n" + header + windowless + "/* " + japanese +
-                         " */\n\np:before\n{content: \"\x8C\xEA\"}\n\nq:before\n{content: \"\\e9 \"}");
-    EXPECT_NE(test::readAsBrowser(saved).text.find("/* \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E */"), npos);
+    struct Case {
+        std::string label;
+        const char* converter;
+        std::string characters;
+    };
+    const Case cases[] = {
+        {"Shift_JIS", "CP932", "\xE8\xA1\xA8\xE3\x82\xBD\xE6\x9C\xAC"}, // 表ソ本: 5C 5C 7B
+        {"ISO-2022-JP", "ISO-2022-JP", "\xE3\x80\x81\xE3\x81\xBC\xE4\xB9\xB3\xE5\x85\x86"}, // 、ぼ乳兆: " \ } {
+        {"GBK", "GBK", "\xE4\xB9\x97\xE8\xA1\xA8"}, // 乗表: 5C
+        {"gb18030", "GB18030", "\xE4\xB9\x97\xC2\xA5"}, // 乗¥: 5C, four bytes
+        {"Big5", "BIG5-HKSCS", "\xE4\xB9\x88\xE8\xA8\xB1"}, // 么許: 5C 5C
+        {"EUC-KR", "CP949", "\xEA\xB0\x82\xED\x95\x9C"}, // 갂한: 41
+        {"EUC-JP", "EUC-JP", "\xE8\xA1\xA8\xE3\x82\xBD"},
+    };
+    for (const Case& c : cases) {
+        const std::string& t = c.characters;
+        const std::string statements = "/* " + t + " */\n\na:before\n{content: \"" + t + "\"}\n\n." + t +
+                                       "\n{color: red}\n\nb\n{color: blue}";
+        const std::string rule = "@charset \"" + c.label + "\";\n\n";
+        const std::string bytes = test::inEncoding(rule + header + windowless + statements, c.converter);
+        const auto sheet = opened("several.css", bytes);
+        const auto browser = test::readAsBrowser(bytes);
+        ASSERT_EQ(browser.text, rule + header + windowless + statements) << c.label;
+        EXPECT_EQ(printed(*sheet), printed(*opened("browser.css", bom + browser.text))) << c.label;
+        EXPECT_EQ(sheet->getMainStatements().size(), 5u) << c.label;
+        EXPECT_FALSE(sheet->getFileForm().bytesKept) << c.label;
 
-    addStatements(*sheet, "/* \xC3\xA9 */");
-    EXPECT_FALSE(sheet->save());
-    EXPECT_EQ(alerts.shown, (std::vector<std::string>{message(
-                                "Can't Save Style Sheet",
-                                foundation::substitute(foundation::getMessage("Comment Character Not In Encoding"),
-                                                       {"\xC3\xA9 (U+00E9)", "Shift_JIS"}))}));
-    EXPECT_EQ(read(path("japanese.css")), saved);
-    EXPECT_TRUE(sheet->isDirty());
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(read(path("several.css")), bytes) << c.label;
+
+        auto& before = dynamic_cast<statements::CssRuleSet&>(*sheet->getMainStatements()[2]);
+        before.propertyHasChanged(std::shared_ptr<values::CssProperty>(values::CssProperty::parse("color: green")));
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(test::readAsBrowser(read(path("several.css"))).text,
+                  rule + header + windowless + "/* " + t + " */\n\na:before\n{content: \"" + t +
+                      "\";\ncolor: green}\n\n." + t + "\n{color: red}\n\nb\n{color: blue}")
+            << c.label;
+    }
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+// A character added to such a sheet is written in the encoding where it has it and reads back as
+// itself, as an escape elsewhere (¥ too, which Windows' Shift_JIS would write as a backslash); a
+// comment the encoding cannot hold saves the whole sheet in UTF-8 when the user says so.
+TEST_F(StyleSheetDocument, ACharacterAddedToASheetOfSeveralBytesACharacterIsWrittenInItOrEscaped)
+{
+    const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"; // 日本語
+    const std::string rz = "\xC5\x99"; // ř, which none of them holds
+    struct Case {
+        std::string label, added, written;
+    };
+    const Case cases[] = {
+        {"Shift_JIS", japanese + " \xC2\xA5 " + rz, "\x93\xFA\x96{\x8C\xEA \\a5  \\159 \"}"},
+        // Back to ASCII before the blank, on to JIS X 0201's letters for ¥, which "\"}" keeps,
+        // and back to ASCII at the end.
+        {"ISO-2022-JP", japanese + " \xC2\xA5", "\x1B$BF|K\\8l\x1B(B \x1B(J\\\"}\x1B(B"},
+        {"Big5", japanese + " " + rz, "\xA4\xE9\xA5\xBB\xBBy \\159 \"}"},
+    };
+    for (const Case& c : cases) {
+        const auto sheet = opened("added.css", "@charset \"" + c.label + "\";\np {color: red}");
+        addStatements(*sheet, "q:before {content: \"" + c.added + "\"}");
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("added.css"));
+        EXPECT_EQ(saved, "@charset \"" + c.label + "\";\n\n" + header + windowless +
+                             "p\n{color: red}\n\nq:before\n{content: \"" + c.written)
+            << c.label;
+        EXPECT_EQ(printed(*opened("again.css", saved)).back(),
+                  printed(*opened("browser.css", bom + test::readAsBrowser(saved).text)).back())
+            << c.label;
+
+        addStatements(*sheet, "/* " + rz + " */");
+        alerts.shown.clear();
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(alerts.shown,
+                  std::vector<std::string>{"2: " + foundation::substitute(foundation::getMessage("Save in UTF-8?"),
+                                                                          {"added.css", c.label, rz + " (U+0159)"})});
+        const auto inUtf8 = test::readAsBrowser(read(path("added.css")));
+        EXPECT_EQ(inUtf8.encoding, "utf-8");
+        EXPECT_NE(inUtf8.text.find("q:before\n{content: \"" + c.added + "\"}\n\n/* " + rz + " */"), npos)
+            << inUtf8.text;
+    }
+}
+
+// Bytes that the converter does not give back as they came are kept as they came, each character's
+// bytes together: the file reads as a browser reads it, comes back byte for byte and takes an added
+// declaration inside its rule. A comment its encoding cannot hold is refused, as there is nothing
+// to convert those bytes from.
+TEST_F(StyleSheetDocument, BytesTheConverterDoesNotGiveBackAreKeptAsABrowserCutsThem)
+{
+    struct Case {
+        std::string name, bytes, kept, shown;
+    };
+    const Case cases[] = {
+        // Shift_JIS: ≒ as NEC wrote it, whose Windows bytes are others; 0x85 0x5C, which is no
+        // character, so that a browser reads a backslash after the first byte; 表, 0x95 0x5C.
+        {"Shift_JIS",
+         "@charset \"Shift_JIS\";\n/* \x87\x90 */\na:before {content: \"\x95\\\"}\n"
+         "b:before {content: \"\x85\\\"} x\"}\nc {color: red}",
+         "/* \x87\x90 */\n\na:before\n{content: \"\x95\\\"}\n\nb:before\n{content: \"\x85\\\"} x\"}",
+         "/* \xE2\x89\x92 */\n\na:before\n{content: \"\xE8\xA1\xA8\"}\n\nb:before\n{content: \"\xEF\xBF\xBD\\\"} "
+         "x\"}\n\n"
+         "c\n{color: red;\nmargin: 0}"},
+        // A first byte alone, which a browser reads with the line end after it as no character:
+        // where printing takes the line end away, a blank keeps the brace from being its second.
+        {"Shift_JIS", "@charset \"Shift_JIS\";\nc {color: red\x81\n}\nd {color: blue}", "red\x81 }",
+         "c\n{color: red\xEF\xBF\xBD }\n\nd\n{color: blue;\nmargin: 0}"},
+        // ISO-2022-JP going back with JIS X 0201's letters, in which 0x5C is ¥.
+        {"ISO-2022-JP",
+         "@charset \"ISO-2022-JP\";\n/* \x1B$BF|K\\\x1B(J */\na:before {content: \"\\\"}\nb {color: red}",
+         "/* \x1B$BF|K\\\x1B(J */\n\na:before\n{content: \"\\\"}",
+         "/* \xE6\x97\xA5\xE6\x9C\xAC */\n\na:before\n{content: \"\xC2\xA5\"}\n\nb\n{color: red;\nmargin: 0}"},
+    };
+    for (const Case& c : cases) {
+        const auto sheet = opened("kept.css", c.bytes);
+        EXPECT_TRUE(sheet->getFileForm().bytesKept) << c.name;
+        const auto browser = opened("browser.css", bom + test::readAsBrowser(c.bytes).text);
+        std::vector<std::string> names, browserNames;
+        for (const auto& statement : sheet->getMainStatements())
+            names.push_back(statement->getName());
+        for (const auto& statement : browser->getMainStatements())
+            browserNames.push_back(statement->getName());
+        EXPECT_EQ(names, browserNames) << c.name;
+
+        // Saved with its header, and saved again as it then is, byte for byte.
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("kept.css"));
+        EXPECT_NE(saved.find(c.kept), npos) << c.name;
+        const auto again = opened("again.css", saved);
+        EXPECT_EQ(printed(*again), printed(*sheet)) << c.name;
+        again->makeDirty();
+        ASSERT_TRUE(again->save());
+        EXPECT_EQ(read(path("again.css")), saved) << c.name;
+
+        auto& last = dynamic_cast<statements::CssRuleSet&>(*sheet->getMainStatements().back());
+        last.propertyHasChanged(std::shared_ptr<values::CssProperty>(values::CssProperty::parse("margin: 0")));
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(test::readAsBrowser(read(path("kept.css"))).text,
+                  "@charset \"" + c.name + "\";\n\n" + header + windowless + c.shown)
+            << c.name;
+
+        addStatements(*sheet, "/* \xC3\xA9 */");
+        alerts.shown.clear();
+        EXPECT_FALSE(sheet->save());
+        EXPECT_EQ(alerts.shown, (std::vector<std::string>{message(
+                                    "Can't Save Style Sheet",
+                                    foundation::substitute(foundation::getMessage("Comment Character Not In Encoding"),
+                                                           {"\xC3\xA9 (U+00E9)", c.name}))}));
+        EXPECT_TRUE(sheet->isDirty());
+    }
 }
 
 // Browsers obey an @charset rule only written exactly so at the file's very first byte: the
@@ -734,6 +910,11 @@ TEST_F(StyleSheetDocument, APageIsReadAndWrittenInTheEncodingItsMetaCharsetNames
         {"<meta charset=\"utf-8\"><title>caf\xE9</title>", "caf\xE9", "p {content: \"caf\xE9\"}", "\xC5\xA1",
          "\xC5\xA1"},
         {"<meta charset=\"x-user-defined\">", "", "p {color: red}", "\xC3\xA9", "\xE9"},
+        // A page of Shift_JIS holding 表, whose second byte is a backslash's, in its STYLE element.
+        {"<meta charset=\"shift_jis\">", "\x95\\", "p {content: \"\x95\\\"}", "\xE8\xA1\xA8", "\x95\\"},
+        // ISO-2022-JP's JIS X 0201 letters, in which 0x5C is ¥, still on where the element begins:
+        // an escaped backslash goes back to ASCII first.
+        {"<meta charset=\"iso-2022-jp\"><title>\x1B(J\\</title>", "", "p {color: red}", "\\\\", "\x1B(B\\\\"},
     };
     for (const Case& c : cases) {
         const std::string before = "<html><head>" + c.head + "\n<style>";

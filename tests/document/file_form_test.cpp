@@ -83,7 +83,8 @@ TEST(FileForm, ALabelNamesTheEncodingThatBrowsersReadItsBytesIn)
     for (const std::string label : {"utf-7", "latin-1", "", "iso-8859-1 x"})
         EXPECT_FALSE(encodingForLabel(label)) << label;
     EXPECT_TRUE(readsCharacters(TextEncoding::koi8u));
-    EXPECT_FALSE(readsCharacters(TextEncoding::gb18030));
+    EXPECT_TRUE(readsCharacters(TextEncoding::gb18030));
+    EXPECT_FALSE(readsCharacters(TextEncoding::xUserDefined));
     EXPECT_FALSE(byteOfCharacter(TextEncoding::eucKr, 0xE9));
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <gtest/gtest.h>
 #include <iconv.h>
+#include <utility>
 
 namespace vellicor::test {
 
@@ -53,9 +55,24 @@ std::string declared(std::string_view bytes)
     return {};
 }
 
+// The converter of the characters that browsers read an encoding's bytes as, by its lower-case name.
+std::string converterOf(const std::string& encoding)
+{
+    static const std::pair<const char*, const char*> browsers[] = {
+        {"shift_jis", "CP932"}, {"sjis", "CP932"},           {"ms_kanji", "CP932"}, {"windows-31j", "CP932"},
+        {"big5", "BIG5-HKSCS"}, {"gbk", "GB18030"},          {"gb2312", "GB18030"}, {"euc-kr", "CP949"},
+        {"korean", "CP949"},    {"ks_c_5601-1987", "CP949"},
+    };
+    for (const auto& [name, converter] : browsers) {
+        if (encoding == name)
+            return converter;
+    }
+    return encoding;
+}
+
 std::string decode(std::string_view bytes, const std::string& encoding)
 {
-    const iconv_t converter = iconv_open("UTF-8", encoding.c_str());
+    const iconv_t converter = iconv_open("UTF-8", converterOf(encoding).c_str());
     std::string out;
     char buffer[256];
     auto* in = const_cast<char*>(bytes.data());
@@ -76,6 +93,24 @@ std::string decode(std::string_view bytes, const std::string& encoding)
 }
 
 } // namespace
+
+std::string inEncoding(std::string_view text, const char* converter)
+{
+    const iconv_t handle = iconv_open(converter, "UTF-8");
+    std::string out(text.size() * 4 + 16, '\0');
+    auto* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* to = out.data();
+    std::size_t toLeft = out.size();
+    const bool converted = handle != reinterpret_cast<iconv_t>(-1) &&
+                           iconv(handle, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1) &&
+                           iconv(handle, nullptr, nullptr, &to, &toLeft) != static_cast<std::size_t>(-1);
+    if (handle != reinterpret_cast<iconv_t>(-1))
+        iconv_close(handle);
+    EXPECT_TRUE(converted) << converter << ": " << text;
+    out.resize(out.size() - toLeft);
+    return out;
+}
 
 BrowserReading readAsBrowser(std::string_view bytes, std::string_view fallback)
 {

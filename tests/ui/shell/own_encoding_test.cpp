@@ -5,6 +5,7 @@
 
 #include "document/css_clipboard.h"
 #include "platform/modal_answers.h"
+#include "support/core/browser_reading.h"
 #include "ui/palettes/palettes.h"
 #include "ui/views/property_pages_fixture.h"
 
@@ -106,9 +107,35 @@ TEST_F(OwnEncodingTest, ACommentTheEncodingCannotHoldIsSavedInUtf8OnlyWhenTheUse
     EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
 }
 
+// Saved in UTF-8, the sheet's @charset rule names UTF-8 and a byte that its encoding gave no
+// character is U+FFFD, in the file and in the window, so that the file reads the same without its
+// byte order mark.
+TEST_F(OwnEncodingTest, ASheetSavedInUtf8SaysUtf8WithOrWithoutItsByteOrderMark)
+{
+    path = writeFile("maltese.css", "@charset \"iso-8859-3\";\np:before {content: \"\xA5\xB1\"}\n");
+    start(path);
+    pasteAtEnd("/* " + arrow + " */");
+    std::string question;
+    answerQuestion(question, "Yes");
+    choose("Save");
+    const std::string inUtf8 =
+        "@charset \"UTF-8\";\n\n/* Created using Vellicor from Tindermoor CSS1 { 2 2 512 620 } */"
+        "\n\np:before\n{content: \"\xEF\xBF\xBD\xC4\xA7\"}\n\n/* " +
+        arrow + " */";
+    EXPECT_EQ(readFile(), "\xEF\xBB\xBF" + inUtf8);
+    EXPECT_EQ(readAsBrowser(inUtf8).text, inUtf8);
+    clickLine(1);
+    clickTab("Value");
+    EXPECT_EQ(valueField(), "@charset \"UTF-8\";");
+    clickLine(2);
+    EXPECT_EQ(valueField(), "{content: \"\xEF\xBF\xBD\xC4\xA7\"}");
+    EXPECT_FALSE(isEnabled("Save"));
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+}
+
 // A style sheet is shown and saved in the encoding it names: one of one byte a character letter for
-// letter, one the program does not read byte for byte, with a comment it cannot hold refused by
-// its name; one declared UTF-8 shows a byte that is no UTF-8 as a browser does, and keeps it.
+// letter, one with bytes the program keeps as they came byte for byte, with a comment it cannot
+// hold refused by its name; one declared UTF-8 shows a byte that is no UTF-8 as a browser does, and keeps it.
 TEST_F(OwnEncodingTest, ASheetIsShownAndSavedInTheEncodingItNames)
 {
     const std::string header = "/* Created using Vellicor from Tindermoor CSS1 { 2 2 512 620 } */\n\n";
@@ -122,7 +149,9 @@ TEST_F(OwnEncodingTest, ASheetIsShownAndSavedInTheEncodingItNames)
     EXPECT_EQ(readFile(), "@charset \"iso-8859-2\";\n\n" + header +
                               "p:before\n{content: \"Za\xBF\xF3\xB3\xE6\"}\n\nq:before\n{content: \"\xB3 \\2192 \"}");
 
-    const std::string japanese = "@charset \"Shift_JIS\";\n/* \x93\xFA\x96{\x8C\xEA */\n";
+    // ≒ as NEC wrote it, whose Windows bytes are others: kept as it came, with nothing to convert
+    // it from.
+    const std::string japanese = "@charset \"Shift_JIS\";\n/* \x87\x90 \x93\xFA\x96{\x8C\xEA */\n";
     path = writeFile("japanese.css", japanese);
     start(path);
     pasteAtEnd("/* \xC3\xA9 */");
@@ -131,8 +160,8 @@ TEST_F(OwnEncodingTest, ASheetIsShownAndSavedInTheEncodingItNames)
     choose("Save");
     EXPECT_EQ(message, "Vellicor can't save the selected style sheet because a comment of the style sheet holds "
                        "\xC3\xA9 (U+00E9), which its encoding, Shift_JIS, can't hold and a comment can't escape; "
-                       "Vellicor does not read Shift_JIS, so it can't save the style sheet in UTF-8 instead. Take it "
-                       "out of the comment, then try again.");
+                       "Vellicor could not read some of its bytes as characters of Shift_JIS, so it can't save the "
+                       "style sheet in UTF-8 instead. Take it out of the comment, then try again.");
     EXPECT_EQ(readFile(), japanese);
     EXPECT_TRUE(isEnabled("Save"));
 
@@ -145,6 +174,33 @@ TEST_F(OwnEncodingTest, ASheetIsShownAndSavedInTheEncodingItNames)
     choose("Save");
     EXPECT_EQ(readFile(), "@charset \"utf-8\";\n\n" + header +
                               "p:before\n{content: \"caf\xE9 \xC3\xA9\"}\n\nq:before\n{content: \"\xC5\xA1\"}");
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+}
+
+// A sheet of Shift_JIS whose string holds 表, whose second byte is a backslash's: the window lists
+// the rules a browser reads, shows the characters, and a changed margin lands inside its rule.
+TEST_F(OwnEncodingTest, ASheetOfShiftJisListsTheRulesABrowserReads)
+{
+    const std::string table = "\xE8\xA1\xA8"; // 表, 0x95 0x5C
+    path = writeFile("japanese.css", "@charset \"Shift_JIS\";\np:before {content: \"\x95\\\"}\n"
+                                     ".\x95\\ {color: red}\nh1 {color: blue}\n");
+    start(path);
+    EXPECT_EQ(item("The Selectors").getItemList(),
+              (std::vector<std::string>{"@charset", "p:before", "." + table, "h1"}));
+    clickLine(2);
+    clickTab("Value");
+    EXPECT_EQ(valueField(), "{content: \"" + table + "\"}");
+    snapshot(window().widget(), "shift_jis sheet");
+
+    clickTab("Margin");
+    type("Margin Top Property", "3");
+    choose("Save");
+    const auto shown = readAsBrowser(readFile());
+    EXPECT_EQ(shown.encoding, "shift_jis");
+    EXPECT_EQ(shown.text,
+              "@charset \"Shift_JIS\";\n\n/* Created using Vellicor from Tindermoor CSS1 { 2 2 512 620 } */\n\n"
+              "p:before\n{content: \"" +
+                  table + "\";\nmargin-top: 3px}\n\n." + table + "\n{color: red}\n\nh1\n{color: blue}");
     EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
 }
 
