@@ -181,11 +181,13 @@ public:
     void duplicateBatch(std::vector<statements::StatementPtr> batch);
     void removeSelectedStatements();
     // Copies of the statements at the selected rows, in document order, made within the memory the
-    // process can still take: nothing when they would not fit. Memory that runs out all the same
-    // throws std::bad_alloc, and the copies made are let go of.
+    // process can still take: nothing when they would not fit. A statement selected with the
+    // @media rule that holds it is copied inside the rule's copy only. Memory that runs out all the
+    // same throws std::bad_alloc, and the copies made are let go of.
     std::optional<std::vector<statements::StatementPtr>> readCopyBatch() const;
-    // Takes the statements at the rows out (an @media rule with what it holds, a nested statement
-    // out of its rule); a cut puts them on the statement clipboard in document order.
+    // Takes the statements at the rows out (an @media rule with all it holds, a nested statement
+    // whose rule stays out of its rule); a cut puts them on the statement clipboard in document
+    // order.
     void cutStatements(const std::vector<int>& rows);
     void removeStatements(const std::vector<int>& rows);
     // Inserts copies of the statement clipboard's statements (or, while it holds none, the
@@ -346,7 +348,8 @@ private:
     void insertAfter(std::vector<statements::StatementPtr> batch, int anchor);
     // Inserts pasted statements after the last of the rows, row 1 without any.
     void insertPasted(std::vector<statements::StatementPtr> batch, const std::vector<int>& rows);
-    // Deep copies of the statements at the rows, in the rows' order; rows out of range are skipped.
+    // Deep copies of the statements at the rows, in the rows' order; rows out of range, and those of
+    // statements that an @media rule at one of the rows holds, are skipped.
     std::vector<statements::StatementPtr> copiesAt(const std::vector<int>& rows) const;
     // Takes the rows out; the taken statements in document order.
     std::vector<statements::StatementPtr> takeOut(const std::vector<int>& rows);

@@ -161,6 +161,24 @@ std::size_t leastCopyBytes(const statements::CssStatement& statement)
     return bytes;
 }
 
+// The rows of those given whose statements a copy makes, in the order given: those in range that no
+// @media rule among the rows holds. The rule's copy holds its statements already; a second copy
+// beside it would apply to every medium what the sheet applies to the rule's media.
+std::vector<int> rowsToCopy(const std::vector<int>& rows, const std::vector<StatementPtr>& listed)
+{
+    std::vector<bool> inSelectedRule(listed.size(), false);
+    for (int row : rows)
+        if (inRange(row, listed.size()))
+            if (const auto* media = asMedia(listed[static_cast<std::size_t>(row - 1)]))
+                std::fill_n(inSelectedRule.begin() + row, media->getStatements().size(), true);
+    std::vector<int> kept;
+    kept.reserve(rows.size());
+    for (int row : rows)
+        if (inRange(row, listed.size()) && !inSelectedRule[static_cast<std::size_t>(row - 1)])
+            kept.push_back(row);
+    return kept;
+}
+
 // Rows in range, each once, ascending.
 std::vector<int> validRows(const std::vector<int>& rows, std::size_t count)
 {
@@ -228,9 +246,8 @@ std::vector<StatementPtr> CssStyleSheet12::copiesAt(const std::vector<int>& rows
 {
     const std::vector<StatementPtr> listed = getStatements();
     std::vector<StatementPtr> copies;
-    for (int row : rows)
-        if (inRange(row, listed.size()))
-            copies.push_back(deepCopy(listed[static_cast<std::size_t>(row - 1)]));
+    for (int row : rowsToCopy(rows, listed))
+        copies.push_back(deepCopy(listed[static_cast<std::size_t>(row - 1)]));
     return copies;
 }
 
@@ -240,9 +257,8 @@ std::optional<std::vector<StatementPtr>> CssStyleSheet12::readCopyBatch() const
     std::size_t bytes = 0;
     {
         const std::vector<StatementPtr> listed = getStatements();
-        for (int row : rows)
-            if (inRange(row, listed.size()))
-                bytes += leastCopyBytes(*listed[static_cast<std::size_t>(row - 1)]);
+        for (int row : rowsToCopy(rows, listed))
+            bytes += leastCopyBytes(*listed[static_cast<std::size_t>(row - 1)]);
     }
     if (const std::optional<std::size_t> reach = foundation::memoryWithinReach(); reach && bytes > *reach)
         return std::nullopt;
@@ -263,8 +279,9 @@ std::vector<StatementPtr> CssStyleSheet12::takeOut(const std::vector<int>& rows)
         if (inRange(row, listedCount))
             goes[static_cast<std::size_t>(row - 1)] = true;
 
-    // An @media rule that goes takes what it still holds with it; a nested statement that goes
-    // leaves its rule, whether or not the rule goes too. Taken in document order.
+    // An @media rule that goes takes all it holds with it, the statements selected with it too: they
+    // stay in it, so that the rule pasted back applies them to its media as before. A nested
+    // statement that goes without its rule leaves the rule. Taken in document order.
     std::vector<StatementPtr> kept;
     std::vector<StatementPtr> taken;
     kept.reserve(main.size());
@@ -272,13 +289,14 @@ std::vector<StatementPtr> CssStyleSheet12::takeOut(const std::vector<int>& rows)
     std::vector<std::pair<statements::CssAtMediaRule*, std::vector<StatementPtr>>> leftInRules;
     std::size_t row = 0;
     for (const StatementPtr& statement : main) {
-        (goes[row++] ? taken : kept).push_back(statement);
+        const bool statementGoes = goes[row++];
+        (statementGoes ? taken : kept).push_back(statement);
         auto* media = asMedia(statement);
         if (!media)
             continue;
         const std::vector<StatementPtr>& held = media->getStatements();
         const auto first = goes.begin() + static_cast<std::ptrdiff_t>(row);
-        if (std::find(first, first + std::ssize(held), true) != first + std::ssize(held)) {
+        if (!statementGoes && std::find(first, first + std::ssize(held), true) != first + std::ssize(held)) {
             std::vector<StatementPtr> left;
             for (std::size_t i = 0; i < held.size(); ++i)
                 (goes[row + i] ? taken : left).push_back(held[i]);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "document/css_clipboard.h"
 #include "document/css_style_sheet.h"
@@ -9,6 +10,7 @@
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_rule_set.h"
 #include "model/statements/statement_parser.h"
+#include "model/syntax/css_text_scanner.h"
 #include "model/values/css_property.h"
 #include "support/core/fake_style_sheet_window.h"
 #include "support/core/limited_memory.h"
@@ -104,7 +106,8 @@ TEST_F(StatementOperations, PasteDuplicateAndCutPlaceStatementsByTheirAnchor)
         {nested, {1}, "", "Paste Statement", {5}, "A M[M1 M2] B A"},
         {nested, {2}, "", "Paste Statement", {3}, "A M[M1 M2] M[M1 M2] B"},
         {nested, {1}, "", "Paste Statement", {}, "A A M[M1 M2] B"},
-        {"@media print { M1 {color: red} }", {1, 2}, "", "Paste Statement", {}, "M[M1] M[M1] M1"},
+        // Copied with its rule, a nested statement is pasted inside the rule's copy only.
+        {"@media print { M1 {color: red} }", {1, 2}, "", "Paste Statement", {}, "M[M1] M[M1]"},
         {"", {}, "X {color: red} Y {color: red}", "Paste Statement", {}, "X Y"},
         {nested, {}, "", "Paste Statement", {1}, "A M[M1 M2] B"},
         {"A {color: red} B {color: red} C {color: red} D {color: red}",
@@ -193,14 +196,14 @@ TEST_F(StatementOperations, CutAndRemoveTakeTheSelectedRowsAndUndoPutsEachBack)
         {{1}, "M[M1 M2 M3] B M[S1] C", "A"},
         {{2}, "A B M[S1] C", "M[M1 M2 M3]"},
         {{4}, "A M[M1 M3] B M[S1] C", "M2"},
-        // Taken with its rule, a nested statement leaves the rule and is taken on its own.
-        {{2, 4}, "A B M[S1] C", "M[M1 M3] M2"},
+        // Taken with its rule, a nested statement stays in it: the rule goes whole.
+        {{2, 4}, "A B M[S1] C", "M[M1 M2 M3]"},
         {{3, 4, 5}, "A M[] B M[S1] C", "M1 M2 M3"},
         {{5, 6, 7}, "A M[M1 M2] C", "M3 B M[S1]"},
         {{8, 9}, "A M[M1 M2 M3] B M[]", "S1 C"},
         // Rows given more than once, out of order or off the list.
         {{9, 1, 9, 0, 12, -1}, "M[M1 M2 M3] B M[S1]", "A C"},
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, "", "A M[] M1 M2 M3 B M[] S1 C"},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, "", "A M[M1 M2 M3] B M[S1] C"},
     };
     // Every listed statement, what each @media rule holds among them: the objects themselves.
     const auto objects = [](const CssStyleSheet& document) {
@@ -232,6 +235,47 @@ TEST_F(StatementOperations, CutAndRemoveTakeTheSelectedRowsAndUndoPutsEachBack)
             ASSERT_TRUE(commander.undo());
             EXPECT_EQ(shape(*document), c.left) << "Redo";
         }
+    }
+}
+
+// A statement selected with the @media rule that holds it goes with the rule: cut, copied or
+// duplicated, the rule keeps it inside and it is not taken a second time on its own, so what is
+// pasted applies to the media it applied to. Selected without its rule, it goes alone.
+TEST_F(StatementOperations, AStatementSelectedWithItsMediaRuleStaysInsideIt)
+{
+    // Rows: 1 A, 2 @media print, 3 M1, 4 M2, 5 B.
+    struct Case {
+        std::string_view command;
+        std::vector<int> selected;
+        // Where the paste goes once the command has run; none: no paste.
+        std::optional<std::vector<int>> pastedAt;
+        // The sheet's text as it saves, without the rules' blocks.
+        std::string_view saved;
+    };
+    const Case cases[] = {
+        {"Cut Statement", {1, 2, 3, 4, 5}, std::vector<int>{}, "A @media print{ M1 M2 } B"},
+        {"Cut Statement", {2, 4}, std::vector<int>{1}, "A @media print{ M1 M2 } B"},
+        {"Cut Statement", {3}, std::vector<int>{4}, "A @media print{ M2 } B M1"},
+        {"Copy Statement", {1, 2, 3, 4, 5}, std::vector<int>{5}, "A @media print{ M1 M2 } B A @media print{ M1 M2 } B"},
+        {"Copy Statement", {2, 3}, std::vector<int>{5}, "A @media print{ M1 M2 } B @media print{ M1 M2 }"},
+        {"Copy Statement", {3}, std::vector<int>{5}, "A @media print{ M1 M2 } B M1"},
+        {"Duplicate Statement", {2, 3, 4}, std::nullopt, "A @media print{ M1 M2 } @media print{ M1 M2 } B"},
+        {"Duplicate Statement", {3, 4}, std::nullopt, "A @media print{ M1 M2 M1 M2 } B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " of " + ::testing::PrintToString(c.selected));
+        auto document = sheet(nested);
+        const std::size_t shown = windows.made.size() - 1;
+        select(c.selected, shown);
+        ASSERT_TRUE(document->perform(c.command));
+        if (c.pastedAt) {
+            select(*c.pastedAt, shown);
+            ASSERT_TRUE(document->perform("Paste Statement"));
+        }
+        std::string saved = syntax::collapseStyleSheetWhitespace(document->getValue());
+        for (std::size_t block; (block = saved.find(" {color: red}")) != std::string::npos;)
+            saved.erase(block, 13);
+        EXPECT_EQ(saved, c.saved);
     }
 }
 

@@ -370,11 +370,45 @@ TEST_F(StyleSheetWindowTest, EveryStatementTakenOutComesBackWithUndo)
         EXPECT_EQ(lines(), shown);
         EXPECT_EQ(savedStatements(), saved);
     }
-    // The cut statements stand on the clipboard in the sheet's order.
+    // The cut statements stand on the clipboard in the sheet's order, the @media rule holding its own.
     const auto& cut = document::getCssClipboard().getStatements();
-    ASSERT_EQ(cut.size(), shown.size());
+    const auto& main = document->getMainStatements();
+    ASSERT_EQ(cut.size(), main.size());
     for (std::size_t i = 0; i < cut.size(); ++i)
-        EXPECT_EQ(cut[i]->getName(), document->getStatementName(static_cast<int>(i) + 1));
+        EXPECT_EQ(cut[i], main[i]);
+}
+
+// The rules of an @media rule selected with it stay in it: Select All, Cut and Paste give the sheet
+// back as it was; Select All, Copy and Paste, or Duplicate, give it twice, each rule of the @media
+// rule inside a copy of it and nowhere else.
+TEST_F(StyleSheetWindowTest, SelectAllThenCutCopyOrDuplicateKeepsWhatAnAtMediaRuleHolds)
+{
+    open(sheet);
+    const std::vector<std::string> shown = lines();
+    const std::string saved = savedStatements();
+    ASSERT_NE(saved.find("@media print{\r\nh1\r\n{margin: 0}\r\n\r\nh2\r\n{margin: 0}\r\n}"), std::string::npos);
+    edit("Select All");
+    edit("Cut");
+    ASSERT_TRUE(lines().empty());
+    edit("Paste");
+    EXPECT_EQ(lines(), shown);
+    EXPECT_EQ(savedStatements(), saved);
+
+    std::vector<std::string> twice = shown;
+    twice.insert(twice.end(), shown.begin(), shown.end());
+    for (const char* command : {"Copy", "Duplicate"}) {
+        SCOPED_TRACE(command);
+        edit("Select All");
+        edit(command);
+        if (std::string_view(command) == "Copy") {
+            clickLine(static_cast<int>(shown.size()));
+            edit("Paste");
+        }
+        EXPECT_EQ(lines(), twice);
+        EXPECT_EQ(savedStatements(), saved + "\r\n\r\n" + saved);
+        commander.undo();
+        EXPECT_EQ(lines(), shown);
+    }
 }
 
 TEST_F(StyleSheetWindowTest, DraggedLinesMoveTheirStatements)
