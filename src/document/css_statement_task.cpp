@@ -1,5 +1,6 @@
 #include "document/css_statement_task.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <optional>
@@ -78,6 +79,13 @@ void StatementListSnapshot::restore(CssStyleSheet12& document) const
         media->setStatements(held);
     document.setStatements(main);
     document.makeDirty();
+}
+
+bool StatementListSnapshot::standsIn(const CssStyleSheet12& document) const
+{
+    if (document.getMainStatements() != main)
+        return false;
+    return std::ranges::all_of(nested, [](const auto& rule) { return rule.first->getStatements() == rule.second; });
 }
 
 CssStatementTask::CssStatementTask(Kind kind, CssStyleSheet12& document) : kind_(kind), document_(&document)
@@ -170,6 +178,8 @@ bool CssStatementTask::putBackOther(std::string_view outOfMemory)
     std::swap(before_, after_);
     return true;
 }
+
+bool CssStatementTask::canUndoNow() const { return after_.standsIn(*document_); }
 
 const foundation::OperationTarget* CssStatementTask::getScope() const { return document_; }
 

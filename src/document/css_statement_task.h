@@ -24,6 +24,8 @@ struct StatementListSnapshot {
     // Puts the document's statements back as they stood; the document is dirty afterwards, since
     // its statements now differ from what its last save wrote.
     void restore(CssStyleSheet12& document) const;
+    // Whether the document's statements stand exactly so: the same objects in the same places.
+    bool standsIn(const CssStyleSheet12& document) const;
 };
 
 // Undoing or redoing a change of the statement list: shows the statements as `show` puts them.
@@ -53,6 +55,9 @@ public:
     bool undo() override { return putBackOther("Can't Undo (Not Enough Memory)"); }
     // Puts back what undo took away: undo swapped the snapshots.
     bool redo() override { return putBackOther("Can't Redo (Not Enough Memory)"); }
+    // Only while the statements stand as the task left them: a drag or an @media rule's text edited
+    // since would be taken back with the step, which puts back a whole list.
+    bool canUndoNow() const override;
     bool isAbout(const void* subject) const override { return subject == document_; }
     const foundation::OperationTarget* getScope() const override;
 

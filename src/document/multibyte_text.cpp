@@ -108,8 +108,7 @@ class Codec {
 public:
     explicit Codec(TextEncoding encoding)
         : encoding_(encoding), reading_("UTF-8", converterName(encoding)), writing_(converterName(encoding), "UTF-8")
-    {
-    }
+    { }
 
     bool read(std::string_view bytes, std::string& out) { return reading_.convert(bytes, out); }
     bool write(std::string_view text, std::string& out) { return writing_.convert(text, out); }
@@ -433,7 +432,10 @@ std::optional<Jis> escapeAt(std::string_view bytes, std::size_t at)
     return std::nullopt;
 }
 
-char32_t escapeCode(char kind, char last) { return kKeptEscape + static_cast<unsigned char>(last) + (kind == '$' ? 0x80 : 0); }
+char32_t escapeCode(char kind, char last)
+{
+    return kKeptEscape + static_cast<unsigned char>(last) + (kind == '$' ? 0x80 : 0);
+}
 
 const char* escapeFor(Jis jis)
 {

@@ -486,6 +486,31 @@ TEST_F(StatementOperations, AnUndoOrRedoThatRunsOutOfMemoryLeavesTheStatementsAn
     }
 }
 
+// A step puts back a whole list of statements: once a drag has moved them otherwise, it would
+// take the drag back with it, so it is no longer offered; a drag that moves nothing keeps it.
+TEST_F(StatementOperations, AStepIsOfferedOnlyWhileTheStatementsStandAsItLeftThem)
+{
+    for (const bool undoneFirst : {false, true}) {
+        SCOPED_TRACE(undoneFirst ? "redo" : "undo");
+        auto document = sheet(nested);
+        select({1});
+        ASSERT_TRUE(document->perform("Cut Statement"));
+        if (undoneFirst) {
+            ASSERT_TRUE(commander.undo());
+        }
+        const std::string shown = shape(*document);
+        document->reorderStatements(1, {1});
+        EXPECT_TRUE(commander.canUndo()) << "nothing moved";
+        document->reorderStatements(1, {static_cast<int>(document->getStatements().size())});
+        const std::string dragged = shape(*document);
+        ASSERT_NE(dragged, shown);
+        EXPECT_FALSE(commander.canUndo());
+        EXPECT_EQ(commander.undoItemTitle(), "Undo");
+        commander.undo();
+        EXPECT_EQ(shape(*document), dragged);
+    }
+}
+
 TEST_F(StatementOperations, UndoActsOnTheDocumentTheTaskWorkedOn)
 {
     auto first = sheet(five);
