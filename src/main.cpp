@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/help_folders.h"
+#include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/single_instance.h"
 #include "ui/shell/command_line.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
         break;
     }
 
-    QApplication application(argc, argv);
+    vellicor::platform::QtApplication application(argc, argv);
     QApplication::setApplicationName("Vellicor");
     QApplication::setApplicationVersion("1.5");
     QApplication::setStyle("Fusion");

@@ -346,6 +346,9 @@ private:
     // Inserts a batch of statements after the anchor row, inside the anchor's @media rule when the
     // batch holds none.
     void insertAfter(std::vector<statements::StatementPtr> batch, int anchor);
+    // The work of reorderStatements(): the lines of the rows (valid, ascending), out of `rest`, the
+    // listed statements, go to row `to`.
+    void moveStatements(int to, const std::vector<int>& rows, std::vector<statements::StatementPtr> rest);
     // Inserts pasted statements after the last of the rows, row 1 without any.
     void insertPasted(std::vector<statements::StatementPtr> batch, const std::vector<int>& rows);
     // Deep copies of the statements at the rows, in the rows' order; rows out of range, and those of

@@ -383,6 +383,22 @@ void CssStyleSheet12::reorderStatements(int to, const std::vector<int>& from)
     // Lines that stay together where they stood: nothing moved.
     if (rows.front() == to && rows.back() - rows.front() + 1 == static_cast<int>(rows.size()))
         return;
+    const bool wasDirty = isDirty();
+    const StatementListSnapshot before = StatementListSnapshot::of(*this);
+    try {
+        moveStatements(to, rows, std::move(rest));
+    } catch (const std::bad_alloc&) {
+        // The statements taken out of an @media rule go back into it, each stands where it stood and
+        // the list shows them so again (the drag moved its lines), the document as clean as it was;
+        // whoever sent the command says why.
+        before.restore(*this);
+        setDirty(wasDirty);
+        throw;
+    }
+}
+
+void CssStyleSheet12::moveStatements(int to, const std::vector<int>& rows, std::vector<StatementPtr> rest)
+{
     std::vector<StatementPtr> moved;
     for (int row : rows)
         moved.push_back(rest[static_cast<std::size_t>(row - 1)]);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <new>
 #include <unordered_map>
 
 #include "document/css_statement_task.h"
@@ -258,13 +259,22 @@ void CssStyleSheet12::replaceStatement(const CssStatement* old, StatementPtr rep
 void CssStyleSheet12::commitStatementTask(std::string name, const std::function<void()>& change,
                                           const CssStatement* selectedBefore, StatementPtr selectedAfter)
 {
-    Snapshot before = takeSnapshot(*this);
-    change();
-    Snapshot after = takeSnapshot(*this);
-    // Undoing puts the statements back before the window is refilled, so the task restores them
-    // and refreshes the window when it runs.
-    foundation::postTask(std::make_unique<StatementEditTask>(
-        *this, std::move(name), std::move(before), std::move(after), selectedBefore, std::move(selectedAfter)));
+    const bool wasDirty = isDirty();
+    const Snapshot before = takeSnapshot(*this);
+    try {
+        change();
+        Snapshot after = takeSnapshot(*this);
+        // Undoing puts the statements back before the window is refilled, so the task restores them
+        // and refreshes the window when it runs.
+        foundation::postTask(std::make_unique<StatementEditTask>(*this, std::move(name), before, std::move(after),
+                                                                 selectedBefore, std::move(selectedAfter)));
+    } catch (const std::bad_alloc&) {
+        // The statements stand again as they did, the window shows them so and the document is as
+        // clean as it was; whoever sent the command says why.
+        before.restore(*this);
+        setDirty(wasDirty);
+        throw;
+    }
 }
 
 bool CssStyleSheet12::newStatement()

@@ -1,5 +1,6 @@
 #include "foundation/commander.h"
 
+#include <new>
 #include <utility>
 
 #include "foundation/installed_service.h"
@@ -8,9 +9,50 @@
 
 namespace vellicor::foundation {
 
+namespace {
+
+// Gives a member a value for as long as it stands, and the member its former value back however
+// the work in between ends: memory that runs out in a task leaves the commander ready for the next.
+template <typename Value>
+class During {
+public:
+    During(Value& member, Value value) : member_(member), former_(std::exchange(member, value)) { }
+    ~During() { member_ = former_; }
+    During(const During&) = delete;
+    During& operator=(const During&) = delete;
+
+private:
+    Value& member_;
+    Value former_;
+};
+
+} // namespace
+
 Commander::Commander()
 {
     addOperation("Undo", [this](const OperationInputs&) { return undo(); });
+    keepRoom();
+}
+
+Commander::Slots::node_type Commander::takeRoom(const OperationTarget* scope)
+{
+    Slots::node_type room = std::move(room_);
+    if (room.empty()) {
+        Slots made;
+        room = made.extract(made.try_emplace(nullptr).first);
+    }
+    room.key() = scope;
+    return room;
+}
+
+void Commander::keepRoom()
+{
+    try {
+        if (room_.empty())
+            room_ = takeRoom(nullptr);
+    } catch (const std::bad_alloc&) {
+        // The next task takes its room before its work.
+    }
 }
 
 Commander::~Commander()
@@ -56,6 +98,9 @@ bool Commander::doCommand(std::unique_ptr<Task> task)
         return true;
     const bool undoable = task->isUndoable();
     if (parts_ || undoing_) {
+        // A part is kept without asking for memory once its work is done.
+        if (undoable && parts_ && parts_->size() == parts_->capacity())
+            parts_->reserve(2 * parts_->size() + 1);
         const bool done = task->doIt();
         if (done && undoable && parts_)
             parts_->push_back(std::move(task));
@@ -64,18 +109,29 @@ bool Commander::doCommand(std::unique_ptr<Task> task)
         return done;
     }
     const OperationTarget* scope = task->getScope();
+    // The room to hold the task is had before its work, so that nothing that can run out of memory
+    // follows a work that was done: a change made before its task is posted (a page's) then never
+    // stands without its step.
+    Slots::node_type held = undoable ? takeRoom(scope) : Slots::node_type();
     if (undoable)
         dropScope(scope);
     Parts parts;
-    parts_ = &parts;
-    const bool done = task->doIt();
-    parts_ = nullptr;
+    bool done = false;
+    {
+        const During<Parts*> during(parts_, &parts);
+        done = task->doIt();
+    }
     if (!done || !undoable) {
         dispose(std::move(task), std::move(parts));
         return done;
     }
-    slots_[scope] = Slot{std::move(task), std::move(parts), false};
+    held.mapped() = Slot{std::move(task), std::move(parts), false};
+    // The work may have left a task of its own in the slot: the one done now takes its place.
+    if (const auto slot = slots_.find(scope); slot != slots_.end())
+        drop(slot);
+    slots_.insert(std::move(held));
     lastScope_ = scope;
+    keepRoom();
     return true;
 }
 
@@ -87,21 +143,28 @@ bool Commander::undo()
         return true;
     Slot& held = slot->second;
     const bool redo = std::exchange(held.redo, !held.redo);
-    undoing_ = held.held.get();
     bool done = true;
-    if (held.parts.empty()) {
-        done = redo ? held.held->redo() : held.held->undo();
-        // A step that could not be taken changed nothing: it is offered as it was.
-        if (!done)
-            held.redo = redo;
-    } else if (redo) {
-        for (auto& part : held.parts)
-            done = part->redo() && done;
-    } else {
-        for (auto part = held.parts.rbegin(); part != held.parts.rend(); ++part)
-            done = (*part)->undo() && done;
+    try {
+        const During<const Task*> during(undoing_, held.held.get());
+        if (held.parts.empty()) {
+            done = redo ? held.held->redo() : held.held->undo();
+            // A step that could not be taken changed nothing: it is offered as it was.
+            if (!done)
+                held.redo = redo;
+        } else if (redo) {
+            for (auto& part : held.parts)
+                done = part->redo() && done;
+        } else {
+            for (auto part = held.parts.rbegin(); part != held.parts.rend(); ++part)
+                done = (*part)->undo() && done;
+        }
+    } catch (...) {
+        // Memory ran out in the step, which did not say how far it got: it goes, rather than be
+        // offered as a step it may no longer be.
+        dropWhenUndone_ = false;
+        dropScope(scope);
+        throw;
     }
-    undoing_ = nullptr;
     if (std::exchange(dropWhenUndone_, false))
         dropScope(scope);
     return done;

@@ -134,11 +134,16 @@ private:
     };
     using Slots = std::map<const OperationTarget*, Slot>;
 
+    // The room to hold a task for that scope: the room kept, or, when there is none, new room.
+    Slots::node_type takeRoom(const OperationTarget* scope);
+    // Keeps room for the next task, when memory allows.
+    void keepRoom();
     Slots::iterator drop(Slots::iterator slot);
     const Slot* frontSlot() const;
     static void dispose(std::unique_ptr<Task> task, Parts parts);
 
     Slots slots_;
+    Slots::node_type room_;
     const OperationTarget* lastScope_ = nullptr;
     // The parts of the task being done, while it runs.
     Parts* parts_ = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/kel_alert_window.h"
 #include "platform/menus.h"
+#include "platform/out_of_memory_net.h"
 #include "platform/settings_file.h"
 #include "platform/system_clipboard.h"
 #include "platform/window.h"
@@ -57,16 +58,18 @@ void KelCommander::open() { eventHandler_ = std::make_unique<KelEventHandler>();
 void KelCommander::postDeferred(std::unique_ptr<foundation::Task> task)
 {
     auto held = std::make_shared<std::unique_ptr<foundation::Task>>(std::move(task));
-    QTimer::singleShot(0, timers_.get(), [this, held] { doCommand(std::move(*held)); });
+    QTimer::singleShot(0, timers_.get(),
+                       [this, held] { underOutOfMemoryNet([&] { return doCommand(std::move(*held)); }); });
 }
 
 void KelCommander::postPeriodic(std::unique_ptr<foundation::Task> task, std::chrono::milliseconds period)
 {
     std::shared_ptr<foundation::Task> periodic(std::move(task));
     auto* timer = new QTimer(timers_.get());
-    QObject::connect(timer, &QTimer::timeout, timer, [periodic] { (void)periodic->doIt(); });
+    const auto run = [periodic] { (void)underOutOfMemoryNet([&] { return periodic->doIt(); }); };
+    QObject::connect(timer, &QTimer::timeout, timer, run);
     timer->start(period);
-    QTimer::singleShot(0, timer, [periodic] { (void)periodic->doIt(); });
+    QTimer::singleShot(0, timer, run);
 }
 
 const foundation::OperationTarget* KelCommander::getFrontScope() const
@@ -130,6 +133,7 @@ int Application::initial()
 
 void Application::open()
 {
+    out_of_memory_net::prepare();
     active_ = true;
     commander_.open();
     foundation::setCommander(&commander_);
@@ -202,6 +206,15 @@ std::optional<foundation::MainWindowState> Application::getMainWindowState()
     const QSize size = main->getSize();
     return foundation::MainWindowState{main->widget()->isMaximized(), location.y(), location.x(), size.height(),
                                        size.width()};
+}
+
+bool QtApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (out_of_memory_net::asksAnew(*event))
+        out_of_memory_net::newRequest();
+    // An exception must not cross Qt's delivery of events: memory that runs out in handling one
+    // ends there.
+    return underOutOfMemoryNet([&] { return QApplication::notify(receiver, event); }, out_of_memory_net::Tell::Later);
 }
 
 } // namespace vellicor::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <chrono>
 #include <memory>
@@ -64,6 +65,14 @@ protected:
 // Post the two events to the current application's event handler; nothing without one.
 void postOpenDocument(std::string path);
 void postDroppedFiles(std::vector<std::string> paths);
+
+// The Qt application the program runs on: Qt's, with the last resort against memory that runs
+// out (see out_of_memory_net.h) under the delivery of every event.
+class QtApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};
 
 // The application object on a QApplication. The program's application derives from it, adds its
 // operations by name ("Open One Document", "New Document", "Quit", ...) and overrides the steps

@@ -13,6 +13,7 @@
 #include "foundation/kel_preferences.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
+#include "platform/out_of_memory_net.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 
@@ -155,6 +156,17 @@ std::string itemCalled(const QJsonObject& data)
     return "an item of the class " + quoted(fromQString(data.value("class").toString()));
 }
 
+// An operation sent by name, under the last resort against memory that runs out (see
+// out_of_memory_net.h). Sent from outside any event (a script of commands), it is a request of its
+// own.
+template <typename Send>
+bool sent(Send&& send)
+{
+    if (out_of_memory_net::depth() == 0)
+        out_of_memory_net::newRequest();
+    return underOutOfMemoryNet(std::forward<Send>(send));
+}
+
 } // namespace
 
 Behaviour Behaviour::fromJson(const QJsonObject& data, Receiver defaultReceiver, std::string_view where)
@@ -268,11 +280,13 @@ bool dispatch(const Behaviour& behaviour, const Sender& sender)
 {
     if (behaviour.isEmpty())
         return true;
-    foundation::OperationInputs inputs{behaviour.inputs, sender};
-    if (behaviour.receiver == Receiver::Target)
-        return performOnTarget(behaviour.operation, inputs);
-    foundation::OperationTarget* receiver = findReceiver(behaviour, sender);
-    return receiver ? receiver->perform(behaviour.operation, inputs) : true;
+    return sent([&] {
+        foundation::OperationInputs inputs{behaviour.inputs, sender};
+        if (behaviour.receiver == Receiver::Target)
+            return performOnTarget(behaviour.operation, inputs);
+        foundation::OperationTarget* receiver = findReceiver(behaviour, sender);
+        return receiver ? receiver->perform(behaviour.operation, inputs) : true;
+    });
 }
 
 bool sendToWindow(const Item& item, std::string_view operation)
@@ -283,7 +297,7 @@ bool sendToWindow(const Item& item, std::string_view operation)
     Sender sender;
     sender.window = window;
     sender.item = item;
-    return window->perform(operation, {{}, sender});
+    return sent([&] { return window->perform(operation, {{}, sender}); });
 }
 
 const Sender* senderOf(const foundation::OperationInputs& inputs) { return std::any_cast<Sender>(&inputs.sender); }

@@ -394,6 +394,9 @@ void Window::bringToFront()
     if (!open_)
         return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame_->parentWidget())) {
+        // A minimised window is shown again, as one that stands in front must be.
+        if (sub->isMinimized())
+            sub->showNormal();
         sub->mdiArea()->setActiveSubWindow(sub);
     } else {
         // A minimised window comes back as it was before, maximised or not.

@@ -1,5 +1,6 @@
 #include <functional>
 #include <gtest/gtest.h>
+#include <new>
 
 #include "foundation/commander.h"
 
@@ -178,6 +179,35 @@ TEST_F(CommanderTest, ATaskPostedWhileAnotherIsDoneIsPartOfIt)
     commander.undo();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"do Change Display", "dispose Change Display", "do Paste Value",
                                                    "do Change Margin", "undo Change Margin", "redo Change Margin"}));
+}
+
+// Memory that runs out inside a task's work, or inside its undo, leaves the task to the caller's
+// last resort, and the commander ready for the next command: a task posted then is held on its own.
+// An undo that ran out may have taken part of its step, which is then no longer offered.
+TEST_F(CommanderTest, ATaskThatRunsOutOfMemoryLeavesTheCommanderReady)
+{
+    auto outer = std::make_unique<LoggingTask>(log, "Paste Value", true);
+    outer->during = [&] {
+        postTask(std::make_unique<LoggingTask>(log, "Change Margin", true));
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(postTask(std::move(outer)), std::bad_alloc);
+    ASSERT_TRUE(postTask(std::make_unique<LoggingTask>(log, "Cut", true)));
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Cut");
+
+    struct RunningOut : LoggingTask {
+        using LoggingTask::LoggingTask;
+        bool undo() override { throw std::bad_alloc(); }
+    };
+    ASSERT_TRUE(postTask(std::make_unique<RunningOut>(log, "Remove", true)));
+    EXPECT_THROW(commander.undo(), std::bad_alloc);
+    EXPECT_FALSE(commander.isUndoing());
+    EXPECT_FALSE(commander.canUndo());
+    ASSERT_TRUE(postTask(std::make_unique<LoggingTask>(log, "Paste", true)));
+    EXPECT_TRUE(commander.undo());
+    EXPECT_EQ(commander.undoItemTitle(), "Redo Paste");
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"do Paste Value", "do Change Margin", "do Cut", "dispose Cut",
+                                                   "do Remove", "dispose Remove", "do Paste", "undo Paste"}));
 }
 
 } // namespace

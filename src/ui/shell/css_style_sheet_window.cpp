@@ -482,9 +482,8 @@ std::string CssStyleSheetWindow::pageCommandForLine(std::string_view line)
 void CssStyleSheetWindow::selectLine(int line)
 {
     // The commands that select a line set up the fields themselves next.
-    ++settingList_;
+    const SettingList setting(*this);
     findWindowItem("The Selectors").setSelectList({line});
-    --settingList_;
 }
 
 void CssStyleSheetWindow::selectionChanged()
@@ -502,9 +501,10 @@ void CssStyleSheetWindow::selectionChanged()
     // The declaration first: taking a selector fills the list again.
     if (!commit("Statement Value") || !commit("Statement Name")) {
         // What the user typed stays with the statement it was typed for, to be mended there.
-        ++settingList_;
-        findWindowItem("The Selectors").setSelectList({shown});
-        --settingList_;
+        {
+            const SettingList setting(*this);
+            findWindowItem("The Selectors").setSelectList({shown});
+        }
         setTarget(findWindowItem(refused_ ? refused_->field : "Statement Name"));
         return;
     }
@@ -560,11 +560,12 @@ bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
         return commitStatementText(row, text, left);
     if (text && document_->changeStatementSelector(row, *text)) {
         // The lines are filled again, so that a nested statement's line keeps its indentation.
-        ++settingList_;
-        document_->initialiseWindow();
-        if (row == getSelectedStatement())
-            findWindowItem("The Selectors").setSelectList({row});
-        --settingList_;
+        {
+            const SettingList setting(*this);
+            document_->initialiseWindow();
+            if (row == getSelectedStatement())
+                findWindowItem("The Selectors").setSelectList({row});
+        }
         shownRow_ = row;
         item.setValue(document_->getStatementName(row));
         return true;
@@ -818,11 +819,12 @@ void CssStyleSheetWindow::setStatementLines(document::StatementLines lines)
     platform::Item list = findWindowItem("The Selectors");
     std::vector<int> selection = list.getSelectList();
     std::erase_if(selection, [&](int line) { return line > lines.count(); });
-    ++settingList_;
-    if (auto* statements = dynamic_cast<CssDragScrollList*>(list.widget()))
-        statements->setStatementLines(std::move(lines));
-    list.setSelectList(selection);
-    --settingList_;
+    {
+        const SettingList setting(*this);
+        if (auto* statements = dynamic_cast<CssDragScrollList*>(list.widget()))
+            statements->setStatementLines(std::move(lines));
+        list.setSelectList(selection);
+    }
     if (settingList_ == 0)
         followList();
 }
@@ -974,9 +976,10 @@ std::vector<int> CssStyleSheetWindow::getSelectedStatements() const
 
 void CssStyleSheetWindow::setSelectedStatements(const std::vector<int>& rows)
 {
-    ++settingList_;
-    findWindowItem("The Selectors").setSelectList(rows);
-    --settingList_;
+    {
+        const SettingList setting(*this);
+        findWindowItem("The Selectors").setSelectList(rows);
+    }
     if (settingList_ == 0)
         followList();
 }

@@ -170,8 +170,16 @@ private:
         bool wasDirty = false;
     };
     std::optional<Typing> typing_;
-    // While the window itself sets the list's lines or selection.
+    // While the window itself sets the list's lines or selection; however that ends, memory that
+    // runs out in it included, the list is the user's again after it.
     int settingList_ = 0;
+    struct SettingList {
+        explicit SettingList(CssStyleSheetWindow& window) : window_(window) { ++window_.settingList_; }
+        ~SettingList() { --window_.settingList_; }
+        SettingList(const SettingList&) = delete;
+        SettingList& operator=(const SettingList&) = delete;
+        CssStyleSheetWindow& window_;
+    };
     // The item with the focus before a click gave it to the statement list, and the last item of
     // the window that had it.
     QPointer<QWidget> focusBeforeList_;

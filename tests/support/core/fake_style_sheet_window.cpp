@@ -3,6 +3,7 @@
 #include <new>
 
 #include "document/css_style_sheet.h"
+#include "model/statements/statement_parser.h"
 
 namespace vellicor::test {
 
@@ -46,6 +47,26 @@ std::shared_ptr<document::StyleSheetWindowPort> FakeStyleSheetWindows::makeStyle
 {
     made.push_back(std::make_shared<FakeStyleSheetWindow>());
     return made.back();
+}
+
+std::unique_ptr<document::CssStyleSheet> sheetInFakeWindow(FakeStyleSheetWindows& windows, std::string_view text,
+                                                           std::vector<int> rows)
+{
+    auto sheet = std::make_unique<document::CssStyleSheet>();
+    sheet->newStyleSheet();
+    sheet->setMainStatements(statements::extractStatements(text));
+    sheet->initialiseWindow();
+    windows.made.back()->selection = std::move(rows);
+    sheet->makeClean();
+    return sheet;
+}
+
+std::string shownState(const document::CssStyleSheet& sheet)
+{
+    std::string seen = sheet.getValue() + (sheet.isDirty() ? "\n(changed)" : "\n(clean)");
+    for (const std::string& line : static_cast<const FakeStyleSheetWindow&>(*sheet.getWindow()).lines)
+        seen += "\n|" + line;
+    return seen;
 }
 
 } // namespace vellicor::test

@@ -7,6 +7,10 @@
 
 #include "document/style_sheet_window_port.h"
 
+namespace vellicor::document {
+class CssStyleSheet;
+}
+
 namespace vellicor::test {
 
 // The window of a style-sheet document without a display: it remembers what it was told, as the
@@ -68,5 +72,12 @@ public:
 
     std::vector<std::shared_ptr<FakeStyleSheetWindow>> made;
 };
+
+// A new style sheet of the statements of `text`, clean, in a window that `windows` makes, with the
+// rows selected.
+std::unique_ptr<document::CssStyleSheet> sheetInFakeWindow(FakeStyleSheetWindows& windows, std::string_view text,
+                                                           std::vector<int> rows);
+// What the user sees of the sheet: its text, whether it is changed and the lines of its list.
+std::string shownState(const document::CssStyleSheet& sheet);
 
 } // namespace vellicor::test

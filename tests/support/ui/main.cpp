@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "platform/application.h"
 #include "platform/modal_answers.h"
 #include "support/ui/ui_support.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     if (!mkdtemp(configuration))
         return 1;
     qputenv("XDG_CONFIG_HOME", configuration);
-    QApplication application(argc, argv);
+    vellicor::platform::QtApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     vellicor::platform::modal_answers::setEnabled(true);
     vellicor::test::loadFixturePrototypes();

@@ -156,7 +156,8 @@ TEST_F(ShellTest, QuitStopsAtTheFirstCancelledSaveQuestion)
 }
 
 // Quitting, closing every window and closing the main window ask about each changed sheet in
-// turn, each with its window in front, where the user sees which sheet the answer is for.
+// turn, each with its window in front, where the user sees which sheet the answer is for: one
+// that was minimised is restored, one behind a sheet that fills the area comes over it.
 TEST_F(ShellTest, EachSaveQuestionInTurnIsAskedWithItsSheetInFront)
 {
     const std::vector<std::pair<std::string, std::function<void()>>> ways{
@@ -164,44 +165,69 @@ TEST_F(ShellTest, EachSaveQuestionInTurnIsAskedWithItsSheetInFront)
         {"Windows > Close All", [this] { choose("Close All"); }},
         {"the main window's close box", [this] { application->getMainWindow()->widget()->close(); }},
     };
-    for (const auto& [way, closeAll] : ways) {
-        SCOPED_TRACE(way);
-        const std::string first = writeFile("first.css", "a { color: blue }");
-        const std::string second = writeFile("second.css", "b { color: red }");
-        start(first);
-        application->openOneDocument(second);
-        QWidget* main = application->getMainWindow()->widget();
-        main->activateWindow();
-        ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
-        choose("Tile Vertical");
-        for (document::CssStyleSheet* sheet : application->getAllStyleSheets())
-            pickTarget(*dynamic_cast<CssStyleSheetWindow*>(sheet->getWindow().get()), 1);
-        ASSERT_EQ(frontStyleSheetWindow()->getTitle(), "second.css");
+    const std::vector<std::pair<std::string, std::string>> sheets{
+        {"first.css", "a { color: blue }"}, {"second.css", "b { color: red }"}, {"third.css", "c { color: red }"}};
+    for (const auto& [way, closeAll] : ways)
+        for (const bool filling : {false, true}) {
+            SCOPED_TRACE(way + (filling ? ", the second sheet filling the area" : ""));
+            std::vector<std::string> paths;
+            for (const auto& [name, text] : sheets)
+                paths.push_back(writeFile(name, text));
+            start(paths[0]);
+            application->openOneDocument(paths[1]);
+            application->openOneDocument(paths[2]);
+            QWidget* main = application->getMainWindow()->widget();
+            main->activateWindow();
+            ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+            choose("Tile Vertical");
+            std::vector<CssStyleSheetWindow*> windows;
+            for (document::CssStyleSheet* sheet : application->getAllStyleSheets()) {
+                windows.push_back(dynamic_cast<CssStyleSheetWindow*>(sheet->getWindow().get()));
+                pickTarget(*windows.back(), 1);
+            }
+            ASSERT_EQ(windows.size(), 3U);
+            const auto subWindow = [](CssStyleSheetWindow* window) {
+                return qobject_cast<QMdiSubWindow*>(window->widget()->parentWidget());
+            };
+            // The first is minimised; the second is in front, filling the area or not.
+            subWindow(windows[0])->showMinimized();
+            if (filling)
+                subWindow(windows[1])->showMaximized();
+            windows[1]->bringToFront();
+            ASSERT_TRUE(subWindow(windows[0])->isMinimized());
+            ASSERT_EQ(frontStyleSheetWindow()->getTitle(), "second.css");
 
-        QMdiArea* area = application->getMainWindow()->getDocumentArea();
-        std::vector<std::string> asked; // the sheet in front at each question
-        for (const std::string button : {"Yes", "No"}) {
-            platform::modal_answers::expect([&, button](QWidget& shown) {
-                platform::Window* question = platform::windowOf(&shown);
-                ASSERT_TRUE(question);
-                EXPECT_EQ(question->getTitle(), "Save?");
-                // The question is the front window now; the sheet stands in front of the others.
-                auto* front = dynamic_cast<CssStyleSheetWindow*>(platform::getDesktop().findFrontWindow(
-                    [](platform::Window& window) { return dynamic_cast<CssStyleSheetWindow*>(&window) != nullptr; }));
-                if (front && area->activeSubWindow() == front->widget()->parentWidget())
-                    asked.push_back(front->getTitle());
-                question->findWindowItem(button).click();
-            });
+            QMdiArea* area = application->getMainWindow()->getDocumentArea();
+            std::vector<std::string> asked; // the sheet shown in front at each question
+            for (const std::string button : {"Yes", "No", "Yes"}) {
+                platform::modal_answers::expect([&, button](QWidget& shown) {
+                    platform::Window* question = platform::windowOf(&shown);
+                    ASSERT_TRUE(question);
+                    EXPECT_EQ(question->getTitle(), "Save?");
+                    QMdiSubWindow* active = area->activeSubWindow();
+                    ASSERT_TRUE(active);
+                    EXPECT_FALSE(active->isMinimized());
+                    EXPECT_TRUE(active->isVisible());
+                    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), active);
+                    asked.push_back(platform::windowOf(active->widget())->getTitle());
+                    question->findWindowItem(button).click();
+                });
+            }
+            closeAll();
+            EXPECT_EQ(asked, (std::vector<std::string>{"first.css", "second.css", "third.css"}));
+            EXPECT_TRUE(windowTitles().empty());
+            // The sheets answered "Yes" for are saved, the one answered "No" for is as it was.
+            for (std::size_t i = 0; i < sheets.size(); ++i) {
+                QFile file(QString::fromStdString(paths[i]));
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                const QByteArray text = file.readAll();
+                if (i == 1)
+                    EXPECT_EQ(text, QByteArray::fromStdString(sheets[i].second));
+                else
+                    EXPECT_TRUE(text.startsWith("/* Created using Vellicor from Tindermoor CSS2")) << sheets[i].first;
+            }
+            closeApplication();
         }
-        closeAll();
-        EXPECT_EQ(asked, (std::vector<std::string>{"first.css", "second.css"}));
-        EXPECT_TRUE(windowTitles().empty());
-        QFile saved(QString::fromStdString(first)), kept(QString::fromStdString(second));
-        ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(saved.readAll().startsWith("/* Created using Vellicor from Tindermoor CSS2"));
-        EXPECT_EQ(kept.readAll(), "b { color: red }");
-        closeApplication();
-    }
 }
 
 TEST_F(ShellTest, AModalWindowEnablesNoApplicationItem)

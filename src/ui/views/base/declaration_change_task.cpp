@@ -1,9 +1,12 @@
 #include "ui/views/base/declaration_change_task.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "document/css_style_sheet_1_2.h"
+#include "foundation/alerts.h"
+#include "foundation/message_catalogue.h"
 #include "model/statements/css_rule_set.h"
 
 namespace vellicor::views {
@@ -22,6 +25,14 @@ void StatementContent::putInto(statements::CssStatement& statement) const
         statement.changeProperties(text_);
     else if (auto* rule = dynamic_cast<statements::CssRuleSet*>(&statement))
         rule->setDeclaration(*declaration_);
+}
+
+void StatementContent::moveInto(statements::CssStatement& statement)
+{
+    if (auto* rule = dynamic_cast<statements::CssRuleSet*>(&statement); rule && declaration_)
+        rule->setDeclaration(std::move(*declaration_));
+    else
+        putInto(statement);
 }
 
 bool StatementContent::isHeldBy(const statements::CssStatement& statement) const
@@ -66,17 +77,41 @@ bool DeclarationChangeTask::canUndoNow() const
            after_.isHeldBy(*statement_);
 }
 
-bool DeclarationChangeTask::undo()
+void DeclarationChangeTask::putBack(bool wasDirty)
 {
-    if (!canUndoNow())
-        return false;
-    before_.putInto(*statement_);
-    std::swap(before_, after_);
-    // What is typed after an undo or a redo is a value of its own, taken back alone.
-    typedInto_ = nullptr;
-    document_->makeDirty();
+    before_.moveInto(*statement_);
+    document_->setDirty(wasDirty);
     document_->updateWindow();
     document_->updateEditors();
+}
+
+bool DeclarationChangeTask::undo()
+{
+    const bool wasDirty = document_->isDirty();
+    bool put = false;
+    try {
+        if (!canUndoNow())
+            return false;
+        before_.putInto(*statement_);
+        put = true;
+        document_->makeDirty();
+        document_->updateWindow();
+        document_->updateEditors();
+    } catch (const std::bad_alloc&) {
+        // The statement holds again what it held, and the window shows it so.
+        if (put)
+            after_.putInto(*statement_);
+        document_->setDirty(wasDirty);
+        document_->updateWindow();
+        document_->updateEditors();
+        foundation::showError(
+            foundation::getMessage(undone_ ? "Can't Redo (Not Enough Memory)" : "Can't Undo (Not Enough Memory)"));
+        return false;
+    }
+    std::swap(before_, after_);
+    undone_ = !undone_;
+    // What is typed after an undo or a redo is a value of its own, taken back alone.
+    typedInto_ = nullptr;
     return true;
 }
 
@@ -128,24 +163,31 @@ void record(document::CssStyleSheet12* document, statements::StatementPtr statem
         return;
     }
     Recording recorded{std::move(name), named};
-    {
-        struct Scope {
-            explicit Scope(Recording& step) { recording = &step; }
-            ~Scope() { recording = nullptr; }
-        } scope(recorded);
-        change();
-    }
-    step->takeAfter();
-    if (!step->changedSomething())
-        return;
-    step->setName(std::move(recorded.name));
-    const foundation::OperationTarget* scope = step->getScope();
-    auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(scope));
-    if (held && held->isTypingOn(*step)) {
-        held->takeTyping(*step);
-        return;
+    const bool wasDirty = document->isDirty();
+    try {
+        {
+            struct Scope {
+                explicit Scope(Recording& step) { recording = &step; }
+                ~Scope() { recording = nullptr; }
+            } scope(recorded);
+            change();
+        }
+        step->takeAfter();
+        if (!step->changedSomething())
+            return;
+        step->setName(std::move(recorded.name));
+        auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(step->getScope()));
+        if (held && held->isTypingOn(*step)) {
+            held->takeTyping(*step);
+            return;
+        }
+    } catch (const std::bad_alloc&) {
+        // No change is left half made, or made without its step: whoever sent it says why.
+        step->putBack(wasDirty);
+        throw;
     }
     // Made within a task of the commander (a paste into a field), the step is part of that task.
+    // The commander holds it without asking for memory once the change is made.
     foundation::postTask(std::move(step));
 }
 

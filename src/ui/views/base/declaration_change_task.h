@@ -26,6 +26,8 @@ public:
 
     // Gives the statement what it held; the object stays the one its sheet lists.
     void putInto(statements::CssStatement& statement) const;
+    // The same, giving a rule's declaration away without copying it.
+    void moveInto(statements::CssStatement& statement);
     bool isHeldBy(const statements::CssStatement& statement) const;
     bool operator==(const StatementContent& other) const;
 
@@ -49,8 +51,14 @@ public:
     void takeAfter();
     bool changedSomething() const;
 
+    // Puts the statement back as the task took it, the document as clean as `wasDirty` says and
+    // the window showing it so: the change ran out of memory before it could be a step.
+    void putBack(bool wasDirty);
+
     // The change is made before the task is posted.
     bool doIt() override { return true; }
+    // An undo or redo that runs out of memory puts the statement back as it stood, says why, and
+    // is offered again.
     bool undo() override;
     bool redo() override { return undo(); }
     bool isAbout(const void* subject) const override;
@@ -76,6 +84,8 @@ private:
     const void* typedInto_;
     StatementContent before_;
     StatementContent after_;
+    // Whether the last step taken was an undo: the next is a redo.
+    bool undone_ = false;
 };
 
 // The document's current statement when it is a rule set, whose properties the pages edit; null
