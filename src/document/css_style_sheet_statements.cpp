@@ -99,6 +99,23 @@ bool sameKind(const statements::CssStatement& a, const statements::CssStatement&
     return ruleA || ruleB ? ruleA && ruleB : typeid(a) == typeid(b);
 }
 
+// Whether a browser reading the statement's print finds every "(", "[" and "{" in it closed by the
+// print's end. Cutting a sheet into statements matches only braces, where a browser matches the
+// three kinds alike: a "(" or "[" left open, or a url( whose quoted argument runs on, holds the
+// "}" after it, and the statements after it to the end of the sheet, or of the @media rule's
+// block, are taken into it.
+bool closesItsBrackets(std::string_view print)
+{
+    static constexpr std::string_view openers = "([{";
+    for (std::size_t at = syntax::findOutsideOpaque(print, 0, openers); at != std::string_view::npos;) {
+        const syntax::Extent group = syntax::groupExtent(print, at);
+        if (!group.closed)
+            return false;
+        at = syntax::findOutsideOpaque(print, group.end, openers);
+    }
+    return true;
+}
+
 // Whether a file that holds the statement, printed as saving prints it, with another statement
 // after it (inside an @media rule when it is `nested` in one) reads back as the statement, of the
 // same kind and printing the same, and the other one whole. The file is folded whole, as opening
@@ -109,7 +126,10 @@ bool readsBackAlone(const statements::CssStatement& statement, bool nested)
     static constexpr std::string_view next = "Z {color: red}";
     const std::string& lineEnd = foundation::getReturnCharacter();
     std::string file = nested ? "@media print{" + lineEnd : std::string();
+    const std::size_t printed = file.size();
     statement.appendValue(file);
+    if (!closesItsBrackets(std::string_view(file).substr(printed)))
+        return false;
     file += foundation::getStatementSeparator();
     file += next;
     if (nested)
@@ -132,7 +152,7 @@ bool readsBackAlone(const statements::CssStatement& statement, bool nested)
 
 // Why the change would be refused, tried on a copy of the statement: what the file would hold
 // must read back as this one statement, and leave the statement after it whole (an open comment,
-// string or block, or a "}" that closes the @media rule holding it, would take it in). `refusal`
+// string, bracket or block, or a "}" that closes the @media rule holding it, would take it in). `refusal`
 // is asked first with the changed copy. Nullptr when the statement can take it.
 template <typename Change, typename Refusal>
 const char* refuseChange(const statements::CssStatement& statement, bool nested, Change& change, Refusal& refusal)

@@ -1761,6 +1761,19 @@ TEST_F(StyleSheetDocument, AnEditThatWouldTakeInTheStatementsAfterItIsRefusedOnE
         {import, "@import url(a.css); }", false, false, true},
         {import, "@import url(b.css);", false, true, true},
         {fontFace, "{font-family: \"X\"} }", false, false, true},
+        // A browser matches "(" and "[" as it matches braces: one left open, or a url( whose quoted
+        // argument runs on, takes in the "}" after it and every statement to the end of the sheet.
+        {"h1 {color: red}", "{width: calc(50% - 1em}", false, false},
+        {"h1 {color: red}", "{background: url(\"a.png)}", false, false},
+        {"h1 {color: red}", "{background: url(\"a.png\") rgb(1, 2, 3)}", false, true},
+        {"h1 {color: red}", "a[title", true, false},
+        {"h1 {color: red}", "a:not([title])", true, true},
+        {"h1 {color: red}", "li:nth-child(2", true, false, true},
+        {"h1 {color: red}", "{[color: red}", false, false, true},
+        {"@page {margin: 1in}", "{margin: (1in}", false, false},
+        {"@page {margin: 1in}", "a(", true, false},
+        {fontFace, "{font-family: \"X\"; src: local(Y}", false, false},
+        {fontFace, "{font-family: (X}", false, false, true},
     };
     const auto listed = [](const CssStyleSheet& document) {
         std::vector<std::string> texts;

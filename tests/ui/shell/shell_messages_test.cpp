@@ -41,10 +41,11 @@ TEST_F(ShellTest, ASelectorEditThatWouldNotReadBackSaysWhyInFull)
     QTest::keyClicks(field, "a { b");
     window->setTarget(window->findWindowItem("The Selectors"));
     ASSERT_TRUE(test::spinUntil([&] { return !shown.empty(); }, 2000));
-    EXPECT_EQ(shown.front(), "Vellicor can't take this text for the statement: the style sheet would read back "
-                             "otherwise than it shows. Close every comment, string and brace the text opens, and "
-                             "leave \"{\", \"}\" and \";\" out of a selector. The statement keeps what it held "
-                             "before this edit.");
+    EXPECT_EQ(shown.front(),
+              "Vellicor can't take this text for the statement: the style sheet would read back "
+              "otherwise than it shows. Close every comment, string, bracket and brace the text opens, and "
+              "leave \"{\", \"}\" and \";\" out of a selector. The statement keeps what it held "
+              "before this edit.");
 }
 
 } // namespace

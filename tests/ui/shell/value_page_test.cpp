@@ -110,6 +110,9 @@ TEST_F(ValuePage, ATextRefusedWhenTheFieldIsLeftLeavesAStatementAsItWas)
         {"@import url(base.css);", "url(a.css) {"},
         {"@font-face {font-family: Dingbats; src: url(ding.ttf)}", "{ font-family: \"X\"; /* open"},
         {"@font-face {font-family: Dingbats; src: url(ding.ttf)}", "{ font-family: \"X\" {"},
+        // A "(" left open takes in the "}" after it, as a brace does.
+        {"h1 {color: red}", "{width: calc(50% - 1em}"},
+        {"@page {margin: 1in}", "{margin: 1in; size: (}"},
     };
     for (const auto& [statement, keys] : cases) {
         SCOPED_TRACE(std::string(statement) + " typed over with " + keys);
@@ -120,9 +123,11 @@ TEST_F(ValuePage, ATextRefusedWhenTheFieldIsLeftLeavesAStatementAsItWas)
         std::string alert;
         answerAlert(alert);
         clickLine(2);
-        EXPECT_EQ(alert, "Vellicor can't take this text for the statement: the style sheet would read back otherwise "
-                         "than it shows. Close every comment, string and brace the text opens, and leave \"{\", \"}\" "
-                         "and \";\" out of a selector. The statement keeps what it held before this edit.");
+        EXPECT_EQ(
+            alert,
+            "Vellicor can't take this text for the statement: the style sheet would read back otherwise "
+            "than it shows. Close every comment, string, bracket and brace the text opens, and leave \"{\", \"}\" "
+            "and \";\" out of a selector. The statement keeps what it held before this edit.");
         EXPECT_EQ(field().toPlainText(), keys);
         EXPECT_EQ(saved(), original);
         closeApplication();
