@@ -135,14 +135,23 @@ bool writeIntoChosenFile(std::string_view messageKey, Make make)
     return true;
 }
 
-// Saving prints the whole text, then its copy in the file's line ends and encoding: twice the text
-// read at the least. Counted at the lower end, as reading is, so that no save is refused that
-// fits; one that takes more runs out of memory as it prints, which refuses it as well.
-bool roomToSave(std::size_t bytesRead)
+// Whether `copies` texts of the style sheet's size, as `bytesRead` gives it, fit in the memory left.
+// Printing gives about as many bytes as were read: counted at the lower end, as reading is, so that
+// nothing is refused that fits; what takes more runs out of memory as it prints, which refuses it
+// as well.
+bool roomToPrint(std::size_t bytesRead, std::size_t copies)
 {
     const std::optional<std::size_t> reach = foundation::memoryWithinReach();
-    return !reach || 2 * bytesRead <= *reach;
+    return !reach || copies * bytesRead <= *reach;
 }
+
+// Saving prints the whole text, then its copy in the file's line ends and encoding.
+constexpr std::size_t kCopiesToSave = 2;
+// A preview of the whole sheet prints it, keeps a copy to tell whether the next live preview shows
+// anything new, and writes a copy with its addresses made absolute for the browsers.
+constexpr std::size_t kCopiesToPreview = 3;
+// The text palette is given the printed text and keeps a copy of it.
+constexpr std::size_t kCopiesToShow = 2;
 
 } // namespace
 
@@ -415,7 +424,7 @@ bool CssStyleSheet12::save()
     foundation::clearErrorHandler();
     // The whole text is printed before the file is touched: a save that runs out of memory as it
     // prints writes nothing, and the document stays changed.
-    bool outOfMemory = !roomToSave(getTextualRepresentation().size());
+    bool outOfMemory = !roomToPrint(getTextualRepresentation().size(), kCopiesToSave);
     bool written = false;
     if (!outOfMemory) {
         try {
@@ -650,6 +659,25 @@ bool CssStyleSheet12::preview(bool onlyWhenChanged)
 {
     const auto settings = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
     const int mode = settings ? settings->getPreviewMode() : 1;
+    try {
+        if (const std::optional<bool> shown = previewIfItFits(onlyWhenChanged, mode, settings.get()))
+            return *shown;
+    } catch (const std::bad_alloc&) {
+        // What the preview made went as it unwound; the user is told below.
+    }
+    // A preview that runs out of memory has shown nothing: it starts no browser, and the next live
+    // preview is no repetition of it.
+    lastPreview_.clear();
+    foundation::setLastError("Not Enough Memory to Preview");
+    foundation::showError(
+        foundation::substitute(foundation::getMessage(mode == 3 ? "Can't Preview Document" : "Can't Preview Fragment"),
+                               {foundation::getLastError()}));
+    return false;
+}
+
+std::optional<bool> CssStyleSheet12::previewIfItFits(bool onlyWhenChanged, int mode,
+                                                     const foundation::CssPreferences* settings)
+{
     std::vector<std::string> shown{std::to_string(mode)};
     if (settings) {
         const std::vector<std::string>& browsers = settings->getCurrentPreviewBrowserNames();
@@ -665,7 +693,10 @@ bool CssStyleSheet12::preview(bool onlyWhenChanged)
         lastPreview_ = shown;
         return true;
     };
+    const auto wholeSheetFits = [this] { return roomToPrint(getTextualRepresentation().size(), kCopiesToPreview); };
     if (mode == 3) {
+        if (!wholeSheetFits())
+            return std::nullopt;
         shown.push_back(getValue());
         return !changed() || document::previewInBrowser(*this);
     }
@@ -676,6 +707,8 @@ bool CssStyleSheet12::preview(bool onlyWhenChanged)
     }
     if (!dynamic_cast<const statements::CssRuleSet*>(statement.get()))
         return true;
+    if (mode == 1 && !wholeSheetFits())
+        return std::nullopt;
     const std::string css = mode == 1 ? getValue() : statement->getValue();
     shown.insert(shown.end(), {statement->getName(), getName(), css});
     if (!changed())
@@ -701,10 +734,24 @@ void CssStyleSheet12::showTextPalette()
     Palettes* palettes = getPalettes();
     if (!palettes)
         return;
-    if (palettes->isPaletteOpen(textPaletteName))
+    if (palettes->isPaletteOpen(textPaletteName)) {
         palettes->closePalette(textPaletteName);
-    else
-        palettes->openTextPalette(getName(), getValue());
+        return;
+    }
+    const std::optional<std::string> text = getTextIfItFits();
+    if (!text || !palettes->openTextPalette(getName(), *text))
+        foundation::showError(foundation::getMessage("Can't Show Text (Not Enough Memory)"));
+}
+
+std::optional<std::string> CssStyleSheet12::getTextIfItFits() const
+{
+    if (!roomToPrint(getTextualRepresentation().size(), kCopiesToShow))
+        return std::nullopt;
+    try {
+        return getValue();
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 void CssStyleSheet12::updateTextVersion() const
@@ -726,7 +773,7 @@ void CssStyleSheet12::showTextVersion() const
     // A sheet's text is made only while a palette shows it, and not again while it shows it as it
     // stands.
     if (Palettes* palettes = getPalettes(); palettes && palettes->isPaletteOpen(textPaletteName))
-        palettes->showTextPaletteVersion(getName(), textVersion_, [this] { return getValue(); });
+        palettes->showTextPaletteVersion(getName(), textVersion_, [this] { return getTextIfItFits(); });
 }
 
 void CssStyleSheet12::explainProperty(std::string_view key) const

@@ -16,13 +16,17 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "document/palette_port.h"
 #include "foundation/commander.h"
+#include "foundation/css_preferences.h"
+#include "foundation/kel_preferences.h"
 #include "foundation/memory_within_reach.h"
 #include "platform/desktop.h"
 #include "platform/item.h"
 #include "platform/window.h"
 #include "support/core/limited_memory.h"
 #include "support/ui/ui_support.h"
+#include "ui/palettes/palettes.h"
 #include "ui/shell/css_main_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
@@ -98,6 +102,15 @@ protected:
     {
         for (const char* how : {"estimate", "allocation"})
             EXPECT_EQ(runInLimitedProcess(run, how), seen) << run << ", " << how;
+    }
+
+    // Some 32 MB of rules, each a long value on a line of its own.
+    static std::string longRules()
+    {
+        std::string rules;
+        for (int i = 0; i < 4096; ++i)
+            rules += "p {x: " + std::string(8000, 'a') + "}\n";
+        return rules;
     }
 
     static std::string expected()
@@ -409,6 +422,54 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedPasteItem)
     saveOther();
 }
 
+// Previews the first rule of a sheet whose whole text the memory left would not hold, with a
+// browser set up, on demand and then live as another rule is selected; asks for the sheet's text
+// in the text palette; then opens the palette on the small sheet and brings the large one to the
+// front.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedPreview)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    const std::string browser = fileOfTheTest("browser");
+    qputenv("VELLICOR_FAKE_BROWSER_LOG", QByteArray::fromStdString(fileOfTheTest("launches")));
+    const auto settings = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+    settings->setPreviewBrowsers(foundation::recordsAt<foundation::CssWindowsProcess>({browser}));
+    settings->setCurrentPreviewBrowsers({browser});
+    application->setUpPreviewMenu();
+    auto* small = openWithListInFront(this->small());
+    ASSERT_TRUE(small);
+    auto* window = openWithListInFront(fileOfTheTest("long.css"));
+    ASSERT_TRUE(window);
+    window->findWindowItem("The Selectors").setSelectList({1});
+
+    limitAddressSpace(24);
+    std::string previewing;
+    answerAlert(previewing);
+    choose("Preview Now");
+    std::string showing;
+    answerAlert(showing);
+    choose("Show Text Palette");
+    settings->setLivePreview(true);
+    std::string live;
+    answerAlert(live);
+    window->findWindowItem("The Selectors").setSelectList({2});
+    report << "alert: " << previewing << "\nalert: " << showing << "\nalert: " << live
+           << "\npalette: " << (palettes::findPalette(document::textPaletteName) != nullptr)
+           << item("Show Text Palette").action()->isChecked() << "\n";
+    settings->setLivePreview(false);
+
+    small->bringToFront();
+    choose("Show Text Palette");
+    platform::Window* palette = palettes::findPalette(document::textPaletteName);
+    ASSERT_TRUE(palette);
+    report << palette->getTitle() << "\n";
+    window->bringToFront();
+    ASSERT_TRUE(test::spinUntil([&] { return palette->getTitle() == "long.css"; }));
+    report << palette->getTitle() << ": " << palette->findWindowItem("Text").getValue() << "\nbrowsers started: "
+           << std::distance(std::filesystem::directory_iterator(fileOfTheTest("launches")), {}) << "\n";
+    saveOther();
+}
+
 TEST_F(OpeningMemoryTest, ASheetThatWouldNotFitIsRefusedAndTheOtherWindowsStay)
 {
     EXPECT_EQ(runInLimitedProcess("LimitedProcess", "estimate"), expected());
@@ -449,10 +510,7 @@ TEST_F(OpeningMemoryTest, APasteOrRevertThatWouldNotFitIsRefusedAndTheSheetStays
 // nothing and leaves the sheet changed; with room for the text the sheet saves.
 TEST_F(OpeningMemoryTest, ASaveThatWouldNotFitIsRefusedAndTheSheetStaysChanged)
 {
-    std::string rules;
-    for (int i = 0; i < 4096; ++i)
-        rules += "p {x: " + std::string(8000, 'a') + "}\n";
-    writeFile("long.css", rules);
+    writeFile("long.css", longRules());
     expectSeenEitherWay("LimitedSave",
                         "alert: Vellicor can't save the selected style sheet because there is not enough memory to "
                         "save it (close other windows or programs and try again).\n"
@@ -479,6 +537,31 @@ TEST_F(OpeningMemoryTest, ADuplicateOrCopyThatWouldNotFitIsRefusedAndTheSheetSta
                         "alert: Vellicor can't copy because there is not enough memory for the copied statements "
                         "(close other windows or programs and try again).\n"
                         "rows: 49999, Undo Remove Statement: 50000, pasted: 50001\n"
+                        "saved: \n\np\n{color: red}\n");
+}
+
+// A preview or a text palette of a sheet whose text would not fit in the memory left, or runs out
+// of it as it is printed, is refused: on demand and live the user is told and no browser starts;
+// the palette does not open, or, open already, says that the text is too large to show.
+TEST_F(OpeningMemoryTest, APreviewOrTextPaletteThatWouldNotFitIsRefused)
+{
+    writeFile("long.css", longRules());
+    const std::filesystem::path browser = folder.filePath("browser").toStdString();
+    std::filesystem::copy_file(VELLICOR_FAKE_BROWSER, browser);
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    std::filesystem::create_directory(folder.filePath("launches").toStdString());
+    expectSeenEitherWay("LimitedPreview",
+                        "alert: Vellicor can't preview the selected statement because there is not enough memory to "
+                        "write the style sheet for the browsers (close other windows or programs and try again).\n"
+                        "alert: Vellicor can't show the style sheet's text because there is not enough memory for it "
+                        "(close other windows or programs and try again).\n"
+                        "alert: Vellicor can't preview the selected statement because there is not enough memory to "
+                        "write the style sheet for the browsers (close other windows or programs and try again).\n"
+                        "palette: 00\n"
+                        "small.css\n"
+                        "long.css: This style sheet's text is too large to show here in the memory left. Close other "
+                        "windows or programs, then select a statement again.\n"
+                        "browsers started: 0\n"
                         "saved: \n\np\n{color: red}\n");
 }
 
