@@ -113,6 +113,15 @@ protected:
         return rules;
     }
 
+    // A short rule, then one whose font-family list is some 16 MB long.
+    static std::string familyRules()
+    {
+        std::string family = "h1 {color: red}\n\np {text-align: center; font-family: F0";
+        for (int i = 1; family.size() < 16'000'000; ++i)
+            family += ", F" + std::to_string(i);
+        return family + "}\n";
+    }
+
     static std::string expected()
     {
         return "alert: Vellicor can't open the selected style sheet because there is not enough memory to open "
@@ -470,6 +479,57 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedPreview)
     saveOther();
 }
 
+// Selects, with the page "Text Layout" in front, a rule whose font-family list is larger than the
+// memory left.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedLongDeclaration)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(fileOfTheTest("family.css"));
+    ASSERT_TRUE(window);
+    window->findWindowItem("Statement Values").tabToNamedPage("Text Property");
+    window->perform("On Notify");
+
+    limitAddressSpace(8);
+    std::string alert;
+    answerAlert(alert);
+    window->findWindowItem("The Selectors").setSelectList({2});
+    if (platform::modal_answers::pending() > 0) {
+        platform::modal_answers::clear();
+        alert = "none";
+    }
+    reportWhatIsShown(alert, false);
+    report << "text-align: " << window->findWindowItem("Text Align Property").getValue() << "\n";
+    saveOther();
+}
+
+// Selects, on the Value page, a rule whose text the field could not show in the memory left, then
+// a short one, then the long one again.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedValuePage)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(fileOfTheTest("family.css"));
+    ASSERT_TRUE(window);
+    window->findWindowItem("Statement Values").tabToNamedPage("Value Page");
+    window->perform("On Notify");
+    platform::Item list = window->findWindowItem("The Selectors");
+
+    // Room to print the rule's text, not to lay out its line.
+    limitAddressSpace(160);
+    for (const int row : {2, 1, 2}) {
+        list.setSelectList({row});
+        auto* field = qobject_cast<QPlainTextEdit*>(window->findWindowItem("Statement Value").widget());
+        ASSERT_TRUE(field);
+        report << row << ": \"" << field->toPlainText().toStdString() << "\" " << field->isEnabled() << " "
+               << field->placeholderText().toStdString() << "\n";
+        if (row == 2)
+            test::snapshot(window->widget(), "statement too large");
+    }
+    report << "changed: " << isEnabled("Save") << "\n";
+    saveOther();
+}
+
 TEST_F(OpeningMemoryTest, ASheetThatWouldNotFitIsRefusedAndTheOtherWindowsStay)
 {
     EXPECT_EQ(runInLimitedProcess("LimitedProcess", "estimate"), expected());
@@ -563,6 +623,26 @@ TEST_F(OpeningMemoryTest, APreviewOrTextPaletteThatWouldNotFitIsRefused)
                         "windows or programs, then select a statement again.\n"
                         "browsers started: 0\n"
                         "saved: \n\np\n{color: red}\n");
+}
+
+// A page that shows none of a rule's long declaration reads only the declaration's name, which it
+// learns without printing the value: selecting the rule needs none of the memory the value would.
+TEST_F(OpeningMemoryTest, APageReadsOnlyTheNameOfALongDeclarationItDoesNotShow)
+{
+    writeFile("family.css", familyRules());
+    EXPECT_EQ(runInLimitedProcess("LimitedLongDeclaration", "estimate"),
+              "alert: none\nwindows: other.css family.css\ntext-align: center\nsaved: \n\np\n{color: red}\n");
+}
+
+// The field of the Value page shows no statement whose text it could not lay out in the memory
+// left: it is empty and inactive, says why, and the statement stays as it was.
+TEST_F(OpeningMemoryTest, TheValuePageShowsNoStatementTooLargeForTheMemoryLeft)
+{
+    writeFile("family.css", familyRules());
+    const std::string tooLarge = "\"\" 0 This statement is too large to show here in the memory left. Close other "
+                                 "windows or programs, then select it again.\n";
+    EXPECT_EQ(runInLimitedProcess("LimitedValuePage", "estimate"),
+              "2: " + tooLarge + "1: \"{color: red}\" 1 \n2: " + tooLarge + "changed: 0\nsaved: \n\np\n{color: red}\n");
 }
 
 // The Edit menu asks whether the system's clipboard holds text, without taking the text.
