@@ -10,9 +10,11 @@
 #include "document/css_statement_task.h"
 #include "document/css_style_sheet_1_2.h"
 #include "document/statement_lines.h"
+#include "foundation/alerts.h"
 #include "foundation/commander.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/memory_within_reach.h"
+#include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_page_rule.h"
 #include "model/statements/css_at_rule.h"
@@ -385,8 +387,17 @@ void CssStyleSheet12::updateEditors()
 {
     if (!window_)
         return;
-    if (PropertyPageView* view = window_->getCurrentEditingView())
+    PropertyPageView* view = window_->getCurrentEditingView();
+    if (!view)
+        return;
+    try {
         view->editProperties(getSelectedProperties());
+    } catch (const std::bad_alloc&) {
+        // What the page made of the rule went as it unwound: it shows no rule rather than part of
+        // one, and edits none.
+        view->editProperties(nullptr);
+        foundation::showError(foundation::getMessage("Can't Show Rule (Not Enough Memory)"));
+    }
 }
 
 void CssStyleSheet12::propertyHasChanged(const std::shared_ptr<values::CssProperty>& property)

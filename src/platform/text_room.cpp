@@ -37,13 +37,19 @@ TextShape shapeOf(const Text& text)
 constexpr std::size_t kBytesPerCharacter = 16;
 constexpr std::size_t kBytesPerLine = 400;
 constexpr std::size_t kBytesPerCharacterOfALine = 64;
+// A line of Qt's list widgets: its item, its data and its text.
+constexpr std::size_t kBytesPerListLine = 320;
+
+bool fits(std::size_t bytes)
+{
+    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
+    return !reach || bytes <= *reach;
+}
 
 bool fits(const TextShape& shape, std::size_t alsoHeld)
 {
-    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
-    return !reach || shape.characters * kBytesPerCharacter + shape.lines * kBytesPerLine +
-                             shape.longestLine * kBytesPerCharacterOfALine + alsoHeld <=
-                         *reach;
+    return fits(shape.characters * kBytesPerCharacter + shape.lines * kBytesPerLine +
+                shape.longestLine * kBytesPerCharacterOfALine + alsoHeld);
 }
 
 } // namespace
@@ -51,5 +57,13 @@ bool fits(const TextShape& shape, std::size_t alsoHeld)
 bool roomToShowText(std::string_view text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }
 
 bool roomToShowText(const QString& text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }
+
+bool roomToListTexts(const std::vector<std::string>& entries)
+{
+    std::size_t bytes = 0;
+    for (const std::string& entry : entries)
+        bytes += kBytesPerListLine + 2 * entry.size();
+    return fits(bytes);
+}
 
 } // namespace vellicor::platform

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Whether a text field or the text palette can take a text in the memory the process can still
 // take. Qt holds a text in UTF-16, with copies on the way in, keeps a few hundred bytes for each of
@@ -15,5 +17,7 @@ namespace vellicor::platform {
 // The text, with `alsoHeld` bytes more that its showing keeps beside it.
 bool roomToShowText(std::string_view text, std::size_t alsoHeld = 0);
 bool roomToShowText(const QString& text, std::size_t alsoHeld = 0);
+// The entries as the lines of a list, each an item of a few hundred bytes beside its text.
+bool roomToListTexts(const std::vector<std::string>& entries);
 
 } // namespace vellicor::platform

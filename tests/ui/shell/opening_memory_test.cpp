@@ -530,6 +530,38 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedValuePage)
     saveOther();
 }
 
+// Selects a rule whose font-family list the pages "Font" and "Preview" could not show in the
+// memory left, then a short rule, on each page in turn.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedPages)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(fileOfTheTest("family.css"));
+    ASSERT_TRUE(window);
+    platform::Item list = window->findWindowItem("The Selectors");
+
+    limitAddressSpace(96);
+    for (const char* page : {"Font Property", "Preview View"}) {
+        list.setSelectList({1});
+        window->findWindowItem("Statement Values").tabToNamedPage(page);
+        window->perform("On Notify");
+        for (const int row : {2, 1}) {
+            std::string alert;
+            answerAlert(alert);
+            list.setSelectList({row});
+            if (platform::modal_answers::pending() > 0) {
+                platform::modal_answers::clear();
+                alert = "none";
+            }
+            report << page << " " << row << ": " << alert << "\n";
+            if (const platform::Item families = window->findWindowItem("Font Family List"))
+                report << "families: " << families.getItemList().size() << ", active: " << families.isActive() << "\n";
+        }
+    }
+    report << "changed: " << isEnabled("Save") << "\n";
+    saveOther();
+}
+
 TEST_F(OpeningMemoryTest, ASheetThatWouldNotFitIsRefusedAndTheOtherWindowsStay)
 {
     EXPECT_EQ(runInLimitedProcess("LimitedProcess", "estimate"), expected());
@@ -643,6 +675,19 @@ TEST_F(OpeningMemoryTest, TheValuePageShowsNoStatementTooLargeForTheMemoryLeft)
                                  "windows or programs, then select it again.\n";
     EXPECT_EQ(runInLimitedProcess("LimitedValuePage", "estimate"),
               "2: " + tooLarge + "1: \"{color: red}\" 1 \n2: " + tooLarge + "changed: 0\nsaved: \n\np\n{color: red}\n");
+}
+
+// A page that cannot show a rule's values in the memory left, or runs out of it as it reads them,
+// shows no rule and says why; the next rule it can show it shows again.
+TEST_F(OpeningMemoryTest, APageThatCannotShowARuleInTheMemoryLeftShowsNone)
+{
+    writeFile("family.css", familyRules());
+    const std::string refused = "Vellicor can't show the selected rule on this page because there is not enough "
+                                "memory for its values (close other windows or programs and try again).\n";
+    EXPECT_EQ(runInLimitedProcess("LimitedPages", "estimate"),
+              "Font Property 2: " + refused +
+                  "families: 0, active: 0\nFont Property 1: none\nfamilies: 0, active: 1\n" +
+                  "Preview View 2: " + refused + "Preview View 1: none\nchanged: 0\nsaved: \n\np\n{color: red}\n");
 }
 
 // The Edit menu asks whether the system's clipboard holds text, without taking the text.
