@@ -56,7 +56,7 @@ bool fits(const TextShape& shape, std::size_t alsoHeld)
 
 bool roomToShowText(std::string_view text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }
 
-bool roomToShowText(const QString& text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }
+bool roomToShowText(QStringView text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }
 
 bool roomToListTexts(const std::vector<std::string>& entries)
 {

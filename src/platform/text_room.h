@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringView>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@ namespace vellicor::platform {
 
 // The text, with `alsoHeld` bytes more that its showing keeps beside it.
 bool roomToShowText(std::string_view text, std::size_t alsoHeld = 0);
-bool roomToShowText(const QString& text, std::size_t alsoHeld = 0);
+bool roomToShowText(QStringView text, std::size_t alsoHeld = 0);
 // The entries as the lines of a list, each an item of a few hundred bytes beside its text.
 bool roomToListTexts(const std::vector<std::string>& entries);
 

@@ -562,6 +562,51 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedPages)
     saveOther();
 }
 
+// Pastes a text larger than the memory left could lay out into the field "Statement Value", from
+// the Edit menu and with Ctrl+V, then into the number field of the page "Text Layout", where there
+// is no room to read it and then where there is.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedFieldPaste)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(fileOfTheTest("indent.css"));
+    ASSERT_TRUE(window);
+    window->findWindowItem("The Selectors").setSelectList({1});
+    window->findWindowItem("Statement Values").tabToNamedPage("Value Page");
+    window->perform("On Notify");
+    QGuiApplication::clipboard()->setText(QString(16'000'000, QChar('a')));
+    const auto pasteInto = [&](const std::string& name, bool withKeys) {
+        platform::Item field = name == "Value" ? window->findWindowItem("Text Indent Property").findWindowItem(name)
+                                               : window->findWindowItem(name);
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        window->setTarget(field);
+        ASSERT_TRUE(test::spinUntil([&] { return field.widget()->hasFocus(); }, 2000));
+        std::string alert;
+        answerAlert(alert);
+        if (withKeys)
+            QTest::keyClick(field.widget(), Qt::Key_V, Qt::ControlModifier);
+        else
+            choose("Paste");
+        report << name << ": " << alert << "\n" << field.getValue() << "\n";
+    };
+
+    limitAddressSpace(48);
+    pasteInto("Statement Value", false);
+    pasteInto("Statement Value", true);
+    window->findWindowItem("Statement Values").tabToNamedPage("Text Property");
+    window->perform("On Notify");
+    pasteInto("Value", false);
+    // Room to read the text, which the number field refuses.
+    liftAddressSpaceLimit();
+    limitAddressSpace(160);
+    pasteInto("Value", false);
+    QGuiApplication::clipboard()->clear();
+    report << "changed: " << isEnabled("Save") << "\n";
+    saveOther();
+}
+
 TEST_F(OpeningMemoryTest, ASheetThatWouldNotFitIsRefusedAndTheOtherWindowsStay)
 {
     EXPECT_EQ(runInLimitedProcess("LimitedProcess", "estimate"), expected());
@@ -688,6 +733,22 @@ TEST_F(OpeningMemoryTest, APageThatCannotShowARuleInTheMemoryLeftShowsNone)
               "Font Property 2: " + refused +
                   "families: 0, active: 0\nFont Property 1: none\nfamilies: 0, active: 1\n" +
                   "Preview View 2: " + refused + "Preview View 1: none\nchanged: 0\nsaved: \n\np\n{color: red}\n");
+}
+
+// A text that a field could not take in the memory left is not pasted there, from the Edit menu or
+// with the keys, and the user is told why; a number field that refuses a long text quotes only its
+// beginning.
+TEST_F(OpeningMemoryTest, AFieldRefusesAPasteThatWouldNotFitAndSaysWhy)
+{
+    writeFile("indent.css", "p {text-indent: 2em}\n");
+    const std::string refused = "Vellicor can't paste because there is not enough memory for the pasted text (close "
+                                "other windows or programs and try again).\n{text-indent: 2em}\n";
+    EXPECT_EQ(runInLimitedProcess("LimitedFieldPaste", "estimate"),
+              "Statement Value: " + refused + "Statement Value: " + refused +
+                  "Value: " + refused.substr(0, refused.find('\n') + 1) + "2\nValue: Vellicor can't take \"" +
+                  std::string(80, 'a') +
+                  "\xE2\x80\xA6\" in this value. Type a number with at most one point, then a unit from the list "
+                  "beside it.\n2\nchanged: 0\nsaved: \n\np\n{color: red}\n");
 }
 
 // The Edit menu asks whether the system's clipboard holds text, without taking the text.
