@@ -153,19 +153,46 @@ constexpr std::size_t kCopiesToPreview = 3;
 // The text palette is given the printed text and keeps a copy of it.
 constexpr std::size_t kCopiesToShow = 2;
 
-} // namespace
-
 // An empty rule set takes some 300 bytes of address space, about half of them its objects and the
 // rest the heap's room around them and the record that cutting the text made; declarations take
 // some 4 bytes for each byte of their text in a framework's sheet, up to 20 in a sheet of tiny
 // rules. Counted at the lower end, so that no sheet is refused that fits: one that takes more shows
 // it in the memory it has taken when it is asked about again.
-bool roomToRead(std::size_t statements, std::size_t bytes)
+std::size_t leastBytesToRead(std::size_t statements, std::size_t bytes)
 {
     constexpr std::size_t kBytesPerStatement = 250;
     constexpr std::size_t kBytesPerByteOfText = 3;
+    return statements * kBytesPerStatement + bytes * kBytesPerByteOfText;
+}
+
+// Taking a file reads its bytes and makes a copy of them, folded as a style sheet's text or kept as
+// a page's; a style sheet's statements are then read from the copy. Asked of the file's size before
+// it is read, and of its text before the copy is made, so that a file that would not fit is refused
+// while the memory left still holds its bytes: the program's other work, and the threads of Qt's
+// own (a file dialog's), never meet a process that reading has run out of memory.
+bool roomToReadFile(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    return error || roomToPrint(static_cast<std::size_t>(bytes), 2);
+}
+
+bool roomToTakeText(std::string_view text)
+{
+    if (stringIsHtmlFile(text))
+        return true;
     const std::optional<std::size_t> reach = foundation::memoryWithinReach();
-    return !reach || statements * kBytesPerStatement + bytes * kBytesPerByteOfText <= *reach;
+    return !reach ||
+           text.size() + leastBytesToRead(static_cast<std::size_t>(std::ranges::count(text, '{')), text.size()) <=
+               *reach;
+}
+
+} // namespace
+
+bool roomToRead(std::size_t statements, std::size_t bytes)
+{
+    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
+    return !reach || leastBytesToRead(statements, bytes) <= *reach;
 }
 
 const foundation::ClassInfo CssStyleSheet12::kClassInfo{"CSS Style Sheet 1.2", nullptr};
@@ -299,11 +326,19 @@ bool CssStyleSheet12::readData()
     foundation::clearErrorHandler();
     if (file_.getFileSpecification().empty() && !chooseFile(file_))
         return false;
+    if (!roomToReadFile(file_.getFileSpecification())) {
+        foundation::setLastError("Not Enough Memory");
+        return false;
+    }
     auto text = readTextData(file_);
     if (const auto copy = file_.findKeptCopy())
         text = chooseKeptText(*copy, text);
     if (!text)
         return false;
+    if (!roomToTakeText(*text)) {
+        foundation::setLastError("Not Enough Memory");
+        return false;
+    }
     takeFileText(*text);
     return true;
 }
@@ -498,9 +533,17 @@ bool CssStyleSheet12::reread()
             textualRepresentation_.reset();
         } else {
             foundation::clearErrorHandler();
+            if (!roomToReadFile(file_.getFileSpecification())) {
+                foundation::setLastError("Not Enough Memory");
+                return false;
+            }
             const auto text = readTextData(file_);
             if (!text)
                 return false;
+            if (!roomToTakeText(*text)) {
+                foundation::setLastError("Not Enough Memory");
+                return false;
+            }
             takeFileText(*text);
         }
         if (parse())

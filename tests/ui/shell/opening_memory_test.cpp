@@ -607,6 +607,42 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedFieldPaste)
     saveOther();
 }
 
+// The most address space the process has held, in bytes.
+std::size_t addressSpacePeak()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmPeak:"))
+            return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+// Opens a sheet larger than the memory left, then, with less memory left than a file dialog takes,
+// chooses Open again.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedOpenLarge)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    ASSERT_TRUE(openWithListInFront(small()));
+
+    limitAddressSpace(48);
+    const std::size_t before = std::max(addressSpacePeak(), test::addressSpaceInUse());
+    answerOpenDialog(fileOfTheTest("large.css"));
+    std::string alert;
+    answerAlert(alert);
+    choose("Open");
+    reportWhatIsShown(alert, false);
+    report << "took the file's size: " << (addressSpacePeak() - before > (std::size_t(16) << 20)) << "\n";
+
+    // The alert comes where the dialog would.
+    liftAddressSpaceLimit();
+    limitAddressSpace(16);
+    answerAlert(alert);
+    choose("Open");
+    report << "alert: " << alert << "\n";
+    saveOther();
+}
+
 TEST_F(OpeningMemoryTest, ASheetThatWouldNotFitIsRefusedAndTheOtherWindowsStay)
 {
     EXPECT_EQ(runInLimitedProcess("LimitedProcess", "estimate"), expected());
@@ -749,6 +785,22 @@ TEST_F(OpeningMemoryTest, AFieldRefusesAPasteThatWouldNotFitAndSaysWhy)
                   std::string(80, 'a') +
                   "\xE2\x80\xA6\" in this value. Type a number with at most one point, then a unit from the list "
                   "beside it.\n2\nchanged: 0\nsaved: \n\np\n{color: red}\n");
+}
+
+// A file that would not fit in the memory left is refused before it is read, or before its copy is
+// made: the memory left never runs out under the program's other work. With less memory left than
+// a file dialog takes, Open says so rather than showing the dialog.
+TEST_F(OpeningMemoryTest, AnOpenThatWouldNotFitIsRefusedBeforeTheFileIsRead)
+{
+    writeFile("large.css", std::string(32'000'000, ' ') + "p {color: red}\n");
+    EXPECT_EQ(runInLimitedProcess("LimitedOpenLarge", "estimate"),
+              "alert: Vellicor can't open the selected style sheet because there is not enough memory to open this "
+              "style sheet (close other windows or programs and try again).\n"
+              "windows: other.css small.css\n"
+              "took the file's size: 0\n"
+              "alert: Vellicor can't show the file dialog because there is not enough memory for it (close other "
+              "windows or programs and try again).\n"
+              "saved: \n\np\n{color: red}\n");
 }
 
 // The Edit menu asks whether the system's clipboard holds text, without taking the text.
