@@ -170,28 +170,64 @@ bool writeIntoChosenFile(std::string_view messageKey, Make make)
     return true;
 }
 
-// Saving prints the whole text, then its copy in the file's line ends and encoding: twice the text
-// read at the least. Counted at the lower end, as reading is, so that no save is refused that
-// fits; one that takes more runs out of memory as it prints, which refuses it as well.
-bool roomToSave(std::size_t bytesRead)
+// Whether `copies` texts of the style sheet's size, as `bytesRead` gives it, fit in the memory left.
+// Printing gives about as many bytes as were read: counted at the lower end, as reading is, so that
+// nothing is refused that fits; what takes more runs out of memory as it prints, which refuses it
+// as well.
+bool roomToPrint(std::size_t bytesRead, std::size_t copies)
 {
     const std::optional<std::size_t> reach = foundation::memoryWithinReach();
-    return !reach || 2 * bytesRead <= *reach;
+    return !reach || copies * bytesRead <= *reach;
 }
 
-} // namespace
+// Saving prints the whole text, then its copy in the file's line ends and encoding.
+constexpr std::size_t kCopiesToSave = 2;
+// A preview of the whole sheet prints it, keeps a copy to tell whether the next live preview shows
+// anything new, and writes a copy with its addresses made absolute for the browsers.
+constexpr std::size_t kCopiesToPreview = 3;
+// The text palette is given the printed text and keeps a copy of it.
+constexpr std::size_t kCopiesToShow = 2;
 
 // An empty rule set takes some 300 bytes of address space, about half of them its objects and the
 // rest the heap's room around them and the record that cutting the text made; declarations take
 // some 4 bytes for each byte of their text in a framework's sheet, up to 20 in a sheet of tiny
 // rules. Counted at the lower end, so that no sheet is refused that fits: one that takes more shows
 // it in the memory it has taken when it is asked about again.
-bool roomToRead(std::size_t statements, std::size_t bytes)
+std::size_t leastBytesToRead(std::size_t statements, std::size_t bytes)
 {
     constexpr std::size_t kBytesPerStatement = 250;
     constexpr std::size_t kBytesPerByteOfText = 3;
+    return statements * kBytesPerStatement + bytes * kBytesPerByteOfText;
+}
+
+// Taking a file reads its bytes and makes a copy of them, folded as a style sheet's text or kept as
+// a page's; a style sheet's statements are then read from the copy. Asked of the file's size before
+// it is read, and of its text before the copy is made, so that a file that would not fit is refused
+// while the memory left still holds its bytes: the program's other work, and the threads of Qt's
+// own (a file dialog's), never meet a process that reading has run out of memory.
+bool roomToReadFile(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    return error || roomToPrint(static_cast<std::size_t>(bytes), 2);
+}
+
+bool roomToTakeText(std::string_view text)
+{
+    if (stringIsHtmlFile(text))
+        return true;
     const std::optional<std::size_t> reach = foundation::memoryWithinReach();
-    return !reach || statements * kBytesPerStatement + bytes * kBytesPerByteOfText <= *reach;
+    return !reach ||
+           text.size() + leastBytesToRead(static_cast<std::size_t>(std::ranges::count(text, '{')), text.size()) <=
+               *reach;
+}
+
+} // namespace
+
+bool roomToRead(std::size_t statements, std::size_t bytes)
+{
+    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
+    return !reach || leastBytesToRead(statements, bytes) <= *reach;
 }
 
 const foundation::ClassInfo CssStyleSheet12::kClassInfo{"CSS Style Sheet 1.2", nullptr};
@@ -331,11 +367,19 @@ bool CssStyleSheet12::readData()
     foundation::clearErrorHandler();
     if (file_.getFileSpecification().empty() && !chooseFile(file_))
         return false;
+    if (!roomToReadFile(file_.getFileSpecification())) {
+        foundation::setLastError("Not Enough Memory");
+        return false;
+    }
     auto text = readTextData(file_);
     if (const auto copy = file_.findKeptCopy())
         text = chooseKeptText(*copy, text);
     if (!text)
         return false;
+    if (!roomToTakeText(*text)) {
+        foundation::setLastError("Not Enough Memory");
+        return false;
+    }
     takeFileText(*text);
     return true;
 }
@@ -481,7 +525,7 @@ bool CssStyleSheet12::save()
     foundation::clearErrorHandler();
     // The whole text is printed before the file is touched: a save that runs out of memory as it
     // prints writes nothing, and the document stays changed.
-    bool outOfMemory = !roomToSave(getTextualRepresentation().size());
+    bool outOfMemory = !roomToPrint(getTextualRepresentation().size(), kCopiesToSave);
     bool written = false;
     if (!outOfMemory) {
         try {
@@ -552,9 +596,17 @@ bool CssStyleSheet12::reread()
             textualRepresentation_.reset();
         } else {
             foundation::clearErrorHandler();
+            if (!roomToReadFile(file_.getFileSpecification())) {
+                foundation::setLastError("Not Enough Memory");
+                return false;
+            }
             const auto text = readTextData(file_);
             if (!text)
                 return false;
+            if (!roomToTakeText(*text)) {
+                foundation::setLastError("Not Enough Memory");
+                return false;
+            }
             takeFileText(*text);
         }
         if (parse())
@@ -712,6 +764,25 @@ bool CssStyleSheet12::preview(bool onlyWhenChanged)
 {
     const auto settings = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
     const int mode = settings ? settings->getPreviewMode() : 1;
+    try {
+        if (const std::optional<bool> shown = previewIfItFits(onlyWhenChanged, mode, settings.get()))
+            return *shown;
+    } catch (const std::bad_alloc&) {
+        // What the preview made went as it unwound; the user is told below.
+    }
+    // A preview that runs out of memory has shown nothing: it starts no browser, and the next live
+    // preview is no repetition of it.
+    lastPreview_.clear();
+    foundation::setLastError("Not Enough Memory to Preview");
+    foundation::showError(
+        foundation::substitute(foundation::getMessage(mode == 3 ? "Can't Preview Document" : "Can't Preview Fragment"),
+                               {foundation::getLastError()}));
+    return false;
+}
+
+std::optional<bool> CssStyleSheet12::previewIfItFits(bool onlyWhenChanged, int mode,
+                                                     const foundation::CssPreferences* settings)
+{
     std::vector<std::string> shown{std::to_string(mode)};
     if (settings) {
         const std::vector<std::string>& browsers = settings->getCurrentPreviewBrowserNames();
@@ -727,7 +798,10 @@ bool CssStyleSheet12::preview(bool onlyWhenChanged)
         lastPreview_ = shown;
         return true;
     };
+    const auto wholeSheetFits = [this] { return roomToPrint(getTextualRepresentation().size(), kCopiesToPreview); };
     if (mode == 3) {
+        if (!wholeSheetFits())
+            return std::nullopt;
         shown.push_back(getValue());
         return !changed() || document::previewInBrowser(*this);
     }
@@ -738,6 +812,8 @@ bool CssStyleSheet12::preview(bool onlyWhenChanged)
     }
     if (!dynamic_cast<const statements::CssRuleSet*>(statement.get()))
         return true;
+    if (mode == 1 && !wholeSheetFits())
+        return std::nullopt;
     const std::string css = mode == 1 ? getValue() : statement->getValue();
     shown.insert(shown.end(), {statement->getName(), getName(), css});
     if (!changed())
@@ -763,10 +839,24 @@ void CssStyleSheet12::showTextPalette()
     Palettes* palettes = getPalettes();
     if (!palettes)
         return;
-    if (palettes->isPaletteOpen(textPaletteName))
+    if (palettes->isPaletteOpen(textPaletteName)) {
         palettes->closePalette(textPaletteName);
-    else
-        palettes->openTextPalette(getName(), getValue());
+        return;
+    }
+    const std::optional<std::string> text = getTextIfItFits();
+    if (!text || !palettes->openTextPalette(getName(), *text))
+        foundation::showError(foundation::getMessage("Can't Show Text (Not Enough Memory)"));
+}
+
+std::optional<std::string> CssStyleSheet12::getTextIfItFits() const
+{
+    if (!roomToPrint(getTextualRepresentation().size(), kCopiesToShow))
+        return std::nullopt;
+    try {
+        return getValue();
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 void CssStyleSheet12::updateTextVersion() const
@@ -788,7 +878,7 @@ void CssStyleSheet12::showTextVersion() const
     // A sheet's text is made only while a palette shows it, and not again while it shows it as it
     // stands.
     if (Palettes* palettes = getPalettes(); palettes && palettes->isPaletteOpen(textPaletteName))
-        palettes->showTextPaletteVersion(getName(), textVersion_, [this] { return getValue(); });
+        palettes->showTextPaletteVersion(getName(), textVersion_, [this] { return getTextIfItFits(); });
 }
 
 void CssStyleSheet12::explainProperty(std::string_view key) const

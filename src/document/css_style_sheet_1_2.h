@@ -27,6 +27,10 @@
 // Sheet", "Can't Save Style Sheet", "Can't Embed Style Sheet", "Can't Link to Style Sheet") and
 // answers false; a cancelled dialog or question answers false and shows nothing. A failed command
 // changes neither the document nor any file.
+namespace vellicor::foundation {
+class CssPreferences;
+}
+
 namespace vellicor::document {
 
 // Whether `statements` more statements, made from `bytes` more bytes of text, fit in the memory the
@@ -312,8 +316,12 @@ public:
 
     // --- The palettes.
 
-    // Closes the open text palette, or opens one showing this document.
+    // Closes the open text palette, or opens one showing this document; one that would not fit in
+    // the memory left is not opened, and the user is told why.
     void showTextPalette();
+    // The style sheet's text, as getValue() gives it, for a palette that shows it: nothing when it
+    // would not fit in the memory left, or runs out of it as it is printed.
+    std::optional<std::string> getTextIfItFits() const;
     // The open text palette, whichever document it showed, now shows this one's name and text.
     // Said after whatever may have changed the text.
     void updateTextVersion() const;
@@ -380,6 +388,9 @@ private:
     // Previews as previewNow() says; with `onlyWhenChanged`, only when what it would show differs
     // from what the last preview of this document showed.
     bool preview(bool onlyWhenChanged);
+    // Its work in the mode of the settings: whether it showed something, or nothing when the whole
+    // sheet would not fit in the memory left.
+    std::optional<bool> previewIfItFits(bool onlyWhenChanged, int mode, const foundation::CssPreferences* settings);
 
     // Takes a file's bytes as the document's text: in UTF-8, whatever the file's encoding, and a
     // style sheet's white space folded. The file's form is kept for saving.

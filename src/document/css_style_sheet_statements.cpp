@@ -11,6 +11,7 @@
 #include "document/css_statement_task.h"
 #include "document/css_style_sheet_1_2.h"
 #include "document/statement_lines.h"
+#include "foundation/alerts.h"
 #include "foundation/commander.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/memory_within_reach.h"
@@ -498,8 +499,17 @@ void CssStyleSheet12::updateEditors()
 {
     if (!window_)
         return;
-    if (PropertyPageView* view = window_->getCurrentEditingView())
+    PropertyPageView* view = window_->getCurrentEditingView();
+    if (!view)
+        return;
+    try {
         view->editProperties(getSelectedProperties());
+    } catch (const std::bad_alloc&) {
+        // What the page made of the rule went as it unwound: it shows no rule rather than part of
+        // one, and edits none.
+        view->editProperties(nullptr);
+        foundation::showError(foundation::getMessage("Can't Show Rule (Not Enough Memory)"));
+    }
 }
 
 void CssStyleSheet12::propertyHasChanged(const std::shared_ptr<values::CssProperty>& property)

@@ -31,17 +31,20 @@ public:
     virtual void closePalette(std::string_view name) = 0;
 
     // Opens a new text palette with the document's name and text; the Windows menu's "Style Sheet
-    // Text" is checked while it is open.
-    virtual void openTextPalette(std::string_view title, std::string_view text) = 0;
+    // Text" is checked while it is open. False, opening nothing, when the palette could not show the
+    // text in the memory left.
+    virtual bool openTextPalette(std::string_view title, std::string_view text) = 0;
     // Gives the open text palette another document's name and text; nothing when none is open.
     virtual void setTextPaletteText(std::string_view title, std::string_view text) = 0;
     // The same for a text that `version` names among the texts of every document: a palette that
-    // shows that very text keeps it, and `text` is asked only when it does not.
+    // shows that very text keeps it, and `text` is asked only when it does not. `text` gives nothing
+    // when the text would not fit in the memory left: the palette then says so.
     virtual void showTextPaletteVersion(std::string_view title, std::uint64_t version,
-                                        const std::function<std::string()>& text)
+                                        const std::function<std::optional<std::string>()>& text)
     {
         (void)version;
-        setTextPaletteText(title, text());
+        if (const std::optional<std::string> shown = text())
+            setTextPaletteText(title, *shown);
     }
 
     // Opens the explanation palette, or brings the open one to the front, showing the pair: the

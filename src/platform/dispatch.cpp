@@ -1,20 +1,26 @@
 #include "platform/dispatch.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 
+#include "foundation/alerts.h"
 #include "foundation/commander.h"
 #include "foundation/kel_preferences.h"
+#include "foundation/message_catalogue.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/out_of_memory_net.h"
 #include "platform/text_conversion.h"
+#include "platform/text_room.h"
 #include "platform/window.h"
 
 namespace vellicor::platform {
@@ -104,7 +110,7 @@ bool editTextOperation(Edit* edit, std::string_view operation, const std::functi
     if (operation == "Cut")
         return post("Cut", [edit] { edit->cut(); });
     if (operation == "Paste")
-        return post("Paste", [edit] { edit->paste(); });
+        return !pasteFits(edit) || post("Paste", [edit] { edit->paste(); });
     if (operation == "Clear") {
         if constexpr (std::is_same_v<Edit, QLineEdit>)
             return post("Clear", [edit] { edit->insert(QString()); });
@@ -347,6 +353,39 @@ Item getTarget()
 bool editLineOperation(QLineEdit* edit, std::string_view operation, const std::function<void()>& restored)
 {
     return edit ? editTextOperation(edit, operation, restored) : true;
+}
+
+bool pastedTextFits(const QWidget* field, QStringView text)
+{
+    bool fits = false;
+    try {
+        qsizetype kept = 0;
+        if (const auto* line = qobject_cast<const QLineEdit*>(field)) {
+            // A one-line field takes as much as its length allows.
+            kept = line->text().size();
+            text = text.first(std::min<qsizetype>(text.size(), line->maxLength()));
+        } else if (const auto* edit = qobject_cast<const QPlainTextEdit*>(field)) {
+            kept = edit->document()->characterCount();
+        }
+        fits = roomToShowText(text, 4 * static_cast<std::size_t>(kept + text.size()));
+    } catch (const std::bad_alloc&) {
+        // The field's text is too large to read now.
+    }
+    if (!fits)
+        foundation::showError(foundation::getMessage("Can't Paste Text (Not Enough Memory)"));
+    return fits;
+}
+
+bool pasteFits(const QWidget* field)
+{
+    QString text;
+    try {
+        text = QGuiApplication::clipboard()->text();
+    } catch (const std::bad_alloc&) {
+        foundation::showError(foundation::getMessage("Can't Paste Text (Not Enough Memory)"));
+        return false;
+    }
+    return pastedTextFits(field, text);
 }
 
 bool performOnTarget(std::string_view operation, const foundation::OperationInputs& inputs)

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QKeySequence>
 #include <QPoint>
+#include <QStringView>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -122,5 +123,11 @@ bool performOnTarget(std::string_view operation, const foundation::OperationInpu
 // undoable tasks. The field's signals tell of the edit itself, but not of an undo or redo, which
 // puts a text back as the program does: `restored` runs after each.
 bool editLineOperation(QLineEdit* edit, std::string_view operation, const std::function<void()>& restored = {});
+// Whether the text, pasted or dropped into the field, fits in the memory left, with the field's
+// text before and after that the Edit menu keeps for Undo. When it does not, the user is told why:
+// the text is not put in.
+bool pastedTextFits(const QWidget* field, QStringView text);
+// The same for the system clipboard's text, which may be too large even to read.
+bool pasteFits(const QWidget* field);
 
 } // namespace vellicor::platform

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QMainWindow>
 
+#include "foundation/alerts.h"
+#include "foundation/memory_within_reach.h"
+#include "foundation/message_catalogue.h"
 #include "platform/desktop.h"
 #include "platform/modal_answers.h"
 #include "platform/text_conversion.h"
@@ -13,10 +16,19 @@ namespace vellicor::platform {
 
 namespace {
 
+// What a file dialog takes while it is up: its windows and the list of a folder, and the thread
+// that reads the folder, with its stack. Qt's threads do not recover from running out of memory.
+constexpr std::size_t kBytesForADialog = std::size_t(32) << 20;
+
 // Runs the dialog in `folder`, or where the dialogs opened last when it is no folder, with `name`
-// in its file name field.
+// in its file name field. With less memory left than the dialog takes, the user is told why
+// instead, and nothing is chosen.
 std::optional<std::string> run(QFileDialog& dialog, const QString& folder = {}, const QString& name = {})
 {
+    if (const std::optional<std::size_t> reach = foundation::memoryWithinReach(); reach && *reach < kBytesForADialog) {
+        foundation::showError(foundation::getMessage("Can't Show File Dialog (Not Enough Memory)"));
+        return std::nullopt;
+    }
     const FloatingWindowsHidden palettes;
     const ModalScope modal;
     if (modal_answers::isEnabled())

@@ -15,12 +15,14 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
+#include "platform/text_room.h"
 #include "platform/views.h"
 #include "platform/window.h"
 #include "platform/window_builder.h"
@@ -436,6 +438,8 @@ std::vector<std::string> Item::getItemList() const
 
 void Item::setItemList(const std::vector<std::string>& entries)
 {
+    if ((listOf(widget_) || comboOf(widget_)) && !roomToListTexts(entries))
+        throw std::bad_alloc();
     if (auto* list = listOf(widget_)) {
         QAbstractItemModel* lines = list->model();
         lines->removeRows(0, lines->rowCount());

@@ -70,6 +70,9 @@ public:
 
     // Entries of a scroll list, pop-up menu or combo box ("-" for a separator line).
     std::vector<std::string> getItemList() const;
+    // Entries that would not fit in the memory left change nothing and throw std::bad_alloc, as
+    // running out of memory half-way would, before Qt's lists are touched: they do not recover
+    // from running out half-way.
     void setItemList(const std::vector<std::string>& entries);
     // The selected positions of a scroll list, in order; a pop-up's or combo's shown position.
     std::vector<int> getSelectList() const;

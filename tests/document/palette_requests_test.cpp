@@ -21,7 +21,7 @@ class RecordingPalettes : public Palettes {
 public:
     bool isPaletteOpen(std::string_view) const override { return false; }
     void closePalette(std::string_view) override { }
-    void openTextPalette(std::string_view, std::string_view) override { }
+    bool openTextPalette(std::string_view, std::string_view) override { return true; }
     void setTextPaletteText(std::string_view, std::string_view) override { }
     void explainProperty(const std::pair<std::string, std::string>& explanation) override
     {
@@ -122,12 +122,12 @@ class TextPalette : public RecordingPalettes {
 public:
     bool isPaletteOpen(std::string_view name) const override { return name == textPaletteName; }
     void showTextPaletteVersion(std::string_view, std::uint64_t version,
-                                const std::function<std::string()>& text) override
+                                const std::function<std::optional<std::string>()>& text) override
     {
         if (version == shown)
             return;
         shown = version;
-        texts.push_back(text());
+        texts.push_back(text().value_or("(too large)"));
     }
 
     std::uint64_t shown = 0;

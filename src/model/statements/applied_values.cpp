@@ -230,8 +230,7 @@ std::string withPriority(std::string_view value, std::string_view priority)
 
 std::string declarationName(const values::CssProperty& property)
 {
-    const std::string text = property.getValue();
-    return foundation::asciiLower(foundation::stripWhitespace(std::string_view(text).substr(0, text.find(':'))));
+    return foundation::asciiLower(foundation::stripWhitespace(property.getWrittenName()));
 }
 
 std::string declarationValue(const values::CssProperty& property)
@@ -273,13 +272,24 @@ std::optional<std::string> shorthandPart(std::string_view shorthand, std::string
     return edgePart(valueText, longhand);
 }
 
+ReadDeclaration::ReadDeclaration(CssDeclaration::PropertyPtr declaration)
+    : property(std::move(declaration)), name(declarationName(*property))
+{ }
+
+const DeclaredValue& ReadDeclaration::value() const
+{
+    if (!value_)
+        value_ = declaredValue(*property);
+    return *value_;
+}
+
 std::vector<ReadDeclaration> readDeclarations(const CssDeclaration::PropertyList& block)
 {
     std::vector<ReadDeclaration> read;
     read.reserve(block.size());
     for (const CssDeclaration::PropertyPtr& declaration : block)
         if (declaration)
-            read.push_back({declaration, declarationName(*declaration), declaredValue(*declaration)});
+            read.emplace_back(declaration);
     return read;
 }
 
@@ -293,9 +303,10 @@ AppliedValue appliedValue(const std::vector<ReadDeclaration>& block, std::string
             continue;
         // An empty value is no declaration to a browser, nor one that ends in the "\\9" of a hack
         // for old versions of Internet Explorer: browsers drop it as invalid.
-        if (declaration.value.value.empty() || declaration.value.value.ends_with("\\9"))
+        const DeclaredValue& value = declaration.value();
+        if (value.value.empty() || value.value.ends_with("\\9"))
             continue;
-        if (declaration.value.important())
+        if (value.important())
             lastImportant = &declaration;
         last = &declaration;
     }
@@ -304,19 +315,20 @@ AppliedValue appliedValue(const std::vector<ReadDeclaration>& block, std::string
     if (!inForce)
         return applied;
     applied.declaration = inForce->property;
-    applied.priority = inForce->value.priority;
+    const DeclaredValue& value = inForce->value();
+    applied.priority = value.priority;
     applied.own = inForce->name == property;
     if (applied.own) {
-        applied.value = inForce->value.value;
+        applied.value = value.value;
         return applied;
     }
-    if (std::optional<std::string> part = shorthandPart(inForce->name, inForce->value.value, property)) {
+    if (std::optional<std::string> part = shorthandPart(inForce->name, value.value, property)) {
         applied.value = std::move(*part);
         return applied;
     }
     applied.readable = false;
-    if (!isSystemFont(inForce->name, inForce->value.value))
-        applied.value = inForce->value.value;
+    if (!isSystemFont(inForce->name, value.value))
+        applied.value = value.value;
     return applied;
 }
 

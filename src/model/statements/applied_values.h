@@ -66,11 +66,18 @@ struct AppliedValue {
 AppliedValue appliedValue(const CssDeclaration::PropertyList& block, std::string_view property);
 
 // The declarations of a block with their names and values read once, for asking of many
-// properties.
-struct ReadDeclaration {
+// properties. A value is read the first time it is asked: a page asks only of the declarations
+// that set its own properties, and a value may be megabytes long.
+class ReadDeclaration {
+public:
+    explicit ReadDeclaration(CssDeclaration::PropertyPtr declaration);
+
     CssDeclaration::PropertyPtr property;
     std::string name;
-    DeclaredValue value;
+    const DeclaredValue& value() const;
+
+private:
+    mutable std::optional<DeclaredValue> value_;
 };
 std::vector<ReadDeclaration> readDeclarations(const CssDeclaration::PropertyList& block);
 AppliedValue appliedValue(const std::vector<ReadDeclaration>& block, std::string_view property);

@@ -1,5 +1,6 @@
 #include "model/values/css_property.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
@@ -177,6 +178,13 @@ void CssProperty::forgetRareKeptText()
 
 Value CssProperty::stringToUnit(std::string_view text) const { return values::stringToUnit(text); }
 
+std::string CssProperty::getWrittenName() const
+{
+    std::string text = getValue();
+    text.resize(std::min(text.find(':'), text.size()));
+    return text;
+}
+
 std::optional<std::vector<std::unique_ptr<CssProperty>>> CssProperty::expandProperties() const { return std::nullopt; }
 
 std::optional<std::vector<std::shared_ptr<CssProperty>>> CssProperty::expandSharedProperties() const
@@ -204,6 +212,13 @@ void CssGenericProperty::appendValue(std::string& out) const
     *to++ = ' ';
     if (!value.empty())
         std::memcpy(to, value.data(), value.size());
+}
+
+std::string CssGenericProperty::getWrittenName() const
+{
+    // The text is the name, a colon and the value.
+    const std::string_view name = name_.view();
+    return std::string(name.substr(0, name.find(':')));
 }
 
 CssProperty& CssGenericProperty::setValue(std::string_view valueText)

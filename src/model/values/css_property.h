@@ -41,6 +41,11 @@ public:
     // Adds the declaration text to `out`: saving prints a whole style sheet into one text, without
     // a text of its own for each declaration.
     virtual void appendValue(std::string& out) const = 0;
+    // What getValue() holds before its first colon, all of it when it has none: the name the
+    // declaration is written with. The classes whose text begins with a name of their own tell it
+    // without printing the value, which may be megabytes long; a class that prints otherwise than
+    // they do overrides this along with appendValue().
+    virtual std::string getWrittenName() const;
     // Sets the value from a value text (the part after the colon) and gives the property itself.
     // A value the property does not admit becomes its default (see refusedSomething()).
     virtual CssProperty& setValue(std::string_view valueText) = 0;
@@ -115,6 +120,7 @@ public:
     void setName(std::string_view name) { name_ = syntax::SharedText::of(name); }
 
     void appendValue(std::string& out) const override;
+    std::string getWrittenName() const override;
     CssProperty& setValue(std::string_view valueText) override;
     Value getStringValue() const override { return Value(value_.view()); }
     void setConvertedValue(const Value& value) override { value_ = syntax::SharedText::owning(printedText(value)); }

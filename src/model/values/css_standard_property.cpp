@@ -36,6 +36,17 @@ void CssStandardProperty::appendValue(std::string& out) const
     appendFilledForm(out, propertyClass().printedForm(), 1, [&](std::size_t) { appendValueText(out); });
 }
 
+std::string CssStandardProperty::getWrittenName() const
+{
+    const std::string_view form = propertyClass().printedForm();
+    const std::size_t value = form.find("^0");
+    const std::string_view before = form.substr(0, value);
+    if (const std::size_t colon = before.find(':'); colon != std::string_view::npos)
+        return std::string(before.substr(0, colon));
+    // A form whose colon, if any, comes only after the value.
+    return value == std::string_view::npos ? std::string(form) : CssProperty::getWrittenName();
+}
+
 CssProperty& CssStandardProperty::setValue(std::string_view valueText)
 {
     storeConverted(stringToUnit(valueText));

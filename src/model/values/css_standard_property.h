@@ -36,6 +36,8 @@ public:
     // The printed form filled with the value's text; a list's items are joined with blanks, and
     // a value never given prints nothing after the colon.
     void appendValue(std::string& out) const override;
+    // The printed form's text before its value, up to its colon.
+    std::string getWrittenName() const override;
     // Converts the whole text with this class's stringToUnit() and stores it through the holder.
     CssProperty& setValue(std::string_view valueText) override;
     // The held text, or the holder's printable value.

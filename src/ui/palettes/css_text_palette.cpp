@@ -4,8 +4,10 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include "foundation/message_catalogue.h"
 #include "platform/application.h"
 #include "platform/menus.h"
+#include "platform/text_room.h"
 
 namespace vellicor::palettes {
 
@@ -25,14 +27,17 @@ bool CssTextPalette::close()
 }
 
 void CssTextPalette::followWindow(const platform::Window& window, std::string_view title,
-                                  const std::function<std::string()>& text)
+                                  const std::function<std::optional<std::string>()>& text)
 {
     if (getTitle() != title)
         setTitle(title);
     if (following_ == window.widget())
         return;
     following_ = window.widget();
-    setText(text());
+    if (const std::optional<std::string> shown = text())
+        (void)setText(*shown);
+    else
+        showTooLarge();
 }
 
 void CssTextPalette::showNoSheet()
@@ -43,28 +48,39 @@ void CssTextPalette::showNoSheet()
     setText("");
 }
 
-void CssTextPalette::showTextVersion(std::uint64_t version, const std::function<std::string()>& text)
+void CssTextPalette::showTextVersion(std::uint64_t version, const std::function<std::optional<std::string>()>& text)
 {
     if (version != 0 && version == version_)
         return;
-    setText(text());
-    version_ = version;
+    const std::optional<std::string> shown = text();
+    if (!shown) {
+        showTooLarge();
+        return;
+    }
+    // A text too large to show now is tried again at the next refresh.
+    if (setText(*shown))
+        version_ = version;
 }
 
-void CssTextPalette::setText(std::string_view text)
+bool CssTextPalette::setText(std::string_view text)
 {
     version_ = 0;
     // Refreshed after every change of the sheet, which may leave the text as it was: only a new
     // text is worth laying out again.
     if (shown_ && text == text_)
-        return;
+        return true;
+    // The palette keeps a copy of the text beside the one it is given.
+    if (!platform::roomToShowText(text, 2 * text.size())) {
+        showTooLarge();
+        return false;
+    }
     text_ = text;
     shown_ = true;
     platform::Item item = findWindowItem("Text");
     auto* edit = qobject_cast<QPlainTextEdit*>(item.widget());
     if (!edit) {
         item.setValue(text);
-        return;
+        return true;
     }
     const int vertical = edit->verticalScrollBar()->value();
     const QTextCursor kept = edit->textCursor();
@@ -78,6 +94,16 @@ void CssTextPalette::setText(std::string_view text)
     edit->setTextCursor(cursor);
     edit->verticalScrollBar()->setValue(vertical);
     edit->horizontalScrollBar()->setValue(0);
+    return true;
+}
+
+void CssTextPalette::showTooLarge()
+{
+    version_ = 0;
+    text_.clear();
+    text_.shrink_to_fit();
+    shown_ = false;
+    findWindowItem("Text").setValue(foundation::getMessage("Text Too Large to Show"));
 }
 
 } // namespace vellicor::palettes

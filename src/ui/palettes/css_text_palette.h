@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,18 +23,24 @@ public:
     // Closing it by its close box or by the menu unchecks the Windows menu's "Style Sheet Text".
     bool close() override;
     // Replaces the text, keeping the reader's place: the selection and the vertical scroll
-    // position stay; the horizontal one goes back to the start.
-    void setText(std::string_view text);
+    // position stay; the horizontal one goes back to the start. A text that would not fit in the
+    // memory left is not shown: the palette says so instead, and the answer is false.
+    bool setText(std::string_view text);
     // The same for the text that `version` names: the text the palette shows stays, and `text` is
-    // not asked, when it is that version already.
-    void showTextVersion(std::uint64_t version, const std::function<std::string()>& text);
+    // not asked, when it is that version already. `text` gives nothing for a text that would not
+    // fit in the memory left.
+    void showTextVersion(std::uint64_t version, const std::function<std::optional<std::string>()>& text);
     // Shows the style sheet of that window under its name. The text is read only when the palette
     // showed another window's sheet, or none: the sheet's own changes come through setText.
-    void followWindow(const platform::Window& window, std::string_view title, const std::function<std::string()>& text);
+    void followWindow(const platform::Window& window, std::string_view title,
+                      const std::function<std::optional<std::string>()>& text);
     // Shows no style sheet: the palette's own title and no text.
     void showNoSheet();
 
 private:
+    // Says, in place of the text, that the text is too large to show in the memory left.
+    void showTooLarge();
+
     std::string text_;
     bool shown_ = false;
     // The version of the text shown; 0 when it came without one.

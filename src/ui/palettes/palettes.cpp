@@ -7,6 +7,7 @@
 #include "document/palette_port.h"
 #include "foundation/operations.h"
 #include "platform/desktop.h"
+#include "platform/text_room.h"
 #include "ui/editors/selectors/css_selector_editor.h"
 #include "ui/palettes/css_assistant_window.h"
 #include "ui/palettes/css_compatability_warning_palette.h"
@@ -46,7 +47,7 @@ void followFrontWindow()
     document::CssStyleSheet12* sheet = window ? styleSheetOf(*window) : nullptr;
     if (auto* text = dynamic_cast<CssTextPalette*>(findPalette(document::textPaletteName))) {
         if (sheet)
-            text->followWindow(*window, sheet->getName(), [sheet] { return sheet->getValue(); });
+            text->followWindow(*window, sheet->getName(), [sheet] { return sheet->getTextIfItFits(); });
         else
             text->showNoSheet();
     }
@@ -71,8 +72,11 @@ public:
             (void)palette->close();
     }
 
-    void openTextPalette(std::string_view title, std::string_view text) override
+    bool openTextPalette(std::string_view title, std::string_view text) override
     {
+        // The text given, and the palette's copy of it.
+        if (!platform::roomToShowText(text, 2 * text.size()))
+            return false;
         auto palette = std::make_unique<CssTextPalette>();
         palette->setTitle(title);
         CssTextPalette::checkMenuItem(true);
@@ -81,7 +85,8 @@ public:
         keepPalette(std::move(palette)).open();
         // The menu item that opened it is the front style sheet's: the palette follows that one.
         if (platform::Window* window = frontStyleSheetWindow())
-            opened.followWindow(*window, title, [&text] { return std::string(text); });
+            opened.followWindow(*window, title, [&text] { return std::optional<std::string>(text); });
+        return true;
     }
 
     void setTextPaletteText(std::string_view title, std::string_view text) override
@@ -94,7 +99,7 @@ public:
     }
 
     void showTextPaletteVersion(std::string_view title, std::uint64_t version,
-                                const std::function<std::string()>& text) override
+                                const std::function<std::optional<std::string>()>& text) override
     {
         if (auto* palette = dynamic_cast<CssTextPalette*>(findPalette(document::textPaletteName))) {
             if (palette->getTitle() != title)

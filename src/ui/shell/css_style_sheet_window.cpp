@@ -38,6 +38,8 @@
 #include "platform/desktop.h"
 #include "platform/dispatch.h"
 #include "platform/menus.h"
+#include "platform/text_conversion.h"
+#include "platform/text_room.h"
 #include "ui/palettes/css_assistant_window.h"
 #include "ui/shell/css_drag_scroll_list.h"
 #include "ui/shell/shell_accessibility.h"
@@ -648,10 +650,7 @@ void CssStyleSheetWindow::setStatementNameAndValue()
     // A text edit of the fields undone now would put another statement's text back.
     foundation::getCommander().dropTasksAbout(name.widget());
     foundation::getCommander().dropTasksAbout(value.widget());
-    value.setValue(document_ ? document_->getStatementFieldValue(n) : "");
-    // Typing where the statement takes no text would only look like a change.
-    if (auto* field = qobject_cast<QPlainTextEdit*>(value.widget()))
-        field->setReadOnly(n != 0 && document_ && !document_->takesStatementText(n));
+    showStatementValue(value, n);
     name.setValue(document_ ? document_->getStatementName(n) : "");
     shownRow_ = n;
     shown_ = statementAt(n);
@@ -659,12 +658,35 @@ void CssStyleSheetWindow::setStatementNameAndValue()
     typing_.reset();
 }
 
+void CssStyleSheetWindow::showStatementValue(platform::Item& value, int n)
+{
+    valueTooLarge_ = false;
+    // The field is there only while its page is: the statement is printed for it alone.
+    auto* field = qobject_cast<QPlainTextEdit*>(value.widget());
+    if (!field)
+        return;
+    std::optional<std::string> text;
+    try {
+        text = document_ && n != 0 ? document_->getStatementFieldValue(n) : std::string();
+    } catch (const std::bad_alloc&) {
+        // The statement is too large to print now; the field says so below.
+    }
+    // Nothing is shown, and nothing can be typed, where the text would not fit: the statement
+    // stays as it is.
+    valueTooLarge_ = !text || !platform::roomToShowText(*text, text->size());
+    field->setPlaceholderText(
+        valueTooLarge_ ? platform::toQString(foundation::getMessage("Statement Too Large to Show")) : QString());
+    value.setValue(valueTooLarge_ ? std::string() : *text);
+    // Typing where the statement takes no text would only look like a change.
+    field->setReadOnly(n != 0 && document_ && !document_->takesStatementText(n));
+}
+
 void CssStyleSheetWindow::setUpWindow()
 {
     setStatementNameAndValue();
     const bool selected = getSelectedStatement() != 0;
     findWindowItem("Statement Name").setActive(selected);
-    findWindowItem("Statement Value").setActive(selected);
+    findWindowItem("Statement Value").setActive(selected && !valueTooLarge_);
 }
 
 void CssStyleSheetWindow::commitPendingEdit()

@@ -98,6 +98,10 @@ private:
     void addPageCommands();
     // Fills the fields from the selected statement, which they show from then on.
     void setStatementNameAndValue();
+    // Fills the field of the statement's text, while its page is there, with the text of the
+    // statement at row n; a text that would not fit in the memory left is not shown, and the field
+    // says why.
+    void showStatementValue(platform::Item& value, int n);
     // The same, and makes the fields active when a statement is selected.
     void setUpWindow();
     // The listed statement at the row; none for 0 or a row past the end.
@@ -152,6 +156,8 @@ private:
     // The statement the fields show and its row when they were filled.
     std::weak_ptr<statements::CssStatement> shown_;
     int shownRow_ = 0;
+    // The statement's text is too large to show in its field, which is then empty and inactive.
+    bool valueTooLarge_ = false;
     // The field's text that the document refused last, which the user has been told of (no text
     // when it was refused as too large to hand over), and whether the user is past the alert: the
     // input that led to it has been handled.

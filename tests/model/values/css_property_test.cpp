@@ -292,6 +292,36 @@ TEST(PropertyTable, ClassesFollowTheirNames)
     EXPECT_FALSE(findPropertyClassByName("Color"));
 }
 
+// The name a declaration is written with is told without printing its value, and is what the
+// printed text holds before its first colon: for every class of the table, new or holding a value,
+// the forms that print otherwise (an empty background colour, an edge that stands for its width)
+// and a property the program does not know.
+TEST(PropertyTable, EveryClassTellsTheNameItPrints)
+{
+    const auto printedName = [](const CssProperty& property) {
+        const std::string text = property.getValue();
+        return text.substr(0, text.find(':'));
+    };
+    std::vector<std::unique_ptr<CssProperty>> properties;
+    for (const PropertyClass* c : propertyTable().classes()) {
+        properties.push_back(c->make());
+        properties.push_back(c->make());
+        properties.back()->setValue("inherit");
+    }
+    for (const char* text :
+         {"background-color: red", "border-top-width: 2px", "border-top: 2px solid red", "border: thin", "outline: red",
+          "margin: 1px", "margin: 1px 2px", "quotes: '<' '>'", "font-family: a, b", "-moz-thing: x:y", "x: y"})
+        properties.push_back(CssProperty::parse(text));
+    auto empty = makeProperty("CSS Background Color Property");
+    empty->setValue("");
+    properties.push_back(std::move(empty));
+    for (const auto& property : properties) {
+        ASSERT_TRUE(property);
+        EXPECT_EQ(property->getWrittenName(), printedName(*property))
+            << property->className() << ": " << property->getValue();
+    }
+}
+
 // A copy is of the same C++ kind and the same class as its original, for every class of the
 // table: a kind that copied as its base would lose its own reading and printing.
 TEST(PropertyTable, EveryClassCopiesAsItsOwnKind)

@@ -849,8 +849,9 @@ TEST_F(StyleSheetWindowTest, BadInputInTheFieldsLosesNothing)
     }
 }
 
-// A text pasted into either field that, read as a file is, would not fit in the memory left is
-// refused with a message when the field is left, and the statement and the clean document stay.
+// A text in either field that, read as a file is, would not fit in the memory left once it was
+// pasted is refused with a message when the field is left, and the statement and the clean
+// document stay.
 TEST_F(StyleSheetWindowTest, AFieldsTextTooLargeForTheMemoryLeftIsRefused)
 {
     QString rules;
@@ -861,13 +862,14 @@ TEST_F(StyleSheetWindowTest, AFieldsTextTooLargeForTheMemoryLeftIsRefused)
         open("p {color: red}\r\n\r\nh1 {margin: 0}");
         item("Statement Values").tabToNamedPage("Value Page");
         window().perform("On Notify");
-        const test::MemoryWithinReach oneMegabyte([] { return std::size_t(1) << 20; });
         QGuiApplication::clipboard()->setText(rules);
         auto* edit = qobject_cast<QPlainTextEdit*>(item(field).widget());
         ASSERT_TRUE(edit);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        // The memory left shrinks once the text is in the field.
+        const test::MemoryWithinReach oneMegabyte([] { return std::size_t(1) << 20; });
         std::string alert;
         test::answerAlert(alert);
         leaveField();

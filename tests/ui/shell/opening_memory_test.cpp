@@ -16,13 +16,17 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "document/palette_port.h"
 #include "foundation/commander.h"
+#include "foundation/css_preferences.h"
+#include "foundation/kel_preferences.h"
 #include "foundation/memory_within_reach.h"
 #include "platform/desktop.h"
 #include "platform/item.h"
 #include "platform/window.h"
 #include "support/core/limited_memory.h"
 #include "support/ui/ui_support.h"
+#include "ui/palettes/palettes.h"
 #include "ui/shell/css_main_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
@@ -98,6 +102,24 @@ protected:
     {
         for (const char* how : {"estimate", "allocation"})
             EXPECT_EQ(runInLimitedProcess(run, how), seen) << run << ", " << how;
+    }
+
+    // Some 32 MB of rules, each a long value on a line of its own.
+    static std::string longRules()
+    {
+        std::string rules;
+        for (int i = 0; i < 4096; ++i)
+            rules += "p {x: " + std::string(8000, 'a') + "}\n";
+        return rules;
+    }
+
+    // A short rule, then one whose font-family list is some 16 MB long.
+    static std::string familyRules()
+    {
+        std::string family = "h1 {color: red}\n\np {text-align: center; font-family: F0";
+        for (int i = 1; family.size() < 16'000'000; ++i)
+            family += ", F" + std::to_string(i);
+        return family + "}\n";
     }
 
     static std::string expected()
@@ -409,6 +431,218 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedPasteItem)
     saveOther();
 }
 
+// Previews the first rule of a sheet whose whole text the memory left would not hold, with a
+// browser set up, on demand and then live as another rule is selected; asks for the sheet's text
+// in the text palette; then opens the palette on the small sheet and brings the large one to the
+// front.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedPreview)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    const std::string browser = fileOfTheTest("browser");
+    qputenv("VELLICOR_FAKE_BROWSER_LOG", QByteArray::fromStdString(fileOfTheTest("launches")));
+    const auto settings = std::dynamic_pointer_cast<foundation::CssPreferences>(foundation::kelGetPreferences());
+    settings->setPreviewBrowsers(foundation::recordsAt<foundation::CssWindowsProcess>({browser}));
+    settings->setCurrentPreviewBrowsers({browser});
+    application->setUpPreviewMenu();
+    auto* small = openWithListInFront(this->small());
+    ASSERT_TRUE(small);
+    auto* window = openWithListInFront(fileOfTheTest("long.css"));
+    ASSERT_TRUE(window);
+    window->findWindowItem("The Selectors").setSelectList({1});
+
+    limitAddressSpace(24);
+    std::string previewing;
+    answerAlert(previewing);
+    choose("Preview Now");
+    std::string showing;
+    answerAlert(showing);
+    choose("Show Text Palette");
+    settings->setLivePreview(true);
+    std::string live;
+    answerAlert(live);
+    window->findWindowItem("The Selectors").setSelectList({2});
+    report << "alert: " << previewing << "\nalert: " << showing << "\nalert: " << live
+           << "\npalette: " << (palettes::findPalette(document::textPaletteName) != nullptr)
+           << item("Show Text Palette").action()->isChecked() << "\n";
+    settings->setLivePreview(false);
+
+    small->bringToFront();
+    choose("Show Text Palette");
+    platform::Window* palette = palettes::findPalette(document::textPaletteName);
+    ASSERT_TRUE(palette);
+    report << palette->getTitle() << "\n";
+    window->bringToFront();
+    ASSERT_TRUE(test::spinUntil([&] { return palette->getTitle() == "long.css"; }));
+    report << palette->getTitle() << ": " << palette->findWindowItem("Text").getValue() << "\nbrowsers started: "
+           << std::distance(std::filesystem::directory_iterator(fileOfTheTest("launches")), {}) << "\n";
+    saveOther();
+}
+
+// Selects, with the page "Text Layout" in front, a rule whose font-family list is larger than the
+// memory left.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedLongDeclaration)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(fileOfTheTest("family.css"));
+    ASSERT_TRUE(window);
+    window->findWindowItem("Statement Values").tabToNamedPage("Text Property");
+    window->perform("On Notify");
+
+    limitAddressSpace(8);
+    std::string alert;
+    answerAlert(alert);
+    window->findWindowItem("The Selectors").setSelectList({2});
+    if (platform::modal_answers::pending() > 0) {
+        platform::modal_answers::clear();
+        alert = "none";
+    }
+    reportWhatIsShown(alert, false);
+    report << "text-align: " << window->findWindowItem("Text Align Property").getValue() << "\n";
+    saveOther();
+}
+
+// Selects, on the Value page, a rule whose text the field could not show in the memory left, then
+// a short one, then the long one again.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedValuePage)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(fileOfTheTest("family.css"));
+    ASSERT_TRUE(window);
+    window->findWindowItem("Statement Values").tabToNamedPage("Value Page");
+    window->perform("On Notify");
+    platform::Item list = window->findWindowItem("The Selectors");
+
+    // Room to print the rule's text, not to lay out its line.
+    limitAddressSpace(160);
+    for (const int row : {2, 1, 2}) {
+        list.setSelectList({row});
+        auto* field = qobject_cast<QPlainTextEdit*>(window->findWindowItem("Statement Value").widget());
+        ASSERT_TRUE(field);
+        report << row << ": \"" << field->toPlainText().toStdString() << "\" " << field->isEnabled() << " "
+               << field->placeholderText().toStdString() << "\n";
+        if (row == 2)
+            test::snapshot(window->widget(), "statement too large");
+    }
+    report << "changed: " << isEnabled("Save") << "\n";
+    saveOther();
+}
+
+// Selects a rule whose font-family list the pages "Font" and "Preview" could not show in the
+// memory left, then a short rule, on each page in turn.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedPages)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(fileOfTheTest("family.css"));
+    ASSERT_TRUE(window);
+    platform::Item list = window->findWindowItem("The Selectors");
+
+    limitAddressSpace(96);
+    for (const char* page : {"Font Property", "Preview View"}) {
+        list.setSelectList({1});
+        window->findWindowItem("Statement Values").tabToNamedPage(page);
+        window->perform("On Notify");
+        for (const int row : {2, 1}) {
+            std::string alert;
+            answerAlert(alert);
+            list.setSelectList({row});
+            if (platform::modal_answers::pending() > 0) {
+                platform::modal_answers::clear();
+                alert = "none";
+            }
+            report << page << " " << row << ": " << alert << "\n";
+            if (const platform::Item families = window->findWindowItem("Font Family List"))
+                report << "families: " << families.getItemList().size() << ", active: " << families.isActive() << "\n";
+        }
+    }
+    report << "changed: " << isEnabled("Save") << "\n";
+    saveOther();
+}
+
+// Pastes a text larger than the memory left could lay out into the field "Statement Value", from
+// the Edit menu and with Ctrl+V, then into the number field of the page "Text Layout", where there
+// is no room to read it and then where there is.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedFieldPaste)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openWithListInFront(fileOfTheTest("indent.css"));
+    ASSERT_TRUE(window);
+    window->findWindowItem("The Selectors").setSelectList({1});
+    window->findWindowItem("Statement Values").tabToNamedPage("Value Page");
+    window->perform("On Notify");
+    QGuiApplication::clipboard()->setText(QString(16'000'000, QChar('a')));
+    const auto pasteInto = [&](const std::string& name, bool withKeys) {
+        platform::Item field = name == "Value" ? window->findWindowItem("Text Indent Property").findWindowItem(name)
+                                               : window->findWindowItem(name);
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        window->setTarget(field);
+        ASSERT_TRUE(test::spinUntil([&] { return field.widget()->hasFocus(); }, 2000));
+        std::string alert;
+        answerAlert(alert);
+        if (withKeys)
+            QTest::keyClick(field.widget(), Qt::Key_V, Qt::ControlModifier);
+        else
+            choose("Paste");
+        report << name << ": " << alert << "\n" << field.getValue() << "\n";
+    };
+
+    limitAddressSpace(48);
+    pasteInto("Statement Value", false);
+    pasteInto("Statement Value", true);
+    window->findWindowItem("Statement Values").tabToNamedPage("Text Property");
+    window->perform("On Notify");
+    pasteInto("Value", false);
+    // Room to read the text, which the number field refuses.
+    liftAddressSpaceLimit();
+    limitAddressSpace(160);
+    pasteInto("Value", false);
+    QGuiApplication::clipboard()->clear();
+    report << "changed: " << isEnabled("Save") << "\n";
+    saveOther();
+}
+
+// The most address space the process has held, in bytes.
+std::size_t addressSpacePeak()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmPeak:"))
+            return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+// Opens a sheet larger than the memory left, then, with less memory left than a file dialog takes,
+// chooses Open again.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedOpenLarge)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    ASSERT_TRUE(openWithListInFront(small()));
+
+    limitAddressSpace(48);
+    const std::size_t before = std::max(addressSpacePeak(), test::addressSpaceInUse());
+    answerOpenDialog(fileOfTheTest("large.css"));
+    std::string alert;
+    answerAlert(alert);
+    choose("Open");
+    reportWhatIsShown(alert, false);
+    report << "took the file's size: " << (addressSpacePeak() - before > (std::size_t(16) << 20)) << "\n";
+
+    // The alert comes where the dialog would.
+    liftAddressSpaceLimit();
+    limitAddressSpace(16);
+    answerAlert(alert);
+    choose("Open");
+    report << "alert: " << alert << "\n";
+    saveOther();
+}
+
 TEST_F(OpeningMemoryTest, ASheetThatWouldNotFitIsRefusedAndTheOtherWindowsStay)
 {
     EXPECT_EQ(runInLimitedProcess("LimitedProcess", "estimate"), expected());
@@ -449,10 +683,7 @@ TEST_F(OpeningMemoryTest, APasteOrRevertThatWouldNotFitIsRefusedAndTheSheetStays
 // nothing and leaves the sheet changed; with room for the text the sheet saves.
 TEST_F(OpeningMemoryTest, ASaveThatWouldNotFitIsRefusedAndTheSheetStaysChanged)
 {
-    std::string rules;
-    for (int i = 0; i < 4096; ++i)
-        rules += "p {x: " + std::string(8000, 'a') + "}\n";
-    writeFile("long.css", rules);
+    writeFile("long.css", longRules());
     expectSeenEitherWay("LimitedSave",
                         "alert: Vellicor can't save the selected style sheet because there is not enough memory to "
                         "save it (close other windows or programs and try again).\n"
@@ -480,6 +711,96 @@ TEST_F(OpeningMemoryTest, ADuplicateOrCopyThatWouldNotFitIsRefusedAndTheSheetSta
                         "(close other windows or programs and try again).\n"
                         "rows: 49999, Undo Remove Statement: 50000, pasted: 50001\n"
                         "saved: \n\np\n{color: red}\n");
+}
+
+// A preview or a text palette of a sheet whose text would not fit in the memory left, or runs out
+// of it as it is printed, is refused: on demand and live the user is told and no browser starts;
+// the palette does not open, or, open already, says that the text is too large to show.
+TEST_F(OpeningMemoryTest, APreviewOrTextPaletteThatWouldNotFitIsRefused)
+{
+    writeFile("long.css", longRules());
+    const std::filesystem::path browser = folder.filePath("browser").toStdString();
+    std::filesystem::copy_file(VELLICOR_FAKE_BROWSER, browser);
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    std::filesystem::create_directory(folder.filePath("launches").toStdString());
+    expectSeenEitherWay("LimitedPreview",
+                        "alert: Vellicor can't preview the selected statement because there is not enough memory to "
+                        "write the style sheet for the browsers (close other windows or programs and try again).\n"
+                        "alert: Vellicor can't show the style sheet's text because there is not enough memory for it "
+                        "(close other windows or programs and try again).\n"
+                        "alert: Vellicor can't preview the selected statement because there is not enough memory to "
+                        "write the style sheet for the browsers (close other windows or programs and try again).\n"
+                        "palette: 00\n"
+                        "small.css\n"
+                        "long.css: This style sheet's text is too large to show here in the memory left. Close other "
+                        "windows or programs, then select a statement again.\n"
+                        "browsers started: 0\n"
+                        "saved: \n\np\n{color: red}\n");
+}
+
+// A page that shows none of a rule's long declaration reads only the declaration's name, which it
+// learns without printing the value: selecting the rule needs none of the memory the value would.
+TEST_F(OpeningMemoryTest, APageReadsOnlyTheNameOfALongDeclarationItDoesNotShow)
+{
+    writeFile("family.css", familyRules());
+    EXPECT_EQ(runInLimitedProcess("LimitedLongDeclaration", "estimate"),
+              "alert: none\nwindows: other.css family.css\ntext-align: center\nsaved: \n\np\n{color: red}\n");
+}
+
+// The field of the Value page shows no statement whose text it could not lay out in the memory
+// left: it is empty and inactive, says why, and the statement stays as it was.
+TEST_F(OpeningMemoryTest, TheValuePageShowsNoStatementTooLargeForTheMemoryLeft)
+{
+    writeFile("family.css", familyRules());
+    const std::string tooLarge = "\"\" 0 This statement is too large to show here in the memory left. Close other "
+                                 "windows or programs, then select it again.\n";
+    EXPECT_EQ(runInLimitedProcess("LimitedValuePage", "estimate"),
+              "2: " + tooLarge + "1: \"{color: red}\" 1 \n2: " + tooLarge + "changed: 0\nsaved: \n\np\n{color: red}\n");
+}
+
+// A page that cannot show a rule's values in the memory left, or runs out of it as it reads them,
+// shows no rule and says why; the next rule it can show it shows again.
+TEST_F(OpeningMemoryTest, APageThatCannotShowARuleInTheMemoryLeftShowsNone)
+{
+    writeFile("family.css", familyRules());
+    const std::string refused = "Vellicor can't show the selected rule on this page because there is not enough "
+                                "memory for its values (close other windows or programs and try again).\n";
+    EXPECT_EQ(runInLimitedProcess("LimitedPages", "estimate"),
+              "Font Property 2: " + refused +
+                  "families: 0, active: 0\nFont Property 1: none\nfamilies: 0, active: 1\n" +
+                  "Preview View 2: " + refused + "Preview View 1: none\nchanged: 0\nsaved: \n\np\n{color: red}\n");
+}
+
+// A text that a field could not take in the memory left is not pasted there, from the Edit menu or
+// with the keys, and the user is told why; a number field that refuses a long text quotes only its
+// beginning.
+TEST_F(OpeningMemoryTest, AFieldRefusesAPasteThatWouldNotFitAndSaysWhy)
+{
+    writeFile("indent.css", "p {text-indent: 2em}\n");
+    const std::string refused = "Vellicor can't paste because there is not enough memory for the pasted text (close "
+                                "other windows or programs and try again).\n{text-indent: 2em}\n";
+    EXPECT_EQ(runInLimitedProcess("LimitedFieldPaste", "estimate"),
+              "Statement Value: " + refused + "Statement Value: " + refused +
+                  "Value: " + refused.substr(0, refused.find('\n') + 1) + "2\nValue: Vellicor can't take \"" +
+                  std::string(80, 'a') +
+                  "\xE2\x80\xA6\" in this value. Type a number with at most one point, then a unit from the list "
+                  "beside it.\n2\nchanged: 0\nsaved: \n\np\n{color: red}\n");
+}
+
+// A file that would not fit in the memory left is refused before it is read, or before its copy is
+// made: the memory left never runs out under the program's other work. With less memory left than
+// a file dialog takes, Open says so rather than showing the dialog.
+TEST_F(OpeningMemoryTest, AnOpenThatWouldNotFitIsRefusedBeforeTheFileIsRead)
+{
+    writeFile("large.css", std::string(32'000'000, ' ') + "p {color: red}\n");
+    EXPECT_EQ(runInLimitedProcess("LimitedOpenLarge", "estimate"),
+              "alert: Vellicor can't open the selected style sheet because there is not enough memory to open this "
+              "style sheet (close other windows or programs and try again).\n"
+              "windows: other.css small.css\n"
+              "took the file's size: 0\n"
+              "alert: Vellicor can't show the file dialog because there is not enough memory for it (close other "
+              "windows or programs and try again).\n"
+              "saved: \n\np\n{color: red}\n");
 }
 
 // The Edit menu asks whether the system's clipboard holds text, without taking the text.

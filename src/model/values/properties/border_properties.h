@@ -32,6 +32,11 @@ public:
     // The parts that no word reaches become unset, and the edge stands for its shorthand.
     CssProperty& setValue(std::string_view valueText) override;
     void appendValue(std::string& out) const override;
+    // An edge that stands for its width prints as the width property.
+    std::string getWrittenName() const override
+    {
+        return widthOnly_ ? CssProperty::getWrittenName() : CssStandardProperty::getWrittenName();
+    }
     // The set parts' texts joined with blanks (the width alone for an edge that stands for it).
     Value getStringValue() const override;
     // Reads the value's text as setValue() does.

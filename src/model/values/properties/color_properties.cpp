@@ -17,6 +17,8 @@ public:
         if (!text.empty())
             appendPrintedForm(out, text);
     }
+    // Nothing at all while the value is empty.
+    std::string getWrittenName() const override { return CssProperty::getWrittenName(); }
 };
 
 } // namespace

@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "document/css_style_sheet_1_2.h"
+#include "foundation/alerts.h"
 #include "foundation/commander.h"
+#include "foundation/message_catalogue.h"
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
@@ -107,6 +111,8 @@ void CssNotifyingEditText::refusePaste(const QString&) { }
 
 void CssNotifyingEditText::paste()
 {
+    if (!platform::pasteFits(this))
+        return;
     const QString text = QApplication::clipboard()->text();
     if (takes(text))
         (void)platform::editLineOperation(this, "Paste", [this] { tellNotifyee(); });
@@ -218,9 +224,18 @@ void CssIntegerEditText::paste()
     CssValueEditingView* editor = getValueEditor();
     if (!editor)
         return CssNotifyingEditText::paste();
+    // The editor reads the clipboard's whole text, whatever the field's length allows.
+    std::string text;
+    bool accepted = false;
+    try {
+        text = CssEditorPasteTask::clipboardText();
+        accepted = editor->accepts(text);
+    } catch (const std::bad_alloc&) {
+        foundation::showError(foundation::getMessage("Can't Paste Text (Not Enough Memory)"));
+        return;
+    }
     // A text the editor refuses takes nothing, the undo slot included.
-    const std::string text = CssEditorPasteTask::clipboardText();
-    if (editor->accepts(text))
+    if (accepted)
         (void)foundation::postTask(std::make_unique<CssEditorPasteTask>(this));
     else
         showRefusal("Number Cant Take", {text});
@@ -244,6 +259,15 @@ CssEditText::CssEditText(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
     // The window's own settings of the text block the signal.
     connect(this, &QPlainTextEdit::textChanged, this, [this] { handToWindow(); });
+}
+
+void CssEditText::insertFromMimeData(const QMimeData* source)
+{
+    // Pasted, dropped or put in by the mouse's middle button: a text the field could not take in
+    // the memory left is not put in.
+    if (source && source->hasText() && !platform::pastedTextFits(this, source->text()))
+        return;
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void CssEditText::handToWindow() { (void)platform::sendToWindow(platform::Item(this), "Change Selected Properties"); }

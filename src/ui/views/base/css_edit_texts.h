@@ -98,6 +98,9 @@ class CssEditText : public QPlainTextEdit {
 public:
     explicit CssEditText(QWidget* parent);
 
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     void handToWindow();
 };

@@ -1,7 +1,9 @@
 #include "ui/views/base/property_page_reports.h"
 
 #include <QWidget>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/alerts.h"
 #include "foundation/kel_error_handler.h"
@@ -57,7 +59,21 @@ bool reportEditingRefused(QWidget* item)
 
 void showRefusal(std::string_view key, std::initializer_list<std::string_view> arguments)
 {
-    foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage(key), arguments));
+    // A pasted text may be megabytes long: the alert quotes its beginning, which the user knows it
+    // by, and stays one that an alert can lay out.
+    constexpr std::size_t kLongestQuote = 80;
+    std::vector<std::string> quoted;
+    for (std::string_view argument : arguments) {
+        if (argument.size() <= kLongestQuote) {
+            quoted.emplace_back(argument);
+            continue;
+        }
+        std::size_t end = kLongestQuote;
+        while (end > 0 && (static_cast<unsigned char>(argument[end]) & 0xC0) == 0x80)
+            --end;
+        quoted.push_back(std::string(argument.substr(0, end)) + "\xE2\x80\xA6"); // an ellipsis
+    }
+    foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage(key), quoted));
     foundation::showError(foundation::getLastError());
 }
 

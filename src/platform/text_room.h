@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringView>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whether a text field or the text palette can take a text in the memory the process can still
+// take. Qt holds a text in UTF-16, with copies on the way in, keeps a few hundred bytes for each of
+// its lines, and lays out a whole line, however long, once any of it comes into view, at tens of
+// bytes a character: a line of tens of megabytes takes gigabytes. Qt does not recover from running
+// out of memory half-way, so the count is at the upper end: a text is shown only when it surely
+// fits.
+namespace vellicor::platform {
+
+// The text, with `alsoHeld` bytes more that its showing keeps beside it.
+bool roomToShowText(std::string_view text, std::size_t alsoHeld = 0);
+bool roomToShowText(QStringView text, std::size_t alsoHeld = 0);
+// The entries as the lines of a list, each an item of a few hundred bytes beside its text.
+bool roomToListTexts(const std::vector<std::string>& entries);
+
+} // namespace vellicor::platform
