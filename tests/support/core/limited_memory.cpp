@@ -11,14 +11,23 @@
 
 namespace vellicor::test {
 
-std::size_t addressSpaceInUse()
+namespace {
+
+// A size the kernel reports for this process, in bytes, from its line `field` (such as "VmSize:").
+std::size_t statusBytes(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmSize:"))
-            return std::stoul(line.substr(7)) * 1024;
+        if (line.starts_with(field))
+            return std::stoull(line.substr(field.size())) * 1024;
     return 0;
 }
+
+} // namespace
+
+std::size_t addressSpaceInUse() { return statusBytes("VmSize:"); }
+
+std::size_t addressSpacePeak() { return statusBytes("VmPeak:"); }
 
 int exitStatusUnderMemoryLimit(std::size_t headroom, const std::function<int()>& body)
 {

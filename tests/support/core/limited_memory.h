@@ -9,6 +9,9 @@ namespace vellicor::test {
 // What this process has mapped now: what a limit on its address space is counted against.
 std::size_t addressSpaceInUse();
 
+// The most address space this process has held at once since it began.
+std::size_t addressSpacePeak();
+
 // Runs `body` in a copy of this process whose address space is limited to what it uses then and
 // `headroom` bytes more, as a machine short of memory limits the program, and answers how the copy
 // ended: `body`'s answer when it returns one, 3 when std::bad_alloc left `body`, 4 when another

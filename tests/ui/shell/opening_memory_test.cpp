@@ -607,16 +607,6 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedFieldPaste)
     saveOther();
 }
 
-// The most address space the process has held, in bytes.
-std::size_t addressSpacePeak()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmPeak:"))
-            return std::stoull(line.substr(7)) * 1024;
-    return 0;
-}
-
 // Opens a sheet larger than the memory left, then, with less memory left than a file dialog takes,
 // chooses Open again.
 TEST_F(OpeningMemoryTest, DISABLED_LimitedOpenLarge)
@@ -626,13 +616,13 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedOpenLarge)
     ASSERT_TRUE(openWithListInFront(small()));
 
     limitAddressSpace(48);
-    const std::size_t before = std::max(addressSpacePeak(), test::addressSpaceInUse());
+    const std::size_t before = std::max(test::addressSpacePeak(), test::addressSpaceInUse());
     answerOpenDialog(fileOfTheTest("large.css"));
     std::string alert;
     answerAlert(alert);
     choose("Open");
     reportWhatIsShown(alert, false);
-    report << "took the file's size: " << (addressSpacePeak() - before > (std::size_t(16) << 20)) << "\n";
+    report << "took the file's size: " << (test::addressSpacePeak() - before > (std::size_t(16) << 20)) << "\n";
 
     // The alert comes where the dialog would.
     liftAddressSpaceLimit();
