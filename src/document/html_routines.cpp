@@ -246,6 +246,30 @@ bool endsNoStyleElement(std::string_view styleSheetText)
     return true;
 }
 
+// Fails, with the reason, when the style sheet holds what a browser reads as markup in the text of
+// an SVG STYLE element: a "<" before a letter, "/", "!" or "?" begins a tag, an end tag, a comment
+// or what it reads as one, which ends the element or drops its text there ("<b>" ends the SVG
+// too, and the rules after it show on the page). A CDATA section is text there, "<" and all.
+bool readsAsTextInSvg(std::string_view styleSheetText)
+{
+    static constexpr std::string_view cdata = "<![CDATA[";
+    for (std::size_t at = styleSheetText.find('<'); at != npos; at = styleSheetText.find('<', at + 1)) {
+        const char next = at + 1 < styleSheetText.size() ? styleSheetText[at + 1] : ' ';
+        const bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+        if (!letter && next != '/' && next != '!' && next != '?')
+            continue;
+        if (styleSheetText.substr(at, cdata.size()) == cdata) {
+            if (const std::size_t end = styleSheetText.find("]]>", at + cdata.size()); end != npos) {
+                at = end + 2;
+                continue;
+            }
+        }
+        foundation::setLastError("Style Sheet Holds Markup");
+        return false;
+    }
+    return true;
+}
+
 // Fails, with the reason, in a text that is no HTML document: a style sheet may name '<head>' or
 // '<style>' in a comment, where no element belongs.
 bool isPage(std::string_view text)
@@ -334,7 +358,7 @@ std::optional<StyleElement> findStyleElement(std::string_view html)
         const HtmlToken& tag = tokens.token();
         if (tag.kind != HtmlToken::Kind::StartTag || !tag.isNamed("style"))
             continue;
-        StyleElement element{tag.open, tag.end, html.size(), html.size(), false};
+        StyleElement element{tag.open, tag.end, html.size(), html.size(), false, tokens.isInSvg()};
         // What follows the start tag is the element's text, which only its end tag ends.
         if (tokens.next()) {
             element.contentEnd = tokens.token().open;
@@ -435,6 +459,8 @@ std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, 
     const auto style = findStyleElement(html);
     if (!style || (!style->hasEndTag && !takenFromPage))
         return putStyleIntoHtmlDocument(html, foundation::substitute(getBlankStyleElement(), {styleSheetText}));
+    if (style->inSvg && !readsAsTextInSvg(styleSheetText))
+        return std::nullopt;
     // Only the element's content changes: its start tag keeps what the page's author wrote there
     // (a media, a type, a nonce), and its end tag and all around it stay as they are.
     const std::string content = withLineEnds(foundation::substitute(blankStyleContent(), {styleSheetText}),

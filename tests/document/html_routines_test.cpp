@@ -215,6 +215,30 @@ TEST_F(HtmlRoutines, MakesTheStyleElementAndRefusesAStyleSheetThatWouldCloseIt)
 
 // The style sheet as saving prints it (its line ends CR LF), and what a page's STYLE element holds
 // once it is saved there, in the page's line ends `nl`.
+// The text of an SVG STYLE element is markup to a browser: a "<" that begins a tag, a comment or an
+// end tag there ends the style sheet or drops text from it ("<b>" even ends the SVG, and the rules
+// after it show on the page as text). A sheet that holds one is not written into such an element;
+// a "<" that begins none, and a CDATA section, which is text there, are written.
+TEST_F(HtmlRoutines, AStyleSheetIsWrittenIntoAnSvgStyleElementOnlyWhereItReadsAsText)
+{
+    const std::string page = "<p><svg><style>circle {}</style></svg><p>x</p>";
+    for (const std::string sheet :
+         {"P {content: \"<b>x</b>\"}\nh2 {a: b}", "/* <g> */ P {a: b}", "P {content: \"</>\"}",
+          "P {a: b} <!-- Q {c: d} -->", "/* <?x ?> */", "/* <![CDATA[ */ P {a: b}"}) {
+        foundation::clearErrorHandler();
+        EXPECT_FALSE(embedStyleSheetInHtmlDocument(page, sheet, true)) << sheet;
+        EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Style Sheet Holds Markup")) << sheet;
+    }
+    for (const std::string sheet : {"P {content: \"a < b, <3\"}", "<![CDATA[ P {content: \"<b>\"} ]]>"}) {
+        const auto written = embedStyleSheetInHtmlDocument(page, sheet, true);
+        ASSERT_TRUE(written) << sheet;
+        EXPECT_EQ(getStyleFromHtmlDocument(*written), "\n     " + sheet + "\n    ");
+    }
+    // Into an HTML STYLE element, as in SVG's foreignObject, a "<" is text.
+    const std::string html = "<svg><foreignObject><style>circle {}</style></foreignObject></svg>";
+    EXPECT_TRUE(embedStyleSheetInHtmlDocument(html, "P {content: \"<b>x</b>\"}", true));
+}
+
 const std::string printedSheet = "/* h */\r\n\r\nP\r\n{a: b}";
 std::string savedContent(const std::string& nl)
 {

@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
@@ -224,6 +226,43 @@ TEST_F(HtmlPageTest, APagesStyleSheetIsSavedOnlyIntoAPage)
     }
     EXPECT_EQ(read(site), css);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(fresh)));
+}
+
+// A page whose first STYLE element is an inline icon's SVG one: a value whose "<" a browser would
+// read there as a tag, ending the SVG and showing the rules after it on the page, is not saved, and
+// the page stays as it was; a "<" that begins no tag is saved.
+TEST_F(HtmlPageTest, AValueThatWouldReadAsATagInAnSvgStyleElementIsNotSaved)
+{
+    const std::string page = writeFile(
+        "page.html", "<html><body><svg><style>.a {fill: red}\n.b {fill: blue}</style></svg><p>x</p></body></html>\n");
+    openPage(page);
+    const std::string before = read(page);
+    clickTab("Value");
+    auto* field = qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+    for (const auto& [typed, taken] :
+         {std::pair<QString, bool>{"{content: \"<b>x</b>\"}", false}, {"{content: \"a <3\"}", true}}) {
+        SCOPED_TRACE(typed.toStdString());
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        clickLine(2);
+        std::string said;
+        if (!taken)
+            answerAlert(said);
+        ShellTest::choose("Save");
+        if (taken) {
+            EXPECT_NE(read(page).find(".a\n{content: \"a <3\"}\n\n.b\n{fill: blue}\n    </style></svg><p>x</p>"),
+                      std::string::npos)
+                << read(page);
+        } else {
+            EXPECT_EQ(said, "Vellicor can't save the selected style sheet because the style sheet contains a \"<\" "
+                            "that begins a tag or comment, which the SVG STYLE element it goes into would read as "
+                            "one, ending the style sheet early or dropping text from it.");
+            EXPECT_EQ(read(page), before);
+        }
+        clickLine(1);
+    }
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
 }
 
 // Embed In and Link To replace the page's own STYLE element's rules only when the user says so:
