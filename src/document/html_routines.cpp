@@ -246,28 +246,27 @@ bool endsNoStyleElement(std::string_view styleSheetText)
     return true;
 }
 
-// Fails, with the reason, when the style sheet holds what a browser reads as markup in the text of
-// an SVG STYLE element: a "<" before a letter, "/", "!" or "?" begins a tag, an end tag, a comment
-// or what it reads as one, which ends the element or drops its text there ("<b>" ends the SVG
-// too, and the rules after it show on the page). A CDATA section is text there, "<" and all.
-bool readsAsTextInSvg(std::string_view styleSheetText)
+// Whether the text holds what a browser reads as markup in the text of an SVG STYLE element: a
+// "<" before a letter, "/", "!" or "?" begins a tag, an end tag, a comment or what it reads as one,
+// which ends the element or drops its text there ("<b>" ends the SVG too, and the rules after it
+// show on the page). A CDATA section is text there, "<" and all.
+bool holdsSvgMarkup(std::string_view text)
 {
     static constexpr std::string_view cdata = "<![CDATA[";
-    for (std::size_t at = styleSheetText.find('<'); at != npos; at = styleSheetText.find('<', at + 1)) {
-        const char next = at + 1 < styleSheetText.size() ? styleSheetText[at + 1] : ' ';
+    for (std::size_t at = text.find('<'); at != npos; at = text.find('<', at + 1)) {
+        const char next = at + 1 < text.size() ? text[at + 1] : ' ';
         const bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
         if (!letter && next != '/' && next != '!' && next != '?')
             continue;
-        if (styleSheetText.substr(at, cdata.size()) == cdata) {
-            if (const std::size_t end = styleSheetText.find("]]>", at + cdata.size()); end != npos) {
+        if (text.substr(at, cdata.size()) == cdata) {
+            if (const std::size_t end = text.find("]]>", at + cdata.size()); end != npos) {
                 at = end + 2;
                 continue;
             }
         }
-        foundation::setLastError("Style Sheet Holds Markup");
-        return false;
+        return true;
     }
-    return true;
+    return false;
 }
 
 // Fails, with the reason, in a text that is no HTML document: a style sheet may name '<head>' or
@@ -459,8 +458,12 @@ std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, 
     const auto style = findStyleElement(html);
     if (!style || (!style->hasEndTag && !takenFromPage))
         return putStyleIntoHtmlDocument(html, foundation::substitute(getBlankStyleElement(), {styleSheetText}));
-    if (style->inSvg && !readsAsTextInSvg(styleSheetText))
+    // A page whose SVG sheet held markup as it was read is one the browser reads so already: it
+    // stays savable, as it was read.
+    if (style->inSvg && holdsSvgMarkup(styleSheetText) && !holdsSvgMarkup(style->content(html))) {
+        foundation::setLastError("Style Sheet Holds Markup");
         return std::nullopt;
+    }
     // Only the element's content changes: its start tag keeps what the page's author wrote there
     // (a media, a type, a nonce), and its end tag and all around it stay as they are.
     const std::string content = withLineEnds(foundation::substitute(blankStyleContent(), {styleSheetText}),

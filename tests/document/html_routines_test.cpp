@@ -213,8 +213,6 @@ TEST_F(HtmlRoutines, MakesTheStyleElementAndRefusesAStyleSheetThatWouldCloseIt)
     }
 }
 
-// The style sheet as saving prints it (its line ends CR LF), and what a page's STYLE element holds
-// once it is saved there, in the page's line ends `nl`.
 // The text of an SVG STYLE element is markup to a browser: a "<" that begins a tag, a comment or an
 // end tag there ends the style sheet or drops text from it ("<b>" even ends the SVG, and the rules
 // after it show on the page as text). A sheet that holds one is not written into such an element;
@@ -237,8 +235,14 @@ TEST_F(HtmlRoutines, AStyleSheetIsWrittenIntoAnSvgStyleElementOnlyWhereItReadsAs
     // Into an HTML STYLE element, as in SVG's foreignObject, a "<" is text.
     const std::string html = "<svg><foreignObject><style>circle {}</style></foreignObject></svg>";
     EXPECT_TRUE(embedStyleSheetInHtmlDocument(html, "P {content: \"<b>x</b>\"}", true));
+    // An element that held such markup as it was read is read so by the browser already: its sheet
+    // is written back, so that the page can still be saved.
+    const std::string marked = "<svg><style>/* <g> */ circle {}</style></svg>";
+    EXPECT_TRUE(embedStyleSheetInHtmlDocument(marked, "/* <g> */ circle {a: b}", true));
 }
 
+// The style sheet as saving prints it (its line ends CR LF), and what a page's STYLE element holds
+// once it is saved there, in the page's line ends `nl`.
 const std::string printedSheet = "/* h */\r\n\r\nP\r\n{a: b}";
 std::string savedContent(const std::string& nl)
 {
