@@ -400,10 +400,34 @@ std::optional<std::string> makeStyleHeader(std::string_view styleSheetText)
     return foundation::substitute(getBlankStyleElement(), {styleSheetText});
 }
 
+namespace {
+
+// Puts the element in as into a page without a STYLE element: at the end of its head.
+std::optional<std::string> putAtHead(std::string_view html, std::string_view element)
+{
+    if (!findTag(html, "head") && stringIsHtmlFile(html)) {
+        // After the head's elements that a page without a <head> tag begins with, and so before
+        // its first content, where a browser still reads the element as the head's.
+        const std::size_t at = findImpliedHead(html).end;
+        return framed(html.substr(0, at), element, html.substr(at), lineEndOf(html));
+    }
+    return putIntoHtmlHead(html, element);
+}
+
+} // namespace
+
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element)
 {
     const std::string_view lineEnd = lineEndOf(html);
-    if (const auto style = findStyleElement(html); style && style->hasEndTag) {
+    const auto style = findStyleElement(html);
+    if (style && style->hasEndTag && style->inSvg) {
+        // In SVG the element put in its place would be SVG's own, which links nothing: the
+        // element and its rules go, as in an HTML page, and the new one goes into the head.
+        std::string without(html.substr(0, style->start));
+        without += html.substr(style->end);
+        return putAtHead(without, element);
+    }
+    if (style && style->hasEndTag) {
         // The frame and the blanks in front of the element that an earlier save put there go
         // with the element they framed, so that saving again and again adds nothing. A lone
         // carriage return in the frame's place is the frame of older saves, which framed the
@@ -424,13 +448,7 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
             after.remove_prefix(1);
         return framed(before, element, after, lineEnd);
     }
-    if (!findTag(html, "head") && stringIsHtmlFile(html)) {
-        // After the head's elements that a page without a <head> tag begins with, and so before
-        // its first content, where a browser still reads the element as the head's.
-        const std::size_t at = findImpliedHead(html).end;
-        return framed(html.substr(0, at), element, html.substr(at), lineEnd);
-    }
-    return putIntoHtmlHead(html, element);
+    return putAtHead(html, element);
 }
 
 std::optional<std::string> putIntoHtmlHead(std::string_view html, std::string_view element)

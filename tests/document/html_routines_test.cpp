@@ -453,6 +453,15 @@ TEST_F(HtmlRoutines, LinksAPageWithARelativePath)
     const auto intoImpliedHead = linkPageToStyleSheet("<html><body></body></html>", "/web/docs/page.htm",
                                                       "/web/css/site.css");
     EXPECT_EQ(intoImpliedHead, "<html>\n" + lfLink + "\n<body></body></html>");
+
+    // A link in an SVG STYLE element's place would be SVG's, which links nothing: it goes into the
+    // head, and the element it replaces goes.
+    for (const std::string head : {"<head></head>", ""}) {
+        const auto fromSvg = linkPageToStyleSheet("<html>" + head + "<body><svg><style>.a {fill: red}</style></svg>",
+                                                  "/web/docs/page.htm", "/web/css/site.css");
+        EXPECT_EQ(fromSvg, head.empty() ? "<html>\n" + lfLink + "\n<body><svg></svg>"
+                                        : "<html><head>\n" + lfLink + "\n</head><body><svg></svg>");
+    }
 }
 
 TEST_F(HtmlRoutines, LinkingFailsWithAReason)

@@ -271,30 +271,33 @@ TEST_F(HtmlPageTest, EmbedInAndLinkToAskBeforeTheyReplaceThePagesOwnRules)
 {
     open("p {color: red}");
     const std::string styled = "<html><head><style>\nh1 {color: blue}\n</style></head><body>x</body></html>\n";
+    // An inline icon's STYLE element first: a link in its place would link nothing.
+    const std::string icon = "<html><head></head><body><svg><style>.a {fill: red}</style></svg></body></html>\n";
+    const std::string link = "<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">";
+    const std::string linkQuestion = "The STYLE element of page.html holds rules of its own, which linking the page "
+                                     "to this style sheet replaces. Do you want to replace them?";
     struct Case {
         const char* command;
-        std::string question, replaced;
+        std::string page, question, replaced;
     };
     const Case cases[] = {
-        {"Embed in",
+        {"Embed in", styled,
          "The STYLE element of page.html holds rules of its own, which embedding this style sheet in the page "
          "replaces. Do you want to replace them?",
          "<html><head><style>\n     p\n{color: red}\n    </style></head><body>x</body></html>\n"},
-        {"Link to",
-         "The STYLE element of page.html holds rules of its own, which linking the page to this style sheet "
-         "replaces. Do you want to replace them?",
-         "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">\n\n</head><body>x</body></html>\n"},
+        {"Link to", styled, linkQuestion, "<html><head>\n" + link + "\n\n</head><body>x</body></html>\n"},
+        {"Link to", icon, linkQuestion, "<html><head>\n" + link + "\n\n</head><body><svg></svg></body></html>\n"},
     };
     for (const Case& c : cases) {
-        const std::string page = writeFile("page.html", styled);
+        const std::string page = writeFile("page.html", c.page);
         for (const std::string button : {"No", "Yes"}) {
-            SCOPED_TRACE(std::string(c.command) + ", " + button);
+            SCOPED_TRACE(std::string(c.command) + ", " + button + ", " + c.page);
             std::string said;
             answerOpenDialog(page);
             answerQuestion(said, button);
             ShellTest::choose(c.command);
             EXPECT_EQ(said, c.question);
-            EXPECT_EQ(read(page), button == "No" ? styled : c.replaced);
+            EXPECT_EQ(read(page), button == "No" ? c.page : c.replaced);
             EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
         }
     }
