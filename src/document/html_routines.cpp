@@ -246,6 +246,29 @@ bool endsNoStyleElement(std::string_view styleSheetText)
     return true;
 }
 
+// Whether the text holds what a browser reads as markup in the text of an SVG STYLE element: a
+// "<" before a letter, "/", "!" or "?" begins a tag, an end tag, a comment or what it reads as one,
+// which ends the element or drops its text there ("<b>" ends the SVG too, and the rules after it
+// show on the page). A CDATA section is text there, "<" and all.
+bool holdsSvgMarkup(std::string_view text)
+{
+    static constexpr std::string_view cdata = "<![CDATA[";
+    for (std::size_t at = text.find('<'); at != npos; at = text.find('<', at + 1)) {
+        const char next = at + 1 < text.size() ? text[at + 1] : ' ';
+        const bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+        if (!letter && next != '/' && next != '!' && next != '?')
+            continue;
+        if (text.substr(at, cdata.size()) == cdata) {
+            if (const std::size_t end = text.find("]]>", at + cdata.size()); end != npos) {
+                at = end + 2;
+                continue;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
 // Fails, with the reason, in a text that is no HTML document: a style sheet may name '<head>' or
 // '<style>' in a comment, where no element belongs.
 bool isPage(std::string_view text)
@@ -334,7 +357,7 @@ std::optional<StyleElement> findStyleElement(std::string_view html)
         const HtmlToken& tag = tokens.token();
         if (tag.kind != HtmlToken::Kind::StartTag || !tag.isNamed("style"))
             continue;
-        StyleElement element{tag.open, tag.end, html.size(), html.size(), false};
+        StyleElement element{tag.open, tag.end, html.size(), html.size(), false, tokens.isInSvg()};
         // What follows the start tag is the element's text, which only its end tag ends.
         if (tokens.next()) {
             element.contentEnd = tokens.token().open;
@@ -377,10 +400,34 @@ std::optional<std::string> makeStyleHeader(std::string_view styleSheetText)
     return foundation::substitute(getBlankStyleElement(), {styleSheetText});
 }
 
+namespace {
+
+// Puts the element in as into a page without a STYLE element: at the end of its head.
+std::optional<std::string> putAtHead(std::string_view html, std::string_view element)
+{
+    if (!findTag(html, "head") && stringIsHtmlFile(html)) {
+        // After the head's elements that a page without a <head> tag begins with, and so before
+        // its first content, where a browser still reads the element as the head's.
+        const std::size_t at = findImpliedHead(html).end;
+        return framed(html.substr(0, at), element, html.substr(at), lineEndOf(html));
+    }
+    return putIntoHtmlHead(html, element);
+}
+
+} // namespace
+
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view element)
 {
     const std::string_view lineEnd = lineEndOf(html);
-    if (const auto style = findStyleElement(html); style && style->hasEndTag) {
+    const auto style = findStyleElement(html);
+    if (style && style->hasEndTag && style->inSvg) {
+        // In SVG the element put in its place would be SVG's own, which links nothing: the
+        // element and its rules go, as in an HTML page, and the new one goes into the head.
+        std::string without(html.substr(0, style->start));
+        without += html.substr(style->end);
+        return putAtHead(without, element);
+    }
+    if (style && style->hasEndTag) {
         // The frame and the blanks in front of the element that an earlier save put there go
         // with the element they framed, so that saving again and again adds nothing. A lone
         // carriage return in the frame's place is the frame of older saves, which framed the
@@ -401,13 +448,7 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
             after.remove_prefix(1);
         return framed(before, element, after, lineEnd);
     }
-    if (!findTag(html, "head") && stringIsHtmlFile(html)) {
-        // After the head's elements that a page without a <head> tag begins with, and so before
-        // its first content, where a browser still reads the element as the head's.
-        const std::size_t at = findImpliedHead(html).end;
-        return framed(html.substr(0, at), element, html.substr(at), lineEnd);
-    }
-    return putIntoHtmlHead(html, element);
+    return putAtHead(html, element);
 }
 
 std::optional<std::string> putIntoHtmlHead(std::string_view html, std::string_view element)
@@ -435,6 +476,12 @@ std::optional<std::string> embedStyleSheetInHtmlDocument(std::string_view html, 
     const auto style = findStyleElement(html);
     if (!style || (!style->hasEndTag && !takenFromPage))
         return putStyleIntoHtmlDocument(html, foundation::substitute(getBlankStyleElement(), {styleSheetText}));
+    // A page whose SVG sheet held markup as it was read is one the browser reads so already: it
+    // stays savable, as it was read.
+    if (style->inSvg && holdsSvgMarkup(styleSheetText) && !holdsSvgMarkup(style->content(html))) {
+        foundation::setLastError("Style Sheet Holds Markup");
+        return std::nullopt;
+    }
     // Only the element's content changes: its start tag keeps what the page's author wrote there
     // (a media, a type, a nonce), and its end tag and all around it stay as they are.
     const std::string content = withLineEnds(foundation::substitute(blankStyleContent(), {styleSheetText}),

@@ -50,6 +50,8 @@ struct StyleElement {
     std::size_t contentEnd;
     std::size_t end;
     bool hasEndTag;
+    // An SVG STYLE element, whose text is markup to a browser: a tag there ends the style sheet.
+    bool inSvg = false;
 
     // Its content in the page it was found in.
     std::string_view content(std::string_view html) const

@@ -68,6 +68,9 @@ public:
     // element.
     bool next();
     const HtmlToken& token() const { return token_; }
+    // Whether the element opened last is SVG's: so right after an SVG STYLE element's start tag,
+    // whose text a browser reads as markup, where a "<" begins a tag or a comment.
+    bool isInSvg() const { return !open_.empty() && open_.back().kind == OpenElement::Kind::Svg; }
 
 private:
     enum class Content { Markup, RawText, ScriptData, PlainText };

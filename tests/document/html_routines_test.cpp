@@ -213,6 +213,34 @@ TEST_F(HtmlRoutines, MakesTheStyleElementAndRefusesAStyleSheetThatWouldCloseIt)
     }
 }
 
+// The text of an SVG STYLE element is markup to a browser: a "<" that begins a tag, a comment or an
+// end tag there ends the style sheet or drops text from it ("<b>" even ends the SVG, and the rules
+// after it show on the page as text). A sheet that holds one is not written into such an element;
+// a "<" that begins none, and a CDATA section, which is text there, are written.
+TEST_F(HtmlRoutines, AStyleSheetIsWrittenIntoAnSvgStyleElementOnlyWhereItReadsAsText)
+{
+    const std::string page = "<p><svg><style>circle {}</style></svg><p>x</p>";
+    for (const std::string sheet :
+         {"P {content: \"<b>x</b>\"}\nh2 {a: b}", "/* <g> */ P {a: b}", "P {content: \"</>\"}",
+          "P {a: b} <!-- Q {c: d} -->", "/* <?x ?> */", "/* <![CDATA[ */ P {a: b}"}) {
+        foundation::clearErrorHandler();
+        EXPECT_FALSE(embedStyleSheetInHtmlDocument(page, sheet, true)) << sheet;
+        EXPECT_EQ(foundation::getLastError(), foundation::getMessage("Style Sheet Holds Markup")) << sheet;
+    }
+    for (const std::string sheet : {"P {content: \"a < b, <3\"}", "<![CDATA[ P {content: \"<b>\"} ]]>"}) {
+        const auto written = embedStyleSheetInHtmlDocument(page, sheet, true);
+        ASSERT_TRUE(written) << sheet;
+        EXPECT_EQ(getStyleFromHtmlDocument(*written), "\n     " + sheet + "\n    ");
+    }
+    // Into an HTML STYLE element, as in SVG's foreignObject, a "<" is text.
+    const std::string html = "<svg><foreignObject><style>circle {}</style></foreignObject></svg>";
+    EXPECT_TRUE(embedStyleSheetInHtmlDocument(html, "P {content: \"<b>x</b>\"}", true));
+    // An element that held such markup as it was read is read so by the browser already: its sheet
+    // is written back, so that the page can still be saved.
+    const std::string marked = "<svg><style>/* <g> */ circle {}</style></svg>";
+    EXPECT_TRUE(embedStyleSheetInHtmlDocument(marked, "/* <g> */ circle {a: b}", true));
+}
+
 // The style sheet as saving prints it (its line ends CR LF), and what a page's STYLE element holds
 // once it is saved there, in the page's line ends `nl`.
 const std::string printedSheet = "/* h */\r\n\r\nP\r\n{a: b}";
@@ -425,6 +453,15 @@ TEST_F(HtmlRoutines, LinksAPageWithARelativePath)
     const auto intoImpliedHead = linkPageToStyleSheet("<html><body></body></html>", "/web/docs/page.htm",
                                                       "/web/css/site.css");
     EXPECT_EQ(intoImpliedHead, "<html>\n" + lfLink + "\n<body></body></html>");
+
+    // A link in an SVG STYLE element's place would be SVG's, which links nothing: it goes into the
+    // head, and the element it replaces goes.
+    for (const std::string head : {"<head></head>", ""}) {
+        const auto fromSvg = linkPageToStyleSheet("<html>" + head + "<body><svg><style>.a {fill: red}</style></svg>",
+                                                  "/web/docs/page.htm", "/web/css/site.css");
+        EXPECT_EQ(fromSvg, head.empty() ? "<html>\n" + lfLink + "\n<body><svg></svg>"
+                                        : "<html><head>\n" + lfLink + "\n</head><body><svg></svg>");
+    }
 }
 
 TEST_F(HtmlRoutines, LinkingFailsWithAReason)

@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
@@ -226,36 +228,76 @@ TEST_F(HtmlPageTest, APagesStyleSheetIsSavedOnlyIntoAPage)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(fresh)));
 }
 
+// A page whose first STYLE element is an inline icon's SVG one: a value whose "<" a browser would
+// read there as a tag, ending the SVG and showing the rules after it on the page, is not saved, and
+// the page stays as it was; a "<" that begins no tag is saved.
+TEST_F(HtmlPageTest, AValueThatWouldReadAsATagInAnSvgStyleElementIsNotSaved)
+{
+    const std::string page = writeFile(
+        "page.html", "<html><body><svg><style>.a {fill: red}\n.b {fill: blue}</style></svg><p>x</p></body></html>\n");
+    openPage(page);
+    const std::string before = read(page);
+    clickTab("Value");
+    auto* field = qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+    for (const auto& [typed, taken] :
+         {std::pair<QString, bool>{"{content: \"<b>x</b>\"}", false}, {"{content: \"a <3\"}", true}}) {
+        SCOPED_TRACE(typed.toStdString());
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        clickLine(2);
+        std::string said;
+        if (!taken)
+            answerAlert(said);
+        ShellTest::choose("Save");
+        if (taken) {
+            EXPECT_NE(read(page).find(".a\n{content: \"a <3\"}\n\n.b\n{fill: blue}\n    </style></svg><p>x</p>"),
+                      std::string::npos)
+                << read(page);
+        } else {
+            EXPECT_EQ(said, "Vellicor can't save the selected style sheet because the style sheet contains a \"<\" "
+                            "that begins a tag or comment, which the SVG STYLE element it goes into would read as "
+                            "one, ending the style sheet early or dropping text from it.");
+            EXPECT_EQ(read(page), before);
+        }
+        clickLine(1);
+    }
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+}
+
 // Embed In and Link To replace the page's own STYLE element's rules only when the user says so:
 // No leaves the page as it was, byte for byte.
 TEST_F(HtmlPageTest, EmbedInAndLinkToAskBeforeTheyReplaceThePagesOwnRules)
 {
     open("p {color: red}");
     const std::string styled = "<html><head><style>\nh1 {color: blue}\n</style></head><body>x</body></html>\n";
+    // An inline icon's STYLE element first: a link in its place would link nothing.
+    const std::string icon = "<html><head></head><body><svg><style>.a {fill: red}</style></svg></body></html>\n";
+    const std::string link = "<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">";
+    const std::string linkQuestion = "The STYLE element of page.html holds rules of its own, which linking the page "
+                                     "to this style sheet replaces. Do you want to replace them?";
     struct Case {
         const char* command;
-        std::string question, replaced;
+        std::string page, question, replaced;
     };
     const Case cases[] = {
-        {"Embed in",
+        {"Embed in", styled,
          "The STYLE element of page.html holds rules of its own, which embedding this style sheet in the page "
          "replaces. Do you want to replace them?",
          "<html><head><style>\n     p\n{color: red}\n    </style></head><body>x</body></html>\n"},
-        {"Link to",
-         "The STYLE element of page.html holds rules of its own, which linking the page to this style sheet "
-         "replaces. Do you want to replace them?",
-         "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">\n\n</head><body>x</body></html>\n"},
+        {"Link to", styled, linkQuestion, "<html><head>\n" + link + "\n\n</head><body>x</body></html>\n"},
+        {"Link to", icon, linkQuestion, "<html><head>\n" + link + "\n\n</head><body><svg></svg></body></html>\n"},
     };
     for (const Case& c : cases) {
-        const std::string page = writeFile("page.html", styled);
+        const std::string page = writeFile("page.html", c.page);
         for (const std::string button : {"No", "Yes"}) {
-            SCOPED_TRACE(std::string(c.command) + ", " + button);
+            SCOPED_TRACE(std::string(c.command) + ", " + button + ", " + c.page);
             std::string said;
             answerOpenDialog(page);
             answerQuestion(said, button);
             ShellTest::choose(c.command);
             EXPECT_EQ(said, c.question);
-            EXPECT_EQ(read(page), button == "No" ? styled : c.replaced);
+            EXPECT_EQ(read(page), button == "No" ? c.page : c.replaced);
             EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
         }
     }
