@@ -366,6 +366,13 @@ std::optional<std::vector<StatementPtr>> CssStyleSheet12::readPasteBatch() const
     std::vector<StatementPtr> batch;
     const CssClipboard& clipboard = getCssClipboard();
     if (!clipboard.getStatements().empty()) {
+        // Asked as a copy asks: copies made until the memory ran out, or that took the last of it,
+        // leave Qt's own threads, which do not recover from running out, with none.
+        std::size_t bytes = 0;
+        for (const auto& statement : clipboard.getStatements())
+            bytes += leastCopyBytes(*statement);
+        if (const std::optional<std::size_t> reach = foundation::memoryWithinReach(); reach && bytes > *reach)
+            return std::nullopt;
         for (const auto& statement : clipboard.getStatements())
             batch.push_back(deepCopy(statement));
     } else if (const auto text = clipboard.getText()) {

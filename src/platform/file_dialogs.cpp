@@ -17,8 +17,10 @@ namespace vellicor::platform {
 namespace {
 
 // What a file dialog takes while it is up: its windows and the list of a folder, and the thread
-// that reads the folder, with its stack. Qt's threads do not recover from running out of memory.
-constexpr std::size_t kBytesForADialog = std::size_t(32) << 20;
+// that reads the folder, with its stack and the heap of its own that the allocator reserves for a
+// new thread (64 MB on a 64-bit system), some 75 MB in all. Qt's threads do not recover from
+// running out of memory.
+constexpr std::size_t kBytesForADialog = std::size_t(96) << 20;
 
 // Runs the dialog in `folder`, or where the dialogs opened last when it is no folder, with `name`
 // in its file name field. With less memory left than the dialog takes, the user is told why

@@ -459,6 +459,36 @@ TEST_F(StatementOperations, UndoAndRedoRestoreTheStatementsAndWhatEachMediaRuleH
     EXPECT_EQ(shape(*document), start);
 }
 
+// Copies that the memory left would not hold are not made: Copy, Duplicate and a Paste of copied
+// statements are refused before their work, the document and the clipboard stay as they were.
+TEST_F(StatementOperations, CopiesThatWouldNotFitInTheMemoryLeftAreRefusedBeforeTheyAreMade)
+{
+    struct Case {
+        const char* command;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"Copy Statement", "Can't Copy (Not Enough Memory)"},
+        {"Duplicate Statement", "Can't Duplicate (Not Enough Memory)"},
+        {"Paste Statement", "Can't Paste (Not Enough Memory)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const test::ScriptedAlerts alerts;
+        auto document = sheet(five);
+        select({1, 2, 3, 4, 5}, windows.made.size() - 1);
+        ASSERT_TRUE(document->perform("Copy Statement"));
+        const auto clipboard = document::getCssClipboard().getStatements();
+        document->makeClean();
+        const test::MemoryWithinReach little([] { return std::size_t(256); });
+        EXPECT_FALSE(document->perform(c.command));
+        EXPECT_EQ(shape(*document), "A B C D E");
+        EXPECT_FALSE(document->isDirty());
+        EXPECT_EQ(document::getCssClipboard().getStatements(), clipboard);
+        EXPECT_EQ(alerts.shown, (std::vector<std::string>{"1: " + foundation::getMessage(c.refusal)}));
+    }
+}
+
 // An Undo or a Redo whose list runs out of memory as it is filled again shows the statements as
 // they stood, leaves the document as clean as it was, says why, and offers the same step again.
 TEST_F(StatementOperations, AnUndoOrRedoThatRunsOutOfMemoryLeavesTheStatementsAndItsStep)

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QSet>
 #include <QTextDocument>
 #include <QTextOption>
 #include <cmath>
@@ -148,6 +149,13 @@ QFont CssPreviewView::fontFor(const document::PreviewLook& look)
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     // The first family this system has, or the first generic family: what a browser draws with.
+    // Asking the font database resolves the system's aliases ("Helvetica" for the sans-serif font it
+    // stands for), at a tenth of a millisecond a name: a list of millions of names would hold the
+    // page for many minutes. Past the first names, which are all a real list has, a name is looked
+    // up among the installed families only.
+    constexpr std::size_t kNamesAskedOf = 64;
+    QSet<QString> installed;
+    std::size_t asked = 0;
     for (const document::FontFamilyName& family : look.families) {
         if (family.generic != document::GenericFamily::none) {
             QFont generic;
@@ -156,7 +164,11 @@ QFont CssPreviewView::fontFor(const document::PreviewLook& look)
             font.setStyleHint(styleHintOf(family.generic));
             break;
         }
-        if (const QString name = platform::toQString(family.name); QFontDatabase::hasFamily(name)) {
+        const QString name = platform::toQString(family.name);
+        if (asked == kNamesAskedOf)
+            for (const QString& installedFamily : QFontDatabase::families())
+                installed.insert(installedFamily.toCaseFolded());
+        if (asked++ < kNamesAskedOf ? QFontDatabase::hasFamily(name) : installed.contains(name.toCaseFolded())) {
             font.setFamily(name);
             font.setStyleHint(QFont::AnyStyle);
             break;

@@ -615,7 +615,7 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedOpenLarge)
     startLimited(false);
     ASSERT_TRUE(openWithListInFront(small()));
 
-    limitAddressSpace(48);
+    limitAddressSpace(112);
     const std::size_t before = std::max(test::addressSpacePeak(), test::addressSpaceInUse());
     answerOpenDialog(fileOfTheTest("large.css"));
     std::string alert;
@@ -624,12 +624,20 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedOpenLarge)
     reportWhatIsShown(alert, false);
     report << "took the file's size: " << (test::addressSpacePeak() - before > (std::size_t(16) << 20)) << "\n";
 
-    // The alert comes where the dialog would.
-    liftAddressSpaceLimit();
-    limitAddressSpace(16);
-    answerAlert(alert);
-    choose("Open");
-    report << "alert: " << alert << "\n";
+    // The alert comes where the dialog would: with too little memory left for the dialog's windows,
+    // and with too little for the thread it starts, whose heap, in a process that has not limited
+    // the allocator to one heap, takes 64 MB.
+    for (const rlim_t megabytes : {16, 64}) {
+        liftAddressSpaceLimit();
+        limitAddressSpace(megabytes);
+        answerAlert(alert);
+        choose("Open");
+        if (platform::modal_answers::pending() > 0) {
+            platform::modal_answers::clear();
+            alert = "none";
+        }
+        report << "alert: " << alert << "\n";
+    }
     saveOther();
 }
 
@@ -779,18 +787,18 @@ TEST_F(OpeningMemoryTest, AFieldRefusesAPasteThatWouldNotFitAndSaysWhy)
 
 // A file that would not fit in the memory left is refused before it is read, or before its copy is
 // made: the memory left never runs out under the program's other work. With less memory left than
-// a file dialog takes, Open says so rather than showing the dialog.
+// a file dialog and the thread it starts take, Open says so rather than showing the dialog.
 TEST_F(OpeningMemoryTest, AnOpenThatWouldNotFitIsRefusedBeforeTheFileIsRead)
 {
-    writeFile("large.css", std::string(32'000'000, ' ') + "p {color: red}\n");
+    writeFile("large.css", std::string(64'000'000, ' ') + "p {color: red}\n");
+    const std::string dialogRefused = "alert: Vellicor can't show the file dialog because there is not enough memory "
+                                      "for it (close other windows or programs and try again).\n";
     EXPECT_EQ(runInLimitedProcess("LimitedOpenLarge", "estimate"),
               "alert: Vellicor can't open the selected style sheet because there is not enough memory to open this "
               "style sheet (close other windows or programs and try again).\n"
               "windows: other.css small.css\n"
-              "took the file's size: 0\n"
-              "alert: Vellicor can't show the file dialog because there is not enough memory for it (close other "
-              "windows or programs and try again).\n"
-              "saved: \n\np\n{color: red}\n");
+              "took the file's size: 0\n" +
+                  dialogRefused + dialogRefused + "saved: \n\np\n{color: red}\n");
 }
 
 // The Edit menu asks whether the system's clipboard holds text, without taking the text.
