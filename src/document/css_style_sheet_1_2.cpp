@@ -174,11 +174,7 @@ bool writeIntoChosenFile(std::string_view messageKey, Make make)
 // Printing gives about as many bytes as were read: counted at the lower end, as reading is, so that
 // nothing is refused that fits; what takes more runs out of memory as it prints, which refuses it
 // as well.
-bool roomToPrint(std::size_t bytesRead, std::size_t copies)
-{
-    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
-    return !reach || copies * bytesRead <= *reach;
-}
+bool roomToPrint(std::size_t bytesRead, std::size_t copies) { return foundation::fitsInMemoryLeft(copies * bytesRead); }
 
 // Saving prints the whole text, then its copy in the file's line ends and encoding.
 constexpr std::size_t kCopiesToSave = 2;
@@ -205,29 +201,33 @@ std::size_t leastBytesToRead(std::size_t statements, std::size_t bytes)
 // it is read, and of its text before the copy is made, so that a file that would not fit is refused
 // while the memory left still holds its bytes: the program's other work, and the threads of Qt's
 // own (a file dialog's), never meet a process that reading has run out of memory.
+// Each records the reason when the file or text does not fit.
 bool roomToReadFile(const std::string& path)
 {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    return error || roomToPrint(static_cast<std::size_t>(bytes), 2);
+    if (error || roomToPrint(static_cast<std::size_t>(bytes), 2))
+        return true;
+    foundation::setLastError("Not Enough Memory");
+    return false;
 }
 
 bool roomToTakeText(std::string_view text)
 {
     if (stringIsHtmlFile(text))
         return true;
-    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
-    return !reach ||
-           text.size() + leastBytesToRead(static_cast<std::size_t>(std::ranges::count(text, '{')), text.size()) <=
-               *reach;
+    if (foundation::fitsInMemoryLeft(
+            text.size() + leastBytesToRead(static_cast<std::size_t>(std::ranges::count(text, '{')), text.size())))
+        return true;
+    foundation::setLastError("Not Enough Memory");
+    return false;
 }
 
 } // namespace
 
 bool roomToRead(std::size_t statements, std::size_t bytes)
 {
-    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
-    return !reach || leastBytesToRead(statements, bytes) <= *reach;
+    return foundation::fitsInMemoryLeft(leastBytesToRead(statements, bytes));
 }
 
 const foundation::ClassInfo CssStyleSheet12::kClassInfo{"CSS Style Sheet 1.2", nullptr};
@@ -367,19 +367,15 @@ bool CssStyleSheet12::readData()
     foundation::clearErrorHandler();
     if (file_.getFileSpecification().empty() && !chooseFile(file_))
         return false;
-    if (!roomToReadFile(file_.getFileSpecification())) {
-        foundation::setLastError("Not Enough Memory");
+    if (!roomToReadFile(file_.getFileSpecification()))
         return false;
-    }
     auto text = readTextData(file_);
     if (const auto copy = file_.findKeptCopy())
         text = chooseKeptText(*copy, text);
     if (!text)
         return false;
-    if (!roomToTakeText(*text)) {
-        foundation::setLastError("Not Enough Memory");
+    if (!roomToTakeText(*text))
         return false;
-    }
     takeFileText(*text);
     return true;
 }
@@ -596,17 +592,13 @@ bool CssStyleSheet12::reread()
             textualRepresentation_.reset();
         } else {
             foundation::clearErrorHandler();
-            if (!roomToReadFile(file_.getFileSpecification())) {
-                foundation::setLastError("Not Enough Memory");
+            if (!roomToReadFile(file_.getFileSpecification()))
                 return false;
-            }
             const auto text = readTextData(file_);
             if (!text)
                 return false;
-            if (!roomToTakeText(*text)) {
-                foundation::setLastError("Not Enough Memory");
+            if (!roomToTakeText(*text))
                 return false;
-            }
             takeFileText(*text);
         }
         if (parse())

@@ -19,6 +19,10 @@
 #include "model/statements/selector_editor_table.h"
 #include "model/syntax/shared_text.h"
 
+namespace vellicor::foundation {
+class CssPreferences;
+}
+
 // The style-sheet document: an ordered list of statements, the file it is read from and saved to,
 // and its window. This class holds the document's data and the operations every document shares;
 // CssStyleSheet, the class of every document, adds the ones it defines in its own way.
@@ -27,10 +31,6 @@
 // Sheet", "Can't Save Style Sheet", "Can't Embed Style Sheet", "Can't Link to Style Sheet") and
 // answers false; a cancelled dialog or question answers false and shows nothing. A failed command
 // changes neither the document nor any file.
-namespace vellicor::foundation {
-class CssPreferences;
-}
-
 namespace vellicor::document {
 
 // Whether `statements` more statements, made from `bytes` more bytes of text, fit in the memory the

@@ -281,7 +281,7 @@ std::optional<std::vector<StatementPtr>> CssStyleSheet12::readCopyBatch() const
         for (int row : rowsToCopy(rows, listed))
             bytes += leastCopyBytes(*listed[static_cast<std::size_t>(row - 1)]);
     }
-    if (const std::optional<std::size_t> reach = foundation::memoryWithinReach(); reach && bytes > *reach)
+    if (!foundation::fitsInMemoryLeft(bytes))
         return std::nullopt;
     return copiesAt(rows);
 }
@@ -371,7 +371,7 @@ std::optional<std::vector<StatementPtr>> CssStyleSheet12::readPasteBatch() const
         std::size_t bytes = 0;
         for (const auto& statement : clipboard.getStatements())
             bytes += leastCopyBytes(*statement);
-        if (const std::optional<std::size_t> reach = foundation::memoryWithinReach(); reach && bytes > *reach)
+        if (!foundation::fitsInMemoryLeft(bytes))
             return std::nullopt;
         for (const auto& statement : clipboard.getStatements())
             batch.push_back(deepCopy(statement));

@@ -100,6 +100,12 @@ std::optional<std::size_t> memoryWithinReach()
     return systemMemoryWithinReach();
 }
 
+bool fitsInMemoryLeft(std::size_t bytes)
+{
+    const std::optional<std::size_t> reach = memoryWithinReach();
+    return !reach || bytes <= *reach;
+}
+
 void setMemoryWithinReachSource(std::function<std::optional<std::size_t>()> source)
 {
     replacedSource() = std::move(source);

@@ -13,6 +13,8 @@ namespace vellicor::foundation {
 // memory it could free at once, and its free swap). std::nullopt when the system tells none of
 // them. Reads a few small files of the system's and allocates nothing.
 std::optional<std::size_t> memoryWithinReach();
+// Whether `bytes` more fit in what memoryWithinReach() gives: so they do when it gives nothing.
+bool fitsInMemoryLeft(std::size_t bytes);
 
 // Where memoryWithinReach() takes its answer from instead of the system, as a test that cannot
 // make the system short of memory asks; an empty function gives the system back.

@@ -110,7 +110,7 @@ bool editTextOperation(Edit* edit, std::string_view operation, const std::functi
     if (operation == "Cut")
         return post("Cut", [edit] { edit->cut(); });
     if (operation == "Paste")
-        return !pasteFits(edit) || post("Paste", [edit] { edit->paste(); });
+        return post("Paste", [edit] { edit->paste(); });
     if (operation == "Clear") {
         if constexpr (std::is_same_v<Edit, QLineEdit>)
             return post("Clear", [edit] { edit->insert(QString()); });
@@ -395,6 +395,11 @@ bool performOnTarget(std::string_view operation, const foundation::OperationInpu
         return true;
     if (auto* receiver = dynamic_cast<foundation::OperationTarget*>(target))
         return receiver->perform(operation, inputs);
+    // The program's own fields, which take their operations themselves, ask whether a paste fits
+    // where they read what is pasted; Qt's plain fields are asked here.
+    if (operation == "Paste" && (qobject_cast<QLineEdit*>(target) || qobject_cast<QPlainTextEdit*>(target)) &&
+        !pasteFits(target))
+        return true;
     if (auto* line = qobject_cast<QLineEdit*>(target))
         return editTextOperation(line, operation);
     if (auto* text = qobject_cast<QPlainTextEdit*>(target))

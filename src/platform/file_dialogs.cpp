@@ -27,7 +27,7 @@ constexpr std::size_t kBytesForADialog = std::size_t(96) << 20;
 // instead, and nothing is chosen.
 std::optional<std::string> run(QFileDialog& dialog, const QString& folder = {}, const QString& name = {})
 {
-    if (const std::optional<std::size_t> reach = foundation::memoryWithinReach(); reach && *reach < kBytesForADialog) {
+    if (!foundation::fitsInMemoryLeft(kBytesForADialog)) {
         foundation::showError(foundation::getMessage("Can't Show File Dialog (Not Enough Memory)"));
         return std::nullopt;
     }

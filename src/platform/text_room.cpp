@@ -1,7 +1,6 @@
 #include "platform/text_room.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "foundation/memory_within_reach.h"
 
@@ -40,16 +39,10 @@ constexpr std::size_t kBytesPerCharacterOfALine = 64;
 // A line of Qt's list widgets: its item, its data and its text.
 constexpr std::size_t kBytesPerListLine = 320;
 
-bool fits(std::size_t bytes)
-{
-    const std::optional<std::size_t> reach = foundation::memoryWithinReach();
-    return !reach || bytes <= *reach;
-}
-
 bool fits(const TextShape& shape, std::size_t alsoHeld)
 {
-    return fits(shape.characters * kBytesPerCharacter + shape.lines * kBytesPerLine +
-                shape.longestLine * kBytesPerCharacterOfALine + alsoHeld);
+    return foundation::fitsInMemoryLeft(shape.characters * kBytesPerCharacter + shape.lines * kBytesPerLine +
+                                        shape.longestLine * kBytesPerCharacterOfALine + alsoHeld);
 }
 
 } // namespace
@@ -63,7 +56,7 @@ bool roomToListTexts(const std::vector<std::string>& entries)
     std::size_t bytes = 0;
     for (const std::string& entry : entries)
         bytes += kBytesPerListLine + 2 * entry.size();
-    return fits(bytes);
+    return foundation::fitsInMemoryLeft(bytes);
 }
 
 } // namespace vellicor::platform
