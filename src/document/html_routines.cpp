@@ -255,8 +255,7 @@ bool holdsSvgMarkup(std::string_view text)
     static constexpr std::string_view cdata = "<![CDATA[";
     for (std::size_t at = text.find('<'); at != npos; at = text.find('<', at + 1)) {
         const char next = at + 1 < text.size() ? text[at + 1] : ' ';
-        const bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
-        if (!letter && next != '/' && next != '!' && next != '?')
+        if (!isAsciiLetter(next) && next != '/' && next != '!' && next != '?')
             continue;
         if (text.substr(at, cdata.size()) == cdata) {
             if (const std::size_t end = text.find("]]>", at + cdata.size()); end != npos) {

@@ -13,8 +13,6 @@ namespace {
 using syntax::isWhitespace;
 constexpr auto npos = std::string_view::npos;
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Whether the character at `at` ends a tag's or an attribute's name: white space, "/" or ">".
 bool endsName(std::string_view html, std::size_t at)
 {
@@ -143,6 +141,8 @@ bool settlesBody(const HtmlToken& tag)
 constexpr std::size_t deepestNesting = 512;
 
 } // namespace
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 std::size_t htmlCommentEnd(std::string_view html, std::size_t open)
 {

@@ -42,6 +42,9 @@ struct HtmlToken {
     std::string_view attribute(std::string_view lower) const;
 };
 
+// A letter of ASCII, which alone begins a tag's name.
+bool isAsciiLetter(char c);
+
 // One past the comment whose "<!--" stands at `open`, as a browser ends it: at "-->" or "--!>",
 // "<!-->" and "<!--->" being whole ones; std::string_view::npos when the page ends inside it.
 std::size_t htmlCommentEnd(std::string_view html, std::size_t open);
