@@ -45,8 +45,8 @@ const TaskRow& rowOf(CssStatementTask::Kind kind)
     return taskRows().front();
 }
 
-// What a copy, a duplicate or a paste takes: made before its task is posted, since posting it lets
-// go of the step that Undo takes back. Nothing when it would not fit in memory or ran out of it.
+// What a copy, a cut, a duplicate or a paste takes: made before its task is posted, since posting it
+// lets go of the step that Undo takes back. Nothing when it would not fit in memory or ran out of it.
 std::optional<std::vector<statements::StatementPtr>> readBatch(CssStatementTask::Kind kind,
                                                                const CssStyleSheet12& document)
 {
@@ -140,7 +140,7 @@ void CssStatementTask::work()
         document_->copyBatch(std::move(batch_));
         break;
     case Kind::Cut:
-        document_->cutSelectedStatements();
+        document_->cutBatch(std::move(batch_));
         break;
     case Kind::Duplicate:
         document_->duplicateBatch(std::move(batch_));
@@ -189,7 +189,7 @@ bool postStatementTask(std::string_view command, CssStyleSheet12& document)
         if (row.command != command)
             continue;
         std::unique_ptr<CssStatementTask> task;
-        if (row.kind == CssStatementTask::Kind::Cut || row.kind == CssStatementTask::Kind::Remove) {
+        if (row.kind == CssStatementTask::Kind::Remove) {
             task = std::make_unique<CssStatementTask>(row.kind, document);
         } else if (auto batch = readBatch(row.kind, document)) {
             task = std::make_unique<CssStatementTask>(row.kind, document, std::move(*batch));

@@ -44,7 +44,7 @@ public:
     enum class Kind { Copy, Cut, Duplicate, Paste, Remove };
 
     CssStatementTask(Kind kind, CssStyleSheet12& document);
-    // A copy, duplicate or paste of the statements made for it.
+    // A copy, cut, duplicate or paste of the statements made for it.
     CssStatementTask(Kind kind, CssStyleSheet12& document, std::vector<statements::StatementPtr> batch);
 
     // Fails only when the work runs out of memory: the document, its dirty flag and the statement
@@ -74,7 +74,7 @@ private:
 };
 
 // The document command of that name ("Copy Statement", "Cut Statement", "Paste Statement",
-// "Duplicate Statement", "Remove Statement"): posts its task, which runs at once. A copy, a
+// "Duplicate Statement", "Remove Statement"): posts its task, which runs at once. A copy, a cut, a
 // duplicate and a paste make what they put on the clipboard or insert first: one that would not
 // fit in memory, or that runs out of it, is refused with an alert, and the document, the statement
 // clipboard and the step that Undo takes back stay as they were. A task that runs out of memory

@@ -176,11 +176,14 @@ public:
     std::vector<int> getCurrentStatementNumbers() const;
 
     // The work of the statement tasks, on the rows selected when they run. All but copy make the
-    // document dirty and refill the window. A copy, a duplicate and a paste take the statements
-    // made for them before their task runs (readCopyBatch(), readPasteBatch()): the copy puts them
-    // on the statement clipboard, the others insert them after the selected rows.
+    // document dirty and refill the window. A copy, a cut, a duplicate and a paste take the
+    // statements made for them before their task runs (readCopyBatch(), readPasteBatch()): the copy
+    // puts them on the statement clipboard, the cut takes the selected statements out and puts their
+    // copies there, the others insert them after the selected rows. The clipboard never holds a
+    // statement of a sheet: an Undo of the cut puts the taken ones back, and a later change to them
+    // must not change what Paste pastes.
     void copyBatch(std::vector<statements::StatementPtr> batch);
-    void cutSelectedStatements();
+    void cutBatch(std::vector<statements::StatementPtr> copies);
     void pasteBatch(std::vector<statements::StatementPtr> batch);
     void duplicateBatch(std::vector<statements::StatementPtr> batch);
     void removeSelectedStatements();
@@ -189,9 +192,9 @@ public:
     // @media rule that holds it is copied inside the rule's copy only. Memory that runs out all the
     // same throws std::bad_alloc, and the copies made are let go of.
     std::optional<std::vector<statements::StatementPtr>> readCopyBatch() const;
-    // Takes the statements at the rows out (an @media rule with all it holds, a nested statement
-    // whose rule stays out of its rule); a cut puts them on the statement clipboard in document
-    // order.
+    // Takes the statements at the rows out: an @media rule with all it holds, a nested statement
+    // whose rule stays out of its rule. A cut puts copies of them on the statement clipboard, in
+    // document order.
     void cutStatements(const std::vector<int>& rows);
     void removeStatements(const std::vector<int>& rows);
     // Inserts copies of the statement clipboard's statements (or, while it holds none, the
@@ -359,7 +362,7 @@ private:
     void moveStatements(int to, const std::vector<int>& rows, std::vector<statements::StatementPtr> rest);
     // Inserts pasted statements after the last of the rows, row 1 without any.
     void insertPasted(std::vector<statements::StatementPtr> batch, const std::vector<int>& rows);
-    // Deep copies of the statements at the rows, in the rows' order; rows out of range, and those of
+    // Deep copies of the statements at the rows, each once, in document order; rows out of range, and those of
     // statements that an @media rule at one of the rows holds, are skipped.
     std::vector<statements::StatementPtr> copiesAt(const std::vector<int>& rows) const;
     // Takes the rows out; the taken statements in document order.

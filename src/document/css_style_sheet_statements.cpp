@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <new>
-#include <set>
 #include <typeinfo>
 #include <unordered_set>
 
@@ -182,32 +181,37 @@ std::size_t leastCopyBytes(const statements::CssStatement& statement)
     return bytes;
 }
 
-// The rows of those given whose statements a copy makes, in the order given: those in range that no
-// @media rule among the rows holds. The rule's copy holds its statements already; a second copy
-// beside it would apply to every medium what the sheet applies to the rule's media.
-std::vector<int> rowsToCopy(const std::vector<int>& rows, const std::vector<StatementPtr>& listed)
-{
-    std::vector<bool> inSelectedRule(listed.size(), false);
-    for (int row : rows)
-        if (inRange(row, listed.size()))
-            if (const auto* media = asMedia(listed[static_cast<std::size_t>(row - 1)]))
-                std::fill_n(inSelectedRule.begin() + row, media->getStatements().size(), true);
-    std::vector<int> kept;
-    kept.reserve(rows.size());
-    for (int row : rows)
-        if (inRange(row, listed.size()) && !inSelectedRule[static_cast<std::size_t>(row - 1)])
-            kept.push_back(row);
-    return kept;
-}
-
 // Rows in range, each once, ascending.
 std::vector<int> validRows(const std::vector<int>& rows, std::size_t count)
 {
-    std::set<int> kept;
-    for (int row : rows)
-        if (inRange(row, count))
-            kept.insert(row);
-    return {kept.begin(), kept.end()};
+    std::vector<int> kept;
+    kept.reserve(rows.size());
+    std::ranges::copy_if(rows, std::back_inserter(kept), [count](int row) { return inRange(row, count); });
+    // The window gives its selection ascending already: a large one is then taken as it is.
+    if (!std::ranges::is_sorted(kept, std::less_equal<>())) {
+        std::ranges::sort(kept);
+        kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    }
+    return kept;
+}
+
+// The rows of those given whose statements a copy makes, each once and in document order, as a cut
+// takes them: those in range that no @media rule among the rows holds. The rule's copy holds its
+// statements already; a second copy beside it would apply to every medium what the sheet applies
+// to the rule's media.
+std::vector<int> rowsToCopy(const std::vector<int>& rows, const std::vector<StatementPtr>& listed)
+{
+    const std::vector<int> valid = validRows(rows, listed.size());
+    std::vector<bool> inSelectedRule(listed.size(), false);
+    for (int row : valid)
+        if (const auto* media = asMedia(listed[static_cast<std::size_t>(row - 1)]))
+            std::fill_n(inSelectedRule.begin() + row, media->getStatements().size(), true);
+    std::vector<int> kept;
+    kept.reserve(valid.size());
+    for (int row : valid)
+        if (!inSelectedRule[static_cast<std::size_t>(row - 1)])
+            kept.push_back(row);
+    return kept;
 }
 
 } // namespace
@@ -233,10 +237,11 @@ void CssStyleSheet12::refillAfterChange()
 
 void CssStyleSheet12::copyBatch(std::vector<StatementPtr> batch) { getCssClipboard().putStatements(std::move(batch)); }
 
-void CssStyleSheet12::cutSelectedStatements()
+void CssStyleSheet12::cutBatch(std::vector<StatementPtr> copies)
 {
     makeDirty();
-    cutStatements(getCurrentStatementNumbers());
+    removeStatements(getCurrentStatementNumbers());
+    getCssClipboard().putStatements(std::move(copies));
     refillAfterChange();
 }
 
@@ -332,7 +337,12 @@ std::vector<StatementPtr> CssStyleSheet12::takeOut(const std::vector<int>& rows)
     return taken;
 }
 
-void CssStyleSheet12::cutStatements(const std::vector<int>& rows) { getCssClipboard().putStatements(takeOut(rows)); }
+void CssStyleSheet12::cutStatements(const std::vector<int>& rows)
+{
+    std::vector<StatementPtr> copies = copiesAt(rows);
+    removeStatements(rows);
+    getCssClipboard().putStatements(std::move(copies));
+}
 
 void CssStyleSheet12::removeStatements(const std::vector<int>& rows)
 {

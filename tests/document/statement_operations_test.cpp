@@ -459,8 +459,55 @@ TEST_F(StatementOperations, UndoAndRedoRestoreTheStatementsAndWhatEachMediaRuleH
     EXPECT_EQ(shape(*document), start);
 }
 
-// Copies that the memory left would not hold are not made: Copy, Duplicate and a Paste of copied
-// statements are refused before their work, the document and the clipboard stay as they were.
+// What Paste pastes is what was cut, whatever happens since to the statements that an Undo of the
+// cut put back: a change to their text, a removal from an @media rule, a duplicate made inside it.
+TEST_F(StatementOperations, WhatWasCutIsPastedWhateverChangesTheSheetSince)
+{
+    // Each sheet has a window of its own, the last one made.
+    const auto selectLast = [this](std::vector<int> rows) { select(std::move(rows), windows.made.size() - 1); };
+    struct Case {
+        std::string_view text;
+        int cut;
+        std::function<void(CssStyleSheet&)> since;
+        std::string pasted;
+    };
+    const Case cases[] = {
+        {".a {margin: 0} .b {margin: 1px}", 1,
+         [&](CssStyleSheet& document) {
+             selectLast({1});
+             ASSERT_TRUE(document.changeSelectedProperties("{margin: 5px}"));
+         },
+         ".a {margin: 0}"},
+        {"@media screen { .m1 {color: red} .m2 {color: blue} } .a {margin: 0}", 1,
+         [&](CssStyleSheet& document) {
+             selectLast({3});
+             ASSERT_TRUE(document.perform("Remove Statement"));
+         },
+         "@media screen { .m1 {color: red} .m2 {color: blue} }"},
+        {"@media screen { .m1 {color: red} .m2 {color: blue} } .a {margin: 0}", 1,
+         [&](CssStyleSheet& document) {
+             selectLast({2});
+             ASSERT_TRUE(document.perform("Duplicate Statement"));
+         },
+         "@media screen { .m1 {color: red} .m2 {color: blue} }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto document = sheet(c.text);
+        selectLast({c.cut});
+        ASSERT_TRUE(document->perform("Cut Statement"));
+        commander.undo();
+        c.since(*document);
+        const std::size_t rows = document->getStatements().size();
+        selectLast({static_cast<int>(rows)});
+        ASSERT_TRUE(document->perform("Paste Statement"));
+        const auto listed = document->getMainStatements();
+        EXPECT_EQ(listed.back()->getValue(), statements::parseStatement(c.pasted)->getValue());
+    }
+}
+
+// Copies that the memory left would not hold are not made: Copy, Cut, Duplicate and a Paste of
+// copied statements are refused before their work, the document and the clipboard stay as they were.
 TEST_F(StatementOperations, CopiesThatWouldNotFitInTheMemoryLeftAreRefusedBeforeTheyAreMade)
 {
     struct Case {
@@ -469,6 +516,7 @@ TEST_F(StatementOperations, CopiesThatWouldNotFitInTheMemoryLeftAreRefusedBefore
     };
     const Case cases[] = {
         {"Copy Statement", "Can't Copy (Not Enough Memory)"},
+        {"Cut Statement", "Can't Cut (Not Enough Memory)"},
         {"Duplicate Statement", "Can't Duplicate (Not Enough Memory)"},
         {"Paste Statement", "Can't Paste (Not Enough Memory)"},
     };

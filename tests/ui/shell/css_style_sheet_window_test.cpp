@@ -370,12 +370,15 @@ TEST_F(StyleSheetWindowTest, EveryStatementTakenOutComesBackWithUndo)
         EXPECT_EQ(lines(), shown);
         EXPECT_EQ(savedStatements(), saved);
     }
-    // The cut statements stand on the clipboard in the sheet's order, the @media rule holding its own.
+    // Copies of the cut statements stand on the clipboard in the sheet's order, the @media rule
+    // holding its own: none of them is one that Undo put back into the sheet.
     const auto& cut = document::getCssClipboard().getStatements();
     const auto& main = document->getMainStatements();
     ASSERT_EQ(cut.size(), main.size());
-    for (std::size_t i = 0; i < cut.size(); ++i)
-        EXPECT_EQ(cut[i], main[i]);
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        EXPECT_EQ(cut[i]->getValue(), main[i]->getValue());
+        EXPECT_NE(cut[i], main[i]);
+    }
 }
 
 // The rules of an @media rule selected with it stay in it: Select All, Cut and Paste give the sheet
@@ -409,6 +412,37 @@ TEST_F(StyleSheetWindowTest, SelectAllThenCutCopyOrDuplicateKeepsWhatAnAtMediaRu
         commander.undo();
         EXPECT_EQ(lines(), shown);
     }
+}
+
+// What was cut is what Paste pastes, though Undo put the cut statements back and the user changed
+// them since: the text of a rule, a rule taken out of the @media rule that was cut.
+TEST_F(StyleSheetWindowTest, WhatWasCutIsPastedThoughTheSheetChangedSinceTheUndo)
+{
+    open(".a {margin: 0}\r\n.b {margin: 1px}");
+    clickLine(1);
+    edit("Cut");
+    commander.undo();
+    clickLine(1);
+    item("Statement Values").tabToNamedPage("Value Page");
+    window().perform("On Notify");
+    type("Statement Value", "{margin: 5px}");
+    leaveField();
+    clickLine(2);
+    edit("Paste");
+    EXPECT_EQ(lines(), (std::vector<std::string>{".a", ".b", ".a"}));
+    EXPECT_EQ(savedStatements(), ".a\r\n{margin: 5px}\r\n\r\n.b\r\n{margin: 1px}\r\n\r\n.a\r\n{margin: 0}");
+    (void)document->dismiss();
+
+    open("@media screen {\r\n.m1 {color: red}\r\n.m2 {color: blue}\r\n}\r\n.a {margin: 0}");
+    clickLine(1);
+    edit("Cut");
+    commander.undo();
+    clickLine(3);
+    edit("Clear");
+    clickLine(3);
+    edit("Paste");
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"@media screen", "     .m1", ".a", "@media screen", "     .m1", "     .m2"}));
 }
 
 TEST_F(StyleSheetWindowTest, DraggedLinesMoveTheirStatements)
