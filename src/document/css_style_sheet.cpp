@@ -88,6 +88,7 @@ bool CssStyleSheet::parse()
     }
     setByteOrderMark(head.byteOrderMark);
     setMainStatements(std::move(*read));
+    noteLeadingRule();
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/kel_error_handler.h"
 #include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
+#include "model/statements/css_at_rule.h"
 #include "model/statements/css_rule_set.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/values/property_explanations.h"
@@ -313,7 +314,9 @@ std::string CssStyleSheet12::addVellicorComments(std::string_view text) const
     return document::addVellicorComments(text, getTargettedBrowsers(), window, byteOrderMark_, ruleEncoding());
 }
 
-std::string CssStyleSheet12::getSavedText() const
+std::string CssStyleSheet12::getSavedText() const { return printedFile(byteOrderMark_, ruleEncoding()); }
+
+std::string CssStyleSheet12::printedFile(bool withByteOrderMark, std::optional<TextEncoding> encoding) const
 {
     std::optional<Rectangle> window;
     if (window_)
@@ -322,7 +325,7 @@ std::string CssStyleSheet12::getSavedText() const
     // printing adds to a packed file, spares most of the copies of a growing text.
     const std::size_t read = getTextualRepresentation().size();
     return printWithVellicorComments([this](std::string& out) { appendConvertedText(out); }, read + read / 4 + 64,
-                                     getTargettedBrowsers(), window, byteOrderMark_, ruleEncoding());
+                                     getTargettedBrowsers(), window, withByteOrderMark, encoding);
 }
 
 std::optional<std::string> CssStyleSheet12::getSavedFileText(char32_t& unwritable) const
@@ -428,25 +431,8 @@ std::optional<std::string> CssStyleSheet12::chooseKeptText(const std::string& co
 
 bool CssStyleSheet12::writeDocument()
 {
-    if (!embedded_) {
-        char32_t unwritable = 0;
-        std::optional<std::string> fileText = getSavedFileText(unwritable);
-        const bool inUtf8 = !fileText;
-        if (inUtf8 && fileForm_.bytesKept) {
-            // Some of its bytes are kept as they came, unread: there is nothing to convert them from.
-            foundation::setLastErrorMessage(
-                foundation::substitute(foundation::getMessage("Comment Character Not In Encoding"),
-                                       {characterName(unwritable), encodingName(fileForm_.encoding)}));
-            return false;
-        }
-        if (inUtf8 && !(fileText = savedTextInUtf8(unwritable)))
-            return false;
-        if (!writeTextData(file_, *fileText))
-            return false;
-        if (inUtf8)
-            takeUtf8Form();
-        return true;
-    }
+    if (!embedded_)
+        return writeStyleSheetFile();
     const std::string text = getSavedText();
     // Only the STYLE element changes: the rest of the HTML document is taken as it is on disk now,
     // or, when the document holds the text an interrupted save kept, from that text.
@@ -470,48 +456,132 @@ bool CssStyleSheet12::isTakenFrom(const foundation::KelTextFile& page) const
     return embedded_ && page.getFileSpecification() == readFile_;
 }
 
-std::optional<std::string> CssStyleSheet12::savedTextInUtf8(char32_t unwritable) const
+std::optional<TextEncoding> CssStyleSheet12::leadingRuleEncoding() const
 {
+    const std::vector<statements::StatementPtr>& statements = getMainStatements();
+    // Only an @rule is printed to be asked: the first statement may be a rule of megabytes.
+    const auto* rule = statements.empty() ? nullptr : dynamic_cast<const statements::CssAtRule*>(statements[0].get());
+    return rule && rule->getKeyword() == "charset" ? charsetRuleEncoding(rule->getValue()) : std::nullopt;
+}
+
+std::optional<CssStyleSheet12::SavedForm> CssStyleSheet12::formToSave() const
+{
+    SavedForm form{fileForm_.encoding, byteOrderMark_, false};
+    const std::optional<TextEncoding> named = leadingRuleEncoding();
+    if (named == savedRule_)
+        return form;
+    // After the mark browsers read the bytes as UTF-8, and the rule leads there whatever it names.
+    const TextEncoding read = byteOrderMark_ ? TextEncoding::utf8 : fileForm_.encoding;
+    if (named && *named != read) {
+        form = {*named, false, false};
+    } else if (!named && !byteOrderMark_ && savedRule_ == fileForm_.encoding) {
+        // Browsers read a file without the rule in the encoding of the page that links it, which
+        // reads ASCII as each encoding here does: only another character needs UTF-8's mark.
+        form = {TextEncoding::utf8, false, true};
+    }
+    if (form.encoding != fileForm_.encoding && fileForm_.bytesKept) {
+        foundation::setLastErrorMessage(
+            foundation::substitute(foundation::getMessage("Charset Bytes Not Read"),
+                                   {encodingName(fileForm_.encoding), encodingName(form.encoding)}));
+        return std::nullopt;
+    }
+    return form;
+}
+
+std::optional<std::string> CssStyleSheet12::savedTextIn(const SavedForm& form, char32_t& unwritable) const
+{
+    const auto print = [this, &form] {
+        std::string text = printedFile(form.byteOrderMark, form.encoding);
+        // A byte that the file's encoding gave no character is the U+FFFD that browsers showed.
+        if (form.encoding != fileForm_.encoding)
+            text = withUndefinedBytesReplaced(text, fileForm_.encoding);
+        return text;
+    };
+    return fileText(print, {form.encoding, fileForm_.lineEnd}, unwritable);
+}
+
+bool CssStyleSheet12::writeStyleSheetFile()
+{
+    std::optional<SavedForm> form = formToSave();
+    if (!form)
+        return false;
+    char32_t unwritable = 0;
+    std::optional<std::string> fileText = savedTextIn(*form, unwritable);
+    bool inUtf8 = false;
+    if (!fileText) {
+        if (fileForm_.bytesKept) {
+            // Some of its bytes are kept as they came, unread: there is nothing to convert them from.
+            foundation::setLastErrorMessage(
+                foundation::substitute(foundation::getMessage("Comment Character Not In Encoding"),
+                                       {characterName(unwritable), encodingName(fileForm_.encoding)}));
+            return false;
+        }
+        if (!(fileText = savedTextInUtf8(*form, unwritable)))
+            return false;
+        form = SavedForm{TextEncoding::utf8, true, false};
+        inUtf8 = true;
+    } else if (form->ruleTakenOut && nextNonAscii(*fileText, 0) != fileText->size()) {
+        const std::string question = foundation::substitute(foundation::getMessage("Save Without Charset Rule?"),
+                                                            {getName(), encodingName(fileForm_.encoding)});
+        if (foundation::showGenericAlert(question, 2) != "Yes")
+            return false;
+        // No rule leads the text that the mark would move.
+        fileText->insert(0, byteOrderMark());
+        form->byteOrderMark = true;
+    }
+    if (!writeTextData(file_, *fileText))
+        return false;
+    takeForm(*form, inUtf8);
+    return true;
+}
+
+std::optional<std::string> CssStyleSheet12::savedTextInUtf8(const SavedForm& form, char32_t unwritable) const
+{
+    // The file's own encoding, or the one its changed rule names.
     const std::string question = foundation::substitute(
-        foundation::getMessage("Save in UTF-8?"),
-        {getName(), encodingName(fileForm_.encoding), characterName(unwritable)});
+        foundation::getMessage(form.encoding == fileForm_.encoding ? "Save in UTF-8?" : "Charset Rule Can't Hold?"),
+        {getName(), encodingName(form.encoding), characterName(unwritable)});
     if (foundation::showGenericAlert(question, 2) != "Yes")
         return std::nullopt;
     // The mark makes browsers read the file as UTF-8, whatever the pages that link it say; without
     // it, the file reads the same: its @charset rule names UTF-8, and each byte that the encoding
     // gave no character is the U+FFFD that browsers showed.
     const auto print = [this] {
-        std::string text = withUndefinedBytesReplaced(getSavedText(), fileForm_.encoding);
-        if (!byteOrderMark_)
-            text.insert(0, byteOrderMark());
+        std::string text = withUndefinedBytesReplaced(printedFile(true, TextEncoding::utf8), fileForm_.encoding);
         nameUtf8InCharsetRule(text);
         return text;
     };
     return fileText(print, {TextEncoding::utf8, fileForm_.lineEnd}, unwritable);
 }
 
-void CssStyleSheet12::takeUtf8Form()
+void CssStyleSheet12::takeForm(const SavedForm& form, bool ruleNamesUtf8)
 {
-    // The statements say what the file now says. Each is changed where it stands, so that the
-    // steps that Undo and Redo take put back the changed one.
-    bool changed = false;
-    const std::vector<statements::StatementPtr>& statements = getMainStatements();
-    for (std::size_t i = 0; i < statements.size(); ++i) {
-        const std::string text = statements[i]->getValue();
-        std::string converted = withUndefinedBytesReplaced(text, fileForm_.encoding);
-        if (i == 0)
-            nameUtf8InCharsetRule(converted);
-        if (converted != text) {
-            statements[i]->setValue(converted);
-            changed = true;
+    const bool converted = form.encoding != fileForm_.encoding;
+    if (converted || ruleNamesUtf8) {
+        // The statements say what the file now says. Each is changed where it stands, so that the
+        // steps that Undo and Redo take put back the changed one.
+        bool changed = false;
+        const std::vector<statements::StatementPtr>& statements = getMainStatements();
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            const std::string text = statements[i]->getValue();
+            std::string now = converted ? withUndefinedBytesReplaced(text, fileForm_.encoding) : text;
+            if (i == 0 && ruleNamesUtf8)
+                nameUtf8InCharsetRule(now);
+            if (now != text) {
+                statements[i]->setValue(now);
+                changed = true;
+            }
+        }
+        if (changed) {
+            forgetListedRows();
+            refillAfterChange();
         }
     }
-    fileForm_.encoding = TextEncoding::utf8;
-    byteOrderMark_ = true;
-    if (changed) {
-        forgetListedRows();
-        refillAfterChange();
-    }
+    fileForm_.encoding = form.encoding;
+    if (converted)
+        fileForm_.bytesKept = false;
+    byteOrderMark_ = form.byteOrderMark;
+    savedRule_ = leadingRuleEncoding();
 }
 
 bool CssStyleSheet12::save()

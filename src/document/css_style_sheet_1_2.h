@@ -76,7 +76,8 @@ public:
     bool hasByteOrderMark() const { return byteOrderMark_; }
     // The encoding and line ends the file was read in, and is saved in; UTF-8 and LF for a new
     // style sheet. A style sheet saved in UTF-8 when its encoding could not hold it is UTF-8 from
-    // then on.
+    // then on, and one saved in the encoding that its changed @charset rule names is in that one
+    // (see save()).
     const FileForm& getFileForm() const { return fileForm_; }
     CssFile& getFile() { return file_; }
     const CssFile& getFile() const { return file_; }
@@ -127,6 +128,12 @@ public:
     // the HTML document with its STYLE element holding them, in the encoding of the file written
     // (see getSavedFileText()). A document without a file is saved as saveAs() saves it. On success
     // the document is clean; on failure it stays dirty and the file as it was.
+    //
+    // A style-sheet file whose @charset rule the user changed since it was read or saved is written
+    // as browsers will read it: in the encoding that the rule leading the statements now names,
+    // the rule at its first byte; where no rule names the encoding that one named before, in the
+    // same bytes when they are ASCII, else in UTF-8 with a byte order mark if the user agrees.
+    // Whatever put the rule as it stands (an edit, a removal, a drag, an undo) saves alike.
     bool save();
     // Asks for a file to save into, then saves there and retitles the window. When the save
     // fails the document keeps its former file.
@@ -338,6 +345,9 @@ public:
 
 protected:
     void setByteOrderMark(bool byteOrderMark) { byteOrderMark_ = byteOrderMark; }
+    // Said once the statements of the file are read: the @charset rule that leads them is the
+    // file's as it stands.
+    void noteLeadingRule() { savedRule_ = leadingRuleEncoding(); }
     // Said whenever the main statements change, or what an @media rule among them holds: the row
     // of each listed statement is then found again.
     void forgetListedRows()
@@ -380,6 +390,11 @@ private:
     statements::EditingContext editingContext() const;
     // Whether the statement is an @import that browsers ignore where it stands.
     bool isImportBrowsersIgnore(const statements::CssStatement& statement) const;
+    // Why an edit that makes the statement an @charset rule of a style-sheet file is refused: a
+    // rule that browsers would pass over, or that names an encoding the program does not write
+    // (UTF-16, or replacement or x-user-defined where the file is in another). The name of the
+    // message, or nullptr. In a page the rule says nothing, and nothing is refused.
+    const char* charsetRuleRefusal(const statements::CssStatement& statement) const;
     // Replaces a listed statement by another in its place, in the main statements or in the
     // @media rule that holds it.
     void replaceStatement(const statements::CssStatement* old, statements::StatementPtr replacement);
@@ -406,12 +421,33 @@ private:
     }
     // Writes the document to its file, recording why when it cannot.
     bool writeDocument();
-    // The style-sheet file's text when its encoding cannot hold the text: after the user agreed,
-    // the whole text in UTF-8. Nothing, recording no reason, when the user does not want that.
-    std::optional<std::string> savedTextInUtf8(char32_t unwritable) const;
-    // After that text was written: the document is in UTF-8 with a byte order mark, and its
-    // statements hold what the file holds.
-    void takeUtf8Form();
+    bool writeStyleSheetFile();
+    // The encoding that the @charset rule leading the main statements names as browsers obey it.
+    std::optional<TextEncoding> leadingRuleEncoding() const;
+    // The form a save writes the style-sheet file in (see save()). `ruleTakenOut`: the rule that
+    // named the bytes' encoding is out, and the text is written in UTF-8, with the mark if the
+    // user agrees to it when the text is not ASCII.
+    struct SavedForm {
+        TextEncoding encoding;
+        bool byteOrderMark;
+        bool ruleTakenOut;
+    };
+    // Nothing, recording why, when the file's bytes cannot be written in the form its rule asks.
+    std::optional<SavedForm> formToSave() const;
+    // The file's text in that form; std::nullopt when a comment holds a character that the
+    // encoding lacks, its code in `unwritable`. A text written in another encoding than the file's
+    // shows each byte that the file's encoding gave no character as browsers showed it.
+    std::optional<std::string> savedTextIn(const SavedForm& form, char32_t& unwritable) const;
+    // The style-sheet file's text when the encoding `form` names cannot hold the text: after the
+    // user agreed, the whole text in UTF-8. Nothing, recording no reason, when the user does not
+    // want that.
+    std::optional<std::string> savedTextInUtf8(const SavedForm& form, char32_t unwritable) const;
+    // After the file was written in that form: the document is in it, and its statements hold what
+    // the file holds, the leading @charset rule renamed UTF-8 when savedTextInUtf8() wrote it so.
+    void takeForm(const SavedForm& form, bool ruleNamesUtf8);
+    // The text of the file as saving prints it, with the mark or not, an @charset rule leading it
+    // as addVellicorComments() places it for the encoding.
+    std::string printedFile(bool withByteOrderMark, std::optional<TextEncoding> encoding) const;
     // The text to open in place of the file's (nothing when it could not be read): the text that
     // an interrupted save kept in `copyPath`, when the user chooses it. Nothing, recording no
     // reason, when the user cancels.
@@ -440,6 +476,10 @@ private:
     mutable std::uint64_t textVersion_ = 0;
     bool byteOrderMark_ = false;
     FileForm fileForm_;
+    // What the @charset rule leading the statements named when the file was last read or saved
+    // (leadingRuleEncoding()), whether browsers obeyed it there or not: a save tells from it
+    // whether the user has changed, taken out or put in the rule since.
+    std::optional<TextEncoding> savedRule_;
     std::vector<std::string> targettedBrowsers_;
     Rectangle windowLocation_ = defaultWindowLocation;
     // What the last preview of this document showed: the mode, the chosen browsers and preview

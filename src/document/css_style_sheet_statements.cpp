@@ -153,15 +153,17 @@ bool readsBackAlone(const statements::CssStatement& statement, bool nested)
 // Why the change would be refused, tried on a copy of the statement: what the file would hold
 // must read back as this one statement, and leave the statement after it whole (an open comment,
 // string, bracket or block, or a "}" that closes the @media rule holding it, would take it in). `refusal`
-// is asked first with the changed copy. Nullptr when the statement can take it.
-template <typename Change, typename Refusal>
-const char* refuseChange(const statements::CssStatement& statement, bool nested, Change& change, Refusal& refusal)
+// is asked first with the changed copy, and `meaning` last, of a copy that reads back as it prints.
+// Nullptr when the statement can take it.
+template <typename Change, typename Refusal, typename Meaning>
+const char* refuseChange(const statements::CssStatement& statement, bool nested, Change& change, Refusal& refusal,
+                         const Meaning& meaning)
 {
     const StatementPtr trial(statement.clone());
     change(*trial);
     if (const char* refused = refusal(*trial))
         return refused;
-    return readsBackAlone(*trial, nested) ? nullptr : "Can't Take Statement Text";
+    return readsBackAlone(*trial, nested) ? meaning(*trial) : "Can't Take Statement Text";
 }
 
 // The least that a deep copy of the statement takes: its objects are made again, some 100 bytes
@@ -559,7 +561,10 @@ bool CssStyleSheet12::changeStatementAt(int row, std::string_view text, Change c
     }
     try {
         const bool nested = ruleHolding(getMainStatements(), statement.get()) != nullptr;
-        if (const char* refused = refuseChange(*statement, nested, change, refusal)) {
+        const auto charsetRule = [this](const statements::CssStatement& changed) {
+            return charsetRuleRefusal(changed);
+        };
+        if (const char* refused = refuseChange(*statement, nested, change, refusal, charsetRule)) {
             foundation::setLastError(refused);
             return false;
         }

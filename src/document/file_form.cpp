@@ -29,14 +29,19 @@ std::optional<TextEncoding> pageEncodingDeclared(std::string_view html)
     return declared == TextEncoding::xUserDefined ? TextEncoding::windows1252 : declared;
 }
 
-TextEncoding encodingOf(std::string_view bytes, bool html)
+// The encoding that the bytes say they are in, as a browser takes it. A byte order mark says UTF-8,
+// whatever the text declares or holds; so does a declaration of UTF-8, which a byte that is no
+// UTF-8 does not overrule.
+std::optional<TextEncoding> declaredEncoding(std::string_view bytes, bool html)
 {
-    // A byte order mark says UTF-8 to a browser, whatever the text declares or holds; so does a
-    // declaration of UTF-8, which a byte that is no UTF-8 does not overrule.
     if (bytes.starts_with(byteOrderMark()))
         return TextEncoding::utf8;
-    if (const auto declared = html ? pageEncodingDeclared(bytes) : charsetRuleEncoding(bytes))
-        return *declared;
+    return html ? pageEncodingDeclared(bytes) : charsetRuleEncoding(bytes);
+}
+
+// Bytes that declare nothing are UTF-8 where they are, else windows-1252.
+TextEncoding undeclaredEncoding(std::string_view bytes)
+{
     return isUtf8(bytes) ? TextEncoding::utf8 : TextEncoding::windows1252;
 }
 
@@ -207,10 +212,23 @@ std::string_view metaCharset(std::string_view html)
 
 FileForm readFileForm(std::string_view bytes)
 {
-    return {encodingOf(bytes, stringIsHtmlFile(bytes)), firstLineEnd(bytes)};
+    FileForm form{TextEncoding::utf8, firstLineEnd(bytes)};
+    if (const auto declared = declaredEncoding(bytes, stringIsHtmlFile(bytes))) {
+        form.encoding = *declared;
+        // A byte that is no UTF-8 in a file said to be UTF-8 stays as it came, which browsers show
+        // as U+FFFD: there is no character to write in another encoding.
+        form.bytesKept = *declared == TextEncoding::utf8 && !isUtf8(bytes);
+    } else {
+        form.encoding = undeclaredEncoding(bytes);
+    }
+    return form;
 }
 
-TextEncoding pageEncoding(std::string_view html) { return encodingOf(html, true); }
+TextEncoding pageEncoding(std::string_view html)
+{
+    const auto declared = declaredEncoding(html, true);
+    return declared ? *declared : undeclaredEncoding(html);
+}
 
 std::string decodeText(std::string_view bytes, TextEncoding encoding, bool* bytesKept)
 {

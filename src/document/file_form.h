@@ -18,8 +18,8 @@ struct FileForm {
     TextEncoding encoding = TextEncoding::utf8;
     // "\r\n", "\n" or "\r".
     std::string_view lineEnd = "\n";
-    // Some of the file's bytes are held as they came, unread (see decodeText()): the text cannot be
-    // written in another encoding.
+    // Some of the file's bytes are held as they came, unread (see decodeText(), and a byte that is
+    // no UTF-8 in a file declared UTF-8): the text cannot be written in another encoding.
     bool bytesKept = false;
 };
 

@@ -326,6 +326,10 @@ bool CssStyleSheet12::newStatementOfKind(std::string_view kind)
     }
     if (!statement)
         return false;
+    if (const char* refused = charsetRuleRefusal(*statement)) {
+        foundation::showError(foundation::getMessage(refused));
+        return false;
+    }
     commitStatementTask(
         "New Statement", [&] { addOneStatement(statement); }, nullptr, statement);
     return true;
@@ -429,11 +433,31 @@ bool CssStyleSheet12::editCurrentStatement(bool asText)
             return false;
         edited = result->statement;
     }
+    if (const char* refused = charsetRuleRefusal(*edited)) {
+        foundation::showError(foundation::getMessage(refused));
+        return false;
+    }
     commitStatementTask(
         "Edit Statement", [&] { replaceStatement(current.get(), edited); }, current.get(), edited);
     if (isImportBrowsersIgnore(*edited))
         foundation::showGenericAlert(foundation::getMessage("Import Ignored There"), 0);
     return true;
+}
+
+const char* CssStyleSheet12::charsetRuleRefusal(const CssStatement& statement) const
+{
+    if (embedded_ || !isAtRuleNamed(statement, {"charset"}))
+        return nullptr;
+    const std::string text = statement.getValue();
+    const auto label = charsetRuleLabel(text);
+    const auto named = label ? encodingForLabel(*label) : std::nullopt;
+    if (!named)
+        return "Can't Take Charset Rule (Not Read)";
+    // A file of bytes is never UTF-16; the encodings whose characters the program does not read it
+    // writes only as the bytes it was given.
+    if (isUtf16Label(*label) || (!readsCharacters(*named) && *named != fileForm_.encoding))
+        return "Can't Take Charset Rule (Not Written)";
+    return nullptr;
 }
 
 bool CssStyleSheet12::isImportBrowsersIgnore(const statements::CssStatement& statement) const

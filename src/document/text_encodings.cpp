@@ -619,7 +619,7 @@ std::optional<TextEncoding> encodingForLabel(std::string_view label)
     return found->second;
 }
 
-std::optional<TextEncoding> charsetRuleEncoding(std::string_view css)
+std::optional<std::string_view> charsetRuleLabel(std::string_view css)
 {
     // Only these bytes, the label holding neither a quote nor a ";", and the first 1024 bytes
     // holding them all.
@@ -631,7 +631,20 @@ std::optional<TextEncoding> charsetRuleEncoding(std::string_view css)
     if (close == std::string_view::npos || css[close] != '"' || close + 2 > std::min(css.size(), reach) ||
         css[close + 1] != ';')
         return std::nullopt;
-    return encodingForLabel(css.substr(opening.size(), close - opening.size()));
+    return css.substr(opening.size(), close - opening.size());
+}
+
+std::optional<TextEncoding> charsetRuleEncoding(std::string_view css)
+{
+    const auto label = charsetRuleLabel(css);
+    return label ? encodingForLabel(*label) : std::nullopt;
+}
+
+bool isUtf16Label(std::string_view label)
+{
+    static constexpr std::string_view utf16[] = {"csunicode",   "iso-10646-ucs-2", "ucs-2",    "unicode", "unicodefeff",
+                                                 "unicodefffe", "utf-16",          "utf-16be", "utf-16le"};
+    return std::ranges::find(utf16, foundation::asciiLower(syntax::trimCssWhitespace(label))) != std::end(utf16);
 }
 
 std::string_view encodingName(TextEncoding encoding) { return names[static_cast<std::size_t>(encoding)]; }

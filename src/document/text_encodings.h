@@ -67,6 +67,11 @@ std::optional<TextEncoding> encodingForLabel(std::string_view label);
 // naming an encoding that browsers know. std::nullopt for any other text, which browsers read
 // as if it had no such rule.
 std::optional<TextEncoding> charsetRuleEncoding(std::string_view css);
+// The NAME of a rule so written, whether browsers know it or not; std::nullopt for any other text.
+std::optional<std::string_view> charsetRuleLabel(std::string_view css);
+// Whether the label names UTF-16, which a file of bytes is never written in: browsers take it as
+// UTF-8 (see encodingForLabel()).
+bool isUtf16Label(std::string_view label);
 
 // The encoding's name, as messages give it: "UTF-8", "windows-1252", "ISO-8859-2", "Shift_JIS".
 std::string_view encodingName(TextEncoding encoding);

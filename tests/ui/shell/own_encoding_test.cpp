@@ -1,6 +1,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <functional>
 #include <string>
 
 #include "document/css_clipboard.h"
@@ -47,6 +49,47 @@ protected:
         ASSERT_TRUE(spinUntil([&] { return list->hasFocus(); }, 2000));
         choose("Paste");
     }
+    // The Edit menu's command, chosen while the statement list has the keyboard.
+    void chooseForList(std::string_view command)
+    {
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        QWidget* list = item("The Selectors").widget();
+        list->setFocus();
+        ASSERT_TRUE(spinUntil([&] { return list->hasFocus(); }, 2000));
+        choose(command);
+    }
+    // Types the text over the statement's on the Value page, then leaves the field for another line.
+    static void typeOverStatement(int line, const QString& keys, int next)
+    {
+        clickLine(line);
+        clickTab("Value");
+        auto& field = *qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, keys);
+        clickLine(next);
+    }
+    // The change that types the rule over the first statement's text.
+    static std::function<void()> typed(const char* rule)
+    {
+        return [rule] { typeOverStatement(1, rule, 2); };
+    }
+    // Drags the line pressed to the line of the drop, as the mouse does.
+    static void drag(int pressed, int dropped)
+    {
+        auto* list = static_cast<widgets::KelDragScrollList*>(item("The Selectors").widget());
+        QWidget* viewport = list->viewport();
+        const QPoint from = list->getItemRect(pressed).center();
+        const QPoint to = list->getItemRect(dropped).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    }
+    static std::vector<std::string> lines() { return item("The Selectors").getItemList(); }
 };
 
 TEST_F(OwnEncodingTest, APastedRuleIsShownAndSavedInTheSheetsOwnEncoding)
@@ -202,6 +245,294 @@ TEST_F(OwnEncodingTest, ASheetOfShiftJisListsTheRulesABrowserReads)
               "p:before\n{content: \"" +
                   table + "\";\nmargin-top: 3px}\n\n." + table + "\n{color: red}\n\nh1\n{color: blue}");
     EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+}
+
+const std::string header = "/* Created using Vellicor from Tindermoor CSS1 { 2 2 512 620 } */\n\n";
+const std::string zhe = "\xD0\xB6"; // ж, 0xD6 in ISO-8859-5
+const std::string ma = "\xE3\x83\x9E"; // マ, 0x83 0x7D in Shift_JIS: its second byte is a "}"
+const std::string table = "\xE8\xA1\xA8"; // 表, 0x95 0x5C: its second byte is a backslash
+const std::string japaneseRules = ".\xE3\x83\x9E p:before {content: \"\xE8\xA1\xA8\"}\n.x {color: red}\n";
+const std::string japaneseSaved = "." + ma + " p:before\n{content: \"" + table + "\"}\n\n.x\n{color: red}";
+const std::string willBeUtf8 = " no longer begins with the @charset rule that makes browsers read it as Shift_JIS, so "
+                               "they would read it in the encoding of the page that links it. Do you want to save it "
+                               "in UTF-8? The file then begins with a byte order mark, so that every browser reads "
+                               "it as UTF-8. Choose No to save nothing.";
+
+// Whatever the user does to a sheet's @charset rule, the saved file reads in browsers as the window
+// shows it: in the encoding that the rule leading it names, or, where the rule that named the
+// bytes' encoding is out, in UTF-8 with a byte order mark once the user agrees. Answered No, the
+// question saves nothing, and the sheet stays changed.
+TEST_F(OwnEncodingTest, AChangedCharsetRuleSavesAFileThatBrowsersReadAsTheWindowShowsIt)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void()> change;
+        std::vector<std::string> shown;
+        // The question that saving asks, first answered No, then Yes; or the alert that refuses it.
+        std::string question, refusal;
+        // The saved file as a browser reads it: the encoding and the text.
+        std::string encoding, read;
+    };
+    const std::string shiftJis = test::inEncoding("@charset \"Shift_JIS\";\n" + japaneseRules, "CP932");
+    const Case cases[] = {
+        {"ISO-8859-5 named in a UTF-8 sheet",
+         "@charset \"utf-8\";\n." + zhe + ":before {content: \"" + zhe + arrow + "\"}\n",
+         typed("@charset \"iso-8859-5\";"),
+         {"@charset", "." + zhe + ":before"},
+         "",
+         "",
+         "iso-8859-5",
+         "@charset \"iso-8859-5\";\n\n" + header + "." + zhe + ":before\n{content: \"" + zhe + "\\2192 \"}"},
+        {"EUC-JP named in a Shift_JIS sheet",
+         shiftJis,
+         typed("@charset \"EUC-JP\";"),
+         {"@charset", "." + ma + " p:before", ".x"},
+         "",
+         "",
+         "euc-jp",
+         "@charset \"EUC-JP\";\n\n" + header + japaneseSaved},
+        {"Shift_JIS named in another spelling",
+         shiftJis,
+         typed("@charset \"shift_jis\";"),
+         {"@charset", "." + ma + " p:before", ".x"},
+         "",
+         "",
+         "shift_jis",
+         "@charset \"shift_jis\";\n\n" + header + japaneseSaved},
+        {"the rule removed",
+         shiftJis,
+         [this] {
+             clickLine(1);
+             choose("Remove Statement");
+         },
+         {"." + ma + " p:before", ".x"},
+         "sheet.css" + willBeUtf8,
+         "",
+         "utf-8",
+         header + japaneseSaved},
+        {"the rule cut",
+         shiftJis,
+         [this] {
+             clickLine(1);
+             chooseForList("Cut");
+         },
+         {"." + ma + " p:before", ".x"},
+         "sheet.css" + willBeUtf8,
+         "",
+         "utf-8",
+         header + japaneseSaved},
+        {"another statement dragged above the rule",
+         shiftJis,
+         [] { drag(2, 1); },
+         {"." + ma + " p:before", "@charset", ".x"},
+         "sheet.css" + willBeUtf8,
+         "",
+         "utf-8",
+         header + "." + ma + " p:before\n{content: \"" + table + "\"}\n\n@charset \"Shift_JIS\";\n\n.x\n{color: red}"},
+        {"an @charset pasted after the rule",
+         shiftJis,
+         [this] { pasteAtEnd("@charset \"EUC-JP\";"); },
+         {"@charset", "." + ma + " p:before", ".x", "@charset"},
+         "",
+         "",
+         "shift_jis",
+         "@charset \"Shift_JIS\";\n\n" + header + japaneseSaved + "\n\n@charset \"EUC-JP\";"},
+        {"an @charset pasted, then dragged above the rule",
+         shiftJis,
+         [this] {
+             pasteAtEnd("@charset \"EUC-JP\";");
+             drag(4, 1);
+         },
+         {"@charset", "@charset", "." + ma + " p:before", ".x"},
+         "",
+         "",
+         "euc-jp",
+         "@charset \"EUC-JP\";\n\n" + header + "@charset \"Shift_JIS\";\n\n" + japaneseSaved},
+        // The rule names an encoding that lacks a comment's character: UTF-8 is offered, and the rule
+        // names it.
+        {"ISO-8859-5 named where a comment holds an arrow",
+         "@charset \"utf-8\";\n/* " + arrow + " */\n." + zhe + " {}\n",
+         typed("@charset \"iso-8859-5\";"),
+         {"@charset", "/*Comment*/", "." + zhe},
+         "The @charset rule of sheet.css names ISO-8859-5, which can't hold " + arrow +
+             " (U+2192), and a comment can't write it as an escape. Do you want to save the whole style sheet in "
+             "UTF-8 instead? The file then begins with a byte order mark, and its @charset rule names UTF-8, so "
+             "that browsers read it as UTF-8. Choose No to save nothing.",
+         "",
+         "utf-8",
+         "@charset \"UTF-8\";\n\n" + header + "/* " + arrow + " */\n\n." + zhe + "\n{}"},
+        // A byte that is no UTF-8 in a sheet said to be UTF-8 is no character to write in another.
+        {"ISO-8859-5 named where a byte is no UTF-8",
+         "@charset \"utf-8\";\n/* caf\xE9 */\n",
+         typed("@charset \"iso-8859-5\";"),
+         {"@charset", "/*Comment*/"},
+         "",
+         "Vellicor can't save the selected style sheet because some of its bytes are no characters of UTF-8 "
+         "that Vellicor could read, so it can't write them in ISO-8859-5 as the change to its @charset rule "
+         "needs. Put the rule back as it was, then try again.",
+         "utf-8",
+         "@charset \"utf-8\";\n/* caf\xEF\xBF\xBD */\n"},
+        // ≒ as NEC wrote it is kept as its bytes, which no other encoding can take.
+        {"EUC-JP named where Shift_JIS bytes are kept unread",
+         "@charset \"Shift_JIS\";\n/* \x87\x90 */\n",
+         typed("@charset \"EUC-JP\";"),
+         {"@charset", "/*Comment*/"},
+         "",
+         "Vellicor can't save the selected style sheet because some of its bytes are no characters of Shift_JIS "
+         "that Vellicor could read, so it can't write them in EUC-JP as the change to its @charset rule "
+         "needs. Put the rule back as it was, then try again.",
+         "shift_jis",
+         "@charset \"Shift_JIS\";\n/* \xE2\x89\x92 */\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        path = writeFile("sheet.css", c.file);
+        start(path);
+        c.change();
+        EXPECT_EQ(lines(), c.shown);
+        std::string said;
+        if (!c.question.empty()) {
+            answerQuestion(said, "No");
+            choose("Save");
+            EXPECT_EQ(said, c.question);
+            EXPECT_EQ(readFile(), c.file) << "No saves nothing";
+            EXPECT_TRUE(isEnabled("Save"));
+            EXPECT_EQ(lines(), c.shown);
+            answerQuestion(said, "Yes");
+        } else if (!c.refusal.empty()) {
+            answerAlert(said);
+        }
+        choose("Save");
+        EXPECT_EQ(said, c.question.empty() ? c.refusal : c.question);
+        const auto read = readAsBrowser(readFile(), "windows-1252");
+        EXPECT_EQ(read.encoding, c.encoding);
+        EXPECT_EQ(read.text, c.read);
+        EXPECT_EQ(isEnabled("Save"), !c.refusal.empty());
+        EXPECT_EQ(lines(), c.shown);
+        // The sheet holds what its file holds: saved again, and opened again, it is the same.
+        if (c.refusal.empty()) {
+            const std::string saved = readFile();
+            EXPECT_TRUE(window().perform("Save"));
+            EXPECT_EQ(readFile(), saved);
+        }
+        start(path);
+        EXPECT_EQ(lines(), c.shown);
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    }
+}
+
+// Undo puts the rule back, and the next save writes the file in the encoding it names again, as
+// before the change; Redo takes the change again, in the form of its first save.
+TEST_F(OwnEncodingTest, UndoAndRedoOfACharsetChangeSaveTheEncodingTheRuleNamesThen)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void()> change;
+        bool asks;
+        std::string changed, original;
+    };
+    const std::string cyrillic = "@charset \"utf-8\";\n." + zhe + ":before {content: \"" + zhe + arrow + "\"}\n";
+    const Case cases[] = {
+        {"ISO-8859-5 typed over UTF-8", cyrillic, typed("@charset \"iso-8859-5\";"), false,
+         "@charset \"iso-8859-5\";\n\n" + header + ".\xD6:before\n{content: \"\xD6\\2192 \"}",
+         "@charset \"utf-8\";\n\n" + header + "." + zhe + ":before\n{content: \"" + zhe + arrow + "\"}"},
+        {"the Shift_JIS rule removed", test::inEncoding("@charset \"Shift_JIS\";\n" + japaneseRules, "CP932"),
+         [this] {
+             clickLine(1);
+             choose("Remove Statement");
+         },
+         true, "\xEF\xBB\xBF" + header + japaneseSaved,
+         test::inEncoding("@charset \"Shift_JIS\";\n\n" + header + japaneseSaved, "CP932")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        path = writeFile("sheet.css", c.file);
+        start(path);
+        c.change();
+        std::string question;
+        const auto save = [&] {
+            if (c.asks)
+                answerQuestion(question, "Yes");
+            choose("Save");
+        };
+        save();
+        EXPECT_EQ(readFile(), c.changed);
+        choose("Undo");
+        choose("Save");
+        EXPECT_EQ(readFile(), c.original);
+        clickLine(1);
+        clickTab("Value");
+        EXPECT_EQ(valueField(), c.original.substr(c.original.find('@'), c.original.find(';') + 1));
+        choose("Undo");
+        save();
+        EXPECT_EQ(readFile(), c.changed) << "redone";
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    }
+}
+
+// An @charset rule that browsers would pass over, or that names an encoding the program does not
+// write, is refused when the field is left, and the sheet stays as it was.
+TEST_F(OwnEncodingTest, ACharsetRuleBrowsersPassOverOrThatCannotBeWrittenIsRefused)
+{
+    const std::string passedOver = "Vellicor can't take this @charset rule because browsers would pass over it: they "
+                                   "take a style sheet's encoding only from a rule written exactly @charset \"name\"; "
+                                   "whose name they know, such as \"UTF-8\" or \"ISO-8859-5\".";
+    const std::string notWritten = "Vellicor can't take this @charset rule because it can't write a style sheet in "
+                                   "UTF-16, replacement or x-user-defined. Name another encoding, such as \"UTF-8\".";
+    const std::pair<const char*, std::string> cases[] = {
+        {"@charset \"klingon\";", passedOver},     {"@charset 'iso-8859-5';", passedOver},
+        {"@charset \"iso-8859-5\" ;", passedOver}, {"@CHARSET \"iso-8859-5\";", passedOver},
+        {"@charset \"UTF-16LE\";", notWritten},    {"@charset \"x-user-defined\";", notWritten},
+    };
+    for (const auto& [typed, refusal] : cases) {
+        SCOPED_TRACE(typed);
+        path = writeFile("sheet.css", "@charset \"utf-8\";\n." + zhe + " {color: red}\n");
+        start(path);
+        std::string alert;
+        answerAlert(alert);
+        typeOverStatement(1, typed, 2);
+        EXPECT_EQ(alert, refusal);
+        EXPECT_EQ(sheet().getStatementValue(1), "@charset \"utf-8\";");
+        EXPECT_FALSE(isEnabled("Save"));
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    }
+}
+
+// In a page the @charset rule says nothing to browsers, which read the sheet in the page's
+// encoding: whatever it becomes, the page is saved in its own encoding, and nothing is asked.
+TEST_F(OwnEncodingTest, APagesCharsetRuleChangesNothingButItsText)
+{
+    const std::string page =
+        "<!DOCTYPE html>\n<html>\n<meta charset=\"utf-8\">\n<style>\n@charset \"utf-8\";\np:before "
+        "{content: \"" +
+        zhe + "\"}\n</style>\n<p>" + zhe + "\n";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"@charset \"iso-8859-5\";", typed("@charset \"iso-8859-5\";")},
+        {"@charset \"klingon\";", typed("@charset \"klingon\";")},
+        {"",
+         [this] {
+             clickLine(1);
+             choose("Remove Statement");
+         }},
+    };
+    for (const auto& [rule, change] : cases) {
+        SCOPED_TRACE(rule);
+        path = writeFile("page.html", page);
+        std::string question;
+        answerAlert(question);
+        start(path);
+        change();
+        choose("Save");
+        const std::string saved = readFile();
+        EXPECT_EQ(readAsBrowser(saved, "windows-1252").encoding, "utf-8");
+        EXPECT_EQ(saved.substr(0, saved.find("<style>")), page.substr(0, page.find("<style>")));
+        EXPECT_NE(saved.find("p:before\n{content: \"" + zhe + "\"}"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("@charset"), std::string(rule).empty() ? std::string::npos : saved.find(rule)) << saved;
+        EXPECT_FALSE(isEnabled("Save"));
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    }
 }
 
 } // namespace
