@@ -1728,8 +1728,16 @@ TEST_F(StyleSheetDocument, AnEditThatWouldTakeInTheStatementsAfterItIsRefusedOnE
         {import, "\"a.css\" {", false, false},
         {import, "url(a.css) {", false, false},
         {import, "@import url(a.css) /* open", false, false},
-        // Printing closes what a string, url or comment leaves open where the statement ends.
-        {import, "@import \"a.css", false, true},
+        // Printing would close what a string, url, comment or block leaves open where the text
+        // ends, which is not what was typed; an escaped brace closes nothing.
+        {import, "@import \"a.css", false, false},
+        {"h1 {color: red}", "{content: \"x\\\"}", false, false},
+        {"h1 {color: red}", "{color: red\\}", false, false},
+        {"h1 {color: red}", "{background: url(a.png}", false, false},
+        {"@page {margin: 1in}", "{margin: 1in\\}", false, false},
+        {"h1 {color: red}", "{color: red\\}", false, false, true},
+        {"@page {margin: 1in}", "{margin: 1in\\}", false, false, true},
+        {unknown, "@supports (display: grid) {p {content: \"}\"}}", false, true},
         {import, "@import url(a.css); h2 {color: blue}", false, false},
         {import, "h2 {color: blue}", false, false},
         {import, "@import url(b.css) print;", false, true},
@@ -1742,7 +1750,8 @@ TEST_F(StyleSheetDocument, AnEditThatWouldTakeInTheStatementsAfterItIsRefusedOnE
         {unknown, "@supports (display: grid) {p {float: left}", false, false},
         {unknown, "@supports (display: grid) {p {float: left}}}", false, false},
         {unknown, "@supports (display: flex) {p {float: right}}", false, true},
-        {"/* note */", "/* note", false, true},
+        {"/* note */", "/* note", false, false},
+        {"/* note */", "/* note", false, false, true},
         {"/* note */", "/* note */ h2 {", false, false},
         {"/* note */", "/* other */", false, true},
         // A statement without a text of its own takes none, from either field.
