@@ -197,6 +197,19 @@ TEST_F(StyleSheetDocument, SavingAndReopeningKeepsStatementsTargetsAndPlace)
 }
 
 TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
+const std::string page = "<!DOCTYPE html>\n<HTML lang=\"en\">\n<head>\n<title>T</title>\n"
+                         "<style type=\"text/css\">\n  P { color: red }\n  .a::after { content: \"</b>\" }\n</STYLE>\n"
+                         "</head>\n<body><p>x</p></body>\n</HTML>\n";
+
+// ASCII text in UTF-16 of that byte order.
+std::string utf16(std::string_view ascii, bool bigEndian)
+{
+    std::string bytes;
+    for (const char c : ascii)
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
 {
     useWindows();
     fs::create_directory(path("folder.css"));
@@ -216,6 +229,12 @@ TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
         {write("picture.css", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)), reason("File Is Binary")},
         {write("wide.css", std::string("\xFF\xFEP\0 \0{\0}\0", 10)), reason("File Is UTF-16")},
         {write("wider.css", std::string("\xFF\xFE\0\0P\0\0\0", 8)), reason("File Is UTF-32")},
+        {write("wide-no-mark.css", utf16("P {}", false)), reason("File Is Binary")},
+        // A page in UTF-16, with its byte order mark or without one, in either byte order.
+        {write("wide.html", "\xFF\xFE" + utf16(page, false)), reason("File Is UTF-16 Page")},
+        {write("wide-big-end.html", "\xFE\xFF" + utf16(page, true)), reason("File Is UTF-16 Page")},
+        {write("wide-no-mark.html", utf16(page, false)), reason("File Is UTF-16 Page")},
+        {write("wide-big-end-no-mark.html", utf16(page, true)), reason("File Is UTF-16 Page")},
         {write("wider-big-end.css", std::string("\0\0\xFE\xFF\0\0\0P", 8)), reason("File Is UTF-32")},
         {path("huge.css"), reason("File Too Large")},
         // A pipe would keep the program waiting for a writer.
@@ -250,10 +269,6 @@ TEST_F(StyleSheetDocument, WithoutAFileOpeningAsksForOneAndACancelSaysNothing)
     EXPECT_EQ(sheet.getMainStatements().size(), 1u);
     EXPECT_EQ(sheet.getName(), "chosen.css");
 }
-
-const std::string page = "<!DOCTYPE html>\n<HTML lang=\"en\">\n<head>\n<title>T</title>\n"
-                         "<style type=\"text/css\">\n  P { color: red }\n  .a::after { content: \"</b>\" }\n</STYLE>\n"
-                         "</head>\n<body><p>x</p></body>\n</HTML>\n";
 
 TEST_F(StyleSheetDocument, TheStyleSheetOfAnHtmlDocumentIsOpenedAndSavedBackIntoIt)
 {

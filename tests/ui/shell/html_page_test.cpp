@@ -91,6 +91,25 @@ TEST_F(HtmlPageTest, APageOpensAsOneAndOnlyItsStyleChangesInItsOwnLineEnds)
     }
 }
 
+// A page in UTF-16, with its byte order mark or without one, is refused as what it is.
+TEST_F(HtmlPageTest, APageInUtf16IsRefusedAsOne)
+{
+    const std::string page = "<!DOCTYPE html>\n<html><head><style>h1 {color: red}</style></head></html>\n";
+    std::string wide;
+    for (const char c : page)
+        wide += std::string{c, '\0'};
+    for (const std::string& bytes : {"\xFF\xFE" + wide, wide}) {
+        SCOPED_TRACE(bytes.size());
+        std::string said;
+        answerAlert(said);
+        start(writeFile("wide.html", bytes));
+        EXPECT_EQ(said, "Vellicor can't open the selected style sheet because it is an HTML document in UTF-16, "
+                        "which Vellicor does not edit (save it as UTF-8 and try again).");
+        EXPECT_FALSE(test::frontStyleSheetWindow());
+        closeApplication();
+    }
+}
+
 // The page's own STYLE element is the one that changes, as a browser finds it; its start tag stays
 // as written, and so does every byte around its content, whatever the page looks like.
 const std::string notClosed = "The STYLE element of this HTML document has no end tag: as in a browser, its style "
