@@ -12,6 +12,7 @@
 #include "document/css_file.h"
 #include "document/css_style_sheet.h"
 #include "document/file_form.h"
+#include "document/html_routines.h"
 #include "foundation/alerts.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/kel_error_handler.h"
@@ -196,7 +197,6 @@ TEST_F(StyleSheetDocument, SavingAndReopeningKeepsStatementsTargetsAndPlace)
     EXPECT_EQ(read(path("again.css")), saved);
 }
 
-TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
 const std::string page = "<!DOCTYPE html>\n<HTML lang=\"en\">\n<head>\n<title>T</title>\n"
                          "<style type=\"text/css\">\n  P { color: red }\n  .a::after { content: \"</b>\" }\n</STYLE>\n"
                          "</head>\n<body><p>x</p></body>\n</HTML>\n";
@@ -210,6 +210,7 @@ std::string utf16(std::string_view ascii, bool bigEndian)
     return bytes;
 }
 
+TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
 {
     useWindows();
     fs::create_directory(path("folder.css"));
@@ -228,13 +229,13 @@ std::string utf16(std::string_view ascii, bool bigEndian)
         {path("folder.css"), foundation::getMessage(EISDIR)},
         {write("picture.css", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)), reason("File Is Binary")},
         {write("wide.css", std::string("\xFF\xFEP\0 \0{\0}\0", 10)), reason("File Is UTF-16")},
-        {write("wider.css", std::string("\xFF\xFE\0\0P\0\0\0", 8)), reason("File Is UTF-32")},
         {write("wide-no-mark.css", utf16("P {}", false)), reason("File Is Binary")},
         // A page in UTF-16, with its byte order mark or without one, in either byte order.
         {write("wide.html", "\xFF\xFE" + utf16(page, false)), reason("File Is UTF-16 Page")},
         {write("wide-big-end.html", "\xFE\xFF" + utf16(page, true)), reason("File Is UTF-16 Page")},
         {write("wide-no-mark.html", utf16(page, false)), reason("File Is UTF-16 Page")},
         {write("wide-big-end-no-mark.html", utf16(page, true)), reason("File Is UTF-16 Page")},
+        {write("wider.css", std::string("\xFF\xFE\0\0P\0\0\0", 8)), reason("File Is UTF-32")},
         {write("wider-big-end.css", std::string("\0\0\xFE\xFF\0\0\0P", 8)), reason("File Is UTF-32")},
         {path("huge.css"), reason("File Too Large")},
         // A pipe would keep the program waiting for a writer.
@@ -376,6 +377,37 @@ TEST_F(StyleSheetDocument, APageOfAnyShapeKeepsAllButItsSheet)
         ASSERT_TRUE(again->save());
         EXPECT_EQ(read(path("page.html")), saved);
         alerts.shown.clear();
+    }
+}
+
+// A page that begins with a "<!--" never closed is a page a browser shows empty, with no STYLE
+// element: it opens as a page with an empty sheet, which saving puts in a STYLE element of its own
+// before the comment, leaving every byte of the page after it as it was.
+TEST_F(StyleSheetDocument, APageCommentedOutAndNeverClosedOpensAsAPageAndKeepsItsBytes)
+{
+    const std::string commented = "<!--\n<html><head><style>p {color: red}</style></head><body>x</body></html>\n";
+    const std::string declaration = "<?xml version=\"1.0\"?>";
+    for (const std::string& before : {std::string(), declaration}) {
+        SCOPED_TRACE(before);
+        alerts.shown.clear();
+        const auto sheet = opened("old.html", before + commented);
+        EXPECT_EQ(alerts.shown, (std::vector<std::string>{"2: " + reason("Open HTML Document?")}));
+        EXPECT_TRUE(sheet->isEmbedded());
+        EXPECT_TRUE(printed(*sheet).empty());
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("old.html"));
+        const auto style = findStyleElement(saved);
+        ASSERT_TRUE(style);
+        EXPECT_EQ(saved.substr(0, style->start), before + "\n ");
+        EXPECT_EQ(saved.substr(style->end), "\n" + commented);
+        EXPECT_TRUE(style->content(saved).starts_with("\n     " + header)) << saved;
+
+        const auto again = opened("old.html", saved);
+        EXPECT_TRUE(printed(*again).empty());
+        again->makeDirty();
+        ASSERT_TRUE(again->save());
+        EXPECT_EQ(read(path("old.html")), saved);
     }
 }
 

@@ -91,6 +91,22 @@ TEST_F(HtmlPageTest, APageOpensAsOneAndOnlyItsStyleChangesInItsOwnLineEnds)
     }
 }
 
+// A page commented out by a "<!--" never closed, STYLE element and all, is a page a browser shows
+// empty: it opens as a page with nothing in its sheet, and saving puts a STYLE element of its own in
+// front of the comment, every byte of the page after it as it was.
+TEST_F(HtmlPageTest, APageCommentedOutAndNeverClosedOpensAsAPageAndKeepsItsBytes)
+{
+    const std::string page = "<!--\n<html><head><style>h1 {color: red}</style></head><body>Old</body></html>\n";
+    const std::string path = writeFile("old.html", page);
+    EXPECT_EQ(openPage(path), std::vector<std::string>{question});
+    EXPECT_TRUE(item("The Selectors").getItemList().empty());
+    auto* targets = qobject_cast<QComboBox*>(window().findWindowItem("Targetted Browsers").widget());
+    targets->setCurrentIndex(1);
+    emit targets->activated(1);
+    ShellTest::choose("Save");
+    EXPECT_EQ(read(path), "\n <STYLE TYPE=\"text/css\">" + savedContent("\n", "") + "</STYLE>\n" + page);
+}
+
 // A page in UTF-16, with its byte order mark or without one, is refused as what it is.
 TEST_F(HtmlPageTest, APageInUtf16IsRefusedAsOne)
 {
