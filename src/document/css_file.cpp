@@ -1,9 +1,11 @@
 #include "document/css_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "document/html_routines.h"
 #include "foundation/kel_error_handler.h"
 
 namespace vellicor::document {
@@ -20,6 +22,31 @@ bool holdsUtf32ByteOrderMark(std::string_view text)
 bool holdsUtf16ByteOrderMark(std::string_view text)
 {
     return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
+
+// The ASCII characters of text in UTF-16 of that byte order, each other character as a byte that
+// is none of them: enough to tell a page by how it begins. Its first megabyte is looked at.
+std::string asciiOfUtf16(std::string_view bytes, bool bigEndian)
+{
+    constexpr std::size_t kLookedAt = std::size_t(1) << 20;
+    bytes = bytes.substr(0, std::min(bytes.size(), kLookedAt));
+    std::string ascii;
+    ascii.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto high = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
+        const auto low = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
+        ascii.push_back(high == 0 && low < 0x80 ? static_cast<char>(low) : '\x80');
+    }
+    return ascii;
+}
+
+// Whether the bytes are an HTML document in UTF-16: after its byte order mark, or, without one,
+// in either byte order, where a page's ASCII would show as NUL bytes beside its characters.
+bool isUtf16Page(std::string_view bytes)
+{
+    if (holdsUtf16ByteOrderMark(bytes))
+        return stringIsHtmlFile(asciiOfUtf16(bytes.substr(2), bytes.starts_with("\xFE\xFF")));
+    return stringIsHtmlFile(asciiOfUtf16(bytes, false)) || stringIsHtmlFile(asciiOfUtf16(bytes, true));
 }
 
 } // namespace
@@ -71,11 +98,11 @@ std::optional<std::string> readTextData(foundation::KelTextFile& file)
         return std::nullopt;
     }
     if (holdsUtf16ByteOrderMark(*text)) {
-        foundation::setLastError("File Is UTF-16");
+        foundation::setLastError(isUtf16Page(*text) ? "File Is UTF-16 Page" : "File Is UTF-16");
         return std::nullopt;
     }
     if (std::memchr(text->data(), '\0', text->size()) != nullptr) {
-        foundation::setLastError("File Is Binary");
+        foundation::setLastError(isUtf16Page(*text) ? "File Is UTF-16 Page" : "File Is Binary");
         return std::nullopt;
     }
     return text;

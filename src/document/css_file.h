@@ -31,8 +31,9 @@ std::size_t largestTextFile();
 
 // The whole of a file that holds text. Fails on what the system answers (no such file, no
 // permission), and on what no style sheet or HTML document holds: NUL bytes (a picture, a program)
-// or the UTF-16 or UTF-32 encoding, and a file larger than largestTextFile(), or that grows past it
-// while it is read.
+// or the UTF-16 or UTF-32 encoding (an HTML document in UTF-16, with or without its byte order
+// mark, is told as such), and a file larger than largestTextFile(), or that grows past it while it
+// is read.
 std::optional<std::string> readTextData(foundation::KelTextFile& file);
 // Replaces the file's contents with the text, through a new file renamed over the old one (see
 // KelTextFile::writeAll for what it refuses). Refuses a text larger than largestTextFile(), which

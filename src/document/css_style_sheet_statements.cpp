@@ -598,7 +598,12 @@ bool CssStyleSheet12::changeStatementProperties(int row, std::string_view text)
         row, text, [text](statements::CssStatement& s) { s.changeProperties(text); },
         [text](const statements::CssStatement& changed) -> const char* {
             const auto* rule = dynamic_cast<const statements::CssRuleSet*>(&changed);
-            return rule && !readsAsTyped(*rule, text) ? "Can't Take Declaration Text" : nullptr;
+            if (rule && !readsAsTyped(*rule, text))
+                return "Can't Take Declaration Text";
+            // The print closes what the text leaves open where it ends, so the statement would
+            // read back as something other than what was typed, and the same text in a file would
+            // take in what follows: it is refused on every kind, whatever the statement made of it.
+            return syntax::leavesOpen(text) ? "Can't Take Statement Text" : nullptr;
         });
 }
 

@@ -298,6 +298,25 @@ const std::string& getEmptyStyleDeclaration()
     return element;
 }
 
+namespace {
+
+// Whether what a "<!--" that is never closed runs on with, at the start of a file, is a page's:
+// one commented out and never closed, which a browser shows empty. Its text begins as a page
+// does, or holds a whole STYLE element; a style sheet may begin with "<!--" too, followed by CSS.
+bool commentsOutAPage(std::string_view rest)
+{
+    if (stringIsHtmlFile(rest))
+        return true;
+    for (HtmlTokens tokens(rest); tokens.next();) {
+        if (tokens.token().kind != HtmlToken::Kind::StartTag || !tokens.token().isNamed("style"))
+            continue;
+        return tokens.next() && tokens.token().kind == HtmlToken::Kind::EndTag && tokens.token().isNamed("style");
+    }
+    return false;
+}
+
+} // namespace
+
 bool stringIsHtmlFile(std::string_view text)
 {
     // Only what comes before an HTML document's first tag is passed over: a style sheet may name
@@ -318,7 +337,7 @@ bool stringIsHtmlFile(std::string_view text)
             return true;
         const std::size_t end = declarationEnd(text, at);
         if (end == npos)
-            return false;
+            return text.substr(at, 4) == "<!--" && commentsOutAPage(text.substr(at + 4));
         if (end == at)
             break;
         at = end;

@@ -33,7 +33,8 @@ const std::string& getEmptyStyleDeclaration();
 // ("<!DOCTYPE html", any case), or there stands what no style sheet begins with: an end tag, or a
 // processing instruction other than XML's declaration ("<?php ...", which ends at its first ">"
 // as in a browser). A style sheet that names '<html>' in a comment or a selector is none, nor one
-// that begins with "<!--" and CSS.
+// that begins with "<!--" and CSS. A "<!--" never closed, which a browser reads as a comment to the
+// end, begins a page when what follows it begins as a page does or holds a whole STYLE element.
 bool stringIsHtmlFile(std::string_view text);
 
 // Whether the text is an HTML document: an <html> tag and either </html>, or both a <head> tag

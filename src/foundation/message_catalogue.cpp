@@ -136,6 +136,15 @@ std::string getNamedString(std::string_view name)
     return *found->second;
 }
 
+std::vector<std::pair<std::string, std::string>> getNamedStringsFrom(std::string_view prefix)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& [name, text] : catalogue())
+        if (text && name.starts_with(prefix))
+            found.emplace_back(name.substr(prefix.size()), *text);
+    return found;
+}
+
 std::string getMessage(std::string_view key) { return getNamedString(reduceMessageKey(key)); }
 
 std::string getMessage(int key)

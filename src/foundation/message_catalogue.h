@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // Every text the program shows is found by name here. A key is an English phrase ("Can't Open
 // Style Sheet"); it is reduced to a name (CantOpenStyleSheet) and looked up in the program's
@@ -23,6 +25,8 @@ std::string getMessage(int key);
 std::string reduceMessageKey(std::string_view key);
 // The text the table names so, or the name itself when the table holds no text of that name.
 std::string getNamedString(std::string_view name);
+// The texts whose names begin with `prefix`, each with the rest of its name, in no order.
+std::vector<std::pair<std::string, std::string>> getNamedStringsFrom(std::string_view prefix);
 
 // A catalogue's names with their texts; an icon's name has none.
 using MessageTable = std::unordered_map<std::string, std::optional<std::string>>;

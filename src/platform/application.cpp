@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <optional>
 
 #include "platform/dispatch.h"
 #include "platform/file_dialogs.h"
@@ -44,6 +45,7 @@ void postToEventHandler(QEvent* event)
 bool openOneDocument(const std::string& path)
 {
     Application* application = Application::current();
+    const out_of_memory_net::Asking asking("Open One Document");
     return !application || application->perform("Open One Document", {{path}, {}});
 }
 
@@ -66,7 +68,10 @@ void KelCommander::postPeriodic(std::unique_ptr<foundation::Task> task, std::chr
 {
     std::shared_ptr<foundation::Task> periodic(std::move(task));
     auto* timer = new QTimer(timers_.get());
-    const auto run = [periodic] { (void)underOutOfMemoryNet([&] { return periodic->doIt(); }); };
+    const auto run = [periodic] {
+        const out_of_memory_net::NotAsked notAsked;
+        (void)underOutOfMemoryNet([&] { return periodic->doIt(); });
+    };
     QObject::connect(timer, &QTimer::timeout, timer, run);
     timer->start(period);
     QTimer::singleShot(0, timer, run);
@@ -149,7 +154,11 @@ void Application::open()
     foundation::setClipboard(&services_->clipboard);
 
     idleTimer_ = std::make_unique<QTimer>();
-    QObject::connect(idleTimer_.get(), &QTimer::timeout, idleTimer_.get(), [this] { idle(); });
+    QObject::connect(idleTimer_.get(), &QTimer::timeout, idleTimer_.get(), [this] {
+        // The program's own work, whatever was asked last.
+        const out_of_memory_net::NotAsked notAsked;
+        idle();
+    });
     idleTimer_->start(std::chrono::milliseconds(250));
 }
 
@@ -212,6 +221,10 @@ bool QtApplication::notify(QObject* receiver, QEvent* event)
 {
     if (out_of_memory_net::asksAnew(*event))
         out_of_memory_net::newRequest();
+    // The close box asks for what the window's Close does.
+    std::optional<out_of_memory_net::Asking> asking;
+    if (event->type() == QEvent::Close && event->spontaneous())
+        asking.emplace("Close Window");
     // An exception must not cross Qt's delivery of events: memory that runs out in handling one
     // ends there.
     return underOutOfMemoryNet([&] { return QApplication::notify(receiver, event); }, out_of_memory_net::Tell::Later);

@@ -163,14 +163,24 @@ std::string itemCalled(const QJsonObject& data)
 }
 
 // An operation sent by name, under the last resort against memory that runs out (see
-// out_of_memory_net.h). Sent from outside any event (a script of commands), it is a request of its
-// own.
+// out_of_memory_net.h), which names it to the user. Sent from outside any event (a script of
+// commands), it is a request of its own.
 template <typename Send>
-bool sent(Send&& send)
+bool sent(std::string_view operation, Send&& send)
 {
     if (out_of_memory_net::depth() == 0)
         out_of_memory_net::newRequest();
+    const out_of_memory_net::Asking asking(operation);
     return underOutOfMemoryNet(std::forward<Send>(send));
+}
+
+// What the behaviour asks: the Edit menu's "Undo" redoes when the last choice undid.
+std::string_view askedBy(const Behaviour& behaviour)
+{
+    if (behaviour.receiver == Receiver::Commander && behaviour.operation == "Undo" &&
+        foundation::getCommander().isRedo())
+        return "Redo";
+    return behaviour.operation;
 }
 
 } // namespace
@@ -286,7 +296,7 @@ bool dispatch(const Behaviour& behaviour, const Sender& sender)
 {
     if (behaviour.isEmpty())
         return true;
-    return sent([&] {
+    return sent(askedBy(behaviour), [&] {
         foundation::OperationInputs inputs{behaviour.inputs, sender};
         if (behaviour.receiver == Receiver::Target)
             return performOnTarget(behaviour.operation, inputs);
@@ -303,7 +313,7 @@ bool sendToWindow(const Item& item, std::string_view operation)
     Sender sender;
     sender.window = window;
     sender.item = item;
-    return sent([&] { return window->perform(operation, {{}, sender}); });
+    return sent(operation, [&] { return window->perform(operation, {{}, sender}); });
 }
 
 const Sender* senderOf(const foundation::OperationInputs& inputs) { return std::any_cast<Sender>(&inputs.sender); }

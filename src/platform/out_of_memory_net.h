@@ -1,6 +1,8 @@
 #pragma once
 
 #include <new>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 class QEvent;
@@ -29,8 +31,40 @@ enum class Tell { Now, Later };
 // Memory ran out in what the net holds. The user is told once for each thing asked of the program
 // (a click, a key, a command sent, a document handed over): what ran out again for the same thing,
 // or while the alert is up, is not told again. An alert that cannot be shown for want of memory is
-// given up.
+// given up. The alert names what could not be done, where the operation asked is known (see
+// Asking), and says only that it could not be done where it is not.
 void caught(Tell when);
+
+// What the user asked, named by the operation that does it ("Edit Statement"), while that runs:
+// memory that runs out in it, or in what it sends on, is told as that operation's ("Vellicor
+// can't edit the statement because..."). The outermost names what was asked; once it is over it
+// still names what runs out for the same request (a window it opened being painted), until
+// something new is asked. The words are the message catalogue's "Asking" texts, found by the
+// operation's name; an operation without words is told in the general words.
+class Asking {
+public:
+    explicit Asking(std::string_view operation);
+    ~Asking();
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+
+private:
+    bool outermost_;
+};
+
+// Work the program does of itself (a timer's), which nobody asked for: what runs out in it is told
+// in the general words, whatever was asked around it.
+class NotAsked {
+public:
+    NotAsked();
+    ~NotAsked();
+    NotAsked(const NotAsked&) = delete;
+    NotAsked& operator=(const NotAsked&) = delete;
+
+private:
+    bool wasAsking_;
+    const std::string* words_;
+};
 
 // Whether the event brings something new asked of the program: a click, a key, a dropped file, a
 // window's close box, or one of the program's own events (a document handed over). What runs out

@@ -12,6 +12,7 @@
 #include "document/css_file.h"
 #include "document/css_style_sheet.h"
 #include "document/file_form.h"
+#include "document/html_routines.h"
 #include "foundation/alerts.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/kel_error_handler.h"
@@ -196,6 +197,19 @@ TEST_F(StyleSheetDocument, SavingAndReopeningKeepsStatementsTargetsAndPlace)
     EXPECT_EQ(read(path("again.css")), saved);
 }
 
+const std::string page = "<!DOCTYPE html>\n<HTML lang=\"en\">\n<head>\n<title>T</title>\n"
+                         "<style type=\"text/css\">\n  P { color: red }\n  .a::after { content: \"</b>\" }\n</STYLE>\n"
+                         "</head>\n<body><p>x</p></body>\n</HTML>\n";
+
+// ASCII text in UTF-16 of that byte order.
+std::string utf16(std::string_view ascii, bool bigEndian)
+{
+    std::string bytes;
+    for (const char c : ascii)
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
 TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
 {
     useWindows();
@@ -215,6 +229,12 @@ TEST_F(StyleSheetDocument, AFileThatCannotBeOpenedSaysWhyAndOpensNoWindow)
         {path("folder.css"), foundation::getMessage(EISDIR)},
         {write("picture.css", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)), reason("File Is Binary")},
         {write("wide.css", std::string("\xFF\xFEP\0 \0{\0}\0", 10)), reason("File Is UTF-16")},
+        {write("wide-no-mark.css", utf16("P {}", false)), reason("File Is Binary")},
+        // A page in UTF-16, with its byte order mark or without one, in either byte order.
+        {write("wide.html", "\xFF\xFE" + utf16(page, false)), reason("File Is UTF-16 Page")},
+        {write("wide-big-end.html", "\xFE\xFF" + utf16(page, true)), reason("File Is UTF-16 Page")},
+        {write("wide-no-mark.html", utf16(page, false)), reason("File Is UTF-16 Page")},
+        {write("wide-big-end-no-mark.html", utf16(page, true)), reason("File Is UTF-16 Page")},
         {write("wider.css", std::string("\xFF\xFE\0\0P\0\0\0", 8)), reason("File Is UTF-32")},
         {write("wider-big-end.css", std::string("\0\0\xFE\xFF\0\0\0P", 8)), reason("File Is UTF-32")},
         {path("huge.css"), reason("File Too Large")},
@@ -250,10 +270,6 @@ TEST_F(StyleSheetDocument, WithoutAFileOpeningAsksForOneAndACancelSaysNothing)
     EXPECT_EQ(sheet.getMainStatements().size(), 1u);
     EXPECT_EQ(sheet.getName(), "chosen.css");
 }
-
-const std::string page = "<!DOCTYPE html>\n<HTML lang=\"en\">\n<head>\n<title>T</title>\n"
-                         "<style type=\"text/css\">\n  P { color: red }\n  .a::after { content: \"</b>\" }\n</STYLE>\n"
-                         "</head>\n<body><p>x</p></body>\n</HTML>\n";
 
 TEST_F(StyleSheetDocument, TheStyleSheetOfAnHtmlDocumentIsOpenedAndSavedBackIntoIt)
 {
@@ -361,6 +377,37 @@ TEST_F(StyleSheetDocument, APageOfAnyShapeKeepsAllButItsSheet)
         ASSERT_TRUE(again->save());
         EXPECT_EQ(read(path("page.html")), saved);
         alerts.shown.clear();
+    }
+}
+
+// A page that begins with a "<!--" never closed is a page a browser shows empty, with no STYLE
+// element: it opens as a page with an empty sheet, which saving puts in a STYLE element of its own
+// before the comment, leaving every byte of the page after it as it was.
+TEST_F(StyleSheetDocument, APageCommentedOutAndNeverClosedOpensAsAPageAndKeepsItsBytes)
+{
+    const std::string commented = "<!--\n<html><head><style>p {color: red}</style></head><body>x</body></html>\n";
+    const std::string declaration = "<?xml version=\"1.0\"?>";
+    for (const std::string& before : {std::string(), declaration}) {
+        SCOPED_TRACE(before);
+        alerts.shown.clear();
+        const auto sheet = opened("old.html", before + commented);
+        EXPECT_EQ(alerts.shown, (std::vector<std::string>{"2: " + reason("Open HTML Document?")}));
+        EXPECT_TRUE(sheet->isEmbedded());
+        EXPECT_TRUE(printed(*sheet).empty());
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("old.html"));
+        const auto style = findStyleElement(saved);
+        ASSERT_TRUE(style);
+        EXPECT_EQ(saved.substr(0, style->start), before + "\n ");
+        EXPECT_EQ(saved.substr(style->end), "\n" + commented);
+        EXPECT_TRUE(style->content(saved).starts_with("\n     " + header)) << saved;
+
+        const auto again = opened("old.html", saved);
+        EXPECT_TRUE(printed(*again).empty());
+        again->makeDirty();
+        ASSERT_TRUE(again->save());
+        EXPECT_EQ(read(path("old.html")), saved);
     }
 }
 
@@ -1728,8 +1775,16 @@ TEST_F(StyleSheetDocument, AnEditThatWouldTakeInTheStatementsAfterItIsRefusedOnE
         {import, "\"a.css\" {", false, false},
         {import, "url(a.css) {", false, false},
         {import, "@import url(a.css) /* open", false, false},
-        // Printing closes what a string, url or comment leaves open where the statement ends.
-        {import, "@import \"a.css", false, true},
+        // Printing would close what a string, url, comment or block leaves open where the text
+        // ends, which is not what was typed; an escaped brace closes nothing.
+        {import, "@import \"a.css", false, false},
+        {"h1 {color: red}", "{content: \"x\\\"}", false, false},
+        {"h1 {color: red}", "{color: red\\}", false, false},
+        {"h1 {color: red}", "{background: url(a.png}", false, false},
+        {"@page {margin: 1in}", "{margin: 1in\\}", false, false},
+        {"h1 {color: red}", "{color: red\\}", false, false, true},
+        {"@page {margin: 1in}", "{margin: 1in\\}", false, false, true},
+        {unknown, "@supports (display: grid) {p {content: \"}\"}}", false, true},
         {import, "@import url(a.css); h2 {color: blue}", false, false},
         {import, "h2 {color: blue}", false, false},
         {import, "@import url(b.css) print;", false, true},
@@ -1742,7 +1797,8 @@ TEST_F(StyleSheetDocument, AnEditThatWouldTakeInTheStatementsAfterItIsRefusedOnE
         {unknown, "@supports (display: grid) {p {float: left}", false, false},
         {unknown, "@supports (display: grid) {p {float: left}}}", false, false},
         {unknown, "@supports (display: flex) {p {float: right}}", false, true},
-        {"/* note */", "/* note", false, true},
+        {"/* note */", "/* note", false, false},
+        {"/* note */", "/* note", false, false, true},
         {"/* note */", "/* note */ h2 {", false, false},
         {"/* note */", "/* other */", false, true},
         // A statement without a text of its own takes none, from either field.

@@ -42,6 +42,11 @@ TEST_F(HtmlRoutines, RecognisesHtmlByItsFirstTagOrItsDoctype)
         {"a<html> b {c: d}", false},
         {"<!-- P {a: b} --> Q {content: \"<html>\"}", false},
         {"<!-- never closed <html>", false},
+        // A page commented out and never closed is a page a browser shows empty.
+        {"<!--\n<html><head><title>T</title></head>", true},
+        {"<!-- old page\n<html><head><style>p {color: red}</style></head>", true},
+        {"<?xml version=\"1.0\"?>\n<!-- <style type=\"text/css\">p {a: b}</style>", true},
+        {"<!-- P {a: b} /* paste into <style> */", false},
         // A page need not begin with <html>: any element of HTML may begin it, or its doctype.
         {"<!DOCTYPE html>\n<meta charset=\"utf-8\">\n<title>T</title>\n<p>x", true},
         {"<!doctype HTML>", true},

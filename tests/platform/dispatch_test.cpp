@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "foundation/message_catalogue.h"
 #include "platform/application.h"
 #include "platform/dispatch.h"
 #include "platform/prototypes.h"
@@ -269,6 +270,38 @@ TEST(BehaviourData, EveryItemOfTheProgramsOwnWindowsHasBehavioursItCanMake)
     }
     EXPECT_GT(windows, 30);
     EXPECT_TRUE(seenClasses.count("CSS Margin Property Editing View")) << "the pages were read";
+}
+
+// The memory alert names what could not be done by the operation asked, found by its name among
+// the catalogue's "Asking" texts: each of those names an operation that the program's windows and
+// menus send, or that the program asks itself for a document handed over, a window's close box or
+// an Undo that redoes.
+TEST(BehaviourData, EveryOperationTheMemoryAlertNamesIsOneTheProgramSends)
+{
+    std::set<std::string> sent{"OpenOneDocument", "CloseWindow", "Redo"};
+    std::function<void(const QJsonValue&)> collect = [&](const QJsonValue& value) {
+        if (value.isArray()) {
+            for (const QJsonValue& inner : value.toArray())
+                collect(inner);
+            return;
+        }
+        const QJsonObject object = value.toObject();
+        for (auto field = object.begin(); field != object.end(); ++field) {
+            if (field.key() == "operation" && field.value().isString())
+                sent.insert(foundation::reduceMessageKey(fromQString(field.value().toString())));
+            collect(field.value());
+        }
+    };
+    QDirIterator prototypes(":/prototypes", {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+    while (prototypes.hasNext()) {
+        QFile file(prototypes.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        collect(QJsonDocument::fromJson(file.readAll()).object());
+    }
+    const auto named = foundation::getNamedStringsFrom("Asking");
+    EXPECT_GT(named.size(), 50u);
+    for (const auto& [operation, words] : named)
+        EXPECT_TRUE(sent.count(operation)) << operation << " (" << words << ") is sent by nothing";
 }
 
 } // namespace

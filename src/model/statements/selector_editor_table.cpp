@@ -14,6 +14,7 @@
 #include "model/statements/css_at_rule.h"
 #include "model/statements/css_comment.h"
 #include "model/statements/statement_parser.h"
+#include "model/syntax/css_text_scanner.h"
 #include "model/syntax/style_sheet_tokenizer.h"
 
 namespace vellicor::statements {
@@ -295,6 +296,9 @@ std::optional<std::string> getFieldFault(FieldHolds holds, std::string_view text
     case FieldHolds::Selector:
         return isOneSelectorText(text) ? std::nullopt : std::optional<std::string>("Field Not One Selector");
     case FieldHolds::Statement:
+        // Taken whole as it was typed: what it leaves open would be closed where it ends.
+        if (syntax::leavesOpen(text))
+            return "Field Leaves Open";
         try {
             return parseOneStatementText(text) ? std::nullopt : std::optional<std::string>("Field Not One Statement");
         } catch (const std::bad_alloc&) {

@@ -92,7 +92,7 @@ enum class FieldHolds {
     Identifier, // a CSS name: letters, digits, "-", "_", non-ASCII; no digit (nor "-" digit) first
     Element, // an identifier or "*"
     Selector, // one selector
-    Statement, // one statement
+    Statement, // one statement, closing every comment, string and bracket it opens
     WholeNumber, // digits
     Counter, // a whole number from 1 on
 };

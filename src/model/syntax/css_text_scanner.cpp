@@ -394,6 +394,28 @@ Extent groupExtent(std::string_view text, std::size_t open)
     return {text.size(), false};
 }
 
+bool leavesOpen(std::string_view text)
+{
+    for (std::size_t i = nextStop(text, 0, groupStops); i < text.size(); i = nextStop(text, i, groupStops)) {
+        const char c = text[i];
+        Extent piece{i + 1, true};
+        if (closerOf(c))
+            piece = groupExtent(text, i);
+        else if (opensString(c))
+            piece = stringExtent(text, i);
+        else if (opensComment(text, i))
+            piece = commentExtent(text, i);
+        else if (const Extent url = unquotedUrlExtent(text, i); url.end > i)
+            piece = url;
+        else if (opaqueStarts[static_cast<unsigned char>(c)])
+            piece.end = pastOpaque(text, i);
+        if (!piece.closed && piece.end == text.size())
+            return true;
+        i = piece.end;
+    }
+    return false;
+}
+
 bool endsInsideString(std::string_view text)
 {
     // Asked of every declaration printed, nearly all without a quote: looking for one is cheap.

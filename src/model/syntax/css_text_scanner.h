@@ -90,6 +90,13 @@ Extent unquotedUrlExtent(std::string_view text, std::size_t at);
 // group closes nothing. A group left open runs to the end of the text.
 Extent groupExtent(std::string_view text, std::size_t open);
 
+// Whether the text, read as it was typed, leaves open where it ends a quoted string, a comment, an
+// unquoted url(...) or a group of "(", "[" or "{": its end, not its own closer, ends it (an escaped
+// closer such as "\}" closes nothing). Printed, what it leaves open is closed at its end, which is
+// not what was typed; in a file, it takes in what follows. A string that a line end cuts off ends
+// there and leaves nothing open.
+bool leavesOpen(std::string_view text);
+
 // Whether the text ends inside a quoted string that nothing closed ('content: "abc'). In a file a
 // line end closed it; what is printed after such a text has to follow a line end, or the string
 // would take it in.

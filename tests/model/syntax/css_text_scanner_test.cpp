@@ -99,6 +99,40 @@ TEST(CssTextScanner, SplitsOnlyAtSeparatorsOutsideStringsCommentsAndBrackets)
     EXPECT_EQ(findOutsideGroups("\"{\" /* { */", 0, "{"), std::string_view::npos);
 }
 
+// What a text leaves open is told from the text as it was typed: its end, not a closer, ends a
+// string, comment, url or bracket; an escaped closer closes nothing.
+TEST(CssTextScanner, TellsWhatATextLeavesOpenWhereItEnds)
+{
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", false},
+        {"{color: red}", false},
+        {"{content: \"x\"}", false},
+        {"/* note */", false},
+        {"{background: url(a.png)}", false},
+        {"{width: calc(50% - (1em))} [title]", false},
+        {"{color: red\\\\}", false},
+        // A line end ends a string where a browser ends it; a closer without its opener closes nothing.
+        {"{content: \"x\n}", false},
+        {"a) b] c}", false},
+        {"{content: \"x\\\"}", true},
+        {"{color: red\\}", true},
+        {"{margin: 1in\\}", true},
+        {"{background: url(a.png}", true},
+        {"url(a.png", true},
+        {"url(\"a.png)", true},
+        {"/* open", true},
+        {"/* a */ /* b *", true},
+        {"@import \"a.css", true},
+        {"'x", true},
+        {"{color: red", true},
+        {"{width: calc(50% - 1em}", true},
+        {"a[title", true},
+        {"{ {}", true},
+    };
+    for (const auto& [text, open] : cases)
+        EXPECT_EQ(leavesOpen(text), open) << text;
+}
+
 // Grown a piece at a time, a text is said to end inside a string exactly where a look from its
 // start says so, wherever a piece ends: inside a string, comment, escape or url, or just before
 // the byte that decides whether one starts or ends.

@@ -202,14 +202,30 @@ TEST_F(FontFaceEditorTest, BadInputIsRefusedAndNothingIsAddedByAccident)
             expectAlert();
             press(w, "OK");
             EXPECT_TRUE(w.isOpen());
+            // Taken as they were typed, a descriptor and a quoted name close what they open.
+            type(w, "other Descriptor Chooser", "font-stretch: \"x");
+            expectAlert();
+            press(w, "Add Other");
+            expectAlert();
+            press(w, "OK");
+            EXPECT_TRUE(w.isOpen());
             paste(w, "other Descriptor Chooser", "");
+            choose(w, "Descriptor Chooser", "font-family");
+            choose(w, "Font Choice Chooser", "Other Font");
+            type(w, "New Font Name", "\"Old Face");
+            expectAlert();
+            press(w, "Add Font");
+            EXPECT_EQ(entries(w, "Descriptor List"), std::vector<std::string>{"font-family: X"});
             choose(w, "Descriptor Chooser", "font-size");
             press(w, "Add Font Size");
             press(w, "OK");
         },
         "@font-face\r\n{font-family: X}");
-    ASSERT_EQ(alerts.size(), 2u);
+    ASSERT_EQ(alerts.size(), 5u);
     EXPECT_NE(alerts.front().find("The field \"other descriptor\""), std::string::npos) << alerts.front();
+    for (const std::size_t i : {2u, 3u, 4u})
+        EXPECT_NE(alerts[i].find("must close every comment, string, bracket and brace it opens"), std::string::npos)
+            << alerts[i];
 }
 
 TEST_F(FontFaceEditorTest, LocateWritesTheFontFileRelativeToTheSheetOrByItsOwnAddress)

@@ -235,6 +235,11 @@ TEST_F(StatementEditorTest, TheFormsShowWhatWasRead)
         document->getValue());
 }
 
+std::string leftOpen(const std::string& field)
+{
+    return "The field \"" + field + "\" must close every comment, string, bracket and brace it opens.";
+}
+
 TEST_F(StatementEditorTest, BadInputIsRefusedNamingTheFieldAndTheEditorStaysOpen)
 {
     struct Case {
@@ -246,6 +251,11 @@ TEST_F(StatementEditorTest, BadInputIsRefusedNamingTheFieldAndTheEditorStaysOpen
         {"@import Rule", [](platform::Window& w) { type(w, "@rule Instruction", "\""); }, "The field \"URL\""},
         {"@import Rule", [](platform::Window& w) { type(w, "@rule Instruction", "''"); }, "The field \"URL\""},
         {"Comment", [](platform::Window& w) { type(w, "Comment", "a */ b {color: red}"); }, "\"Comment\""},
+        // Typed as CSS, a comment, a quoted address or a url( is taken as typed: what it leaves open
+        // would be closed where it ends.
+        {"Comment", [](platform::Window& w) { type(w, "Comment", "/* note"); }, leftOpen("Comment")},
+        {"@import Rule", [](platform::Window& w) { type(w, "@rule Instruction", "\"a.css"); }, leftOpen("URL")},
+        {"@import Rule", [](platform::Window& w) { type(w, "@rule Instruction", "url(a.css"); }, leftOpen("URL")},
     };
     for (const Case& c : cases) {
         load("");
@@ -272,6 +282,19 @@ TEST_F(StatementEditorTest, BadInputIsRefusedNamingTheFieldAndTheEditorStaysOpen
         press(editor, "Cancel");
     });
     EXPECT_FALSE(document->newNamedStatement("@page Rule"));
+
+    // A statement typed whole is taken as typed.
+    load("");
+    expectWindow("", [](platform::Window& editor) {
+        paste(editor, "Current Selector", "@import \"a.css");
+        EXPECT_FALSE(editor.findWindowItem("Create").isActive());
+        EXPECT_NE(editor.findWindowItem("Explanation").getValue().find("must close every comment"), std::string::npos)
+            << editor.findWindowItem("Explanation").getValue();
+        paste(editor, "Current Selector", "@import \"a.css\"");
+        EXPECT_TRUE(editor.findWindowItem("Create").isActive());
+        press(editor, "Cancel");
+    });
+    EXPECT_FALSE(document->newNamedStatement("Any Selector"));
 
     load("@media print{\r\n\r\n}");
     editRow(

@@ -855,10 +855,10 @@ TEST_F(StyleSheetWindowTest, BadInputInTheFieldsLosesNothing)
         {"Statement Name", "a } b", false},
         {"Statement Name", "a; b", false},
         {"Statement Name", "a /* b", true},
-        // A comment the declaration leaves open is closed where the edit ends, as reading a file
-        // closes it, so the edit is taken.
-        {"Statement Value", "{color: red /* open", false},
-        {"Statement Value", "{content: \"open; color: red}", false},
+        // A comment or string the declaration leaves open would be closed where the edit ends,
+        // which is not what was typed: the edit is refused.
+        {"Statement Value", "{color: red /* open", true},
+        {"Statement Value", "{content: \"open; color: red}", true},
         // A "}" that ends the block early would leave the rest of the text outside the rule.
         {"Statement Value", "{color: red}} q {x: y", true},
         {"Statement Value", "{color: red /* closed */}", false},

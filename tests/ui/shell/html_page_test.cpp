@@ -91,6 +91,41 @@ TEST_F(HtmlPageTest, APageOpensAsOneAndOnlyItsStyleChangesInItsOwnLineEnds)
     }
 }
 
+// A page commented out by a "<!--" never closed, STYLE element and all, is a page a browser shows
+// empty: it opens as a page with nothing in its sheet, and saving puts a STYLE element of its own in
+// front of the comment, every byte of the page after it as it was.
+TEST_F(HtmlPageTest, APageCommentedOutAndNeverClosedOpensAsAPageAndKeepsItsBytes)
+{
+    const std::string page = "<!--\n<html><head><style>h1 {color: red}</style></head><body>Old</body></html>\n";
+    const std::string path = writeFile("old.html", page);
+    EXPECT_EQ(openPage(path), std::vector<std::string>{question});
+    EXPECT_TRUE(item("The Selectors").getItemList().empty());
+    auto* targets = qobject_cast<QComboBox*>(window().findWindowItem("Targetted Browsers").widget());
+    targets->setCurrentIndex(1);
+    emit targets->activated(1);
+    ShellTest::choose("Save");
+    EXPECT_EQ(read(path), "\n <STYLE TYPE=\"text/css\">" + savedContent("\n", "") + "</STYLE>\n" + page);
+}
+
+// A page in UTF-16, with its byte order mark or without one, is refused as what it is.
+TEST_F(HtmlPageTest, APageInUtf16IsRefusedAsOne)
+{
+    const std::string page = "<!DOCTYPE html>\n<html><head><style>h1 {color: red}</style></head></html>\n";
+    std::string wide;
+    for (const char c : page)
+        wide += std::string{c, '\0'};
+    for (const std::string& bytes : {"\xFF\xFE" + wide, wide}) {
+        SCOPED_TRACE(bytes.size());
+        std::string said;
+        answerAlert(said);
+        start(writeFile("wide.html", bytes));
+        EXPECT_EQ(said, "Vellicor can't open the selected style sheet because it is an HTML document in UTF-16, "
+                        "which Vellicor does not edit (save it as UTF-8 and try again).");
+        EXPECT_FALSE(test::frontStyleSheetWindow());
+        closeApplication();
+    }
+}
+
 // The page's own STYLE element is the one that changes, as a browser finds it; its start tag stays
 // as written, and so does every byte around its content, whatever the page looks like.
 const std::string notClosed = "The STYLE element of this HTML document has no end tag: as in a browser, its style "

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
 
 #include "document/css_style_sheet.h"
 #include "foundation/commander.h"
@@ -83,6 +85,21 @@ public:
     }
 };
 
+// Runs out the first time it runs, as the program's own timers do their work.
+class RunningOutOnceTask : public foundation::Task {
+public:
+    RunningOutOnceTask() { setUndoable(false); }
+    bool doIt() override
+    {
+        if (std::exchange(first_, false))
+            runOutInQt();
+        return true;
+    }
+
+private:
+    bool first_ = true;
+};
+
 // Runs out as the key reaches the item it is typed into.
 class RunningOutKey : public QObject {
 protected:
@@ -106,6 +123,7 @@ TEST_F(OutOfMemoryNetTest, DISABLED_LimitedProgram)
     combo->setCurrentIndex(1);
     emit combo->activated(1);
     QWidget* list = window->findWindowItem("The Selectors").widget();
+    window->setSelectedStatements({1});
     const std::string text = window->getStyleSheet()->getValue();
 
     application->addOperation("About", [](const foundation::OperationInputs&) {
@@ -124,11 +142,16 @@ TEST_F(OutOfMemoryNetTest, DISABLED_LimitedProgram)
     space.rlim_cur = test::addressSpaceInUse() + (std::size_t(256) << 20);
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &space), 0);
 
-    // Each way in, and how many alerts the user saw: the alert's text once.
-    std::string said;
+    // Each way in, how many alerts the user saw, and what the one answered said: what could not be
+    // done, where the program knows what was asked ("can't show the about box"), otherwise only that
+    // it could not be done ("can't do it"). An editor that the command opens is answered first.
     const auto told = [&](const std::string& way, const std::function<void()>& runs,
-                          const std::function<void()>& whileUp = {}) {
+                          const std::function<void()>& whileUp = {},
+                          const platform::modal_answers::Answer& editor = {}) {
         int alerts = 0;
+        std::string said;
+        if (editor)
+            platform::modal_answers::expect(editor);
         platform::modal_answers::expect(test::snapshotThen("out of memory alert", [&](QWidget& shown) {
             ++alerts;
             platform::Window* alert = platform::windowOf(&shown);
@@ -139,7 +162,16 @@ TEST_F(OutOfMemoryNetTest, DISABLED_LimitedProgram)
         }));
         runs();
         // An alert beyond the one answered is dismissed at once, and counted.
-        report << way << ": " << alerts + platform::modal_answers::takeUnanswered() << "\n";
+        const std::string general = "Vellicor can't do what was asked because there is not enough memory for it "
+                                    "(close other windows or programs and try again).";
+        const std::string named = "Vellicor can't ";
+        const std::string because = " because there is not enough memory for it (close other windows or "
+                                    "programs and try again).";
+        if (said == general)
+            said = "can't do it";
+        else if (said.starts_with(named) && said.ends_with(because))
+            said = "can't " + said.substr(named.size(), said.size() - named.size() - because.size());
+        report << way << ": " << alerts + platform::modal_answers::takeUnanswered() << ", " << said << "\n";
         platform::modal_answers::clear();
     };
     // The user presses a key that does nothing: what runs out next is something new asked.
@@ -172,7 +204,33 @@ TEST_F(OutOfMemoryNetTest, DISABLED_LimitedProgram)
             QTimer::singleShot(0, [] { runOutInQt(); });
             test::spinUntil([] { return false; }, 100);
         });
-    report << "said: " << said << "\n";
+    // The Statement menu's Edit Statement opens the rule's editor, which runs out while it is up
+    // (and is then cancelled).
+    told(
+        "the editor of Edit Statement", [&] { choose("Edit Statement…"); }, {},
+        [](QWidget& editor) {
+            QTimer::singleShot(0, &editor, [shown = QPointer<QWidget>(&editor)] {
+                if (shown)
+                    platform::windowOf(shown)->findWindowItem("Cancel").click();
+            });
+            runOutInQt();
+        });
+    // What a command left to do runs out once it is over: the command's; what the program's own timer
+    // does is nobody's.
+    application->addOperation("Edit Statement", [](const foundation::OperationInputs&) { return true; });
+    platform::Behaviour edit;
+    edit.operation = "Edit Statement";
+    edit.receiver = platform::Receiver::Application;
+    told("a task that a command left to do", [&] {
+        (void)platform::dispatch(edit, {});
+        application->getCommander().postDeferred(std::make_unique<RunningOutTask>());
+        test::spinUntil([] { return false; }, 200);
+    });
+    told("a timer of the program's own after a command", [&] {
+        (void)platform::dispatch(edit, {});
+        application->getCommander().postPeriodic(std::make_unique<RunningOutOnceTask>(), std::chrono::hours(1));
+        test::spinUntil([] { return false; }, 200);
+    });
 
     space.rlim_cur = space.rlim_max;
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &space), 0);
@@ -191,13 +249,15 @@ TEST_F(OutOfMemoryNetTest, WhatRunsOutOfMemoryIsToldOnceAndTheProgramGoesOn)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer maps terabytes of shadow memory: the address space cannot be limited";
 #endif
-    EXPECT_EQ(runLimited(), "a menu command: 1\n"
-                            "a task posted to the commander: 1\n"
-                            "a key: 1\n"
-                            "a command that runs out in the command it sends, then in itself: 1\n"
-                            "running out while the alert is up: 1\n"
-                            "said: Vellicor can't do what was asked because there is not enough memory for it "
-                            "(close other windows or programs and try again).\n"
+    EXPECT_EQ(runLimited(), "a menu command: 1, can't show the about box\n"
+                            "a task posted to the commander: 1, can't do it\n"
+                            "a key: 1, can't do it\n"
+                            "a command that runs out in the command it sends, then in itself: 1, can't show the "
+                            "about box\n"
+                            "running out while the alert is up: 1, can't show the about box\n"
+                            "the editor of Edit Statement: 1, can't edit the statement\n"
+                            "a task that a command left to do: 1, can't edit the statement\n"
+                            "a timer of the program's own after a command: 1, can't do it\n"
                             "rows: a b\n"
                             "sheet as it was: 1, changed: 1\n"
                             "saved: 1\n");

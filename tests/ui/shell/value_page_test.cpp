@@ -113,6 +113,14 @@ TEST_F(ValuePage, ATextRefusedWhenTheFieldIsLeftLeavesAStatementAsItWas)
         // A "(" left open takes in the "}" after it, as a brace does.
         {"h1 {color: red}", "{width: calc(50% - 1em}"},
         {"@page {margin: 1in}", "{margin: 1in; size: (}"},
+        // What the statement would close where the text ends, on every kind: an escaped quote or
+        // brace closes nothing.
+        {"h1 {color: red}", "{content: \"x\\\"}"},
+        {"h1 {color: red}", "{color: red\\}"},
+        {"h1 {color: red}", "{background: url(a.png}"},
+        {"@page {margin: 1in}", "{margin: 1in\\}"},
+        {"/* note */", "/* open"},
+        {"@import url(base.css);", "@import \"a.css"},
     };
     for (const auto& [statement, keys] : cases) {
         SCOPED_TRACE(std::string(statement) + " typed over with " + keys);
@@ -129,6 +137,45 @@ TEST_F(ValuePage, ATextRefusedWhenTheFieldIsLeftLeavesAStatementAsItWas)
             "than it shows. Close every comment, string, bracket and brace the text opens, and leave \"{\", \"}\" "
             "and \";\" out of a selector. The statement keeps what it held before this edit.");
         EXPECT_EQ(field().toPlainText(), keys);
+        EXPECT_EQ(saved(), original);
+        closeApplication();
+    }
+}
+
+// The editors of a comment and of an @import, opened by Edit Statement, take a comment or address
+// typed as CSS only when it closes what it opens; the statement stays as it was.
+TEST_F(ValuePage, TheEditorsRefuseATextThatLeavesOpenWhatItOpens)
+{
+    struct Case {
+        const char* statement;
+        const char* field;
+        const char* typed;
+        const char* named; // the field as the message names it
+    };
+    const Case cases[] = {
+        {"/* note */", "Comment", "/* open", "Comment"},
+        {"@import url(base.css);", "@rule Instruction", "\"a.css", "URL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        open(std::string(c.statement) + "\r\n\r\nh1 {color: red}");
+        const std::string original = saved();
+        clickLine(1);
+        std::string alert;
+        bool stayedOpen = false;
+        platform::modal_answers::expect([&](QWidget& shown) {
+            platform::Window* editor = platform::windowOf(&shown);
+            editor->findWindowItem(c.field).setValue(c.typed);
+            answerAlert(alert);
+            editor->findWindowItem("OK").click();
+            stayedOpen = editor->isOpen();
+            editor->findWindowItem("Cancel").click();
+        });
+        ShellTest::choose("Edit Statement…");
+        EXPECT_EQ(alert, "The field \"" + std::string(c.named) +
+                             "\" must close every comment, string, bracket and brace it opens.");
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
         EXPECT_EQ(saved(), original);
         closeApplication();
     }

@@ -150,6 +150,16 @@ bool CssAtImportRuleEditor::checkFields()
         reportFieldFault(findWindowItem("@rule Instruction"), "Field Not An Address");
         return false;
     }
+    // An address typed as CSS, quoted or in url(), is taken as it was typed: one left open would be
+    // closed where the text ends. Any other text is the address itself, quotes and all.
+    const std::string instruction = text("@rule Instruction");
+    const std::string_view typed = trimmed(instruction);
+    const bool asCss = typed.starts_with('"') || typed.starts_with('\'') ||
+                       foundation::asciiLower(typed.substr(0, 4)) == "url(";
+    if (asCss && syntax::leavesOpen(typed)) {
+        reportFieldFault(findWindowItem("@rule Instruction"), "Field Leaves Open");
+        return false;
+    }
     return MediaListEditor::checkFields();
 }
 

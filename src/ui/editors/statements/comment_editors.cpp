@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "model/statements/css_comment.h"
+#include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::editors {
 
@@ -38,9 +39,16 @@ void CssCommentEditor::fillIn(statements::EditedObject& object)
 
 bool CssCommentEditor::checkFields()
 {
+    const std::string typed = text("Comment");
     // A "*/" inside would end the comment there, and the rest would be read as CSS.
-    if (withoutDelimiters(text("Comment")).find("*/") != std::string::npos) {
+    if (withoutDelimiters(typed).find("*/") != std::string::npos) {
         reportFieldFault(findWindowItem("Comment"), "Field Ends Comment");
+        return false;
+    }
+    // Typed with its "/*", the comment is taken as it was typed: one left open would be closed
+    // where the text ends, which is not what was typed.
+    if (typed.starts_with("/*") && syntax::leavesOpen(typed)) {
+        reportFieldFault(findWindowItem("Comment"), "Field Leaves Open");
         return false;
     }
     return CssSelectorEditor::checkFields();

@@ -107,14 +107,19 @@ std::string fontNameForCss(const std::string& name)
     return statements::isCssIdentifier(name) ? name : foundation::cssStringOf(name);
 }
 
-// One "name: value" line: a name, a value, and no ";", "{" or "}" outside strings and brackets.
-bool isOneDescriptor(std::string_view text)
+// Why a line typed as a descriptor is none: "name: value" needs a name and a value, and no ";", "{"
+// or "}" outside strings and brackets; taken as it was typed, it closes every string, comment
+// and bracket it opens. Null for a descriptor.
+const char* descriptorFault(std::string_view text)
 {
     const std::size_t colon = syntax::findOutsideOpaque(text, 0, ":");
-    if (colon == std::string_view::npos || syntax::findOutsideOpaque(text, 0, ";{}") != std::string_view::npos)
-        return false;
-    return statements::isCssIdentifier(trimmed(text.substr(0, colon))) && !trimmed(text.substr(colon + 1)).empty();
+    if (colon == std::string_view::npos || syntax::findOutsideOpaque(text, 0, ";{}") != std::string_view::npos ||
+        !statements::isCssIdentifier(trimmed(text.substr(0, colon))) || trimmed(text.substr(colon + 1)).empty())
+        return "Field Not One Descriptor";
+    return syntax::leavesOpen(text) ? "Field Leaves Open" : nullptr;
 }
+
+bool isOneDescriptor(std::string_view text) { return descriptorFault(text) == nullptr; }
 
 const std::map<std::string, std::string, std::less<>>& fontViews()
 {
@@ -326,8 +331,8 @@ void CssAtFontFaceRuleEditor::addDescriptor()
     const std::string name = text("Descriptor Chooser");
     if (name == "other") {
         const std::string line = trimmed(text("other Descriptor Chooser"));
-        if (!line.empty() && !isOneDescriptor(line)) {
-            reportFieldFault(findWindowItem("other Descriptor Chooser"), "Field Not One Descriptor");
+        if (const char* fault = line.empty() ? nullptr : descriptorFault(line)) {
+            reportFieldFault(findWindowItem("other Descriptor Chooser"), fault);
             return;
         }
     } else if (platform::Item list = findWindowItem(name + " Descriptor List")) {
@@ -350,9 +355,14 @@ void CssAtFontFaceRuleEditor::addFont()
     const platform::Item typed = findWindowItem("New Font Name");
     const std::string shown = findWindowItem("Selected Font").getCurrentView();
     const auto item = fontViewItems().find(shown);
-    if (getTarget() == typed || (item != fontViewItems().end() && item->second == "New Font Name"))
+    if (getTarget() == typed || (item != fontViewItems().end() && item->second == "New Font Name")) {
         names.push_back(trimmed(typed.getValue()));
-    else if (item != fontViewItems().end())
+        // A name typed with its quote is written as it was typed.
+        if (syntax::leavesOpen(fontNameForCss(names.back()))) {
+            reportFieldFault(typed, "Field Leaves Open");
+            return;
+        }
+    } else if (item != fontViewItems().end())
         names = findWindowItem(item->second).getSelectedEntries();
     std::erase(names, "");
     if (names.empty())
@@ -408,8 +418,16 @@ std::string CssAtFontFaceRuleEditor::sourceLine() const
 bool CssAtFontFaceRuleEditor::checkFields()
 {
     const std::string other = trimmed(text("other Descriptor Chooser"));
-    if (!other.empty() && !isOneDescriptor(other)) {
-        reportFieldFault(findWindowItem("other Descriptor Chooser"), "Field Not One Descriptor");
+    if (const char* fault = other.empty() ? nullptr : descriptorFault(other)) {
+        reportFieldFault(findWindowItem("other Descriptor Chooser"), fault);
+        return false;
+    }
+    // Each line is written as it was typed or chosen (a quoted font name, a value, the source): one
+    // that leaves a string or bracket open would take in the rule's closing brace.
+    std::vector<std::string> lines = findWindowItem("Descriptor List").getItemList();
+    lines.push_back(sourceLine());
+    if (std::ranges::any_of(lines, [](const std::string& line) { return syntax::leavesOpen(line); })) {
+        reportFieldFault(findWindowItem("Descriptor List"), "Field Leaves Open");
         return false;
     }
     return CssSelectorEditor::checkFields();
