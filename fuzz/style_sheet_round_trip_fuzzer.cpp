@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "document/css_style_sheet.h"
@@ -86,7 +87,10 @@ std::string print(const document::CssStyleSheet& sheet)
     // Printed in the file's own line ends, it is the print in CR LF with every line end turned.
     const document::FileForm& form = sheet.getFileForm();
     const std::string turned = form.lineEnd == "\r\n" ? saved : document::withLineEnds(saved, form.lineEnd);
-    if (const auto expected = document::encodeStyleSheetText(turned, form.encoding, unwritable); written != expected)
+    auto expected = document::encodeStyleSheetText(turned, form.encoding, unwritable, {}, form.multibyte.get());
+    if (expected)
+        expected = document::asReadWhereUnchanged(std::move(*expected), form);
+    if (written != expected)
         differ("the text written is not the print with its line ends turned", expected.value_or(turned), written);
     return *written;
 }

@@ -10,6 +10,7 @@
 #include "document/browser_preview.h"
 #include "document/css_statement_task.h"
 #include "document/html_routines.h"
+#include "document/multibyte_text.h"
 #include "document/palette_port.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
@@ -71,13 +72,15 @@ std::string localTime(const std::optional<std::chrono::system_clock::time_point>
 
 // The style sheet's text in the encoding of the HTML document it goes into, whose every byte
 // around it stays as it is. A page has no other encoding to offer: a comment that its encoding
-// cannot hold fails, with the reason.
-std::optional<std::string> encodedForPage(std::string_view text, std::string_view html)
+// cannot hold fails, with the reason. `form` is that of the page the sheet was read from.
+std::optional<std::string> encodedForPage(std::string_view text, std::string_view html, const FileForm* form)
 {
     const TextEncoding encoding = pageEncoding(html);
     char32_t unwritable = 0;
     const auto style = findStyleElement(html);
-    auto encoded = encodeStyleSheetText(text, encoding, unwritable, html.substr(0, style ? style->contentStart : 0));
+    const MultibyteForm* multibyte = form && form->encoding == encoding ? form->multibyte.get() : nullptr;
+    auto encoded = encodeStyleSheetText(text, encoding, unwritable, html.substr(0, style ? style->contentStart : 0),
+                                        multibyte);
     if (!encoded)
         foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage("Comment Character Not In Page"),
                                                                {characterName(unwritable), encodingName(encoding)}));
@@ -86,10 +89,12 @@ std::optional<std::string> encodedForPage(std::string_view text, std::string_vie
 
 // The page with the style sheet in it, in the page's encoding. A sheet not `takenFromPage` goes
 // beside a STYLE element without its end tag, which holds the rest of the page, and the user is told
-// of that element as opening tells of it.
-std::optional<std::string> pageWithSheet(std::string_view html, std::string_view text, bool takenFromPage)
+// of that element as opening tells of it. `form` is that of the page the sheet was read from, when
+// it goes back into it.
+std::optional<std::string> pageWithSheet(std::string_view html, std::string_view text, bool takenFromPage,
+                                         const FileForm* form = nullptr)
 {
-    const auto sheet = encodedForPage(text, html);
+    const auto sheet = encodedForPage(text, html, form);
     auto page = sheet ? embedStyleSheetInHtmlDocument(html, *sheet, takenFromPage) : std::nullopt;
     if (const auto style = page && !takenFromPage ? findStyleElement(html) : std::nullopt; style && !style->hasEndTag)
         foundation::showGenericAlert(foundation::getMessage("Style Element Not Closed Beside"), foundation::noteAlert);
@@ -387,9 +392,8 @@ void CssStyleSheet12::takeFileText(std::string_view bytes)
 {
     readFile_ = file_.getFileSpecification();
     fileForm_ = readFileForm(bytes);
-    setTextualRepresentation(fileForm_.encoding == TextEncoding::utf8
-                                 ? heldText(bytes)
-                                 : heldText(decodeText(bytes, fileForm_.encoding, &fileForm_.bytesKept)));
+    setTextualRepresentation(fileForm_.encoding == TextEncoding::utf8 ? heldText(bytes)
+                                                                      : heldText(decodeText(bytes, fileForm_)));
 }
 
 std::optional<std::string> CssStyleSheet12::chooseKeptText(const std::string& copyPath,
@@ -447,8 +451,9 @@ bool CssStyleSheet12::writeDocument()
         foundation::setLastError("Page Style Sheet Into Page");
         return false;
     }
-    const auto embedded = pageWithSheet(*html, text, isTakenFrom(file_));
-    return embedded && writeTextData(file_, *embedded);
+    const bool takenFromPage = isTakenFrom(file_);
+    const auto embedded = pageWithSheet(*html, text, takenFromPage, takenFromPage ? &fileForm_ : nullptr);
+    return embedded && writeTextData(file_, asReadWhereUnchanged(*embedded, fileForm_));
 }
 
 bool CssStyleSheet12::isTakenFrom(const foundation::KelTextFile& page) const
@@ -497,6 +502,10 @@ std::optional<std::string> CssStyleSheet12::savedTextIn(const SavedForm& form, c
             text = withUndefinedBytesReplaced(text, fileForm_.encoding);
         return text;
     };
+    // In the file's own encoding, the bytes that reading it found written otherwise than the
+    // program writes them come back as they were.
+    if (form.encoding == fileForm_.encoding)
+        return fileText(print, fileForm_, unwritable);
     return fileText(print, {form.encoding, fileForm_.lineEnd}, unwritable);
 }
 
@@ -578,8 +587,10 @@ void CssStyleSheet12::takeForm(const SavedForm& form, bool ruleNamesUtf8)
         }
     }
     fileForm_.encoding = form.encoding;
-    if (converted)
+    if (converted) {
         fileForm_.bytesKept = false;
+        fileForm_.multibyte.reset();
+    }
     byteOrderMark_ = form.byteOrderMark;
     savedRule_ = leadingRuleEncoding();
 }
@@ -738,7 +749,8 @@ bool CssStyleSheet12::embedStyleSheet()
     return writeIntoChosenFile("Can't Embed Style Sheet", [this](foundation::KelTextFile& page) {
         const auto html = readTextData(page);
         const bool takenFromPage = isTakenFrom(page);
-        auto embedded = html ? pageWithSheet(*html, getValue(), takenFromPage) : std::nullopt;
+        auto embedded = html ? pageWithSheet(*html, getValue(), takenFromPage, takenFromPage ? &fileForm_ : nullptr)
+                             : std::nullopt;
         // The page the sheet was taken from gets what saving gives it; into any other, the sheet
         // replaces what the element holds only when the user says so, and only when it changes it.
         if (embedded && !takenFromPage && *embedded != *html &&

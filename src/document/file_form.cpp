@@ -128,10 +128,10 @@ private:
     TextEncoding encoding_;
 };
 
-std::unique_ptr<TextWriter> writerFor(TextEncoding encoding, std::string_view before)
+std::unique_ptr<TextWriter> writerFor(TextEncoding encoding, std::string_view before, const MultibyteForm* multibyte)
 {
     if (isMultibyte(encoding))
-        return multibyteWriter(encoding, before);
+        return multibyteWriter(encoding, before, multibyte);
     return std::make_unique<ByteWriter>(encoding);
 }
 
@@ -230,39 +230,50 @@ TextEncoding pageEncoding(std::string_view html)
     return declared ? *declared : undeclaredEncoding(html);
 }
 
-std::string decodeText(std::string_view bytes, TextEncoding encoding, bool* bytesKept)
+std::string decodeText(std::string_view bytes, TextEncoding encoding)
 {
-    bool kept = false;
+    FileForm form;
+    form.encoding = encoding;
+    return decodeText(bytes, form);
+}
+
+std::string decodeText(std::string_view bytes, FileForm& form)
+{
+    const TextEncoding encoding = form.encoding;
+    form.bytesKept = !readsCharacters(encoding);
+    form.multibyte.reset();
     std::string text;
     if (encoding == TextEncoding::utf8) {
         text = bytes;
-    } else {
-        text.reserve(bytes.size() + bytes.size() / 8);
-        if (bytes.starts_with(byteOrderMark())) {
-            text += byteOrderMark();
-            bytes.remove_prefix(byteOrderMark().size());
-        }
-        if (isMultibyte(encoding)) {
-            text += decodeMultibyte(bytes, encoding, kept);
-        } else {
-            kept = !readsCharacters(encoding);
-            for (std::size_t i = 0; i < bytes.size();) {
-                const std::size_t ascii = nextNonAscii(bytes, i);
-                text.append(bytes.substr(i, ascii - i));
-                if (ascii == bytes.size())
-                    break;
-                syntax::appendUtf8(text, characterOfByte(encoding, static_cast<unsigned char>(bytes[ascii])));
-                i = ascii + 1;
-            }
-        }
+        return text;
     }
-    if (bytesKept)
-        *bytesKept = kept;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    if (bytes.starts_with(byteOrderMark())) {
+        text += byteOrderMark();
+        bytes.remove_prefix(byteOrderMark().size());
+    }
+    if (isMultibyte(encoding)) {
+        // Every byte held as it came reads as a browser reads it (multibyteAsRead()), so that the
+        // text can be written in UTF-8.
+        auto multibyte = std::make_shared<MultibyteForm>();
+        text += decodeMultibyte(bytes, encoding, *multibyte);
+        if (!multibyte->empty())
+            form.multibyte = std::move(multibyte);
+        return text;
+    }
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t ascii = nextNonAscii(bytes, i);
+        text.append(bytes.substr(i, ascii - i));
+        if (ascii == bytes.size())
+            break;
+        syntax::appendUtf8(text, characterOfByte(encoding, static_cast<unsigned char>(bytes[ascii])));
+        i = ascii + 1;
+    }
     return text;
 }
 
 std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncoding encoding, char32_t& unwritable,
-                                                std::string_view before)
+                                                std::string_view before, const MultibyteForm* multibyte)
 {
     // ISO-2022-JP's ASCII may need a switch back to ASCII.
     if (encoding == TextEncoding::utf8 || (encoding != TextEncoding::iso2022Jp && nextNonAscii(text, 0) == text.size()))
@@ -276,14 +287,14 @@ std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncod
     // Mostly every character has its bytes, and where they stand does not matter.
     const std::size_t marked = out.size();
     char32_t first = 0;
-    if (const auto writer = writerFor(encoding, before); appendEncoded(out, text, *writer, true, first)) {
+    if (const auto writer = writerFor(encoding, before, multibyte); appendEncoded(out, text, *writer, true, first)) {
         writer->finish(out);
         return out;
     }
     out.resize(marked);
     // Only the comments need finding: strings, urls and escapes are passed over whole, so that a
     // "/*" inside them opens none.
-    const auto writer = writerFor(encoding, before);
+    const auto writer = writerFor(encoding, before, multibyte);
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (syntax::opensComment(text, i)) {
@@ -326,11 +337,24 @@ std::optional<std::string> fileText(const std::function<std::string()>& print, c
     }
     if (form.encoding == TextEncoding::utf8)
         return text;
-    return encodeStyleSheetText(text, form.encoding, unwritable);
+    auto written = encodeStyleSheetText(text, form.encoding, unwritable, {}, form.multibyte.get());
+    if (!written)
+        return std::nullopt;
+    return asReadWhereUnchanged(std::move(*written), form);
+}
+
+std::string asReadWhereUnchanged(std::string written, const FileForm& form)
+{
+    if (!form.multibyte || form.multibyte->bytes.empty() || written == form.multibyte->bytes)
+        return written;
+    const std::string& read = form.multibyte->bytes;
+    return decodeText(written, form.encoding) == decodeText(read, form.encoding) ? read : written;
 }
 
 std::string withUndefinedBytesReplaced(std::string_view text, TextEncoding encoding)
 {
+    if (isMultibyte(encoding))
+        return multibyteAsRead(text, encoding);
     std::string out(text);
     // Each is three bytes, as U+FFFD is.
     for (auto at = out.find('\xEF'); at != npos; at = out.find('\xEF', at + 1)) {

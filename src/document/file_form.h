@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 // whatever the user added to it.
 namespace vellicor::document {
 
+struct MultibyteForm;
+
 struct FileForm {
     TextEncoding encoding = TextEncoding::utf8;
     // "\r\n", "\n" or "\r".
@@ -21,6 +24,9 @@ struct FileForm {
     // Some of the file's bytes are held as they came, unread (see decodeText(), and a byte that is
     // no UTF-8 in a file declared UTF-8): the text cannot be written in another encoding.
     bool bytesKept = false;
+    // In an encoding of several bytes a character, what writing the text back needs to give every
+    // byte of the file back (see multibyte_text.h); none where writing gives them back by itself.
+    std::shared_ptr<const MultibyteForm> multibyte = nullptr;
 };
 
 // The form of a file's bytes, a style sheet or an HTML document (as stringIsHtmlFile tells them
@@ -43,30 +49,40 @@ bool isUtf8(std::string_view bytes);
 // The bytes as UTF-8 text, held so that encoding the text gives every byte back: in an encoding of
 // one byte a character each byte is one character (characterOfByte()); in one of several bytes a
 // character each character is itself, or the bytes it came as (decodeMultibyte()). A leading UTF-8
-// byte order mark stays as it is. `bytesKept`, when given, tells whether some bytes are held as
-// they came, unread.
-std::string decodeText(std::string_view bytes, TextEncoding encoding, bool* bytesKept = nullptr);
+// byte order mark stays as it is.
+std::string decodeText(std::string_view bytes, TextEncoding encoding);
+// The same, in the form's encoding, noting in the form whether some bytes are held as they came,
+// unread, and what writing the text back needs.
+std::string decodeText(std::string_view bytes, FileForm& form);
 
 // A style sheet's UTF-8 text in the encoding: a character the encoding lacks is written as a CSS
 // escape ("\2192 "), which a string, a name and a url take alike. A comment takes none: one that
 // holds such a character gives std::nullopt, with that character's code in `unwritable`. A
 // leading byte order mark, and a byte that is no part of a UTF-8 character, are written as they
 // stand. `before` are the bytes ahead of the text in its file (a page's up to its STYLE element's
-// content), whose escape sequences ISO-2022-JP's text goes on from.
+// content), whose escape sequences ISO-2022-JP's text goes on from; `multibyte`, what reading the
+// file found (FileForm::multibyte).
 std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncoding encoding, char32_t& unwritable,
-                                                std::string_view before = {});
+                                                std::string_view before = {}, const MultibyteForm* multibyte = nullptr);
+
+// The bytes to save a file as: the bytes the form was read from where `written` reads as they read,
+// so that a file whose bytes writing would give otherwise (ISO-2022-JP that switches otherwise than
+// the program) comes back unchanged byte for byte; else `written`.
+std::string asReadWhereUnchanged(std::string written, const FileForm& form);
 
 // The style sheet's text that `print` prints as its file holds it: with each line end that printing
 // with CR LF gives written as the form's (see withLineEnds(); a CR LF form leaves them as printed),
-// in the form's encoding (see encodeStyleSheetText). It is printed in the form's line end
-// (foundation::ReturnCharacterScope), which gives that text without a pass over it, unless a text
-// kept as it was read holds a line end of the other byte: then it is printed again with CR LF and
-// turned.
+// in the form's encoding (see encodeStyleSheetText and asReadWhereUnchanged). It is printed in the
+// form's line end (foundation::ReturnCharacterScope), which gives that text without a pass over it,
+// unless a text kept as it was read holds a line end of the other byte: then it is printed again
+// with CR LF and turned.
 std::optional<std::string> fileText(const std::function<std::string()>& print, const FileForm& form,
                                     char32_t& unwritable);
 
 // The text with each character that stands for a byte that the encoding of one byte a character
-// gives none (isUndefinedByte()) written as U+FFFD, as browsers show that byte.
+// gives none (isUndefinedByte()) written as U+FFFD, as browsers show that byte; in an encoding of
+// several bytes a character, each byte held as it came as what browsers read it as
+// (multibyteAsRead()).
 std::string withUndefinedBytesReplaced(std::string_view text, TextEncoding encoding);
 // Makes the @charset rule that the text begins with, after a byte order mark or not, name UTF-8,
 // when it names an encoding as browsers obey it (charsetRuleEncoding()).

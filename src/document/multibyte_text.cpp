@@ -1,13 +1,15 @@
 #include "document/multibyte_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <iconv.h>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "document/multibyte_differences.h"
 #include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::document {
@@ -20,12 +22,45 @@ constexpr char32_t kKeptPair = 0x100000;
 constexpr char32_t kKeptEscape = 0x10FF00;
 
 constexpr unsigned char kEsc = 0x1B;
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool isKept(char32_t code) { return (code >= kKeptByte && code <= kKeptByte + 0xFF) || code >= kKeptPair; }
+bool isKeptByte(char32_t code) { return code >= kKeptByte && code <= kKeptByte + 0xFF; }
 
 unsigned char byteAt(std::string_view bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
 
 bool within(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
+
+// A unit's bytes as one number, the first the highest, as multibyte_differences.h lists them.
+std::uint32_t unitKey(std::string_view unit)
+{
+    std::uint32_t key = 0;
+    for (const char byte : unit)
+        key = key << 8 | static_cast<unsigned char>(byte);
+    return key;
+}
+
+std::string unitBytes(std::uint32_t key)
+{
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        if (const auto byte = static_cast<unsigned char>(key >> shift); byte != 0 || !bytes.empty())
+            bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+// The one character of a text; std::nullopt for a text of none or several.
+std::optional<char32_t> onlyCharacter(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    const Utf8Character character = utf8CharacterAt(text, 0);
+    if (character.length != text.size())
+        return std::nullopt;
+    return character.code;
+}
 
 // One of the C library's converters. It converts a text whole or not at all: a character that the
 // other side lacks fails, rather than being dropped or guessed at.
@@ -79,8 +114,8 @@ private:
 
 // The converter whose characters are the ones browsers read each encoding's bytes as, for all but a
 // few: Windows' Shift_JIS, whose 0x5C and 0x7E are a backslash and a tilde, as they are to a
-// browser; Big5 with the Hong Kong characters that browsers read; GBK and EUC-KR as Windows has
-// them.
+// browser; Big5 with the Hong Kong characters that browsers read; gb18030 for GBK too, whose bytes
+// browsers read as gb18030's; EUC-KR as Windows has it.
 const char* converterName(TextEncoding encoding)
 {
     switch (encoding) {
@@ -91,7 +126,6 @@ const char* converterName(TextEncoding encoding)
     case TextEncoding::iso2022Jp:
         return "ISO-2022-JP";
     case TextEncoding::gbk:
-        return "GBK";
     case TextEncoding::gb18030:
         return "GB18030";
     case TextEncoding::big5:
@@ -103,27 +137,278 @@ const char* converterName(TextEncoding encoding)
     }
 }
 
-// The converters of one encoding both ways, and how a browser cuts its bytes into characters.
+// Where an encoding's converter reads units of bytes otherwise than browsers (see
+// multibyte_differences.h), by unit and by character.
+class Differences {
+public:
+    explicit Differences(TextEncoding encoding)
+    {
+        switch (encoding) {
+        case TextEncoding::big5:
+            take(big5Readings(), 0);
+            break;
+        case TextEncoding::eucJp:
+            take(jis0208Readings(), 0x8080);
+            // Bytes that begin no character, which the converter reads as C1 controls.
+            for (std::uint32_t byte = 0x80; byte <= 0x9F; ++byte) {
+                if (byte != 0x8E && byte != 0x8F)
+                    units_.push_back({byte, 0});
+            }
+            break;
+        case TextEncoding::iso2022Jp:
+            take(jis0208Readings(), 0);
+            break;
+        case TextEncoding::shiftJis:
+            // A character of its own, which the converter lacks.
+            units_.push_back({0x80, 0x80});
+            break;
+        case TextEncoding::gbk:
+        case TextEncoding::gb18030:
+            take(gb18030Readings(), 0);
+            break;
+        default:
+            break;
+        }
+        std::sort(units_.begin(), units_.end(), [](const auto& a, const auto& b) { return a.unit < b.unit; });
+        for (const UnitReading& reading : units_) {
+            if (reading.code != 0)
+                characters_.push_back(reading);
+        }
+        // The first unit of a character where several read as it, as the Encoding Standard writes it.
+        std::stable_sort(characters_.begin(), characters_.end(),
+                         [](const auto& a, const auto& b) { return a.code < b.code; });
+        // What the converter reads those units as. ISO-2022-JP's pairs are read after a switch to
+        // JIS X 0208.
+        Converter reading("UTF-8", converterName(encoding));
+        for (const UnitReading& difference : units_) {
+            std::string unit = unitBytes(difference.unit);
+            if (encoding == TextEncoding::iso2022Jp)
+                unit = "\x1B$B" + unit + "\x1B(B";
+            std::string read;
+            if (!reading.convert(unit, read))
+                continue;
+            for (std::size_t i = 0; i < read.size();) {
+                const Utf8Character character = utf8CharacterAt(read, i);
+                misread_.push_back(character.code);
+                i += std::max<std::size_t>(character.length, 1);
+            }
+        }
+        // €, which GBK writes as 0x80: a file that writes it as gb18030's pair is read a unit at a
+        // time, so that the pair is kept.
+        if (encoding == TextEncoding::gbk)
+            misread_.push_back(0x20AC);
+        std::sort(misread_.begin(), misread_.end());
+    }
+
+    // What browsers read the unit as, where the converter reads it otherwise: its character, or 0
+    // for none; std::nullopt where the two agree.
+    std::optional<char32_t> reading(std::uint32_t unit) const
+    {
+        const auto found = std::lower_bound(units_.begin(), units_.end(), unit,
+                                            [](const UnitReading& a, std::uint32_t key) { return a.unit < key; });
+        if (found == units_.end() || found->unit != unit)
+            return std::nullopt;
+        return found->code;
+    }
+
+    // The unit among those that browsers read as the character; 0 for none.
+    std::uint32_t unitOf(char32_t code) const
+    {
+        const auto found = std::lower_bound(characters_.begin(), characters_.end(), code,
+                                            [](const UnitReading& a, char32_t key) { return a.code < key; });
+        return found != characters_.end() && found->code == code ? found->unit : 0;
+    }
+
+    // Whether the converter reads one of those units as a text holding the character: where a text
+    // that it read whole holds one, its units are read one by one.
+    bool isMisread(char32_t code) const { return std::binary_search(misread_.begin(), misread_.end(), code); }
+
+    bool holdsMisread(std::string_view text) const
+    {
+        if (misread_.empty())
+            return false;
+        for (std::size_t i = nextNonAscii(text, 0); i < text.size(); i = nextNonAscii(text, i)) {
+            const Utf8Character character = utf8CharacterAt(text, i);
+            if (isMisread(character.code))
+                return true;
+            i += std::max<std::size_t>(character.length, 1);
+        }
+        return false;
+    }
+
+private:
+    void take(std::span<const UnitReading> readings, std::uint32_t added)
+    {
+        for (const UnitReading& reading : readings)
+            units_.push_back({reading.unit + added, reading.code});
+    }
+
+    std::vector<UnitReading> units_;
+    std::vector<UnitReading> characters_;
+    std::vector<char32_t> misread_;
+};
+
+// The encodings whose converters read some units otherwise than browsers.
+constexpr TextEncoding differingEncodings[] = {TextEncoding::big5,     TextEncoding::eucJp, TextEncoding::iso2022Jp,
+                                               TextEncoding::shiftJis, TextEncoding::gbk,   TextEncoding::gb18030};
+
+const Differences& differencesOf(TextEncoding encoding)
+{
+    // Built once, from the tables and what the converters read their units as; the last for the
+    // encodings without any.
+    static const std::vector<Differences> all = [] {
+        std::vector<Differences> built;
+        for (const TextEncoding each : differingEncodings)
+            built.emplace_back(each);
+        built.emplace_back(TextEncoding::eucKr);
+        return built;
+    }();
+    const auto* found = std::find(std::begin(differingEncodings), std::end(differingEncodings), encoding);
+    return all[static_cast<std::size_t>(found - std::begin(differingEncodings))];
+}
+
+// gb18030's four bytes for a character past U+FFFF, which follow from its code.
+std::string gb18030FourBytes(char32_t code)
+{
+    std::uint32_t pointer = code - 0x10000 + 189000;
+    std::string bytes(4, '\0');
+    bytes[3] = static_cast<char>(0x30 + pointer % 10);
+    pointer /= 10;
+    bytes[2] = static_cast<char>(0x81 + pointer % 126);
+    pointer /= 126;
+    bytes[1] = static_cast<char>(0x30 + pointer % 10);
+    bytes[0] = static_cast<char>(0x81 + pointer / 10);
+    return bytes;
+}
+
+// An encoding's characters both ways as browsers read and write them: the converters, but for the
+// units that browsers read otherwise; and how a browser cuts its bytes into characters.
 class Codec {
 public:
-    explicit Codec(TextEncoding encoding)
-        : encoding_(encoding), reading_("UTF-8", converterName(encoding)), writing_(converterName(encoding), "UTF-8")
+    explicit Codec(TextEncoding encoding, const MultibyteForm* form = nullptr)
+        : encoding_(encoding), differences_(differencesOf(encoding)), form_(form),
+          reading_("UTF-8", converterName(encoding)), writing_(converterName(encoding), "UTF-8")
     { }
 
-    bool read(std::string_view bytes, std::string& out) { return reading_.convert(bytes, out); }
-    bool write(std::string_view text, std::string& out) { return writing_.convert(text, out); }
-
-    // The text written and read back as itself: a character that the converter writes as another's
-    // bytes (CP932 writes ¥ as a backslash) is not written.
-    bool writeExactly(std::string_view text, std::string& out)
+    // Appends the text that a browser reads the bytes as, where the converter reads them whole and
+    // as a browser does; false, appending nothing, where it might not.
+    bool readWhole(std::string_view bytes, std::string& out)
     {
         const std::size_t start = out.size();
-        if (!write(text, out))
+        if (!reading_.convert(bytes, out))
             return false;
-        check_.clear();
-        if (read(std::string_view(out).substr(start), check_) && check_ == text)
-            return true;
-        out.resize(start);
+        if (differences_.holdsMisread(std::string_view(out).substr(start))) {
+            out.resize(start);
+            return false;
+        }
+        return true;
+    }
+
+    // What a browser reads one unit (unitLength()) as; std::nullopt for none.
+    std::optional<std::string> readUnit(std::string_view unit)
+    {
+        std::string read;
+        if (const auto browsers = differences_.reading(unitKey(unit))) {
+            if (*browsers == 0)
+                return std::nullopt;
+            syntax::appendUtf8(read, *browsers);
+            return read;
+        }
+        if (!reading_.convert(unit, read) || read.empty())
+            return std::nullopt;
+        return read;
+    }
+
+    // The converters alone, each way.
+    bool convertBytes(std::string_view bytes, std::string& out) { return reading_.convert(bytes, out); }
+    bool convertText(std::string_view text, std::string& out) { return writing_.convert(text, out); }
+
+    // Appends bytes that a browser reads as the characters (none ASCII, none held as bytes) up to
+    // the first that the encoding cannot write; returns how many bytes of them it wrote.
+    std::size_t write(std::string_view characters, std::string& out)
+    {
+        const std::size_t start = out.size();
+        // Mostly the converter writes them all at once as they read.
+        if (!holdsCharacterOfItsOwn(characters) && writing_.convert(characters, out)) {
+            const std::string_view bytes = std::string_view(out).substr(start);
+            check_.clear();
+            if (!holdsAvoidedLead(bytes) && readWhole(bytes, check_) && check_ == characters)
+                return characters.size();
+            out.resize(start);
+        }
+        std::size_t done = 0;
+        while (done < characters.size()) {
+            const Utf8Character character = utf8CharacterAt(characters, done);
+            // A letter with a combining mark may be one character of the encoding (Big5's Ê̄).
+            if (const std::size_t mark = done + character.length; mark < characters.size()) {
+                const Utf8Character next = utf8CharacterAt(characters, mark);
+                if (next.code >= 0x300 && next.code <= 0x36F &&
+                    writesAsRead(characters.substr(done, character.length + next.length), out)) {
+                    done = mark + next.length;
+                    continue;
+                }
+            }
+            const std::optional<std::string>& bytes = bytesOf(character.code);
+            if (!bytes)
+                break;
+            out += *bytes;
+            done += character.length;
+        }
+        return done;
+    }
+
+    // The bytes that the program writes the character as; std::nullopt where none read as it.
+    const std::optional<std::string>& bytesOf(char32_t code)
+    {
+        if (form_) {
+            if (const auto chosen = form_->characterBytes.find(code); chosen != form_->characterBytes.end()) {
+                chosen_ = chosen->second;
+                return chosen_;
+            }
+        }
+        return ownBytesOf(code);
+    }
+
+    // Those bytes, but for the ones that the file chose.
+    const std::optional<std::string>& ownBytesOf(char32_t code)
+    {
+        const auto known = written_.find(code);
+        if (known != written_.end())
+            return known->second;
+        return written_.emplace(code, findBytesOf(code)).first->second;
+    }
+
+    // Whether the bytes hold what browsers write a character with only where it has no other:
+    // EUC-JP's JIS X 0212 (the converter's for ～, and for NEC's and IBM's kanji), Big5's Hong Kong
+    // characters, and GBK's four bytes, which are gb18030's (see holdsFourBytes()). Neither of the
+    // first bytes of the first two is any other byte of a character.
+    bool holdsAvoidedLead(std::string_view bytes) const
+    {
+        switch (encoding_) {
+        case TextEncoding::eucJp:
+            return bytes.find('\x8F') != std::string_view::npos;
+        case TextEncoding::gbk:
+            return holdsFourBytes(bytes);
+        case TextEncoding::big5:
+            return std::any_of(bytes.begin(), bytes.end(),
+                               [](char byte) { return within(static_cast<unsigned char>(byte), 0x81, 0xA0); });
+        default:
+            return false;
+        }
+    }
+
+    // Whether the bytes, gb18030's or GBK's, hold a character of four bytes: one whose second is a
+    // digit.
+    static bool holdsFourBytes(std::string_view bytes)
+    {
+        for (std::size_t i = 0; i < bytes.size();) {
+            if (byteAt(bytes, i) < 0x80 || i + 1 == bytes.size())
+                ++i;
+            else if (within(byteAt(bytes, i + 1), 0x30, 0x39))
+                return true;
+            else
+                i += 2;
+        }
         return false;
     }
 
@@ -165,8 +450,7 @@ public:
         std::int8_t& known = pairs_[static_cast<std::size_t>(lead - 0x80) * 0x80 + trail];
         if (known < 0) {
             const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-            check_.clear();
-            known = read(std::string_view(pair, 2), check_) ? 1 : 0;
+            known = readUnit(std::string_view(pair, 2)) ? 1 : 0;
         }
         return known == 1;
     }
@@ -180,9 +464,13 @@ public:
             return 1;
         const unsigned char second = byteAt(bytes, at + 1);
         if ((encoding_ == TextEncoding::gbk || encoding_ == TextEncoding::gb18030) && within(second, 0x30, 0x39)) {
-            const bool four = at + 3 < bytes.size() && within(byteAt(bytes, at + 2), 0x81, 0xFE) &&
-                              within(byteAt(bytes, at + 3), 0x30, 0x39);
-            return four ? 4 : 1;
+            if (at + 3 >= bytes.size() || !within(byteAt(bytes, at + 2), 0x81, 0xFE) ||
+                !within(byteAt(bytes, at + 3), 0x30, 0x39))
+                return 1;
+            // Four bytes that are no character are read as none, and the three after the first again.
+            const std::uint32_t pointer = ((first - 0x81) * 10u + second - 0x30) * 1260u +
+                                          (byteAt(bytes, at + 2) - 0x81) * 10u + byteAt(bytes, at + 3) - 0x30;
+            return pointer <= 39419 || (pointer >= 189000 && pointer <= 1237575) ? 4 : 1;
         }
         if (encoding_ == TextEncoding::eucJp && first == 0x8F && within(second, 0xA1, 0xFE))
             return at + 2 < bytes.size() && byteAt(bytes, at + 2) >= 0x80 ? 3 : 2;
@@ -192,12 +480,113 @@ public:
     }
 
 private:
+    // The bytes that browsers read as the character, as they write it: the converter's, but for
+    // the characters that it writes otherwise or not at all.
+    std::optional<std::string> findBytesOf(char32_t code)
+    {
+        if (encoding_ == TextEncoding::gbk && code == 0x20AC)
+            return std::string("\x80");
+        const std::uint32_t unit = differences_.unitOf(code);
+        std::string character;
+        syntax::appendUtf8(character, code);
+        std::string bytes;
+        if (writesAsRead(character, bytes) && !(encoding_ == TextEncoding::gbk && holdsFourBytes(bytes)) &&
+            !(unit != 0 && holdsAvoidedLead(bytes) && !holdsAvoidedLead(unitBytes(unit))))
+            return bytes;
+        if (unit != 0)
+            return unitBytes(unit);
+        if (encoding_ == TextEncoding::gb18030 && code >= 0x10000 && code <= 0x10FFFF)
+            return gb18030FourBytes(code);
+        return std::nullopt;
+    }
+
+    // Whether the characters hold one that is not written the converter's way: one whose bytes
+    // the file chose, or GBK's €.
+    bool holdsCharacterOfItsOwn(std::string_view characters) const
+    {
+        const bool chosen = form_ && !form_->characterBytes.empty();
+        if (!chosen && encoding_ != TextEncoding::gbk)
+            return false;
+        for (std::size_t i = 0; i < characters.size();) {
+            const Utf8Character character = utf8CharacterAt(characters, i);
+            if ((chosen && form_->characterBytes.contains(character.code)) ||
+                (encoding_ == TextEncoding::gbk && character.code == 0x20AC))
+                return true;
+            i += std::max<std::size_t>(character.length, 1);
+        }
+        return false;
+    }
+
+    // Appends the converter's bytes of the text where a browser reads them back as it.
+    bool writesAsRead(std::string_view text, std::string& out)
+    {
+        const std::size_t start = out.size();
+        if (!writing_.convert(text, out))
+            return false;
+        const std::string_view bytes = std::string_view(out).substr(start);
+        check_.clear();
+        if (readWhole(bytes, check_) ? check_ == text : readsUnitByUnit(bytes, text))
+            return true;
+        out.resize(start);
+        return false;
+    }
+
+    // Whether a browser reads the bytes, unit by unit, as the text.
+    bool readsUnitByUnit(std::string_view bytes, std::string_view text)
+    {
+        std::string read;
+        for (std::size_t i = 0; i < bytes.size();) {
+            if (byteAt(bytes, i) < 0x80) {
+                read += bytes[i++];
+                continue;
+            }
+            const std::size_t length = unitLength(bytes, i);
+            const auto unit = readUnit(bytes.substr(i, length));
+            if (!unit)
+                return false;
+            read += *unit;
+            i += length;
+        }
+        return read == text;
+    }
+
     TextEncoding encoding_;
+    const Differences& differences_;
+    const MultibyteForm* form_;
     Converter reading_;
     Converter writing_;
     std::string check_;
+    std::optional<std::string> chosen_;
+    std::unordered_map<char32_t, std::optional<std::string>> written_;
     // Whether each first byte from 0x80 up takes each ASCII byte: 1 or 0, -1 while not asked.
     std::vector<std::int8_t> pairs_ = std::vector<std::int8_t>(0x80 * 0x80, -1);
+};
+
+// Which of the ways that a file writes a character are read as it, as the file is read: each that
+// the program writes it as, or the first other way the file uses, which the program then writes it
+// as; another way is held as its bytes. So each character of the file is written back as it came.
+class WaysOfWriting {
+public:
+    explicit WaysOfWriting(MultibyteForm& form) : form_(form) { }
+
+    // Whether the unit is read as its character: `own` are the bytes that the program writes it as.
+    bool takes(char32_t code, std::string_view unit, const std::optional<std::string>& own)
+    {
+        const auto [way, added] = ways_.try_emplace(code);
+        if (added) {
+            // Empty for the program's own way.
+            if (own != unit) {
+                way->second = unit;
+                form_.characterBytes.emplace(code, unit);
+            }
+            return true;
+        }
+        return way->second.empty() ? own == unit : way->second == unit;
+    }
+
+private:
+    MultibyteForm& form_;
+    std::unordered_map<char32_t, std::string> ways_;
 };
 
 // Holds a character's bytes as they came.
@@ -243,7 +632,7 @@ bool holdsAsciiOrKept(std::string_view text)
 // Shift_JIS, EUC-JP, GBK, gb18030, Big5 and EUC-KR, whose bytes mean the same wherever they stand.
 class StatelessWriter final : public TextWriter {
 public:
-    explicit StatelessWriter(TextEncoding encoding) : codec_(encoding) { }
+    StatelessWriter(TextEncoding encoding, const MultibyteForm* form) : encoding_(encoding), codec_(encoding, form) { }
 
     std::size_t append(std::string& out, std::string_view text, std::size_t at) override
     {
@@ -275,7 +664,7 @@ public:
             } else if (isKept(code)) {
                 return i;
             } else {
-                // The characters up to the next ASCII one or held byte, converted at once.
+                // The characters up to the next ASCII one or held byte, written at once.
                 std::size_t end = i;
                 while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) {
                     const Utf8Character next = utf8CharacterAt(text, end);
@@ -283,7 +672,12 @@ public:
                         break;
                     end += next.length;
                 }
-                const std::size_t written = appendCharacters(out, text.substr(i, end - i));
+                bytes_.clear();
+                const std::size_t written = codec_.write(text.substr(i, end - i), bytes_);
+                if (!bytes_.empty()) {
+                    apart(out, static_cast<unsigned char>(bytes_.front()));
+                    out += bytes_;
+                }
                 if (written < end - i)
                     return i + written;
                 i = end;
@@ -305,10 +699,17 @@ public:
     void appendStray(std::string& out, char byte) override
     {
         const auto value = static_cast<unsigned char>(byte);
-        // After a first byte written alone it is that one's second, as the file held them.
-        const bool second = lone_ != 0;
         out += byte;
-        lone_ = !second && codec_.isLead(value) ? value : 0;
+        // After a first byte written alone it is that one's second, as the file held them, and
+        // after EUC-JP's 0x8F and a second, the third.
+        if (third_) {
+            third_ = false;
+        } else if (lone_ != 0) {
+            third_ = lone_ == 0x8F && encoding_ == TextEncoding::eucJp && within(value, 0xA1, 0xFE);
+            lone_ = 0;
+        } else {
+            lone_ = codec_.isLead(value) ? value : 0;
+        }
     }
 
     void finish(std::string& /*out*/) override { }
@@ -319,68 +720,40 @@ private:
     // kept apart from them by a blank.
     void apart(std::string& out, unsigned char next)
     {
-        if (lone_ != 0 && (next >= 0x80 || codec_.takesAsciiTrail(lone_, next)))
+        if ((lone_ != 0 && (next >= 0x80 || codec_.takesAsciiTrail(lone_, next))) || (third_ && next >= 0x80))
             out += ' ';
         lone_ = 0;
+        third_ = false;
     }
 
-    // Appends the characters (none ASCII, none held as bytes) up to the first the encoding cannot
-    // write; returns how many bytes of them it wrote.
-    std::size_t appendCharacters(std::string& out, std::string_view characters)
-    {
-        bytes_.clear();
-        if (codec_.writeExactly(characters, bytes_)) {
-            apart(out, static_cast<unsigned char>(bytes_.front()));
-            out += bytes_;
-            return characters.size();
-        }
-        std::size_t done = 0;
-        while (done < characters.size()) {
-            std::size_t length = utf8CharacterAt(characters, done).length;
-            // A letter with a combining mark may be one character of the encoding (Big5's Ê̄).
-            const std::size_t mark = done + length;
-            if (mark < characters.size()) {
-                const Utf8Character next = utf8CharacterAt(characters, mark);
-                bytes_.clear();
-                if (next.code >= 0x300 && next.code <= 0x36F &&
-                    codec_.writeExactly(characters.substr(done, length + next.length), bytes_))
-                    length += next.length;
-            }
-            bytes_.clear();
-            if (!codec_.writeExactly(characters.substr(done, length), bytes_))
-                break;
-            apart(out, static_cast<unsigned char>(bytes_.front()));
-            out += bytes_;
-            done += length;
-        }
-        return done;
-    }
-
+    TextEncoding encoding_;
     Codec codec_;
     std::string bytes_;
     // The first byte of a character written last, alone, from a byte held as it came; 0 for none.
     unsigned char lone_ = 0;
+    // Whether the bytes held as they came that were written last are EUC-JP's 0x8F and a second,
+    // which a browser reads with a third.
+    bool third_ = false;
 };
 
-std::string readStateless(std::string_view bytes, TextEncoding encoding, bool& bytesKept)
+std::string readStateless(std::string_view bytes, TextEncoding encoding, MultibyteForm& form)
 {
     Codec codec(encoding);
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 2);
     // Mostly the whole file is read and written back as it was. Its bytes mean the same wherever
     // they stand, so that each character is then written back as it came.
-    if (codec.read(bytes, text) && !holdsKept(text)) {
+    if (!codec.holdsAvoidedLead(bytes) && codec.readWhole(bytes, text) && !holdsKept(text) &&
+        !text.starts_with(byteOrderMark)) {
         std::string back;
         back.reserve(bytes.size());
-        if (codec.write(text, back) && back == bytes) {
-            bytesKept = false;
+        if (codec.convertText(text, back) && back == bytes)
             return text;
-        }
     }
     text.clear();
-    bytesKept = false;
-    // Each character read, by its bytes; empty for one that is held as its bytes. A text repeats
-    // its characters.
+    WaysOfWriting ways(form);
+    // Each unit read, by its bytes; empty for one that is held as its bytes. A text repeats its
+    // characters.
     std::unordered_map<std::uint32_t, std::string> characters;
     std::string back;
     for (std::size_t i = 0; i < bytes.size();) {
@@ -390,22 +763,30 @@ std::string readStateless(std::string_view bytes, TextEncoding encoding, bool& b
             break;
         const std::size_t length = codec.unitLength(bytes, ascii);
         const std::string_view unit = bytes.substr(ascii, length);
-        std::uint32_t key = 0;
-        for (const char byte : unit)
-            key = key << 8 | static_cast<unsigned char>(byte);
-        auto [known, added] = characters.try_emplace(key);
+        // gb18030's U+FEFF, which the text would begin with as if with a byte order mark of UTF-8.
+        if (ascii == 0 && codec.readUnit(unit) == byteOrderMark) {
+            holdBytes(text, unit);
+            i = length;
+            continue;
+        }
+        auto [known, added] = characters.try_emplace(unitKey(unit));
         if (added) {
             std::string& read = known->second;
-            back.clear();
-            if (!codec.read(unit, read) || holdsAsciiOrKept(read) || !codec.write(read, back) || back != unit)
-                read.clear();
+            if (auto unitRead = codec.readUnit(unit); unitRead && !holdsAsciiOrKept(*unitRead))
+                read = std::move(*unitRead);
+            if (const auto code = onlyCharacter(read)) {
+                if (!ways.takes(*code, unit, codec.ownBytesOf(*code)))
+                    read.clear();
+            } else if (!read.empty()) {
+                back.clear();
+                if (codec.write(read, back) != read.size() || back != unit)
+                    read.clear();
+            }
         }
-        if (known->second.empty()) {
+        if (known->second.empty())
             holdBytes(text, unit);
-            bytesKept = true;
-        } else {
+        else
             text += known->second;
-        }
         i = ascii + length;
     }
     return text;
@@ -465,19 +846,87 @@ Jis jisAfter(std::string_view bytes)
 }
 
 // Whether JIS X 0201's letters, switched to for ¥ or ‾, stay on for the ASCII character: one that
-// they have, as browsers write them. (The C library goes back to ASCII for white space as well; a
-// file it wrote so is read with its escape sequences held.) Going back only where the letters lack
-// a character, a held text never switches where its file did not: a line end printed after a
-// statement that ended in the letters adds no escape sequence that a second reading would hold.
+// they have, as browsers write them. (The C library goes back to ASCII for white space as well.)
+// Going back only where the letters lack a character, a text never switches where its file did
+// not: a line end printed after a statement that ended in the letters adds no escape sequence.
 bool staysInRoman(char32_t code) { return code < 0x80 && code != '\\' && code != '~'; }
+
+// The pairs of bytes of JIS X 0208, each 0x21 to 0x7E, and the characters they are.
+class Jis0208 {
+public:
+    explicit Jis0208(const MultibyteForm* form = nullptr) : codec_(TextEncoding::iso2022Jp), form_(form) { }
+
+    // The character that a browser reads the pair as; std::nullopt for none.
+    std::optional<char32_t> characterOf(std::uint16_t pair)
+    {
+        if (const auto known = characters_.find(pair); known != characters_.end())
+            return known->second;
+        std::optional<char32_t> character;
+        if (const auto browsers = differencesOf(TextEncoding::iso2022Jp).reading(pair)) {
+            if (*browsers != 0)
+                character = *browsers;
+        } else {
+            const char bytes[5] = {static_cast<char>(kEsc), '$', 'B', static_cast<char>(pair >> 8),
+                                   static_cast<char>(pair & 0xFF)};
+            std::string read;
+            if (codec_.convertBytes(std::string_view(bytes, 5), read))
+                character = onlyCharacter(read);
+        }
+        characters_.emplace(pair, character);
+        return character;
+    }
+
+    // The pair that the character is written as: the one its file chose, or the program's own.
+    std::optional<std::uint16_t> pairOf(char32_t code)
+    {
+        if (form_) {
+            if (const auto chosen = form_->characterBytes.find(code); chosen != form_->characterBytes.end())
+                return static_cast<std::uint16_t>(byteAt(chosen->second, 0) << 8 | byteAt(chosen->second, 1));
+        }
+        return ownPairOf(code);
+    }
+
+    // The pair that the program writes the character as: the converter's where a browser reads it
+    // back as the character.
+    std::optional<std::uint16_t> ownPairOf(char32_t code)
+    {
+        if (const auto known = pairs_.find(code); known != pairs_.end())
+            return known->second;
+        std::optional<std::uint16_t> pair;
+        std::string character;
+        syntax::appendUtf8(character, code);
+        std::string bytes;
+        // The converter switches to JIS X 0208 and back.
+        if (code >= 0x80 && !isKept(code) && codec_.convertText(character, bytes) && bytes.size() == 8 &&
+            bytes.starts_with("\x1B$B") && bytes.ends_with("\x1B(B") && within(byteAt(bytes, 3), 0x21, 0x7E) &&
+            within(byteAt(bytes, 4), 0x21, 0x7E)) {
+            const auto converted = static_cast<std::uint16_t>(byteAt(bytes, 3) << 8 | byteAt(bytes, 4));
+            if (characterOf(converted) == code)
+                pair = converted;
+        }
+        if (!pair) {
+            if (const std::uint32_t unit = differencesOf(TextEncoding::iso2022Jp).unitOf(code))
+                pair = static_cast<std::uint16_t>(unit);
+        }
+        pairs_.emplace(code, pair);
+        return pair;
+    }
+
+private:
+    Codec codec_;
+    const MultibyteForm* form_;
+    std::unordered_map<char32_t, std::optional<std::uint16_t>> pairs_;
+    std::unordered_map<std::uint16_t, std::optional<char32_t>> characters_;
+};
 
 // ISO-2022-JP, whose escape sequences switch what the bytes after them stand for: in JIS X 0208
 // every printable ASCII byte is half of a character. Written as browsers write it: switched to
 // JIS X 0208 for a character of its own, to JIS X 0201's letters for ¥ and ‾ and back to ASCII for
-// ASCII (see staysInRoman()). Each held escape sequence switches as it did.
+// ASCII (see staysInRoman()). What a browser read as no character is written where it reads as
+// none again.
 class Iso2022JpWriter final : public TextWriter {
 public:
-    explicit Iso2022JpWriter(std::string_view before) : codec_(TextEncoding::iso2022Jp), jis_(jisAfter(before)) { }
+    Iso2022JpWriter(std::string_view before, const MultibyteForm* form) : pairs_(form), jis_(jisAfter(before)) { }
 
     std::size_t append(std::string& out, std::string_view text, std::size_t at) override
     {
@@ -492,39 +941,32 @@ public:
                 appendAscii(out, text.substr(i, 1));
             } else if (code == 0xA5 || code == 0x203E) {
                 switchTo(out, Jis::roman);
-                out += code == 0xA5 ? '\\' : '~';
+                put(out, code == 0xA5 ? '\\' : '~');
             } else if (code >= 0xFF61 && code <= 0xFF9F) {
                 switchTo(out, Jis::katakana);
-                out += static_cast<char>(code - 0xFF61 + 0x21);
+                put(out, static_cast<char>(code - 0xFF61 + 0x21));
             } else if (code >= kKeptEscape) {
-                const char kind = code - kKeptEscape >= 0x80 ? '$' : '(';
-                const auto last = static_cast<char>((code - kKeptEscape) & 0x7F);
-                const char escape[3] = {static_cast<char>(kEsc), kind, last};
-                const auto switched = escapeAt(std::string_view(escape, 3), 0);
-                if (!switched)
+                if (!appendKeptEscape(out, code))
                     return i;
-                out.append(escape, 3);
-                jis_ = *switched;
-                switchedByWriter_ = false;
             } else if (code >= kKeptPair) {
                 const char32_t pair = code - kKeptPair;
+                // A first byte and the byte that went with it, whether a browser read them as a
+                // character or as none.
                 if (pair > 0xFFFF || !within(static_cast<unsigned char>(pair >> 8), 0x21, 0x7E) ||
-                    !within(static_cast<unsigned char>(pair & 0xFF), 0x21, 0x7E))
+                    (pair & 0xFF) == kEsc)
                     return i;
                 switchTo(out, Jis::jis0208);
-                out += static_cast<char>(pair >> 8);
+                put(out, static_cast<char>(pair >> 8));
                 out += static_cast<char>(pair & 0xFF);
-            } else if (code >= kKeptByte && code <= kKeptByte + 0xFF) {
-                const auto byte = static_cast<unsigned char>(code - kKeptByte);
-                if (!writesAsNoCharacter(byte, text, i + character.length))
+            } else if (isKeptByte(code)) {
+                if (!appendUnread(out, static_cast<unsigned char>(code - kKeptByte), text, i + character.length))
                     return i;
-                out += static_cast<char>(byte);
             } else {
-                const auto pair = pairOf(code);
+                const auto pair = pairs_.pairOf(code);
                 if (!pair)
                     return i;
                 switchTo(out, Jis::jis0208);
-                out += static_cast<char>(*pair >> 8);
+                put(out, static_cast<char>(*pair >> 8));
                 out += static_cast<char>(*pair & 0xFF);
             }
             i += character.length;
@@ -537,36 +979,17 @@ public:
         for (const char c : ascii) {
             if (jis_ != Jis::ascii && !(jis_ == Jis::roman && staysInRoman(static_cast<unsigned char>(c))))
                 switchTo(out, Jis::ascii);
-            out += c;
+            put(out, c);
         }
     }
 
     // From 0x80 up, no character wherever it stands.
-    void appendStray(std::string& out, char byte) override { out += byte; }
+    void appendStray(std::string& out, char byte) override { put(out, byte); }
 
     void finish(std::string& out) override
     {
         if (jis_ != Jis::ascii && switchedByWriter_)
             switchTo(out, Jis::ascii);
-    }
-
-    // The character that a pair of bytes of JIS X 0208 is read as and written back as; std::nullopt
-    // for a pair that is not.
-    std::optional<std::string> characterOfPair(unsigned char lead, unsigned char trail)
-    {
-        const auto key = static_cast<std::uint16_t>(lead << 8 | trail);
-        if (const auto known = characters_.find(key); known != characters_.end())
-            return known->second;
-        std::optional<std::string> character;
-        const char bytes[5] = {static_cast<char>(kEsc), '$', 'B', static_cast<char>(lead), static_cast<char>(trail)};
-        std::string read;
-        if (codec_.read(std::string_view(bytes, 5), read) && !read.empty()) {
-            const Utf8Character one = utf8CharacterAt(read, 0);
-            if (one.length == read.size() && pairOf(one.code) == key)
-                character = read;
-        }
-        characters_.emplace(key, character);
-        return character;
     }
 
 private:
@@ -577,59 +1000,93 @@ private:
         out += escapeFor(jis);
         jis_ = jis;
         switchedByWriter_ = true;
+        loneLead_ = false;
+        escapeApart_ = false;
+        justSwitched_ = true;
     }
 
-    // The two bytes of the character in JIS X 0208, when the converter writes it so and reads them
-    // back as it.
-    std::optional<std::uint16_t> pairOf(char32_t code)
+    // Appends a byte that begins what the writer writes in the characters it is in: after a first
+    // byte of JIS X 0208 written alone, which would take it for its second, or an ESC written alone
+    // that it would begin an escape sequence with, a switch to the characters the writer is in
+    // comes first.
+    void put(std::string& out, char byte)
     {
-        if (const auto known = pairs_.find(code); known != pairs_.end())
-            return known->second;
-        std::optional<std::uint16_t> pair;
-        std::string character;
-        syntax::appendUtf8(character, code);
-        std::string bytes;
-        // The converter switches to JIS X 0208 and back.
-        if (code >= 0x80 && !isKept(code) && codec_.writeExactly(character, bytes) && bytes.size() == 8 &&
-            bytes.starts_with("\x1B$B") && bytes.ends_with("\x1B(B") && within(byteAt(bytes, 3), 0x21, 0x7E) &&
-            within(byteAt(bytes, 4), 0x21, 0x7E))
-            pair = static_cast<std::uint16_t>(byteAt(bytes, 3) << 8 | byteAt(bytes, 4));
-        pairs_.emplace(code, pair);
-        return pair;
+        if (loneLead_ || escapeApart_)
+            out += escapeFor(jis_);
+        loneLead_ = false;
+        escapeApart_ = false;
+        justSwitched_ = false;
+        out += byte;
     }
 
-    // Whether an ASCII byte held as it came, for a browser read it as no character, is so where it
-    // goes: in JIS X 0208 or the katakana, where the writer goes back to ASCII before any ASCII, or
-    // a shift byte; an ESC only where the bytes after it begin no escape sequence. A byte from 0x80
-    // up is no character anywhere.
-    bool writesAsNoCharacter(unsigned char byte, std::string_view text, std::size_t next)
+    // An escape sequence that a browser read as no character: one straight after another. The
+    // writer switches to the characters it is in first, unless it has just switched.
+    bool appendKeptEscape(std::string& out, char32_t code)
     {
-        if (byte >= 0x80 || byte == 0x0E || byte == 0x0F)
+        const char kind = code - kKeptEscape >= 0x80 ? '$' : '(';
+        const auto last = static_cast<char>((code - kKeptEscape) & 0x7F);
+        const char escape[3] = {static_cast<char>(kEsc), kind, last};
+        const auto switched = escapeAt(std::string_view(escape, 3), 0);
+        if (!switched)
+            return false;
+        if (!justSwitched_)
+            out += escapeFor(jis_);
+        out.append(escape, 3);
+        jis_ = *switched;
+        switchedByWriter_ = false;
+        loneLead_ = false;
+        escapeApart_ = false;
+        justSwitched_ = true;
+        return true;
+    }
+
+    // An ASCII byte that a browser read as no character, written where it reads as none again: a
+    // byte from 0x80 up, or a shift byte, anywhere; an ESC where the bytes after it begin no escape
+    // sequence, or else with a switch to the characters the writer is in after it, which the
+    // escape sequence that it stood before in its file was; one that JIS X 0201's katakana lack
+    // among them; any other as a first byte of JIS X 0208 alone, or where JIS X 0208 has none.
+    bool appendUnread(std::string& out, unsigned char byte, std::string_view text, std::size_t next)
+    {
+        if (byte == kEsc && !escapesNothing(text, next)) {
+            put(out, static_cast<char>(byte));
+            escapeApart_ = true;
             return true;
-        if (byte == kEsc) {
-            std::array<unsigned char, 2> after{};
-            const std::size_t count = bytesAt(text, next, after);
-            if (count == 0 || (after[0] != '$' && after[0] != '('))
-                return true;
-            std::array<unsigned char, 2> later{};
-            if (count == 1 && bytesAt(text, next + utf8CharacterAt(text, next).length, later) > 0)
-                after[1] = later[0];
-            const char escape[3] = {static_cast<char>(kEsc), static_cast<char>(after[0]), static_cast<char>(after[1])};
-            return !escapeAt(std::string_view(escape, 3), 0);
         }
-        return jis_ == Jis::jis0208 || jis_ == Jis::katakana;
+        const bool printable = within(byte, 0x21, 0x7E);
+        const bool unreadHere = byte >= 0x80 || byte == 0x0E || byte == 0x0F || byte == kEsc ||
+                                (jis_ == Jis::katakana && !within(byte, 0x21, 0x5F)) ||
+                                (jis_ == Jis::jis0208 && !printable);
+        if (!unreadHere)
+            switchTo(out, Jis::jis0208);
+        put(out, static_cast<char>(byte));
+        loneLead_ = jis_ == Jis::jis0208 && printable;
+        return true;
     }
 
-    // The bytes that the character at `at` begins with where it is written without a switch first
-    // (whose ESC begins no sequence with the bytes before it): how many of `bytes` it fills, 0 when
-    // it switches or the text ends.
+    // Whether an ESC written before the character at `next` begins no escape sequence with the
+    // bytes that character is written as.
+    bool escapesNothing(std::string_view text, std::size_t next)
+    {
+        std::array<unsigned char, 2> after{};
+        const std::size_t count = bytesAt(text, next, after);
+        if (count == 0 || (after[0] != '$' && after[0] != '('))
+            return true;
+        std::array<unsigned char, 2> later{};
+        if (count == 1 && bytesAt(text, next + utf8CharacterAt(text, next).length, later) > 0)
+            after[1] = later[0];
+        const char escape[3] = {static_cast<char>(kEsc), static_cast<char>(after[0]), static_cast<char>(after[1])};
+        return !escapeAt(std::string_view(escape, 3), 0);
+    }
+
+    // The bytes that the character at `at` begins with where it is written without a switch first:
+    // how many of `bytes` it fills, 0 when it switches or the text ends.
     std::size_t bytesAt(std::string_view text, std::size_t at, std::array<unsigned char, 2>& bytes)
     {
         if (at >= text.size())
             return 0;
         const Utf8Character character = utf8CharacterAt(text, at);
         const char32_t code = character.code;
-        if (character.length == 0 || (code >= kKeptByte && code <= kKeptByte + 0xFF)) {
+        if (character.length == 0 || isKeptByte(code)) {
             bytes[0] = character.length == 0 ? byteAt(text, at) : static_cast<unsigned char>(code - kKeptByte);
             return 1;
         }
@@ -647,39 +1104,42 @@ private:
         }
         if (code >= kKeptEscape || jis_ != Jis::jis0208)
             return 0;
-        const auto pair = code >= kKeptPair ? std::optional<std::uint16_t>(code - kKeptPair) : pairOf(code);
+        const auto pair = code >= kKeptPair ? std::optional<std::uint16_t>(code - kKeptPair) : pairs_.pairOf(code);
         if (!pair)
             return 0;
         bytes = {static_cast<unsigned char>(*pair >> 8), static_cast<unsigned char>(*pair & 0xFF)};
         return 2;
     }
 
-    Codec codec_;
+    Jis0208 pairs_;
     Jis jis_;
     // Whether the writer itself made the last switch, which it then ends back in ASCII.
     bool switchedByWriter_ = false;
-    std::unordered_map<char32_t, std::optional<std::uint16_t>> pairs_;
-    std::unordered_map<std::uint16_t, std::optional<std::string>> characters_;
+    // Whether the last byte written is a first byte of JIS X 0208 written alone.
+    bool loneLead_ = false;
+    // Whether the last byte written is an ESC written alone that the bytes after it must not make
+    // an escape sequence of.
+    bool escapeApart_ = false;
+    // Whether the last bytes written are an escape sequence.
+    bool justSwitched_ = false;
 };
 
-// ISO-2022-JP's bytes as a browser reads them. With `holdingEscapes`, each escape sequence is held
-// as a character and each byte a browser reads as no character as itself, and the text always
-// comes; without, the escape sequences go, and std::nullopt comes for bytes that hold such a byte,
-// two escape sequences with nothing between them (which a browser shows as U+FFFD) or a character
-// that the converter does not give back.
-std::optional<std::string> readIso2022Jp(std::string_view bytes, Iso2022JpWriter& writer, bool holdingEscapes)
+// ISO-2022-JP's bytes as a browser reads them: the escape sequences go, but where one follows
+// another straight away (a browser reads U+FFFD there); each byte that a browser reads as no
+// character is held as itself, with the byte that goes with it where it takes one.
+std::string readIso2022Jp(std::string_view bytes, MultibyteForm& form)
 {
     std::string text;
     text.reserve(bytes.size());
+    Jis0208 pairs;
+    WaysOfWriting ways(form);
     Jis jis = Jis::ascii;
     bool justSwitched = false;
     for (std::size_t i = 0; i < bytes.size();) {
         const unsigned char byte = byteAt(bytes, i);
         if (byte == kEsc) {
             if (const auto switched = escapeAt(bytes, i)) {
-                if (!holdingEscapes && justSwitched)
-                    return std::nullopt;
-                if (holdingEscapes)
+                if (justSwitched)
                     syntax::appendUtf8(text, escapeCode(bytes[i + 1], bytes[i + 2]));
                 jis = *switched;
                 justSwitched = true;
@@ -688,13 +1148,13 @@ std::optional<std::string> readIso2022Jp(std::string_view bytes, Iso2022JpWriter
             }
         }
         justSwitched = false;
-        // A byte that a browser reads as no character, and the one it takes with it.
-        std::size_t unread = 0;
+        // A byte that a browser reads as no character.
+        bool unread = false;
         if (byte == kEsc || byte >= 0x80) {
-            unread = 1;
+            unread = true;
         } else if (jis == Jis::ascii || jis == Jis::roman) {
             if (byte == 0x0E || byte == 0x0F)
-                unread = 1;
+                unread = true;
             else if (jis == Jis::roman && (byte == '\\' || byte == '~'))
                 syntax::appendUtf8(text, byte == '\\' ? 0xA5 : 0x203E);
             else
@@ -703,74 +1163,144 @@ std::optional<std::string> readIso2022Jp(std::string_view bytes, Iso2022JpWriter
             if (within(byte, 0x21, 0x5F))
                 syntax::appendUtf8(text, 0xFF61 + byte - 0x21);
             else
-                unread = 1;
+                unread = true;
         } else if (!within(byte, 0x21, 0x7E)) {
-            unread = 1;
-        } else if (i + 1 < bytes.size() && within(byteAt(bytes, i + 1), 0x21, 0x7E)) {
+            unread = true;
+        } else if (i + 1 < bytes.size() && byteAt(bytes, i + 1) != kEsc) {
+            // A pair, or a first byte that a browser reads as no character with the byte after it.
             const unsigned char trail = byteAt(bytes, i + 1);
-            if (const auto character = writer.characterOfPair(byte, trail)) {
-                text += *character;
-            } else if (holdingEscapes) {
-                syntax::appendUtf8(text, kKeptPair + byte * 0x100u + trail);
-            } else {
-                return std::nullopt;
+            const auto pair = static_cast<std::uint16_t>(byte << 8 | trail);
+            const auto character = within(trail, 0x21, 0x7E) ? pairs.characterOf(pair) : std::nullopt;
+            std::string own;
+            if (const auto ownPair = character ? pairs.ownPairOf(*character) : std::nullopt) {
+                own += static_cast<char>(*ownPair >> 8);
+                own += static_cast<char>(*ownPair & 0xFF);
             }
+            if (character &&
+                ways.takes(*character, bytes.substr(i, 2), own.empty() ? std::nullopt : std::optional(own)))
+                syntax::appendUtf8(text, *character);
+            else
+                syntax::appendUtf8(text, kKeptPair + pair);
             i += 2;
             continue;
         } else {
-            // A first byte without its second; a byte other than an ESC after it goes with it.
-            unread = i + 1 < bytes.size() && byteAt(bytes, i + 1) != kEsc ? 2 : 1;
+            // A first byte without its second.
+            unread = true;
         }
-        if (unread == 0) {
-            ++i;
-            continue;
-        }
-        if (!holdingEscapes)
-            return std::nullopt;
-        for (std::size_t k = 0; k < unread; ++k)
-            syntax::appendUtf8(text, kKeptByte + byteAt(bytes, i + k));
-        i += unread;
+        if (unread)
+            syntax::appendUtf8(text, kKeptByte + byte);
+        ++i;
     }
+    // Mostly the file is written as browsers write it; else its bytes are what an unchanged text is
+    // saved as.
+    Iso2022JpWriter writer({}, &form);
+    std::string back;
+    back.reserve(bytes.size());
+    if (writer.append(back, text, 0) == text.size())
+        writer.finish(back);
+    if (back != bytes)
+        form.bytes = bytes;
     return text;
 }
 
-std::string readIso2022Jp(std::string_view bytes, bool& bytesKept)
+// The text with each character that holds bytes as they came (isKept()) given as `asRead` appends
+// it, which answers where the text goes on after it.
+template <typename AsRead>
+std::string withHeldAsRead(std::string_view text, AsRead asRead)
 {
-    // Reading asks the writer for the characters of the pairs, which the switches it has made leave
-    // alone.
-    Iso2022JpWriter writer({});
-    // Mostly the file is written as browsers write it, and its escape sequences need not be held.
-    if (auto text = readIso2022Jp(bytes, writer, false)) {
-        std::string back;
-        back.reserve(bytes.size());
-        if (writer.append(back, *text, 0) == text->size()) {
-            writer.finish(back);
-            if (back == bytes) {
-                bytesKept = false;
-                return std::move(*text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t ascii = nextNonAscii(text, i);
+        out.append(text.substr(i, ascii - i));
+        if (ascii == text.size())
+            break;
+        const Utf8Character character = utf8CharacterAt(text, ascii);
+        if (character.length != 0 && isKept(character.code)) {
+            i = asRead(out, ascii, character);
+            continue;
+        }
+        const std::size_t length = std::max<std::size_t>(character.length, 1);
+        out.append(text.substr(ascii, length));
+        i = ascii + length;
+    }
+    return out;
+}
+
+// ISO-2022-JP's held bytes as a browser reads them: a pair of JIS X 0208 as its character, anything
+// else as none.
+std::string iso2022JpAsRead(std::string_view text)
+{
+    Jis0208 pairs;
+    return withHeldAsRead(text, [&](std::string& out, std::size_t at, Utf8Character held) {
+        std::optional<char32_t> read;
+        if (held.code >= kKeptPair && held.code < kKeptEscape &&
+            within(static_cast<unsigned char>(held.code & 0xFF), 0x21, 0x7E))
+            read = pairs.characterOf(static_cast<std::uint16_t>(held.code - kKeptPair));
+        syntax::appendUtf8(out, read.value_or(kReplacement));
+        return at + held.length;
+    });
+}
+
+// The held bytes of an encoding whose bytes mean the same wherever they stand as a browser reads
+// them: the bytes of each unit that the held ones begin, with gb18030's digits among them. Where
+// another ASCII byte would be taken as the second of a first byte held alone, writing puts a blank
+// between them.
+std::string statelessAsRead(std::string_view text, TextEncoding encoding)
+{
+    Codec codec(encoding);
+    const bool digits = encoding == TextEncoding::gbk || encoding == TextEncoding::gb18030;
+    return withHeldAsRead(text, [&](std::string& out, std::size_t at, Utf8Character held) {
+        // The bytes from here, as far as a unit reaches, and where each ends in the text.
+        std::string unit;
+        std::array<std::size_t, 5> ends{};
+        if (held.code >= kKeptPair) {
+            const char32_t pair = held.code - kKeptPair;
+            unit = {static_cast<char>(pair >> 8), static_cast<char>(pair & 0xFF)};
+            ends[2] = at + held.length;
+        } else {
+            for (std::size_t next = at; unit.size() < 4 && next < text.size();) {
+                const Utf8Character byte = utf8CharacterAt(text, next);
+                if (byte.length == 0 || !(isKeptByte(byte.code) || (digits && byte.code >= '0' && byte.code <= '9')))
+                    break;
+                unit += static_cast<char>(byte.code < 0x80 ? byte.code : byte.code - kKeptByte);
+                next += byte.length;
+                ends[unit.size()] = next;
             }
         }
-    }
-    bytesKept = true;
-    return *readIso2022Jp(bytes, writer, true);
+        const std::size_t length = held.code >= kKeptPair ? 2 : codec.unitLength(unit, 0);
+        const auto read = codec.readUnit(std::string_view(unit).substr(0, length));
+        if (read)
+            out += *read;
+        else
+            syntax::appendUtf8(out, kReplacement);
+        return ends[length];
+    });
 }
 
 } // namespace
 
 bool isMultibyte(TextEncoding encoding) { return *converterName(encoding) != '\0'; }
 
-std::string decodeMultibyte(std::string_view bytes, TextEncoding encoding, bool& bytesKept)
+std::string decodeMultibyte(std::string_view bytes, TextEncoding encoding, MultibyteForm& form)
 {
     if (encoding == TextEncoding::iso2022Jp)
-        return readIso2022Jp(bytes, bytesKept);
-    return readStateless(bytes, encoding, bytesKept);
+        return readIso2022Jp(bytes, form);
+    return readStateless(bytes, encoding, form);
 }
 
-std::unique_ptr<TextWriter> multibyteWriter(TextEncoding encoding, std::string_view before)
+std::string multibyteAsRead(std::string_view text, TextEncoding encoding)
 {
     if (encoding == TextEncoding::iso2022Jp)
-        return std::make_unique<Iso2022JpWriter>(before);
-    return std::make_unique<StatelessWriter>(encoding);
+        return iso2022JpAsRead(text);
+    return statelessAsRead(text, encoding);
+}
+
+std::unique_ptr<TextWriter> multibyteWriter(TextEncoding encoding, std::string_view before, const MultibyteForm* form)
+{
+    if (encoding == TextEncoding::iso2022Jp)
+        return std::make_unique<Iso2022JpWriter>(before, form);
+    return std::make_unique<StatelessWriter>(encoding, form);
 }
 
 } // namespace vellicor::document

@@ -4,33 +4,55 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "document/text_encodings.h"
 
 // The text of the encodings of several bytes a character (Shift_JIS, EUC-JP, ISO-2022-JP, GBK,
-// gb18030, Big5, EUC-KR), read and written through the C library's converters.
+// gb18030, Big5, EUC-KR), read and written as browsers read them: through the C library's
+// converters, but for the few units of bytes that browsers read otherwise (see
+// multibyte_differences.h).
 //
 // A browser decodes a file's bytes before it reads any CSS in them, so a byte that belongs to a
 // character (the second byte of 表 in Shift_JIS is a backslash's, and in ISO-2022-JP every byte of a
-// kanji is a printable ASCII byte) is never a backslash, a quote or a brace. The bytes are cut
-// into characters as the Encoding Standard's decoders cut them. Each character whose bytes the
-// converter gives back exactly, from the character it reads, is held as that character; any other
-// is held as the bytes it stands for, which no CSS reads as syntax:
+// kanji is a printable ASCII byte) is never a backslash, a quote or a brace, and ISO-2022-JP's escape
+// sequences, which only switch what the bytes after them stand for, are no part of the text at all.
+// The bytes are cut into characters as the Encoding Standard's decoders cut them, and each
+// character is held as itself. What a browser reads as no character (and shows as U+FFFD) is held
+// as the bytes it stands for, which no CSS reads as syntax:
 //  - a byte from 0x80 up as U+F700 plus the byte, as in the encodings the program does not read;
 //  - a first byte with an ASCII byte after it as U+100000 plus the two bytes (U+10815C);
-//  - in ISO-2022-JP, an escape sequence that switches the characters the bytes stand for as
+//  - in ISO-2022-JP, an escape sequence straight after another, which a browser reads as U+FFFD, as
 //    U+10FF00 plus its last byte (plus 0x80 after "$"), and any other ASCII byte that a browser
 //    reads as no character as U+F700 plus the byte.
-// Saving writes each character in the encoding where the converter has it and reads it back as the
-// same character, each held byte as it came, so that every byte of an unchanged file comes back.
+// So is the odd character that a file writes in two ways, each way but the first.
+// Saving writes each character as the bytes a browser reads as it, those its file wrote it as where
+// it wrote another than the program would, and each held byte as it came, so that every byte of an
+// unchanged file comes back.
 namespace vellicor::document {
 
 // Whether the encoding is one of those.
 bool isMultibyte(TextEncoding encoding);
 
-// The bytes as UTF-8 text, held as above. `bytesKept` tells whether some of them are held as
-// bytes: then the text says less than a browser shows, and cannot be written in another encoding.
-std::string decodeMultibyte(std::string_view bytes, TextEncoding encoding, bool& bytesKept);
+// What reading a file found beside its text that writing the text back needs, to give every byte
+// of the file back.
+struct MultibyteForm {
+    // The bytes that the file writes some characters as where the program writes others (NEC's
+    // second code of ≒ in Shift_JIS, Big5's Hong Kong pair of 纇): written so again.
+    std::unordered_map<char32_t, std::string> characterBytes;
+    // ISO-2022-JP whose escape sequences switch otherwise than the program writes them: the file's
+    // bytes, which a text that reads as they read is saved as.
+    std::string bytes;
+
+    bool empty() const { return characterBytes.empty() && bytes.empty(); }
+};
+
+// The bytes as UTF-8 text, held as above; `form` takes what writing it back needs.
+std::string decodeMultibyte(std::string_view bytes, TextEncoding encoding, MultibyteForm& form);
+
+// The text with each byte held as it came (above) given as a browser reads it: its character, or
+// U+FFFD for what a browser reads as no character.
+std::string multibyteAsRead(std::string_view text, TextEncoding encoding);
 
 // Writes UTF-8 text in an encoding: what it cannot write as it stands, its caller writes otherwise
 // (an escape) or refuses.
@@ -51,7 +73,8 @@ public:
 
 // A writer in an encoding of several bytes a character, for a text that follows `before`, the
 // bytes ahead of it in its file (a page's up to its STYLE element's content): ISO-2022-JP goes on
-// in the characters they switch to.
-std::unique_ptr<TextWriter> multibyteWriter(TextEncoding encoding, std::string_view before = {});
+// in the characters they switch to. `form`, when given, is what reading the file found.
+std::unique_ptr<TextWriter> multibyteWriter(TextEncoding encoding, std::string_view before = {},
+                                            const MultibyteForm* form = nullptr);
 
 } // namespace vellicor::document

@@ -81,6 +81,20 @@ protected:
             texts.push_back(statement->getValue());
         return texts;
     }
+    static std::vector<std::string> names(const CssStyleSheet12& sheet)
+    {
+        std::vector<std::string> names;
+        for (const auto& statement : sheet.getMainStatements())
+            names.push_back(statement->getName());
+        return names;
+    }
+    // Adds the declaration to the sheet's last statement, a rule, as a page adds it.
+    static void addToLastRule(CssStyleSheet12& sheet, const std::string& declaration)
+    {
+        auto& last = dynamic_cast<statements::CssRuleSet&>(*sheet.getMainStatements().back());
+        last.propertyHasChanged(std::shared_ptr<values::CssProperty>(values::CssProperty::parse(declaration)));
+        sheet.makeDirty();
+    }
 
     test::TemporaryFolder folder;
     test::ScriptedAlerts alerts;
@@ -838,74 +852,186 @@ TEST_F(StyleSheetDocument, ACharacterAddedToASheetOfSeveralBytesACharacterIsWrit
     }
 }
 
-// Bytes that the converter does not give back as they came are kept as they came, each character's
-// bytes together: the file reads as a browser reads it, comes back byte for byte and takes an added
-// declaration inside its rule. A comment its encoding cannot hold is refused, as there is nothing
-// to convert those bytes from.
-TEST_F(StyleSheetDocument, BytesTheConverterDoesNotGiveBackAreKeptAsABrowserCutsThem)
+// Where the C library's converters read bytes otherwise than browsers, a sheet reads as browsers
+// read it: Big5's Hong Kong pair 9B 7B is 纇, not a byte and a "{"; EUC-JP's A1C1 is ～ and a byte
+// that begins no character is none; gb18030's 0x80 is €. A character that the file writes otherwise
+// than the program (NEC's ≒ in Shift_JIS, 箸 as its Hong Kong pair) is written back as it came, a
+// second way of writing it in the same file is kept as its bytes, and so is what a browser reads as
+// no character: the statements are the ones a browser reads, showing what it shows, the file comes
+// back byte for byte, and a declaration added to a rule lands inside it.
+TEST_F(StyleSheetDocument, ASheetOfSeveralBytesACharacterReadsAsABrowserReadsItWhereTheConverterDiffers)
 {
     struct Case {
-        std::string name, bytes, kept, shown;
+        std::string label, bytes, browser, kept;
     };
+    const std::string fffd = "\xEF\xBF\xBD";
     const Case cases[] = {
-        // Shift_JIS: ≒ as NEC wrote it, whose Windows bytes are others; 0x85 0x5C, which is no
-        // character, so that a browser reads a backslash after the first byte; 表, 0x95 0x5C.
+        // 箸 as a Hong Kong pair, then as Big5's own; ‧, which the converter reads as •; 0x80.
+        {"Big5", ".\x9B{ {color: red}\n/* \x8E\x69 \xBA\xE6 \xA1\x45 \x80 */\nb {color: blue}",
+         ".\xE7\xBA\x87 {color: red}\n/* \xE7\xAE\xB8 \xE7\xAE\xB8 \xE2\x80\xA7 " + fffd + " */\nb {color: blue}",
+         ".\x9B{\n{color: red}\n\n/* \x8E\x69 \xBA\xE6 \xA1\x45 \x80 */"},
+        // ～, a stray byte that the converter reads as a C1 control, and NEC's ① that it lacks.
+        {"EUC-JP", ".\xA1\xC1 {content: \"\x83\xAD\xA1\"}\nb {color: blue}",
+         ".\xEF\xBD\x9E {content: \"" + fffd + "\xE2\x91\xA0\"}\nb {color: blue}",
+         ".\xA1\xC1\n{content: \"\x83\xAD\xA1\"}"},
+        // ≒ as NEC wrote it; 表, whose second byte is a backslash's; 0x85 0x5C, which is no
+        // character, so that a browser reads a backslash after the first byte; a first byte alone,
+        // which a browser reads with the line end after it as no character: where printing takes
+        // the line end away, a blank keeps the brace from being its second.
         {"Shift_JIS",
-         "@charset \"Shift_JIS\";\n/* \x87\x90 */\na:before {content: \"\x95\\\"}\n"
-         "b:before {content: \"\x85\\\"} x\"}\nc {color: red}",
-         "/* \x87\x90 */\n\na:before\n{content: \"\x95\\\"}\n\nb:before\n{content: \"\x85\\\"} x\"}",
-         "/* \xE2\x89\x92 */\n\na:before\n{content: \"\xE8\xA1\xA8\"}\n\nb:before\n{content: \"\xEF\xBF\xBD\\\"} "
-         "x\"}\n\n"
-         "c\n{color: red;\nmargin: 0}"},
-        // A first byte alone, which a browser reads with the line end after it as no character:
-        // where printing takes the line end away, a blank keeps the brace from being its second.
-        {"Shift_JIS", "@charset \"Shift_JIS\";\nc {color: red\x81\n}\nd {color: blue}", "red\x81 }",
-         "c\n{color: red\xEF\xBF\xBD }\n\nd\n{color: blue;\nmargin: 0}"},
-        // ISO-2022-JP going back with JIS X 0201's letters, in which 0x5C is ¥.
-        {"ISO-2022-JP",
-         "@charset \"ISO-2022-JP\";\n/* \x1B$BF|K\\\x1B(J */\na:before {content: \"\\\"}\nb {color: red}",
-         "/* \x1B$BF|K\\\x1B(J */\n\na:before\n{content: \"\\\"}",
-         "/* \xE6\x97\xA5\xE6\x9C\xAC */\n\na:before\n{content: \"\xC2\xA5\"}\n\nb\n{color: red;\nmargin: 0}"},
+         "/* \x87\x90 */\na:before {content: \"\x95\\\"}\nb:before {content: \"\x85\\\"} x\"}\n"
+         "c {color: red\x81\n}\nd {color: blue}",
+         "/* \xE2\x89\x92 */\na:before {content: \"\xE8\xA1\xA8\"}\nb:before {content: \"" + fffd +
+             "\\\"} x\"}\nc {color: red" + fffd + "\n}\nd {color: blue}",
+         "/* \x87\x90 */\n\na:before\n{content: \"\x95\\\"}\n\nb:before\n{content: \"\x85\\\"} x\"}\n\nc\n{color: "
+         "red\x81 }"},
+        // €; a private character where the converter reads an ideograph of plane 2; a vertical form
+        // in the four bytes that the converter lacks.
+        {"gb18030", ".\x80 {content: \"\xFE\x51\x84\x31\x82\x36\"}\nb {color: blue}",
+         ".\xE2\x82\xAC {content: \"\xEE\xA0\x96\xEF\xB8\x90\"}\nb {color: blue}",
+         ".\x80\n{content: \"\xFE\x51\x84\x31\x82\x36\"}"},
+    };
+    const auto shown = [](const CssStyleSheet12& sheet, TextEncoding encoding) {
+        std::vector<std::string> texts = printed(sheet);
+        for (std::string& text : texts)
+            text = withUndefinedBytesReplaced(text, encoding);
+        return texts;
     };
     for (const Case& c : cases) {
-        const auto sheet = opened("kept.css", c.bytes);
-        EXPECT_TRUE(sheet->getFileForm().bytesKept) << c.name;
-        const auto browser = opened("browser.css", bom + test::readAsBrowser(c.bytes).text);
-        std::vector<std::string> names, browserNames;
-        for (const auto& statement : sheet->getMainStatements())
-            names.push_back(statement->getName());
-        for (const auto& statement : browser->getMainStatements())
-            browserNames.push_back(statement->getName());
-        EXPECT_EQ(names, browserNames) << c.name;
+        const std::string rule = "@charset \"" + c.label + "\";\n";
+        const auto sheet = opened("several.css", rule + c.bytes);
+        const TextEncoding encoding = sheet->getFileForm().encoding;
+        const auto browser = opened("browser.css", bom + rule + c.browser);
+        EXPECT_EQ(shown(*sheet, encoding), printed(*browser)) << c.label;
+        EXPECT_FALSE(sheet->getFileForm().bytesKept) << c.label;
 
         // Saved with its header, and saved again as it then is, byte for byte.
         sheet->makeDirty();
         ASSERT_TRUE(sheet->save());
-        const std::string saved = read(path("kept.css"));
-        EXPECT_NE(saved.find(c.kept), npos) << c.name;
+        const std::string saved = read(path("several.css"));
+        EXPECT_NE(saved.find(c.kept), npos) << c.label;
         const auto again = opened("again.css", saved);
-        EXPECT_EQ(printed(*again), printed(*sheet)) << c.name;
+        EXPECT_EQ(printed(*again), printed(*sheet)) << c.label;
         again->makeDirty();
         ASSERT_TRUE(again->save());
-        EXPECT_EQ(read(path("again.css")), saved) << c.name;
+        EXPECT_EQ(read(path("again.css")), saved) << c.label;
 
-        auto& last = dynamic_cast<statements::CssRuleSet&>(*sheet->getMainStatements().back());
-        last.propertyHasChanged(std::shared_ptr<values::CssProperty>(values::CssProperty::parse("margin: 0")));
-        sheet->makeDirty();
+        addToLastRule(*sheet, "margin: 0");
         ASSERT_TRUE(sheet->save());
-        EXPECT_EQ(test::readAsBrowser(read(path("kept.css"))).text,
-                  "@charset \"" + c.name + "\";\n\n" + header + windowless + c.shown)
-            << c.name;
-
-        addStatements(*sheet, "/* \xC3\xA9 */");
-        alerts.shown.clear();
-        EXPECT_FALSE(sheet->save());
-        EXPECT_EQ(alerts.shown, (std::vector<std::string>{message(
-                                    "Can't Save Style Sheet",
-                                    foundation::substitute(foundation::getMessage("Comment Character Not In Encoding"),
-                                                           {"\xC3\xA9 (U+00E9)", c.name}))}));
-        EXPECT_TRUE(sheet->isDirty());
+        addToLastRule(*browser, "margin: 0");
+        EXPECT_EQ(shown(*opened("changed.css", read(path("several.css"))), encoding), printed(*browser)) << c.label;
     }
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+// A character added to such a sheet is written as the bytes that browsers read as it, and as an
+// escape where there are none: EUC-JP's A1C1, which the converter writes for 〜, is ～ to a browser.
+TEST_F(StyleSheetDocument, ACharacterAddedToASheetOfSeveralBytesACharacterIsWrittenAsBrowsersReadIt)
+{
+    struct Case {
+        std::string label, added, written;
+    };
+    const Case cases[] = {
+        // 〜 ～ ‖ ∥ − － ¢ ￠ ①
+        {"EUC-JP",
+         "\xE3\x80\x9C\xEF\xBD\x9E\xE2\x80\x96\xE2\x88\xA5\xE2\x88\x92\xEF\xBC\x8D\xC2\xA2\xEF\xBF\xA0\xE2\x91\xA0",
+         "\\301c \xA1\xC1\\2016 \xA1\xC2\\2212 \xA1\xDD\\a2 \xA1\xF1\xAD\xA1"},
+        {"ISO-2022-JP", "\xE3\x80\x9C\xEF\xBD\x9E", "\\301c \x1B$B!A\x1B(B"},
+        // • ‧ ＼ ¥ ￥ 纇
+        {"Big5", "\xE2\x80\xA2\xE2\x80\xA7\xEF\xBC\xBC\xC2\xA5\xEF\xBF\xA5\xE7\xBA\x87",
+         "\\2022 \xA1\x45\xA2\x40\\a5 \xA2\x44\xF5\xE8"},
+        // €, as each writes it.
+        {"GBK", "\xE2\x82\xAC", "\x80"},
+        {"gb18030", "\xE2\x82\xAC", "\xA2\xE3"},
+        // 〜 ～, and U+0080, which the converter lacks.
+        {"Shift_JIS", "\xE3\x80\x9C\xEF\xBD\x9E\xC2\x80", "\\301c \x81\x60\x80"},
+    };
+    for (const Case& c : cases) {
+        const auto sheet = opened("added.css", "@charset \"" + c.label + "\";\np {color: red}");
+        addStatements(*sheet, "q:before {content: \"" + c.added + "\"}");
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path("added.css"));
+        EXPECT_TRUE(saved.ends_with("\n\nq:before\n{content: \"" + c.written + "\"}")) << c.label << ": " << saved;
+        const auto again = opened("again.css", saved);
+        EXPECT_EQ(printed(*again).back(),
+                  "q:before\r\n{content: \"" + decodeText(c.written, again->getFileForm().encoding) + "\"}")
+            << c.label;
+    }
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+// Converted to UTF-8, such a sheet says what browsers read: a byte that begins no character is
+// U+FFFD, where the converter gave EUC-JP's 0x83 a C1 control, and a character kept as its bytes is
+// that character.
+TEST_F(StyleSheetDocument, ASheetOfSeveralBytesACharacterConvertedToUtf8SaysWhatBrowsersRead)
+{
+    struct Case {
+        std::string label, bytes, shown;
+    };
+    const Case cases[] = {
+        {"EUC-JP", "\x83\xA1\xC1", "\xEF\xBF\xBD\xEF\xBD\x9E"},
+        {"Big5", "\x8E\x69\xBA\xE6\x80", "\xE7\xAE\xB8\xE7\xAE\xB8\xEF\xBF\xBD"},
+        {"Shift_JIS", "\x87\x90\x81\xE0\x85\\\\", "\xE2\x89\x92\xE2\x89\x92\xEF\xBF\xBD\\\\"},
+        // An escape sequence straight after another, and a byte of no character.
+        {"ISO-2022-JP", "\x1B$B\x1B$BF|\x1B(B\x1B(B\x0E", "\xEF\xBF\xBD\xE6\x97\xA5\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    const std::string thai = "\xE0\xB8\x81"; // U+0E01, which none of them holds
+    for (const Case& c : cases) {
+        const auto sheet = opened("converted.css",
+                                  "@charset \"" + c.label + "\";\np:before {content: \"" + c.bytes + "\"}");
+        addStatements(*sheet, "/* " + thai + " */");
+        alerts.shown.clear();
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(alerts.shown, std::vector<std::string>{
+                                    "2: " + foundation::substitute(foundation::getMessage("Save in UTF-8?"),
+                                                                   {"converted.css", c.label, thai + " (U+0E01)"})});
+        const std::string saved = read(path("converted.css"));
+        EXPECT_TRUE(saved.starts_with(bom + "@charset \"UTF-8\";")) << saved;
+        EXPECT_NE(saved.find("p:before\n{content: \"" + c.shown + "\"}\n\n/* " + thai + " */"), npos) << saved;
+        EXPECT_EQ(printed(*sheet)[1], "p:before\r\n{content: \"" + c.shown + "\"}") << c.label;
+    }
+}
+
+// ISO-2022-JP's escape sequences are no part of the CSS around them, as to a browser, which reads
+// the characters on either side of one as if it were not there: in a url's quoted argument, between
+// the "/" and "*" of a comment, inside a name. JIS X 0201's letters, in which 0x5C is ¥, end no
+// string. The statements are the ones a browser reads, a declaration added to a rule lands where a
+// browser reads it, and a file that the program prints as it stands comes back byte for byte, its
+// escape sequences where they stood.
+TEST_F(StyleSheetDocument, AnEscapeSequenceOfIso2022JpIsNoPartOfTheCssAroundIt)
+{
+    const std::string rule = "@charset \"ISO-2022-JP\";\n\n";
+    struct Case {
+        std::string statements;
+        bool printedAsItStands;
+    };
+    const Case cases[] = {
+        // A string that a line end cuts off, in a url that takes in the rest of the sheet.
+        {".a {background: url(\x1B(B\".png)}\n.b {color: red}\n.c {color: blue}", false},
+        {"/\x1B(B* \x1B$BF|K\\\x1B(B */\n\n.s\x1B(B2\n{color: red}", true},
+        {"/* \x1B$BF|K\\\x1B(J */\n\na:before\n{content: \"\\\"}\n\nb\n{color: red}", true},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = rule + header + windowless + c.statements;
+        const auto sheet = opened("jis.css", bytes);
+        const auto browser = opened("browser.css", bom + test::readAsBrowser(bytes).text);
+        EXPECT_EQ(names(*sheet), names(*browser)) << c.statements;
+        EXPECT_EQ(printed(*sheet), printed(*browser)) << c.statements;
+        if (c.printedAsItStands) {
+            sheet->makeDirty();
+            ASSERT_TRUE(sheet->save());
+            EXPECT_EQ(read(path("jis.css")), bytes);
+        }
+
+        addToLastRule(*sheet, "margin: 0");
+        ASSERT_TRUE(sheet->save());
+        addToLastRule(*browser, "margin: 0");
+        ASSERT_TRUE(browser->save());
+        EXPECT_EQ(printed(*opened("jis.css", read(path("jis.css")))),
+                  printed(*opened("browser.css", read(path("browser.css")))))
+            << c.statements;
+    }
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 // Browsers obey an @charset rule only written exactly so at the file's very first byte: the

@@ -31,7 +31,7 @@ TEST(FileForm, EveryByteOfWindows1252ComesBackFromItsCharacter)
 
 // Every other encoding gives each byte a character of its own, which encoding writes back as that
 // byte: a byte that the encoding leaves without a character, or whose characters the program does
-// not read, too.
+// not read, too; a character that the bytes write otherwise than the program, as they write it.
 TEST(FileForm, EveryByteOfEveryOtherEncodingComesBackFromItsCharacter)
 {
     std::string bytes;
@@ -39,9 +39,12 @@ TEST(FileForm, EveryByteOfEveryOtherEncodingComesBackFromItsCharacter)
         bytes += static_cast<char>(byte);
     for (auto e = static_cast<int>(TextEncoding::utf8) + 1; e <= static_cast<int>(TextEncoding::xUserDefined); ++e) {
         const auto encoding = static_cast<TextEncoding>(e);
-        const std::string text = decodeText(bytes, encoding);
+        FileForm form;
+        form.encoding = encoding;
+        const std::string text = decodeText(bytes, form);
         char32_t unwritable = 0;
-        EXPECT_EQ(encodeStyleSheetText("/*" + text + "*/", encoding, unwritable), "/*" + bytes + "*/")
+        EXPECT_EQ(encodeStyleSheetText("/*" + text + "*/", encoding, unwritable, {}, form.multibyte.get()),
+                  "/*" + bytes + "*/")
             << encodingName(encoding);
         EXPECT_EQ(encodingForLabel(encodingName(encoding)), encoding) << encodingName(encoding);
     }
@@ -86,6 +89,49 @@ TEST(FileForm, ALabelNamesTheEncodingThatBrowsersReadItsBytesIn)
     EXPECT_TRUE(readsCharacters(TextEncoding::gb18030));
     EXPECT_FALSE(readsCharacters(TextEncoding::xUserDefined));
     EXPECT_FALSE(byteOfCharacter(TextEncoding::eucKr, 0xE9));
+}
+
+// The bytes of an encoding of several bytes a character show the characters that browsers read
+// them as, where the C library's converters read them otherwise or not at all, U+FFFD where
+// browsers read no character, and are written back as they came.
+TEST(FileForm, EachCharacterOfSeveralBytesReadsAsBrowsersReadIt)
+{
+    struct Case {
+        std::string label, bytes, shown;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        // Hong Kong pairs that the converter lacks: 纇 箸 都 筑 偽 猪 ＼.
+        {"big5",
+         "\x9B{\x8Ei\x90m\x9DZ\xFA"
+         "f\xFER\xA2@",
+         "\xE7\xBA\x87\xE7\xAE\xB8\xE9\x83\xBD\xE7\xAD\x91\xE5\x81\xBD\xE7\x8C\xAA\xEF\xBC\xBC"},
+        // ‧ ﹑ ¯ ～ ⊕ ⊙ ∕ ﹨ ￥ ￠ ￡, where the converter reads • 、 ‾ ∼ ♁ ☉ ／ ＼ ¥ ¢ £; 0x80.
+        {"big5", "\xA1\x45\xA1\x4E\xA1\xC2\xA1\xE3\xA1\xF2\xA1\xF3\xA2\x41\xA2\x42\xA2\x44\xA2\x46\xA2\x47\x80",
+         "\xE2\x80\xA7\xEF\xB9\x91\xC2\xAF\xEF\xBD\x9E\xE2\x8A\x95\xE2\x8A\x99\xE2\x88\x95\xEF\xB9\xA8\xEF\xBF\xA5"
+         "\xEF\xBF\xA0\xEF\xBF\xA1" +
+             fffd},
+        // ～ ∥ － ￠ ￡ ￢, where the converter reads 〜 ‖ − ¢ £ ¬; NEC's ① and IBM's 纊, which it lacks;
+        // bytes that begin no character, which it reads as C1 controls.
+        {"euc-jp", "\xA1\xC1\xA1\xC2\xA1\xDD\xA1\xF1\xA1\xF2\xA2\xCC\xAD\xA1\xF9\xA1\x80\x8D\x90\x9F",
+         "\xEF\xBD\x9E\xE2\x88\xA5\xEF\xBC\x8D\xEF\xBF\xA0\xEF\xBF\xA1\xEF\xBF\xA2\xE2\x91\xA0\xE7\xBA\x8A" + fffd +
+             fffd + fffd + fffd},
+        {"iso-2022-jp", "\x1B$B!A!B\x1B(B", "\xEF\xBD\x9E\xE2\x88\xA5"},
+        // ～ as Windows and browsers read it, and 0x80, which the converter lacks.
+        {"shift_jis", "\x81\x60\x80", "\xEF\xBD\x9E\xC2\x80"},
+        // € as one byte; an ideographic space where the converter reads a private character; a
+        // private character where it reads 𠂇; a vertical form in four bytes that it lacks.
+        {"gbk", "\x80\xA3\xA0\xFEQ\x84\x31\x82\x36", "\xE2\x82\xAC\xE3\x80\x80\xEE\xA0\x96\xEF\xB8\x90"},
+        {"gb18030", "\x80\xA3\xA0\xFEQ\x84\x31\x82\x36", "\xE2\x82\xAC\xE3\x80\x80\xEE\xA0\x96\xEF\xB8\x90"},
+    };
+    for (const Case& c : cases) {
+        FileForm form;
+        form.encoding = *encodingForLabel(c.label);
+        const std::string text = decodeText(c.bytes, form);
+        EXPECT_EQ(withUndefinedBytesReplaced(text, form.encoding), c.shown) << c.label;
+        char32_t unwritable = 0;
+        EXPECT_EQ(encodeStyleSheetText(text, form.encoding, unwritable, {}, form.multibyte.get()), c.bytes) << c.label;
+    }
 }
 
 TEST(FileForm, ACharacterTheEncodingLacksIsEscapedWhereCssTakesAnEscape)

@@ -177,7 +177,7 @@ TEST_F(OwnEncodingTest, ASheetSavedInUtf8SaysUtf8WithOrWithoutItsByteOrderMark)
 }
 
 // A style sheet is shown and saved in the encoding it names: one of one byte a character letter for
-// letter, one with bytes the program keeps as they came byte for byte, with a comment it cannot
+// letter, one whose characters the program does not read byte for byte, with a comment it cannot
 // hold refused by its name; one declared UTF-8 shows a byte that is no UTF-8 as a browser does, and keeps it.
 TEST_F(OwnEncodingTest, ASheetIsShownAndSavedInTheEncodingItNames)
 {
@@ -192,20 +192,20 @@ TEST_F(OwnEncodingTest, ASheetIsShownAndSavedInTheEncodingItNames)
     EXPECT_EQ(readFile(), "@charset \"iso-8859-2\";\n\n" + header +
                               "p:before\n{content: \"Za\xBF\xF3\xB3\xE6\"}\n\nq:before\n{content: \"\xB3 \\2192 \"}");
 
-    // ≒ as NEC wrote it, whose Windows bytes are others: kept as it came, with nothing to convert
-    // it from.
-    const std::string japanese = "@charset \"Shift_JIS\";\n/* \x87\x90 \x93\xFA\x96{\x8C\xEA */\n";
-    path = writeFile("japanese.css", japanese);
+    // Bytes of x-user-defined, whose characters the program does not read: kept as they came, with
+    // nothing to convert them from.
+    const std::string unread = "@charset \"x-user-defined\";\n/* \x87\x90 */\n";
+    path = writeFile("unread.css", unread);
     start(path);
     pasteAtEnd("/* \xC3\xA9 */");
     std::string message;
     answerAlert(message);
     choose("Save");
     EXPECT_EQ(message, "Vellicor can't save the selected style sheet because a comment of the style sheet holds "
-                       "\xC3\xA9 (U+00E9), which its encoding, Shift_JIS, can't hold and a comment can't escape; "
-                       "Vellicor could not read some of its bytes as characters of Shift_JIS, so it can't save the "
-                       "style sheet in UTF-8 instead. Take it out of the comment, then try again.");
-    EXPECT_EQ(readFile(), japanese);
+                       "\xC3\xA9 (U+00E9), which its encoding, x-user-defined, can't hold and a comment can't "
+                       "escape; Vellicor could not read some of its bytes as characters of x-user-defined, so it "
+                       "can't save the style sheet in UTF-8 instead. Take it out of the comment, then try again.");
+    EXPECT_EQ(readFile(), unread);
     EXPECT_TRUE(isEnabled("Save"));
 
     path = writeFile("stray.css", "@charset \"utf-8\";\np:before {content: \"caf\xE9 \xC3\xA9\"}\n");
@@ -373,17 +373,15 @@ TEST_F(OwnEncodingTest, AChangedCharsetRuleSavesAFileThatBrowsersReadAsTheWindow
          "needs. Put the rule back as it was, then try again.",
          "utf-8",
          "@charset \"utf-8\";\n/* caf\xEF\xBF\xBD */\n"},
-        // ≒ as NEC wrote it is kept as its bytes, which no other encoding can take.
-        {"EUC-JP named where Shift_JIS bytes are kept unread",
+        // ≒ as NEC wrote it reads as browsers read it, and goes into EUC-JP as EUC-JP writes it.
+        {"EUC-JP named where Shift_JIS wrote a character as NEC wrote it",
          "@charset \"Shift_JIS\";\n/* \x87\x90 */\n",
          typed("@charset \"EUC-JP\";"),
          {"@charset", "/*Comment*/"},
          "",
-         "Vellicor can't save the selected style sheet because some of its bytes are no characters of Shift_JIS "
-         "that Vellicor could read, so it can't write them in EUC-JP as the change to its @charset rule "
-         "needs. Put the rule back as it was, then try again.",
-         "shift_jis",
-         "@charset \"Shift_JIS\";\n/* \xE2\x89\x92 */\n"},
+         "",
+         "euc-jp",
+         "@charset \"EUC-JP\";\n\n" + header + "/* \xE2\x89\x92 */"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -533,6 +531,54 @@ TEST_F(OwnEncodingTest, APagesCharsetRuleChangesNothingButItsText)
         EXPECT_FALSE(isEnabled("Save"));
         EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
     }
+}
+
+// Sheets whose bytes the C library's converters read otherwise than browsers: Big5's Hong Kong pair
+// of 纇, whose second byte is a "{"; ISO-2022-JP with an escape sequence between the "/" and "*" of
+// a comment; EUC-JP's A1C1, which browsers read as ～. The window lists the rules a browser reads and
+// shows its characters, a margin changed on a page lands inside its rule, and the rest of the file
+// comes back as it was.
+TEST_F(OwnEncodingTest, ASheetListsTheRulesABrowserReadsWhereTheConverterReadsOtherwise)
+{
+    struct Case {
+        std::string file;
+        std::vector<std::string> rules;
+        std::string value, saved;
+    };
+    const std::string header = "/* Created using Vellicor from Tindermoor CSS1 { 2 2 512 620 } */\n\n";
+    const Case cases[] = {
+        {"@charset \"Big5\";\n.\x9B{ {color: red}\nh1 {color: blue}\n",
+         {"@charset", ".\xE7\xBA\x87", "h1"},
+         "{color: red}",
+         "@charset \"Big5\";\n\n" + header + ".\x9B{\n{color: red;\nmargin-top: 3px}\n\nh1\n{color: blue}"},
+        {"@charset \"ISO-2022-JP\";\n/\x1B(B* \x1B$BF|K\\\x1B(B */\n.s2 {color: red}\nh1 {color: blue}\n",
+         {"@charset", "/*Comment*/", ".s2", "h1"},
+         "/* \xE6\x97\xA5\xE6\x9C\xAC */",
+         "@charset \"ISO-2022-JP\";\n\n" + header +
+             "/* \x1B$BF|K\\\x1B(B */\n\n.s2\n{color: red;\nmargin-top: 3px}\n\nh1\n"
+             "{color: blue}"},
+        {"@charset \"EUC-JP\";\np:before {content: \"\xA1\xC1\"}\nh1 {color: blue}\n",
+         {"@charset", "p:before", "h1"},
+         "{content: \"\xEF\xBD\x9E\"}",
+         "@charset \"EUC-JP\";\n\n" + header +
+             "p:before\n{content: \"\xA1\xC1\";\nmargin-top: 3px}\n\nh1\n{color: blue}"},
+    };
+    for (const Case& c : cases) {
+        path = writeFile("sheet.css", c.file);
+        start(path);
+        EXPECT_EQ(item("The Selectors").getItemList(), c.rules);
+        clickLine(2);
+        clickTab("Value");
+        EXPECT_EQ(valueField(), c.value);
+
+        const int rule = static_cast<int>(c.rules.size()) - 1;
+        clickLine(rule);
+        clickTab("Margin");
+        type("Margin Top Property", "3");
+        choose("Save");
+        EXPECT_EQ(readFile(), c.saved);
+    }
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
 }
 
 } // namespace
