@@ -277,6 +277,8 @@ public:
     // The listed statements: each main statement and, after an @media rule, the statements it
     // holds; one per row of the window's statement list.
     std::vector<statements::StatementPtr> getStatements() const;
+    // Whether the statement has a row of the statement list, found without listing the others.
+    bool isListed(const statements::CssStatement* statement) const;
     // The listed statement of the row (from 1), found without listing the others; null for row 0
     // or a row past the end.
     statements::StatementPtr getStatementAt(int row) const;

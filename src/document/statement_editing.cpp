@@ -189,6 +189,17 @@ int CssStyleSheet12::getCurrentStatementNumber() const
     return rows.empty() ? 0 : rows.front();
 }
 
+bool CssStyleSheet12::isListed(const CssStatement* statement) const
+{
+    return std::ranges::any_of(getMainStatements(), [statement](const StatementPtr& listed) {
+        if (listed.get() == statement)
+            return true;
+        // The class information tells an @media rule far more cheaply than a cast.
+        return &listed->classInfo() == &statements::CssAtMediaRule::kClassInfo &&
+               static_cast<const statements::CssAtMediaRule&>(*listed).isStatementInRule(statement);
+    });
+}
+
 StatementPtr CssStyleSheet12::getStatementAt(int row) const { return listedRows_.find(getMainStatements(), row); }
 
 StatementPtr CssStyleSheet12::getCurrentStatement() const { return getStatementAt(getCurrentStatementNumber()); }

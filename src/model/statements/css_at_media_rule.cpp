@@ -107,19 +107,35 @@ std::string CssAtMediaRule::getNestedLine(const CssStatement& statement) { retur
 
 std::string CssAtMediaRule::getMedia() const { return printMediaList(media_); }
 
-void CssAtMediaRule::setMedia(std::string_view text) { media_ = checkedMediaList(text); }
+void CssAtMediaRule::setMedia(std::string_view text)
+{
+    media_ = checkedMediaList(text);
+    noteChange();
+}
 
-void CssAtMediaRule::setMediaList(std::vector<std::string> media) { media_ = std::move(media); }
+void CssAtMediaRule::setMediaList(std::vector<std::string> media)
+{
+    media_ = std::move(media);
+    noteChange();
+}
 
 void CssAtMediaRule::addOneStatement(const std::vector<StatementPtr>& statements, std::size_t after)
 {
     const auto at = std::min(after, statements_.size());
     statements_.insert(statements_.begin() + static_cast<std::ptrdiff_t>(at), statements.begin(), statements.end());
+    noteChange();
+}
+
+void CssAtMediaRule::setStatements(std::vector<StatementPtr> statements)
+{
+    statements_ = std::move(statements);
+    noteChange();
 }
 
 void CssAtMediaRule::removeOneStatement(const CssStatement* statement)
 {
     std::erase_if(statements_, [&](const StatementPtr& nested) { return nested.get() == statement; });
+    noteChange();
 }
 
 bool CssAtMediaRule::isStatementInRule(const CssStatement* statement) const

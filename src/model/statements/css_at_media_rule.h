@@ -53,7 +53,7 @@ public:
     // last when `after` is larger than their number).
     void addOneStatement(const std::vector<StatementPtr>& statements, std::size_t after);
     // Replaces the nested statements, as an undo restores them.
-    void setStatements(std::vector<StatementPtr> statements) { statements_ = std::move(statements); }
+    void setStatements(std::vector<StatementPtr> statements);
     // Removes that very object; nothing happens when it is not nested here.
     void removeOneStatement(const CssStatement* statement);
     bool isStatementInRule(const CssStatement* statement) const;

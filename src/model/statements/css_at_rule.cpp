@@ -93,18 +93,21 @@ void CssAtRule::setName(std::string_view name)
         name.remove_prefix(1);
     keyword_ = std::string(name);
     verbatim_ = false;
+    noteChange();
 }
 
 void CssAtRule::setInstruction(std::string_view instruction)
 {
     instruction_ = std::string(withoutItsSemicolon(instruction));
     verbatim_ = false;
+    noteChange();
 }
 
 void CssAtRule::setMediaList(std::vector<std::string> media)
 {
     media_ = std::move(media);
     verbatim_ = false;
+    noteChange();
 }
 
 std::string CssAtRule::getMedia() const { return printMediaList(media_); }
@@ -113,6 +116,7 @@ void CssAtRule::setMedia(std::string_view text)
 {
     media_ = checkedMediaList(text);
     verbatim_ = false;
+    noteChange();
 }
 
 } // namespace vellicor::statements

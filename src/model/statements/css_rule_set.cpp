@@ -149,6 +149,7 @@ void CssRuleSet::changeProperties(std::string_view text)
     // take in the "}" and what is saved after the rule.
     const std::string edited = syntax::collapseStyleSheetWhitespace(editedDeclarationText(text));
     declaration_ = CssDeclaration("{" + edited + "}");
+    noteChange();
 }
 
 void CssRuleSet::changeSelector(std::string_view text) { selector_ = foldedSelector(text); }

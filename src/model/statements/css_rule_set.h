@@ -38,12 +38,22 @@ public:
     // The rule's selector; none in a rule that was never given a text.
     CssSelector* getSelector() const { return selector_.get(); }
     void setSelector(std::unique_ptr<CssSelector> selector) { selector_ = std::move(selector); }
+    // A change made to the declaration in place is told to the rule (propertyHasChanged()), which
+    // gives its content a new edition.
     CssDeclaration& getDeclaration() { return declaration_; }
     const CssDeclaration& getDeclaration() const { return declaration_; }
-    void setDeclaration(CssDeclaration declaration) { declaration_ = std::move(declaration); }
+    void setDeclaration(CssDeclaration declaration)
+    {
+        declaration_ = std::move(declaration);
+        noteChange();
+    }
 
     // A property view changed, added or emptied one of the rule's properties.
-    void propertyHasChanged(const CssDeclaration::PropertyPtr& property) { declaration_.propertyHasChanged(property); }
+    void propertyHasChanged(const CssDeclaration::PropertyPtr& property)
+    {
+        declaration_.propertyHasChanged(property);
+        noteChange();
+    }
 
 private:
     std::unique_ptr<CssSelector> selector_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,8 +24,15 @@ public:
     static const foundation::ClassInfo kClassInfo;
 
     CssStatement() = default;
-    CssStatement(const CssStatement&) = default;
-    CssStatement& operator=(const CssStatement&) = default;
+    // A copy is another statement: its content has an edition of its own.
+    CssStatement(const CssStatement& other) : KelObject(other), textualRepresentation_(other.textualRepresentation_) { }
+    CssStatement& operator=(const CssStatement& other)
+    {
+        KelObject::operator=(other);
+        textualRepresentation_ = other.textualRepresentation_;
+        noteChange();
+        return *this;
+    }
 
     const foundation::ClassInfo& classInfo() const override { return kClassInfo; }
     // A deep copy: the same class, with copies of everything the statement owns.
@@ -56,16 +64,36 @@ public:
     virtual void changeProperties(std::string_view /*text*/) { }
     virtual void changeSelector(std::string_view /*text*/) { }
 
+    // The edition of the statement's content: what changeProperties() edits, a rule set's
+    // declaration or the whole text of any other statement. Every change made through the
+    // statement gives it a number that no statement was given before; a change of a rule set's
+    // selector leaves it, and so do the changes of the statements an @media rule holds, which have
+    // editions of their own. Two readings of one statement that agree tell that its content prints
+    // alike, without printing it, which may take seconds for a declaration of tens of megabytes.
+    std::uint64_t getEdition() const { return edition_; }
+    // The content prints again as it did at `edition`, an edition the statement had: what it held
+    // then was put back (Undo), or a change changed nothing it prints.
+    void takeEditionBack(std::uint64_t edition) { edition_ = edition; }
+
 protected:
     // Keeps the text: a view into the text being read when it lies there (see
     // syntax::ReadingFrom), a copy of its own otherwise.
-    void setTextualRepresentation(std::string_view text) { textualRepresentation_ = syntax::SharedText::of(text); }
+    void setTextualRepresentation(std::string_view text)
+    {
+        textualRepresentation_ = syntax::SharedText::of(text);
+        noteChange();
+    }
+    // The content was changed through the statement.
+    void noteChange() { edition_ = newEdition(); }
     // While it lives, the texts of the statement's parts share the statement's text when they lie
     // in it: a statement given a text of its own reads its parts from that one copy.
     syntax::ReadingFrom readingOwnText() const { return syntax::ReadingFrom(textualRepresentation_.buffer()); }
 
 private:
+    static std::uint64_t newEdition();
+
     syntax::SharedText textualRepresentation_;
+    std::uint64_t edition_ = newEdition();
 };
 
 // A new statement of one kind, copied from its default instance and given its text.

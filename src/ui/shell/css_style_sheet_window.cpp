@@ -608,7 +608,7 @@ bool CssStyleSheetWindow::commitStatementText(int row, const std::optional<std::
     if (taken)
         return true;
     // Each key was taken as it came: what the keys before the refused text wrote goes too.
-    if (!typed.before->isHeldBy(*statement))
+    if (!(*typed.before == views::StatementContent(*statement)))
         typed.before->putInto(*statement);
     // The sheet is what it was before the first key: as clean as it was then.
     if (!typed.wasDirty)

@@ -87,6 +87,50 @@ TEST_F(PageUndo, EachPageChangeIsOneStepThatUndoTakesBackExactly)
     }
 }
 
+// A step is offered while its rule holds what the step left it: keys pressed, another row selected
+// and a save in between leave it, before and after its Undo; a change taken back since without a
+// step of its own (a text the Value page refused when it was left) turns it off, rather than offer
+// a step that would put back what the rule already holds.
+TEST_F(PageUndo, AStepIsOfferedWhileTheRuleHoldsWhatItLeft)
+{
+    open("h1 {color: red}\r\n\r\np {color: green}");
+    const std::string original = declaration(1);
+    clickTab("Display");
+    choose(combo("Display Property"), "inline");
+    const std::string changed = declaration(1);
+    ASSERT_NE(changed, original);
+    QWidget* list = item("The Selectors").widget();
+    const auto inBetween = [&] {
+        for (const Qt::Key key : {Qt::Key_Control, Qt::Key_Alt, Qt::Key_Shift})
+            QTest::keyClick(list, key);
+        clickLine(2);
+        clickLine(1);
+        (void)saved();
+    };
+    inBetween();
+    EXPECT_EQ(undoItem(), "Undo Change Display");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), original);
+    inBetween();
+    EXPECT_EQ(undoItem(), "Redo Change Display");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), changed);
+
+    // Typed into the Value page, the rule takes "{color: blue}" on the way; leaving the field
+    // refuses the text and puts the rule back as it was before the first key, which is no step.
+    clickTab("Value");
+    auto& text = *qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+    text.setFocus();
+    text.selectAll();
+    QTest::keyClicks(&text, "{color: blue} h2 {");
+    std::string alert;
+    answerAlert(alert);
+    clickLine(2);
+    ASSERT_NE(alert.find("Vellicor can't take this text"), std::string::npos) << alert;
+    ASSERT_EQ(declaration(1), changed);
+    EXPECT_EQ(undoItem(), "(disabled)");
+}
+
 // A sign or a unit typed into a number goes to the sign and unit pop-ups of its editor, yet it is
 // typed into the number like the digits: "-3" typed over a 2 is one step, and Undo puts back the
 // rule and every part of the editor as they were, the sign too, so that nothing the user did not

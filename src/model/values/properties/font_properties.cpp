@@ -95,7 +95,9 @@ void CssFontFamilyProperty::appendValueText(std::string& out) const
         const std::size_t start = out.size();
         appendPrintedText(out, name);
         const std::string_view printed = std::string_view(out).substr(start);
-        if (isQuotedName(printed))
+        // Only a name with white space in it is quoted: most names are looked at no further.
+        if (std::none_of(printed.begin(), printed.end(), [](char c) { return syntax::isWhitespace(c); }) ||
+            isQuotedName(printed))
             return;
         std::string quoted = quoteFontNameString(printed);
         if (quoted.size() == printed.size())

@@ -11,7 +11,7 @@
 
 namespace vellicor::views {
 
-StatementContent::StatementContent(const statements::CssStatement& statement)
+StatementContent::StatementContent(const statements::CssStatement& statement) : edition_(statement.getEdition())
 {
     if (const auto* rule = dynamic_cast<const statements::CssRuleSet*>(&statement))
         declaration_ = rule->getDeclaration();
@@ -25,25 +25,23 @@ void StatementContent::putInto(statements::CssStatement& statement) const
         statement.changeProperties(text_);
     else if (auto* rule = dynamic_cast<statements::CssRuleSet*>(&statement))
         rule->setDeclaration(*declaration_);
+    giveEditionBack(statement);
 }
 
 void StatementContent::moveInto(statements::CssStatement& statement)
 {
-    if (auto* rule = dynamic_cast<statements::CssRuleSet*>(&statement); rule && declaration_)
+    if (auto* rule = dynamic_cast<statements::CssRuleSet*>(&statement); rule && declaration_) {
         rule->setDeclaration(std::move(*declaration_));
-    else
+        giveEditionBack(statement);
+    } else {
         putInto(statement);
-}
-
-bool StatementContent::isHeldBy(const statements::CssStatement& statement) const
-{
-    if (const auto* rule = dynamic_cast<const statements::CssRuleSet*>(&statement))
-        return declaration_ && rule->getDeclaration().getValue() == declaration_->getValue();
-    return !declaration_ && statement.getValue() == text_;
+    }
 }
 
 bool StatementContent::operator==(const StatementContent& other) const
 {
+    if (isSameEditionAs(other))
+        return true;
     if (declaration_ && other.declaration_)
         return declaration_->getValue() == other.declaration_->getValue();
     return !declaration_ && !other.declaration_ && text_ == other.text_;
@@ -66,15 +64,9 @@ std::unique_ptr<DeclarationChangeTask> DeclarationChangeTask::before(document::C
         new DeclarationChangeTask(std::move(name), *document, std::move(statement), typedInto));
 }
 
-void DeclarationChangeTask::takeAfter() { after_ = StatementContent(*statement_); }
-
-bool DeclarationChangeTask::changedSomething() const { return !(before_ == after_); }
-
 bool DeclarationChangeTask::canUndoNow() const
 {
-    const auto listed = document_->getStatements();
-    return std::ranges::any_of(listed, [&](const auto& statement) { return statement == statement_; }) &&
-           after_.isHeldBy(*statement_);
+    return after_.isHeldBy(*statement_) && document_->isListed(statement_.get());
 }
 
 void DeclarationChangeTask::putBack(bool wasDirty)
@@ -124,7 +116,8 @@ const foundation::OperationTarget* DeclarationChangeTask::getScope() const { ret
 
 bool DeclarationChangeTask::isTypingOn(const DeclarationChangeTask& next) const
 {
-    return typedInto_ && next.typedInto_ == typedInto_ && next.statement_ == statement_ && next.before_ == after_;
+    return typedInto_ && next.typedInto_ == typedInto_ && next.statement_ == statement_ &&
+           next.before_.isSameEditionAs(after_);
 }
 
 void DeclarationChangeTask::endTyping(const void* typedInto)
@@ -173,8 +166,10 @@ void record(document::CssStyleSheet12* document, statements::StatementPtr statem
             change();
         }
         step->takeAfter();
-        if (!step->changedSomething())
+        if (!step->changedSomething()) {
+            step->keepEditionBefore();
             return;
+        }
         step->setName(std::move(recorded.name));
         auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(step->getScope()));
         if (held && held->isTypingOn(*step)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,22 +19,35 @@ namespace vellicor::views {
 // What a change of a statement takes back: a rule's declaration, kept whole, so the comments
 // beside the removed properties go back where they were; the whole text of a statement without one
 // (a comment, an @rule), which the statement reads again as the field of its text gives it.
+// It knows the edition of the statement's content it was taken from or given to, so that whether
+// the statement still holds it is told without printing either: a declaration of tens of
+// megabytes takes seconds to print, and the Edit menu asks at every key.
 class StatementContent {
 public:
     // None yet.
     StatementContent() = default;
     explicit StatementContent(const statements::CssStatement& statement);
 
-    // Gives the statement what it held; the object stays the one its sheet lists.
+    // Gives the statement what it held, with the edition it had then; the object stays the one its
+    // sheet lists.
     void putInto(statements::CssStatement& statement) const;
     // The same, giving a rule's declaration away without copying it.
     void moveInto(statements::CssStatement& statement);
-    bool isHeldBy(const statements::CssStatement& statement) const;
+    // Whether the statement holds this content: it was taken from the statement or put back into
+    // it, and nothing changed what the statement prints since.
+    bool isHeldBy(const statements::CssStatement& statement) const { return edition_ == statement.getEdition(); }
+    // Whether the two were taken from one statement as it printed alike.
+    bool isSameEditionAs(const StatementContent& other) const { return edition_ == other.edition_; }
+    // Whether the two print alike: printed only when the statement was changed between them.
     bool operator==(const StatementContent& other) const;
+    // The statement it was taken from was changed since in nothing it prints: it takes this
+    // content's edition back.
+    void giveEditionBack(statements::CssStatement& statement) const { statement.takeEditionBack(edition_); }
 
 private:
     std::optional<statements::CssDeclaration> declaration_;
     std::string text_;
+    std::uint64_t edition_ = 0;
 };
 
 // A change a page made to the current rule, one property or several at once (a new display type
@@ -48,8 +62,11 @@ public:
                                                          statements::StatementPtr statement, std::string name,
                                                          const void* typedInto);
     // Takes the statement as the change left it.
-    void takeAfter();
-    bool changedSomething() const;
+    void takeAfter() { after_ = StatementContent(*statement_); }
+    bool changedSomething() const { return !(before_ == after_); }
+    // The change changed nothing the statement prints: it takes back the edition it had, so that
+    // the step that holds that one is still offered.
+    void keepEditionBefore() const { before_.giveEditionBack(*statement_); }
 
     // Puts the statement back as the task took it, the document as clean as `wasDirty` says and
     // the window showing it so: the change ran out of memory before it could be a step.
@@ -70,7 +87,7 @@ public:
     // Typing on in the field the step was typed into, on the same statement with nothing between,
     // goes into the step: typing "12" is undone to before the "1".
     bool isTypingOn(const DeclarationChangeTask& next) const;
-    void takeTyping(const DeclarationChangeTask& next) { after_ = next.after_; }
+    void takeTyping(DeclarationChangeTask& next) { after_ = std::move(next.after_); }
     // The user committed what was typed into the field (null: into whatever field): what is typed
     // there next is a step of its own.
     void endTyping(const void* typedInto);
