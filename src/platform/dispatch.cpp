@@ -41,7 +41,7 @@ void setTextOf(QWidget* edit, const QString& value)
     if (auto* line = qobject_cast<QLineEdit*>(edit))
         line->setText(value);
     else if (auto* text = qobject_cast<QPlainTextEdit*>(edit))
-        text->setPlainText(value);
+        setFieldText(*text, value);
 }
 
 // An edit of a field's text from the Edit menu: undoing puts back the text from before, redoing

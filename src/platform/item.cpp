@@ -43,6 +43,41 @@ bool isWindowFrame(const QWidget* widget)
 // The text a label was given, where it shows the text laid out otherwise.
 constexpr const char* givenTextProperty = "vellicorGivenText";
 
+// Qt wraps lines at word boundaries by looking for the end of the word from each place it breaks a
+// line: a word of a million characters (a selector of that many classes) takes minutes to lay out.
+// Words of a thousand characters still lay out in about the time of ordinary text.
+constexpr qsizetype kLongestWord = 1000;
+
+bool holdsLongWord(const QString& text)
+{
+    qsizetype word = 0;
+    for (const QChar c : text) {
+        word = c.isSpace() ? 0 : word + 1;
+        if (word > kLongestWord)
+            return true;
+    }
+    return false;
+}
+
+// The text with a zero-width space after each thousand characters of a longer word, where a label
+// may break the line without looking further; it shows nothing there.
+QString withLongWordsBroken(const QString& text)
+{
+    QString broken;
+    broken.reserve(text.size() + text.size() / kLongestWord);
+    qsizetype word = 0;
+    for (const QChar c : text) {
+        word = c.isSpace() ? 0 : word + 1;
+        broken += c;
+        // Never between the two halves of a character.
+        if (word >= kLongestWord && !c.isHighSurrogate()) {
+            broken += QChar(0x200B);
+            word = 0;
+        }
+    }
+    return broken;
+}
+
 // A multi-line edit text speaks CR LF, as the original edit controls did; Qt's speaks LF.
 QString toEditLines(std::string_view value)
 {
@@ -318,7 +353,7 @@ void Item::setValue(std::string_view value)
         edit->setModified(false);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         const QSignalBlocker quiet(edit);
-        edit->setPlainText(toEditLines(value));
+        setFieldText(*edit, toEditLines(value));
         edit->document()->setModified(false);
     } else if (auto* combo = comboOf(w)) {
         const int index = combo->findText(toQString(value), Qt::MatchExactly);
@@ -358,8 +393,11 @@ void Item::setTitle(std::string_view title)
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(toQString(title).replace('&', "&&")); // a title's "&" is no access key
     else if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setProperty(givenTextProperty, QVariant());
-        label->setText(toQString(title));
+        const QString text = toQString(title);
+        // The label answers the text it was given, and shows it.
+        const bool broken = label->wordWrap() && holdsLongWord(text);
+        label->setProperty(givenTextProperty, broken ? QVariant(text) : QVariant());
+        label->setText(broken ? withLongWordsBroken(text) : text);
     } else if (auto* group = qobject_cast<QGroupBox*>(w))
         group->setTitle(toQString(title));
 }
@@ -632,6 +670,18 @@ void setShownText(QLabel& label, const QString& shown)
     if (!label.property(givenTextProperty).isValid())
         label.setProperty(givenTextProperty, label.text());
     label.setText(shown);
+}
+
+void setFieldText(QPlainTextEdit& field, const QString& text)
+{
+    const bool longWord = holdsLongWord(text);
+    // The field lays out the text it holds again as its mode changes: the long word is never laid
+    // out in the mode that looks for the end of words.
+    const QTextOption::WrapMode mode = longWord ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (longWord)
+        field.setWordWrapMode(mode);
+    field.setPlainText(text);
+    field.setWordWrapMode(mode);
 }
 
 } // namespace vellicor::platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QPlainTextEdit;
 
 namespace vellicor::platform {
 
@@ -146,5 +147,11 @@ private:
 // Shows `shown` in the label in place of its text, which the label's item still answers as its
 // value and title until it is given another: for a text that the program lays out in lines itself.
 void setShownText(QLabel& label, const QString& shown);
+
+// Gives a text field its whole text. A field that wraps its lines at word boundaries looks for the
+// end of the word from each place it breaks a line, which takes minutes for a word of a million
+// characters (a selector of that many classes): a text that holds a word longer than any line
+// breaks anywhere, as that word does anyway.
+void setFieldText(QPlainTextEdit& field, const QString& text);
 
 } // namespace vellicor::platform

@@ -299,6 +299,28 @@ TEST_F(WindowTest, AMultiLineFieldSpeaksCarriageReturnLineFeed)
     EXPECT_FALSE(name.isModified());
 }
 
+// A word longer than any line (a selector of thousands of classes) is laid out where it can break
+// anywhere, as it does anyway: the items still show and answer the very text they were given.
+TEST_F(WindowTest, AWordLongerThanAnyLineIsAnsweredAsGiven)
+{
+    std::string chain;
+    for (int i = 0; i < 3000; ++i)
+        chain += ".a";
+    const std::string text = "Selects any element with a class=\"" + chain.substr(1) + "\", and no other.";
+    for (const char* name : {"Prompt", "Declaration"}) {
+        SCOPED_TRACE(name);
+        Item item = window.findWindowItem(name);
+        for (const std::string& value : {text, std::string("Selects paragraphs.")}) {
+            item.setValue(value);
+            EXPECT_EQ(item.getValue(), value);
+        }
+    }
+    Item declaration = window.findWindowItem("Declaration");
+    declaration.setValue(chain);
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(declaration.widget())->toPlainText().toStdString(), chain);
+    EXPECT_FALSE(declaration.isModified());
+}
+
 TEST(WindowData, AnUnknownItemClassIsRefused)
 {
     QJsonObject prototype{{"class", "Test Broken Window"},

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <numeric>
 
@@ -16,6 +17,27 @@ namespace {
 constexpr int outlineWidth = 2;
 // The list's vertical scroll bar takes its rightmost columns, where a press never drags.
 constexpr int scrollBarWidth = 16;
+
+// Draws a line as the list's own drawing does, but of a line longer than any list is wide only its
+// beginning and an ellipsis: Qt shapes the whole text of a line to cut it at the list's edge, which
+// takes seconds for the line of a selector of a million classes, each time the list is drawn.
+class LongLineDrawing : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        constexpr qsizetype kLongestDrawn = 2000;
+        if (option->text.size() > kLongestDrawn) {
+            // Never between the two halves of a character.
+            option->text.truncate(option->text.at(kLongestDrawn - 1).isHighSurrogate() ? kLongestDrawn - 1
+                                                                                       : kLongestDrawn);
+            option->text += QChar(0x2026);
+        }
+    }
+};
 
 } // namespace
 
@@ -120,6 +142,7 @@ KelDragScrollList::KelDragScrollList(QWidget* parent, DragListLines* lines)
     setModel(lines_);
     // Every line is as high as the first: the list lays out a million lines without asking each.
     setUniformItemSizes(true);
+    setItemDelegate(new LongLineDrawing(this));
 }
 
 void KelDragScrollList::finishItem(const QJsonObject& data)
