@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "platform/busy_cursor.h"
 #include "platform/dispatch.h"
 #include "platform/file_dialogs.h"
 #include "platform/kel_alert_window.h"
@@ -219,12 +220,17 @@ std::optional<foundation::MainWindowState> Application::getMainWindowState()
 
 bool QtApplication::notify(QObject* receiver, QEvent* event)
 {
-    if (out_of_memory_net::asksAnew(*event))
+    const bool asksAnew = out_of_memory_net::asksAnew(*event);
+    if (asksAnew)
         out_of_memory_net::newRequest();
     // The close box asks for what the window's Close does.
     std::optional<out_of_memory_net::Asking> asking;
     if (event->type() == QEvent::Close && event->spontaneous())
         asking.emplace("Close Window");
+    // What is asked runs with the busy cursor, and so does what a button or a menu item does as the
+    // mouse is let go, or a shortcut.
+    const bool work = asksAnew || event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Shortcut;
+    const std::optional<BusyCursor> busy = work ? std::make_optional<BusyCursor>() : std::nullopt;
     // An exception must not cross Qt's delivery of events: memory that runs out in handling one
     // ends there.
     return underOutOfMemoryNet([&] { return QApplication::notify(receiver, event); }, out_of_memory_net::Tell::Later);

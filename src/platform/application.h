@@ -67,7 +67,8 @@ void postOpenDocument(std::string path);
 void postDroppedFiles(std::vector<std::string> paths);
 
 // The Qt application the program runs on: Qt's, with the last resort against memory that runs
-// out (see out_of_memory_net.h) under the delivery of every event.
+// out (see out_of_memory_net.h) under the delivery of every event, and the busy cursor while the
+// work of a click, a key or a dropped file runs (see busy_cursor.h).
 class QtApplication : public QApplication {
 public:
     using QApplication::QApplication;

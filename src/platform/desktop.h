@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/busy_cursor.h"
+
 namespace vellicor::platform {
 
 class Window;
@@ -61,7 +63,8 @@ private:
 Desktop& getDesktop();
 
 // Makes the desktop modal for as long as it lives, then gives the flag back the value it had
-// before, so that a question asked while another modal window is up leaves that one modal.
+// before, so that a question asked while another modal window is up leaves that one modal. The
+// cursor is meanwhile the one for asking, not the busy one of the work that asks.
 class ModalScope {
 public:
     ModalScope();
@@ -72,6 +75,7 @@ public:
 private:
     Desktop& desktop_;
     bool previous_;
+    CursorForAsking cursor_;
 };
 
 // Hides the visible floating windows for as long as it lives, so that no palette stays above a

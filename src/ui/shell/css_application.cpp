@@ -25,6 +25,7 @@
 #include "foundation/kel_memory_manager.h"
 #include "foundation/kel_preferences.h"
 #include "foundation/message_catalogue.h"
+#include "platform/busy_cursor.h"
 #include "platform/desktop.h"
 #include "platform/menus.h"
 #include "platform/preview_services.h"
@@ -391,6 +392,8 @@ document::CssStyleSheet* CssApplication::openOneDocument(const std::optional<std
             return nullptr;
         chosen = file.getFileSpecification();
     }
+    // Opened at the start or from the list of those handed over as well as from a click.
+    const platform::BusyCursor busy;
     document::CssStyleSheet* document = nullptr;
     for (document::CssStyleSheet* open : getAllStyleSheets()) {
         const std::string& spelling = open->getFile().getFileSpecification();
