@@ -4,7 +4,14 @@
 // beside a sheet of some 3,000 statements, and with the text palette and a property page (Margin,
 // Font, Background, Border) both open beside the sheet itself. On generated sheets of 10,000 and
 // 40,000 rows it takes every row out, as the work of a cut and of a removal in the core alone, and as
-// Select All then Cut or Clear in the window, each followed by Undo, timed apart:
+// Select All then Cut or Clear in the window, each followed by Undo, timed apart. Then it starts the
+// program itself on generated sheets and works as the user does, through the menus: on a rule
+// whose font-family list is 37 MB, a change on the Text Style page, a key let go (the menus brought
+// up to date), Undo, Redo and Save, and the Value page; on a rule whose selector is a chain of a
+// million classes, selecting it, opening its selector editor and leaving it with OK; on sheets of
+// up to a million and two million rows, Select All then Duplicate, or Clear, and Undo. Each of
+// these is told against opening the same sheet in the program (VELLICOR_LONG_VALUE_SCALE=0.1
+// makes the long values a tenth as long):
 //
 //   vellicor_window_bench [benchmark options] [style-sheet | megabytes]
 //
@@ -16,14 +23,22 @@
 // listed statement (the heap in use, as the C library counts it, after opening in the window less
 // that after opening in the core), how many heap bytes a paste holds for each byte of the text
 // against opening in the window, and, for each page open beside the text palette, the CPU time in
-// all threads of one change of selection, to the drawing of the window.
+// all threads of one change of selection, to the drawing of the window, and what each command of
+// the program took against opening its sheet.
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -34,6 +49,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,8 +61,14 @@
 #include "foundation/commander.h"
 #include "foundation/kel_clipboard.h"
 #include "foundation/kel_text_file.h"
+#include "model/statements/css_rule_set.h"
+#include "platform/desktop.h"
 #include "platform/item.h"
+#include "platform/menus.h"
+#include "platform/modal_answers.h"
+#include "platform/window.h"
 #include "ui/palettes/palettes.h"
+#include "ui/shell/css_application.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/widgets/widgets.h"
 
@@ -57,6 +79,9 @@ namespace {
 
 constexpr const char* openInCore = "open in the core";
 constexpr const char* openInWindow = "open in the window";
+constexpr const char* changeOfALongRule = "long font-family rule: change, key, undo, redo, save";
+constexpr const char* valueOfALongRule = "long font-family rule: value tab";
+constexpr const char* editOfALongSelector = "million-class selector: select, edit, leave";
 
 class Windows : public document::StyleSheetWindowFactory {
 public:
@@ -415,16 +440,301 @@ void selectWithPaletteAndPage(benchmark::State& state, const char* command, bool
     closeSheet(sheet);
 }
 
-// The console's report, and each run's counters kept for the closing lines.
+// What the benchmark installs for itself, given back once a program it started has closed.
+foundation::AlertsPort* benchAlerts = nullptr;
+foundation::Commander* benchCommander = nullptr;
+
+// The program itself, started as it starts, with its settings in a folder of the run's own, then
+// opening a style sheet as File > Open does; an alert that comes up is dismissed as if its close
+// box were clicked. How long that opening took, to the drawing of the sheet's window, is what
+// opening the sheet costs.
+class Program {
+public:
+    explicit Program(const std::string& path)
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
+        shell::CssApplication::setSplashDuration(std::chrono::milliseconds(1));
+        platform::modal_answers::setEnabled(true);
+        application_ = std::make_unique<shell::CssApplication>();
+        application_->open();
+        application_->postInitial();
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        if (application_->openOneDocument(path)) {
+            QApplication::processEvents();
+            benchmark::DoNotOptimize(window()->widget()->grab());
+        }
+        opening = secondsSince(start);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program()
+    {
+        application_->close();
+        application_.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        platform::modal_answers::clear();
+        platform::modal_answers::setEnabled(false);
+        qunsetenv("XDG_CONFIG_HOME");
+        foundation::setAlertsPort(benchAlerts);
+        foundation::setCommander(benchCommander);
+    }
+
+    static shell::CssStyleSheetWindow* window()
+    {
+        return dynamic_cast<shell::CssStyleSheetWindow*>(platform::getDesktop().getFrontWindow());
+    }
+    // Selects the row as a click does, and lets the window draw.
+    static void selectRow(int row)
+    {
+        window()->findWindowItem("The Selectors").setSelectList({row});
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window()->widget()->grab());
+    }
+    // Ctrl pressed and let go in the statement list: each key let go brings the menus up to date.
+    static void pressControl()
+    {
+        QWidget* list = window()->findWindowItem("The Selectors").widget();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+        QApplication::sendEvent(list, &press);
+        QApplication::sendEvent(list, &release);
+        QApplication::processEvents();
+    }
+    // Chooses the menu item as the user does, once opening its menu brought the menus up to date;
+    // false when it is not enabled.
+    bool choose(std::string_view name)
+    {
+        platform::MenuBar& menus = *application_->getMenuBar();
+        menus.updateMenus();
+        platform::MenuItem* item = menus.findMenuItem(name);
+        if (!item || !item->isEnabled())
+            return false;
+        item->action()->trigger();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window()->widget()->grab());
+        return true;
+    }
+
+    double opening = 0;
+
+private:
+    QTemporaryDir settings_;
+    std::unique_ptr<shell::CssApplication> application_;
+};
+
+// The sizes of the long values: a font-family list of 37 MB, a selector of a million classes,
+// unless VELLICOR_LONG_VALUE_SCALE makes them that many times as long (0.1: a tenth).
+double longValueScale()
+{
+    const char* scale = std::getenv("VELLICOR_LONG_VALUE_SCALE");
+    return scale ? std::max(std::atof(scale), 1e-6) : 1.0;
+}
+
+// A rule whose font-family list is 37 MB of one-letter names, then a short rule.
+std::string longFontRuleSheet()
+{
+    return bench::longFontListStyleSheet(static_cast<std::size_t>(37e6 * longValueScale())) + "\nem {color: red}\n";
+}
+
+// The number of properties of the first row's rule.
+std::size_t firstRuleProperties()
+{
+    const auto* sheet = dynamic_cast<const document::CssStyleSheet*>(Program::window()->getDocument());
+    const auto* rule = dynamic_cast<const statements::CssRuleSet*>(sheet->getStatements().front().get());
+    return rule ? rule->getDeclaration().getProperties().size() : 0;
+}
+
+// The time of each step of the runs, by name.
+using StepTimes = std::map<std::string, double>;
+
+void timed(StepTimes& seconds, const std::string& step, const std::function<void()>& work)
+{
+    const auto start = Clock::now();
+    work();
+    seconds[step] += secondsSince(start);
+}
+
+// Starts the program on a style sheet of `text`, lets `runs` time the steps of each run, and
+// reports each step in milliseconds and against what opening the sheet in the program took. Skips
+// the runs when the sheet cannot be written or does not open.
+void inTheProgram(benchmark::State& state, const std::string& text,
+                  const std::function<void(Program&, StepTimes&)>& runs)
+{
+    const std::optional<std::string> path = bench::writeTemporaryFile("vellicor-program-bench", text);
+    if (!path) {
+        state.SkipWithError("cannot write the style sheet");
+        return;
+    }
+    {
+        Program program(*path);
+        StepTimes seconds;
+        const auto* sheet = Program::window()
+                                ? dynamic_cast<const document::CssStyleSheet*>(Program::window()->getDocument())
+                                : nullptr;
+        if (sheet && !sheet->getStatements().empty())
+            runs(program, seconds);
+        else
+            state.SkipWithError("the style sheet did not open");
+        state.counters["open ms"] = program.opening * 1e3;
+        for (const auto& [step, total] : seconds) {
+            state.counters[step + " ms"] = benchmark::Counter(total * 1e3, benchmark::Counter::kAvgIterations);
+            state.counters[step + " x open"] = benchmark::Counter(total / std::max(program.opening, 1e-9),
+                                                                  benchmark::Counter::kAvgIterations);
+        }
+    }
+    std::filesystem::remove(*path);
+}
+
+// The rule with a 37 MB font-family list selected on the Text Style page: each run ticks a
+// decoration box, lets Ctrl go (the menus brought up to date), chooses Undo, Redo and Save.
+void changeALongRule(benchmark::State& state)
+{
+    inTheProgram(state, longFontRuleSheet(), [&state](Program& program, StepTimes& seconds) {
+        Program::selectRow(1);
+        (void)Program::window()->perform("Edit Text Style Properties");
+        QApplication::processEvents();
+        auto* box = qobject_cast<QAbstractButton*>(Program::window()->findWindowItem("underline").widget());
+        const std::size_t before = firstRuleProperties();
+        for (auto _ : state) {
+            timed(seconds, "change", [box] {
+                box->click();
+                QApplication::processEvents();
+                benchmark::DoNotOptimize(Program::window()->widget()->grab());
+            });
+            const std::size_t changed = firstRuleProperties();
+            timed(seconds, "key", Program::pressControl);
+            bool offered = true;
+            timed(seconds, "undo", [&] { offered = program.choose("Undo") && offered; });
+            const std::size_t undone = firstRuleProperties();
+            timed(seconds, "redo", [&] { offered = program.choose("Undo") && offered; });
+            timed(seconds, "save", [&] { offered = program.choose("Save") && offered; });
+            if (!offered || changed == before || undone != before || firstRuleProperties() != changed) {
+                state.SkipWithError("Undo and Redo did not take the change back and make it again");
+                break;
+            }
+            // The next run ticks the box again.
+            state.PauseTiming();
+            (void)program.choose("Undo");
+            state.ResumeTiming();
+        }
+    });
+}
+
+// The same rule: each run shows a property page, untimed, then the Value page with the rule's text.
+void showALongRuleAsText(benchmark::State& state)
+{
+    inTheProgram(state, longFontRuleSheet(), [&state](Program&, StepTimes& seconds) {
+        Program::selectRow(1);
+        auto* tabs = qobject_cast<QTabWidget*>(Program::window()->findWindowItem("Statement Values").widget());
+        int value = -1;
+        for (int index = 0; index < tabs->count(); ++index)
+            if (tabs->tabText(index) == "Value")
+                value = index;
+        for (auto _ : state) {
+            state.PauseTiming();
+            tabs->setCurrentIndex(0);
+            QApplication::processEvents();
+            state.ResumeTiming();
+            timed(seconds, "value tab", [&] {
+                tabs->setCurrentIndex(value);
+                QApplication::processEvents();
+                benchmark::DoNotOptimize(Program::window()->widget()->grab());
+            });
+            const auto* field = qobject_cast<QPlainTextEdit*>(
+                Program::window()->findWindowItem("Statement Value").widget());
+            if (!field || field->document()->isEmpty()) {
+                state.SkipWithError("the Value page shows no text of the rule");
+                break;
+            }
+        }
+    });
+}
+
+// A rule whose selector is a chain of a million classes, '.a.a.a', then a short rule: each run
+// selects the short rule, untimed, then the long one, opens its selector editor and leaves it with
+// OK, changing nothing in it.
+void editALongSelector(benchmark::State& state)
+{
+    std::string text;
+    const auto classes = static_cast<std::size_t>(1e6 * longValueScale());
+    text.reserve(2 * classes + 64);
+    for (std::size_t i = 0; i < classes; ++i)
+        text += ".a";
+    text += " {color: red}\n\nem {color: blue}\n";
+    inTheProgram(state, text, [&state](Program&, StepTimes& seconds) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            Program::selectRow(2);
+            state.ResumeTiming();
+            timed(seconds, "select", [] { Program::selectRow(1); });
+            bool answered = false;
+            auto start = Clock::now();
+            platform::modal_answers::expect([&](QWidget& shown) {
+                seconds["edit"] += secondsSince(start);
+                answered = true;
+                start = Clock::now();
+                if (platform::Window* editor = platform::windowOf(&shown))
+                    editor->findWindowItem("Create").click();
+            });
+            (void)Program::window()->perform("Edit Statement");
+            QApplication::processEvents();
+            benchmark::DoNotOptimize(Program::window()->widget()->grab());
+            seconds["leave"] += secondsSince(start);
+            const auto* sheet = dynamic_cast<const document::CssStyleSheet*>(Program::window()->getDocument());
+            if (!answered || sheet->getStatements().size() != 2) {
+                state.SkipWithError("the selector editor did not open");
+                break;
+            }
+        }
+    });
+}
+
+// Select All, then the Edit menu's `command` ("Duplicate" or "Clear"), with the statement list in
+// front of the program started on a generated sheet of state.range(0) rows, each to the drawing of
+// the window; then Undo, timed apart.
+void commandOnEveryRowInTheProgram(benchmark::State& state, const char* command)
+{
+    const std::string text = bench::shortStatementsStyleSheetOfRows(static_cast<std::size_t>(state.range(0)));
+    inTheProgram(state, text, [&state, command](Program& program, StepTimes& seconds) {
+        shell::CssStyleSheetWindow& window = *Program::window();
+        window.setTarget(window.findWindowItem("The Selectors"));
+        const auto* sheet = dynamic_cast<const document::CssStyleSheet*>(window.getDocument());
+        const std::size_t rows = sheet->getStatements().size();
+        for (auto _ : state) {
+            bool offered = true;
+            timed(seconds, "select all", [&] { offered = program.choose("Select All"); });
+            timed(seconds, command, [&] { offered = program.choose(command) && offered; });
+            const std::size_t changed = sheet->getStatements().size();
+            timed(seconds, "undo", [&] { offered = program.choose("Undo") && offered; });
+            if (!offered || changed == rows || sheet->getStatements().size() != rows) {
+                state.SkipWithError("the command or its Undo did not change the rows");
+                break;
+            }
+        }
+        document::getCssClipboard().putStatements({});
+        state.counters["statements"] = static_cast<double>(rows);
+    });
+}
+
+// The console's report, and each run's counters kept for the closing lines, under the benchmark's
+// name, followed for one run with an argument by "/" and the argument.
 class Reporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                for (const auto& [name, counter] : run.counters)
-                    counters[run.run_name.function_name][name].push_back(counter.value);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            for (const auto& [counter, value] : run.counters) {
+                counters[name][counter].push_back(value.value);
+                if (!run.run_name.args.empty())
+                    counters[name + "/" + run.run_name.args][counter].push_back(value.value);
+            }
+        }
     }
 
     // The median over the runs of the benchmark; 0 when it did not run.
@@ -456,6 +766,8 @@ int main(int argc, char** argv)
     foundation::setAlertsPort(&alerts);
     foundation::Commander commander;
     foundation::setCommander(&commander);
+    benchAlerts = &alerts;
+    benchCommander = &commander;
     widgets::registerWidgets();
     palettes::registerPalettes();
 
@@ -500,6 +812,23 @@ int main(int argc, char** argv)
             ->Arg(40'000)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+    // Large sheets in the program, to show that the time grows as the rows do.
+    for (const char* command : {"Duplicate", "Clear"})
+        benchmark::RegisterBenchmark(
+            std::string(command) == "Duplicate" ? "select all, duplicate in the program"
+                                                : "select all, clear in the program",
+            [command](benchmark::State& state) { commandOnEveryRowInTheProgram(state, command); })
+            ->Arg(std::string(command) == "Duplicate" ? 250'000 : 500'000)
+            ->Arg(std::string(command) == "Duplicate" ? 500'000 : 1'000'000)
+            ->Arg(std::string(command) == "Duplicate" ? 1'000'000 : 2'000'000)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    using Run = void (*)(benchmark::State&);
+    for (const auto& [name, run] : {std::pair<const char*, Run>{changeOfALongRule, changeALongRule},
+                                    std::pair<const char*, Run>{valueOfALongRule, showALongRuleAsText},
+                                    std::pair<const char*, Run>{editOfALongSelector, editALongSelector}})
+        benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("margin page: select a row", selectARowWithAPageOpen)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
@@ -546,6 +875,30 @@ int main(int argc, char** argv)
             std::printf("with the text palette and the %s page open, one change of selection takes %.3f ms CPU on %.0f "
                         "statements\n",
                         page.page, cpu, reporter.median(page.benchmark, "statements"));
+    // Each command of the program on a long value or a large sheet, against opening that sheet.
+    const auto tellAgainstOpening = [&reporter](const std::string& benchmark, const std::string& what,
+                                                std::initializer_list<const char*> steps) {
+        const double opening = reporter.median(benchmark, "open ms");
+        if (opening <= 0)
+            return;
+        std::printf("%s, opened in %.0f ms:", what.c_str(), opening);
+        for (const char* step : steps)
+            std::printf(" %s %.0f ms (%.2f x opening)", step, reporter.median(benchmark, std::string(step) + " ms"),
+                        reporter.median(benchmark, std::string(step) + " x open"));
+        std::printf("\n");
+    };
+    const std::string family = std::to_string(37 * longValueScale()).substr(0, 4) + " MB";
+    const std::string classes = std::to_string(static_cast<long>(1e6 * longValueScale()));
+    tellAgainstOpening(changeOfALongRule, "the rule of a font-family list of " + family,
+                       {"change", "key", "undo", "redo", "save"});
+    tellAgainstOpening(valueOfALongRule, "its Value page", {"value tab"});
+    tellAgainstOpening(editOfALongSelector, "the selector of " + classes + " classes", {"select", "edit", "leave"});
+    for (const char* benchmark :
+         {"select all, duplicate in the program/1000000", "select all, clear in the program/2000000"})
+        tellAgainstOpening(benchmark, benchmark,
+                           {"select all",
+                            std::string(benchmark).find("duplicate") != std::string::npos ? "Duplicate" : "Clear",
+                            "undo"});
     palettes::closeAllPalettes();
     foundation::setCommander(nullptr);
     foundation::setAlertsPort(nullptr);
