@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/multibyte_differences.h"
+#include "document/style_sheet_header.h"
 #include "model/syntax/css_text_scanner.h"
 
 namespace vellicor::document {
@@ -23,7 +24,6 @@ constexpr char32_t kKeptEscape = 0x10FF00;
 
 constexpr unsigned char kEsc = 0x1B;
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool isKept(char32_t code) { return (code >= kKeptByte && code <= kKeptByte + 0xFF) || code >= kKeptPair; }
 bool isKeptByte(char32_t code) { return code >= kKeptByte && code <= kKeptByte + 0xFF; }
@@ -744,7 +744,7 @@ std::string readStateless(std::string_view bytes, TextEncoding encoding, Multiby
     // Mostly the whole file is read and written back as it was. Its bytes mean the same wherever
     // they stand, so that each character is then written back as it came.
     if (!codec.holdsAvoidedLead(bytes) && codec.readWhole(bytes, text) && !holdsKept(text) &&
-        !text.starts_with(byteOrderMark)) {
+        !text.starts_with(byteOrderMark())) {
         std::string back;
         back.reserve(bytes.size());
         if (codec.convertText(text, back) && back == bytes)
@@ -764,7 +764,7 @@ std::string readStateless(std::string_view bytes, TextEncoding encoding, Multiby
         const std::size_t length = codec.unitLength(bytes, ascii);
         const std::string_view unit = bytes.substr(ascii, length);
         // gb18030's U+FEFF, which the text would begin with as if with a byte order mark of UTF-8.
-        if (ascii == 0 && codec.readUnit(unit) == byteOrderMark) {
+        if (ascii == 0 && codec.readUnit(unit) == byteOrderMark()) {
             holdBytes(text, unit);
             i = length;
             continue;

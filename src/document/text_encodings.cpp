@@ -321,8 +321,12 @@ constexpr std::array<HighHalf, kSingleByteEncodings> highHalves{{
 }};
 // clang-format on
 
-// Every label that browsers know an encoding by, in the order of their bytes; UTF-16's name UTF-8
-// (see encodingForLabel()).
+// The labels of UTF-16, in the order of their bytes: browsers take each for UTF-8 (see
+// encodingForLabel()), and a file of bytes is never written in it.
+constexpr std::string_view utf16Labels[] = {"csunicode",   "iso-10646-ucs-2", "ucs-2",    "unicode", "unicodefeff",
+                                            "unicodefffe", "utf-16",          "utf-16be", "utf-16le"};
+
+// Every other label that browsers know an encoding by, in the order of their bytes.
 constexpr std::pair<std::string_view, TextEncoding> labels[] = {
     {"866", TextEncoding::ibm866},
     {"ansi_x3.4-1968", TextEncoding::windows1252},
@@ -371,7 +375,6 @@ constexpr std::pair<std::string_view, TextEncoding> labels[] = {
     {"csksc56011987", TextEncoding::eucKr},
     {"csmacintosh", TextEncoding::macintosh},
     {"csshiftjis", TextEncoding::shiftJis},
-    {"csunicode", TextEncoding::utf8},
     {"cyrillic", TextEncoding::iso8859_5},
     {"dos-874", TextEncoding::windows874},
     {"ecma-114", TextEncoding::iso8859_6},
@@ -390,7 +393,6 @@ constexpr std::pair<std::string_view, TextEncoding> labels[] = {
     {"hz-gb-2312", TextEncoding::replacement},
     {"ibm819", TextEncoding::windows1252},
     {"ibm866", TextEncoding::ibm866},
-    {"iso-10646-ucs-2", TextEncoding::utf8},
     {"iso-2022-cn", TextEncoding::replacement},
     {"iso-2022-cn-ext", TextEncoding::replacement},
     {"iso-2022-jp", TextEncoding::iso2022Jp},
@@ -508,17 +510,10 @@ constexpr std::pair<std::string_view, TextEncoding> labels[] = {
     {"sjis", TextEncoding::shiftJis},
     {"sun_eu_greek", TextEncoding::iso8859_7},
     {"tis-620", TextEncoding::windows874},
-    {"ucs-2", TextEncoding::utf8},
-    {"unicode", TextEncoding::utf8},
     {"unicode-1-1-utf-8", TextEncoding::utf8},
     {"unicode11utf8", TextEncoding::utf8},
     {"unicode20utf8", TextEncoding::utf8},
-    {"unicodefeff", TextEncoding::utf8},
-    {"unicodefffe", TextEncoding::utf8},
     {"us-ascii", TextEncoding::windows1252},
-    {"utf-16", TextEncoding::utf8},
-    {"utf-16be", TextEncoding::utf8},
-    {"utf-16le", TextEncoding::utf8},
     {"utf-8", TextEncoding::utf8},
     {"utf8", TextEncoding::utf8},
     {"visual", TextEncoding::iso8859_8},
@@ -612,6 +607,8 @@ const std::array<ByCharacter, kSingleByteEncodings>& byCharacter()
 std::optional<TextEncoding> encodingForLabel(std::string_view label)
 {
     const std::string name = foundation::asciiLower(syntax::trimCssWhitespace(label));
+    if (std::ranges::binary_search(utf16Labels, name))
+        return TextEncoding::utf8;
     const auto* found = std::lower_bound(std::begin(labels), std::end(labels), name,
                                          [](const auto& entry, const std::string& key) { return entry.first < key; });
     if (found == std::end(labels) || found->first != name)
@@ -642,9 +639,7 @@ std::optional<TextEncoding> charsetRuleEncoding(std::string_view css)
 
 bool isUtf16Label(std::string_view label)
 {
-    static constexpr std::string_view utf16[] = {"csunicode",   "iso-10646-ucs-2", "ucs-2",    "unicode", "unicodefeff",
-                                                 "unicodefffe", "utf-16",          "utf-16be", "utf-16le"};
-    return std::ranges::find(utf16, foundation::asciiLower(syntax::trimCssWhitespace(label))) != std::end(utf16);
+    return std::ranges::binary_search(utf16Labels, foundation::asciiLower(syntax::trimCssWhitespace(label)));
 }
 
 std::string_view encodingName(TextEncoding encoding) { return names[static_cast<std::size_t>(encoding)]; }
