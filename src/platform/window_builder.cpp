@@ -26,6 +26,7 @@
 #include "platform/item.h"
 #include "platform/prototypes.h"
 #include "platform/text_conversion.h"
+#include "platform/text_field.h"
 #include "platform/views.h"
 
 // The resources of a static library must be initialised by name, outside any namespace.
@@ -50,7 +51,7 @@ std::map<std::string, ItemAttribute, std::less<>>& registeredAttributes()
 QWidget* makeEditText(const QJsonObject& data, QWidget* parent)
 {
     if (data.value("wrap").toBool()) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new TextField(parent);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         // A tab typed into a field is never what the user meant: Tab moves on, as in any field.
         edit->setTabChangesFocus(true);

@@ -1,13 +1,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -319,6 +322,21 @@ TEST_F(WindowTest, AWordLongerThanAnyLineIsAnsweredAsGiven)
     declaration.setValue(chain);
     EXPECT_EQ(static_cast<QPlainTextEdit*>(declaration.widget())->toPlainText().toStdString(), chain);
     EXPECT_FALSE(declaration.isModified());
+}
+
+// Qt's text fields take the first format of what is pasted for granted: a paste from a clipboard
+// that holds nothing (as after a login, or once another program emptied it) pastes nothing.
+TEST_F(WindowTest, APasteFromAnEmptyClipboardPastesNothing)
+{
+    Item declaration = window.findWindowItem("Declaration");
+    declaration.setValue("{color: red}");
+    auto* field = static_cast<QPlainTextEdit*>(declaration.widget());
+    // What the desktop's clipboard gives when nothing is on it: data of no format at all.
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    field->paste();
+    EXPECT_EQ(declaration.getValue(), "{color: red}");
 }
 
 TEST(WindowData, AnUnknownItemClassIsRefused)

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabBar>
@@ -443,6 +444,25 @@ TEST_F(StyleSheetWindowTest, WhatWasCutIsPastedThoughTheSheetChangedSinceTheUndo
     edit("Paste");
     EXPECT_EQ(lines(),
               (std::vector<std::string>{"@media screen", "     .m1", ".a", "@media screen", "     .m1", "     .m2"}));
+}
+
+// The desktop's clipboard holds nothing after a login, or once another program emptied it: Ctrl+V
+// and the mouse's middle button in the declaration's field then paste nothing.
+TEST_F(StyleSheetWindowTest, APasteFromAnEmptyClipboardLeavesTheDeclarationAsItWas)
+{
+    open(".a {margin: 0}\r\n");
+    clickLine(1);
+    item("Statement Values").tabToNamedPage("Value Page");
+    window().perform("On Notify");
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    auto* field = qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+    ASSERT_TRUE(field);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(field->viewport(), Qt::MiddleButton, {}, field->viewport()->rect().center());
+    leaveField();
+    EXPECT_EQ(item("Statement Value").getValue(), "{margin: 0}");
+    EXPECT_EQ(savedStatements(), ".a\r\n{margin: 0}");
 }
 
 TEST_F(StyleSheetWindowTest, DraggedLinesMoveTheirStatements)

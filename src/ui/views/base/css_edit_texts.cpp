@@ -253,7 +253,7 @@ bool CssIdentifierEditText::mayBegin(QChar character) const
     return isValidCharacter(character) && !isDigit(character);
 }
 
-CssEditText::CssEditText(QWidget* parent) : QPlainTextEdit(parent)
+CssEditText::CssEditText(QWidget* parent) : platform::TextField(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
@@ -267,7 +267,7 @@ void CssEditText::insertFromMimeData(const QMimeData* source)
     // the memory left is not put in.
     if (source && source->hasText() && !platform::pastedTextFits(this, source->text()))
         return;
-    QPlainTextEdit::insertFromMimeData(source);
+    platform::TextField::insertFromMimeData(source);
 }
 
 void CssEditText::handToWindow() { (void)platform::sendToWindow(platform::Item(this), "Change Selected Properties"); }

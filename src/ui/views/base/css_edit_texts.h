@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/operations.h"
+#include "platform/text_field.h"
 #include "platform/window_builder.h"
 #include "ui/views/base/property_page_reports.h"
 #include "ui/widgets/kel_notifying_edit_text.h"
@@ -94,7 +95,7 @@ public:
 // The declaration field of the style-sheet window ("Statement Value"): every change of its text by
 // the user, an undo or redo of the Edit menu included, is handed to its window
 // ("Change Selected Properties"), which applies the text to the current rule.
-class CssEditText : public QPlainTextEdit {
+class CssEditText : public platform::TextField {
 public:
     explicit CssEditText(QWidget* parent);
 

@@ -6,7 +6,7 @@
 
 namespace vellicor::views {
 
-CssStringEditText::CssStringEditText(QWidget* parent) : QPlainTextEdit(parent)
+CssStringEditText::CssStringEditText(QWidget* parent) : platform::TextField(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Return types a line break here; Tab moves on, as in any field.

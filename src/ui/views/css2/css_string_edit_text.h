@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QPlainTextEdit>
 #include <string>
 #include <string_view>
 
 #include "platform/item.h"
+#include "platform/text_field.h"
 
 // The multi-line field of the string and counter editors: the user types a string's characters as
 // they are, line breaks, quotes and backslashes included, and the field's value is the inside of a
 // CSS string that says exactly that.
 namespace vellicor::views {
 
-class CssStringEditText : public QPlainTextEdit, public platform::ValueItem {
+class CssStringEditText : public platform::TextField, public platform::ValueItem {
 public:
     explicit CssStringEditText(QWidget* parent);
 
