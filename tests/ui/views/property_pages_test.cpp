@@ -16,6 +16,7 @@
 
 #include "model/statements/css_rule_set.h"
 #include "platform/desktop.h"
+#include "platform/modal_answers.h"
 #include "platform/prototypes.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
@@ -180,6 +181,75 @@ TEST_F(PropertyPages, OfTwoDeclarationsOfOnePropertyThePageEditsTheOneABrowserAp
     EXPECT_EQ(declaration(2), "{margin-left: 4px;\r\nmargin-left: 5px}");
     QTest::keyClick(&number("Margin Left Property"), Qt::Key_5);
     EXPECT_EQ(declaration(2), "{margin-left: 4px;\r\nmargin-left: .5px}");
+}
+
+// A number whose point is its last character ("1." on the way to "1.5") is no number to a
+// browser, which drops the whole declaration: the rule keeps what it said while the point is last,
+// whether a unit follows it or not, and leaving the field then refuses the number as it refuses a
+// lone point, the rule as it was before the typing; a digit after the point writes the number.
+TEST_F(PropertyPages, ANumberEndingInItsPointIsNeverWritten)
+{
+    open("body {font-family: \"Helvetica Neue\", Helvetica, Arial, sans-serif; font-size: 14px; "
+         "line-height: 1.42857143; color: #333; background-color: #fff; margin: 0}");
+    const std::string original = saved();
+    const std::string declarations = declaration(1);
+    struct Case {
+        QString tab;
+        std::string editor;
+        QString keys;
+        std::string onTheWay; // what the rule holds before the field is left
+        std::string refused; // the text the alert quotes
+        std::string property;
+        std::string shownAgain;
+    };
+    const std::vector<Case> cases{
+        {"Text Style", "Size Property", "1.", "font-size: 1px;", "1.px", "font-size", "14|px"},
+        {"Text Style", "Size Property", ".", "font-size: 14px;", ".px", "font-size", "14|px"},
+        {"Margin", "Margin Top Property", "2.", "margin-top: 2px", "2.px", "margin-top", " |0|px"},
+        // The unit typed after the point, letter by letter.
+        {"Margin", "Margin All Property", "3.em", "margin: 3px", "3.em", "margin", " |0|px"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editor + " " + c.keys.toStdString());
+        clickTab(c.tab);
+        selectNumber(c.editor);
+        QTest::keyClicks(&number(c.editor), c.keys);
+        EXPECT_NE(declaration(1).find(c.onTheWay), std::string::npos) << declaration(1);
+        std::string alert;
+        answerAlert(alert);
+        QTest::keyClick(&number(c.editor), Qt::Key_Tab);
+        ASSERT_FALSE(number(c.editor).hasFocus());
+        EXPECT_EQ(alert, "Vellicor can't write \"" + c.refused + "\" for " + c.property +
+                             " because it is not a value " + c.property +
+                             " takes. The page shows the rule's value again.");
+        EXPECT_EQ(declaration(1), declarations);
+        EXPECT_EQ(shown(c.editor), c.shownAgain);
+    }
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    EXPECT_EQ(saved(), original);
+
+    // Pasted, such a number is refused whole.
+    QGuiApplication::clipboard()->setText("3.");
+    selectNumber("Margin Top Property");
+    std::string alert;
+    answerAlert(alert);
+    ShellTest::choose("Paste");
+    EXPECT_EQ(alert, "Vellicor can't take \"3.\" in this value. Type a number with at most one point, then a unit "
+                     "from the list beside it.");
+    EXPECT_EQ(declaration(1), declarations);
+
+    // A digit after the point makes the number, which Undo takes back exactly.
+    clickTab("Text Style");
+    selectNumber("Size Property");
+    QTest::keyClicks(&number("Size Property"), "1.5");
+    QTest::keyClick(&number("Size Property"), Qt::Key_Tab);
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    EXPECT_NE(declaration(1).find("font-size: 1.5px;"), std::string::npos) << declaration(1);
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), declarations);
+    ShellTest::choose("Undo");
+    const std::string written = saved();
+    EXPECT_NE(written.find("font-size: 1.5px;"), std::string::npos) << written;
 }
 
 TEST_F(PropertyPages, ARuleNoLongerShownIsNeverChanged)

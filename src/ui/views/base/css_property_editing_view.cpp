@@ -20,6 +20,7 @@
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "ui/views/base/css_popup_menu.h"
+#include "ui/views/base/css_value_editing_view.h"
 #include "ui/views/base/declaration_change_task.h"
 #include "ui/views/base/property_views.h"
 
@@ -583,8 +584,12 @@ void CssPropertyEditingView::editingFinished(QWidget* control)
     const std::optional<Change> change = changeOf(control);
     const bool whole = change && platform::toQString(change->row->itemName) == control->objectName();
     const values::PropertyClass* rowClass = whole ? values::findPropertyClass(change->row->className) : nullptr;
-    if (!rowClass || !hasValue(change->text) || !rowClass->make()->setValue(change->text).refusedSomething() ||
-        values::isValueKeptAsWritten(*rowClass, change->text)) {
+    // A number left ending in its point ("1.") is one the class reads, but no number to a browser.
+    const auto* editor = dynamic_cast<const CssValueEditingView*>(control);
+    const bool halfNumber = change && editor && editor->numberEndsInPoint();
+    if (!halfNumber &&
+        (!rowClass || !hasValue(change->text) || !rowClass->make()->setValue(change->text).refusedSomething() ||
+         values::isValueKeptAsWritten(*rowClass, change->text))) {
         if (run_ && run_->control == control)
             run_.reset();
         return;

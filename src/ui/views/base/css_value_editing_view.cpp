@@ -292,6 +292,9 @@ bool CssValueEditingView::accepts(std::string_view text) const
     if (text.empty())
         return true;
     const Parts parts = Parts::of(text);
+    // Pasted whole, a number ending in its point is no number for a browser.
+    if (parts.number.ends_with('.'))
+        return false;
     if (showsExactly(parts, text))
         return true;
     // A number pasted into an editor without the bare-number entry takes the unit shown.
@@ -339,9 +342,20 @@ void CssValueEditingView::clearView()
     told_ = getItemValue();
 }
 
+bool CssValueEditingView::numberEndsInPoint() const
+{
+    return !asWritten_ && !showsAsWritten() && takesNumber(item("Unit").getValue()) &&
+           item("Value").getValue().ends_with('.');
+}
+
 void CssValueEditingView::userChanged()
 {
     asWritten_.reset();
+    // "1." is on its way to "1.5": the program would read it as 1, but a browser drops the whole
+    // declaration, as a point needs a digit after it. The rule keeps what it said until the digit
+    // comes, and leaving the field refuses the number.
+    if (numberEndsInPoint())
+        return;
     const std::string value = getItemValue();
     // Choosing again what is shown changes nothing in the rule.
     if (value == told_)

@@ -67,6 +67,9 @@ public:
 
     // A field of the editor (the number) was changed by the user.
     void valueHasChanged() override;
+    // The number shown ends in its point ("1."): no number yet, which the editor tells its owner
+    // nothing of.
+    bool numberEndsInPoint() const;
 
     // Ticks of 1/50 s, as the type-ahead counts time.
     static std::int64_t tickCount();

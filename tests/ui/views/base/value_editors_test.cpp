@@ -284,7 +284,8 @@ TEST_F(ValueEditorsTest, TypingReportsEveryChange)
     test::answerAlert(alert);
     type("Margin Top Property", ".5.");
     EXPECT_EQ(alert, numberRefusal("."));
-    EXPECT_EQ(page->take(), (Notes{"Margin Top Property: +12.%", "Margin Top Property: +12.5%"}));
+    // The point last in the number ("12.") is no number yet: its digit writes it.
+    EXPECT_EQ(page->take(), Notes{"Margin Top Property: +12.5%"});
     EXPECT_EQ(item("Margin Top Property").getValue(), "+12.5%");
 
     // Without a minus in the sign pop-up (or without the pop-up) a "-" is refused; a "+" only
