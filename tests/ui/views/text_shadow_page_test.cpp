@@ -114,6 +114,27 @@ TEST_F(TextShadowPage, EffectsAreAddedChangedInPlaceReorderedAndRemoved)
     EXPECT_EQ(declaration(2), "{color: red}") << "without effects there is no text-shadow";
 }
 
+// "1." is on its way to "1.5": a length that browsers would drop with the whole declaration is no
+// part of an effect, which Add and Change leave unwritten.
+TEST_F(TextShadowPage, ALengthEndingInItsPointIsNoEffectYet)
+{
+    open("p {text-shadow: 1px 2px red}\r\n");
+    clickTab("Text Shadow");
+    clickEffect(1);
+    type(kLeft, "3.");
+    press("Change");
+    EXPECT_EQ(declaration(1), "{text-shadow: 1px 2px red}");
+    EXPECT_FALSE(item("Change").isActive());
+    EXPECT_FALSE(item("Add").isActive());
+    type(kLeft, "3.5");
+    press("Change");
+    EXPECT_EQ(declaration(1), "{text-shadow: 3.5px 2px red}");
+    type(kBlur, "4.");
+    press("Add");
+    EXPECT_EQ(lines(), std::vector<std::string>{"3.5px 2px red"});
+    EXPECT_EQ(saved(), "p\r\n{text-shadow: 3.5px 2px red}");
+}
+
 TEST_F(TextShadowPage, AKeywordValueDisablesTheListAndTheTypeWritesTheValue)
 {
     open("p {text-shadow: none}\r\n\r\n/* note */");

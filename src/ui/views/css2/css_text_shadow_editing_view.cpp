@@ -12,6 +12,7 @@
 #include "model/values/value_recognisers.h"
 #include "model/values/value_words.h"
 #include "platform/text_conversion.h"
+#include "ui/views/base/css_value_editing_view.h"
 
 namespace vellicor::views {
 
@@ -142,7 +143,8 @@ void CssTextShadowEditingView::updateControls()
     const bool list = keywordOf(item(kType).getValue()).empty();
     for (std::string_view control : {kTop, kLeft, kBlur, kColor, kList})
         item(control).setActive(list);
-    const bool effect = hasValue(item(kTop).getValue()) && hasValue(item(kLeft).getValue()) && !currentEffect().empty();
+    const bool effect = hasValue(item(kTop).getValue()) && hasValue(item(kLeft).getValue()) &&
+                        !holdsLengthTypedHalfWay() && !currentEffect().empty();
     const bool selected = selectedLine() > 0;
     item("Add").setActive(list && effect);
     item("Remove").setActive(list && selected);
@@ -196,6 +198,14 @@ std::string CssTextShadowEditingView::currentEffect() const
     return effect.isValid() && effect.isExact() ? effect.getValue() : std::string();
 }
 
+bool CssTextShadowEditingView::holdsLengthTypedHalfWay() const
+{
+    return std::ranges::any_of(std::array{kLeft, kTop, kBlur}, [this](std::string_view length) {
+        const auto* editor = dynamic_cast<const CssValueEditingView*>(item(length).widget());
+        return editor && editor->numberEndsInPoint();
+    });
+}
+
 std::string CssTextShadowEditingView::editedEffect() const
 {
     const Fields now = fields();
@@ -242,9 +252,9 @@ bool CssTextShadowEditingView::writeLines(const std::vector<std::string>& effect
 
 void CssTextShadowEditingView::addShadowEffect()
 {
-    const std::string effect = currentEffect();
+    const std::string effect = holdsLengthTypedHalfWay() ? std::string() : currentEffect();
     if (effect.empty())
-        return;
+        return updateControls();
     std::vector<std::string> effects = lines();
     effects.push_back(effect);
     if (writeLines(effects)) {
@@ -263,7 +273,9 @@ void CssTextShadowEditingView::editShadowEffect()
         return;
     std::string& line = effects[static_cast<std::size_t>(selected - 1)];
     // The fields filled from the line and left as they were are the line as it stands.
-    const std::string effect = line == loaded_.effect ? editedEffect() : currentEffect();
+    const std::string effect = holdsLengthTypedHalfWay() ? std::string()
+                               : line == loaded_.effect  ? editedEffect()
+                                                         : currentEffect();
     if (effect.empty() || effect == line)
         return updateControls();
     // The effect keeps its place in the list and in the rule.

@@ -45,6 +45,9 @@ private:
     // The loaded effect with the parts the user changed in the fields put in place of its own, the
     // rest as written; the fields' effect when the loaded one cannot be taken apart so.
     std::string editedEffect() const;
+    // Whether an offset or the blur is a number typed half way ("1."): no length yet, though the
+    // class reads it, and browsers would drop the whole declaration for it.
+    bool holdsLengthTypedHalfWay() const;
     void loadFields(const std::string& effect);
     std::vector<std::string> lines() const;
     // The selected line, from 1; 0 for none.
