@@ -540,7 +540,10 @@ bool CssStyleSheet12::writeStyleSheetFile()
     }
     if (!writeTextData(file_, *fileText))
         return false;
-    takeForm(*form, inUtf8);
+    // ASCII, which reads the same in the encoding of any page, leaves the sheet asking, as it asked
+    // before the save, at the first other character that comes back or comes in.
+    if (!form->ruleTakenOut || form->byteOrderMark)
+        takeForm(*form, inUtf8);
     return true;
 }
 

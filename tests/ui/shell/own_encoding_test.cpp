@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -68,7 +69,9 @@ protected:
         auto& field = *qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
         field.setFocus();
         field.selectAll();
-        QTest::keyClicks(&field, keys);
+        // Each character a key of its own, whatever its script.
+        for (const QChar c : keys)
+            QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         clickLine(next);
     }
     // The change that types the rule over the first statement's text.
@@ -466,6 +469,66 @@ TEST_F(OwnEncodingTest, UndoAndRedoOfACharsetChangeSaveTheEncodingTheRuleNamesTh
         choose("Undo");
         save();
         EXPECT_EQ(readFile(), c.changed) << "redone";
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    }
+}
+
+// After the rule that named the bytes' encoding is out, a save of ASCII asks nothing, as ASCII reads
+// the same in the encoding of any page; the first other character asks, however it came, as it
+// asks without that save between, and Yes writes the byte order mark.
+TEST_F(OwnEncodingTest, ASheetWhoseCharsetRuleIsOutAsksAtItsFirstOtherCharacterAfterAnAsciiSave)
+{
+    const std::string e = "\xC3\xA9"; // é
+    struct Case {
+        const char* what;
+        std::string rules;
+        std::function<void()> change;
+        std::vector<std::string> shown;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"typed",
+         ".s1 {color: red}\n.s2 {content: \"x\"}\n",
+         [] { typeOverStatement(2, QString::fromUtf8(".s2 {content: \"\xC3\xA9\"}"), 1); },
+         {".s1", ".s2"},
+         ".s1\n{color: red}\n\n.s2\n{content: \"" + e + "\"}"},
+        {"pasted",
+         ".s1 {color: red}\n",
+         [this, &e] { pasteAtEnd(".s2 {content: \"" + e + "\"}"); },
+         {".s1", ".s2"},
+         ".s1\n{color: red}\n\n.s2\n{content: \"" + e + "\"}"},
+        {"brought back by Undo",
+         ".s1 {color: red}\n.s2 {content: \"" + e + "\"}\n",
+         [this] { choose("Undo"); },
+         {".s1", ".s2"},
+         ".s1\n{color: red}\n\n.s2\n{content: \"" + e + "\"}"},
+    };
+    const std::string question = "sheet.css no longer begins with the @charset rule that makes browsers read it as "
+                                 "gb18030, so they would read it in the encoding of the page that links it. Do you "
+                                 "want to save it in UTF-8? The file then begins with a byte order mark, so that "
+                                 "every browser reads it as UTF-8. Choose No to save nothing.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        path = writeFile("sheet.css", test::inEncoding("@charset \"gb18030\";\n" + c.rules, "GB18030"));
+        start(path);
+        clickLine(1);
+        choose("Remove Statement");
+        if (c.rules.find(e) != std::string::npos) {
+            clickLine(2);
+            choose("Remove Statement");
+        }
+        choose("Save");
+        const std::string ascii = readFile();
+        EXPECT_TRUE(std::all_of(ascii.begin(), ascii.end(), [](char c) { return c > 0; })) << ascii;
+        EXPECT_EQ(ascii.find("@charset"), std::string::npos);
+        c.change();
+        EXPECT_EQ(lines(), c.shown);
+        std::string said;
+        answerQuestion(said, "Yes");
+        choose("Save");
+        EXPECT_EQ(said, question);
+        EXPECT_EQ(readFile(), "\xEF\xBB\xBF" + header + c.saved);
+        EXPECT_EQ(readAsBrowser(readFile(), "windows-1252").text, header + c.saved);
         EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
     }
 }
