@@ -2,10 +2,11 @@
 
 namespace vellicor::document {
 
-void CssClipboard::putStatements(std::vector<statements::StatementPtr> statements)
+void CssClipboard::putStatements(std::vector<statements::StatementPtr> statements, Source source)
 {
     foundation::getClipboard().resume();
     statements_ = std::move(statements);
+    source_ = std::move(source);
 }
 
 std::optional<std::string> CssClipboard::getText() const { return foundation::getClipboard().getText(); }

@@ -107,10 +107,13 @@ bool CssStatementTask::doIt()
     const bool undoable = kind_ != Kind::Copy;
     const bool fillsClipboard = kind_ == Kind::Copy || kind_ == Kind::Cut;
     std::vector<statements::StatementPtr> formerClipboard;
+    CssClipboard::Source formerSource;
     bool begun = false;
     try {
-        if (fillsClipboard)
+        if (fillsClipboard) {
             formerClipboard = getCssClipboard().getStatements();
+            formerSource = getCssClipboard().getSource();
+        }
         if (undoable)
             before_ = StatementListSnapshot::of(*document_);
         begun = true;
@@ -124,7 +127,7 @@ bool CssStatementTask::doIt()
         if (!begun)
             return false;
         if (fillsClipboard)
-            getCssClipboard().putStatements(std::move(formerClipboard));
+            getCssClipboard().putStatements(std::move(formerClipboard), std::move(formerSource));
         if (undoable) {
             before_.restore(*document_);
             document_->setDirty(wasDirty);

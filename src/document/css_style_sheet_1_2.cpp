@@ -499,7 +499,7 @@ std::optional<std::string> CssStyleSheet12::savedTextIn(const SavedForm& form, c
         std::string text = printedFile(form.byteOrderMark, form.encoding);
         // A byte that the file's encoding gave no character is the U+FFFD that browsers showed.
         if (form.encoding != fileForm_.encoding)
-            text = withUndefinedBytesReplaced(text, fileForm_.encoding);
+            text = withUndefinedBytesReplaced(text, fileForm_.encoding, fileForm_.multibyte.get());
         return text;
     };
     // In the file's own encoding, the bytes that reading it found written otherwise than the
@@ -559,7 +559,8 @@ std::optional<std::string> CssStyleSheet12::savedTextInUtf8(const SavedForm& for
     // it, the file reads the same: its @charset rule names UTF-8, and each byte that the encoding
     // gave no character is the U+FFFD that browsers showed.
     const auto print = [this] {
-        std::string text = withUndefinedBytesReplaced(printedFile(true, TextEncoding::utf8), fileForm_.encoding);
+        std::string text = withUndefinedBytesReplaced(printedFile(true, TextEncoding::utf8), fileForm_.encoding,
+                                                      fileForm_.multibyte.get());
         nameUtf8InCharsetRule(text);
         return text;
     };
@@ -576,7 +577,9 @@ void CssStyleSheet12::takeForm(const SavedForm& form, bool ruleNamesUtf8)
         const std::vector<statements::StatementPtr>& statements = getMainStatements();
         for (std::size_t i = 0; i < statements.size(); ++i) {
             const std::string text = statements[i]->getValue();
-            std::string now = converted ? withUndefinedBytesReplaced(text, fileForm_.encoding) : text;
+            std::string now = converted
+                                  ? withUndefinedBytesReplaced(text, fileForm_.encoding, fileForm_.multibyte.get())
+                                  : text;
             if (i == 0 && ruleNamesUtf8)
                 nameUtf8InCharsetRule(now);
             if (now != text) {

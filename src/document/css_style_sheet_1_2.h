@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/css_clipboard.h"
 #include "document/css_file.h"
 #include "document/file_form.h"
 #include "document/style_sheet_header.h"
@@ -211,6 +212,8 @@ public:
     // the statements of the system clipboard's text, read within the memory the process can still
     // take (readStatements()); nothing when they would not fit.
     std::optional<std::vector<statements::StatementPtr>> readPasteBatch() const;
+    // The sheet as the statement clipboard tells where its statements come from.
+    CssClipboard::Source clipboardSource() const;
     // Inserts copies of the statements at the rows after the last of them.
     void duplicateStatements(const std::vector<int>& rows);
     // The statement list moved the line of row `from` to row `to`: the statement follows it.

@@ -237,13 +237,21 @@ void CssStyleSheet12::refillAfterChange()
     updateEditors();
 }
 
-void CssStyleSheet12::copyBatch(std::vector<StatementPtr> batch) { getCssClipboard().putStatements(std::move(batch)); }
+void CssStyleSheet12::copyBatch(std::vector<StatementPtr> batch)
+{
+    getCssClipboard().putStatements(std::move(batch), clipboardSource());
+}
+
+CssClipboard::Source CssStyleSheet12::clipboardSource() const
+{
+    return {this, fileForm_.encoding, fileForm_.multibyte};
+}
 
 void CssStyleSheet12::cutBatch(std::vector<StatementPtr> copies)
 {
     makeDirty();
     removeStatements(getCurrentStatementNumbers());
-    getCssClipboard().putStatements(std::move(copies));
+    getCssClipboard().putStatements(std::move(copies), clipboardSource());
     refillAfterChange();
 }
 
@@ -343,7 +351,7 @@ void CssStyleSheet12::cutStatements(const std::vector<int>& rows)
 {
     std::vector<StatementPtr> copies = copiesAt(rows);
     removeStatements(rows);
-    getCssClipboard().putStatements(std::move(copies));
+    getCssClipboard().putStatements(std::move(copies), clipboardSource());
 }
 
 void CssStyleSheet12::removeStatements(const std::vector<int>& rows)
@@ -385,8 +393,21 @@ std::optional<std::vector<StatementPtr>> CssStyleSheet12::readPasteBatch() const
             bytes += leastCopyBytes(*statement);
         if (!foundation::fitsInMemoryLeft(bytes))
             return std::nullopt;
-        for (const auto& statement : clipboard.getStatements())
+        // Bytes held as they came in another sheet, or in this one's file as it was, are no bytes
+        // of this file: they go in as what browsers read them as.
+        const CssClipboard::Source& source = clipboard.getSource();
+        const bool asRead = source.encoding != TextEncoding::utf8 &&
+                            (source.sheet != this || source.encoding != fileForm_.encoding ||
+                             source.multibyte != fileForm_.multibyte);
+        for (const auto& statement : clipboard.getStatements()) {
             batch.push_back(deepCopy(statement));
+            if (!asRead)
+                continue;
+            const std::string text = batch.back()->getValue();
+            if (std::string read = withUndefinedBytesReplaced(text, source.encoding, source.multibyte.get());
+                read != text)
+                batch.back()->setValue(read);
+        }
     } else if (const auto text = clipboard.getText()) {
         return readStatements(*text);
     }

@@ -351,10 +351,10 @@ std::string asReadWhereUnchanged(std::string written, const FileForm& form)
     return decodeText(written, form.encoding) == decodeText(read, form.encoding) ? read : written;
 }
 
-std::string withUndefinedBytesReplaced(std::string_view text, TextEncoding encoding)
+std::string withUndefinedBytesReplaced(std::string_view text, TextEncoding encoding, const MultibyteForm* multibyte)
 {
     if (isMultibyte(encoding))
-        return multibyteAsRead(text, encoding);
+        return multibyteAsRead(text, encoding, multibyte);
     std::string out(text);
     // Each is three bytes, as U+FFFD is.
     for (auto at = out.find('\xEF'); at != npos; at = out.find('\xEF', at + 1)) {

@@ -82,8 +82,9 @@ std::optional<std::string> fileText(const std::function<std::string()>& print, c
 // The text with each character that stands for a byte that the encoding of one byte a character
 // gives none (isUndefinedByte()) written as U+FFFD, as browsers show that byte; in an encoding of
 // several bytes a character, each byte held as it came as what browsers read it as
-// (multibyteAsRead()).
-std::string withUndefinedBytesReplaced(std::string_view text, TextEncoding encoding);
+// (multibyteAsRead()), `multibyte` being what reading its file found (FileForm::multibyte).
+std::string withUndefinedBytesReplaced(std::string_view text, TextEncoding encoding,
+                                       const MultibyteForm* multibyte = nullptr);
 // Makes the @charset rule that the text begins with, after a byte order mark or not, name UTF-8,
 // when it names an encoding as browsers obey it (charsetRuleEncoding()).
 void nameUtf8InCharsetRule(std::string& text);

@@ -28,6 +28,20 @@ constexpr char32_t kReplacement = 0xFFFD;
 bool isKept(char32_t code) { return (code >= kKeptByte && code <= kKeptByte + 0xFF) || code >= kKeptPair; }
 bool isKeptByte(char32_t code) { return code >= kKeptByte && code <= kKeptByte + 0xFF; }
 
+bool hasEveryCharacter(TextEncoding encoding)
+{
+    return encoding == TextEncoding::gbk || encoding == TextEncoding::gb18030;
+}
+
+// Whether the character stands for bytes held as they came in a text of the encoding: gb18030 and
+// GBK hold no pair so, and of U+F700 to U+F7FF the characters that the form says they hold.
+bool isKeptIn(char32_t code, TextEncoding encoding, const MultibyteForm* form)
+{
+    if (!isKept(code) || !hasEveryCharacter(encoding))
+        return isKept(code);
+    return code < kKeptPair && !(form && form->privateCharacters.test(code - kKeptByte));
+}
+
 unsigned char byteAt(std::string_view bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
 
 bool within(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
@@ -281,14 +295,68 @@ std::string gb18030FourBytes(char32_t code)
     return bytes;
 }
 
+// The ways that a file writes its characters that it writes in several, in turn (see
+// MultibyteForm::turns), as a writer goes from the start of the file.
+class TurnTaker {
+public:
+    explicit TurnTaker(const MultibyteForm* form) : form_(form) { }
+
+    // The bytes of the character's next turn, taken; nothing for a character without turns.
+    std::optional<std::string_view> take(char32_t code) { return next(code, true); }
+    // The same, left for the next take.
+    std::optional<std::string_view> peek(char32_t code) { return next(code, false); }
+
+    // Passes over the turns of the characters of a text that the file holds ahead of what is
+    // written (a page's up to its STYLE element's content).
+    void passOver(std::string_view text)
+    {
+        if (!form_ || form_->turns.empty())
+            return;
+        for (std::size_t i = 0; i < text.size();) {
+            const Utf8Character character = utf8CharacterAt(text, i);
+            if (character.code >= 0x80 && character.length != 0)
+                (void)take(character.code);
+            i += std::max<std::size_t>(character.length, 1);
+        }
+    }
+
+private:
+    struct Place {
+        std::size_t run = 0, time = 0;
+    };
+
+    std::optional<std::string_view> next(char32_t code, bool taking)
+    {
+        if (!form_ || form_->turns.empty())
+            return std::nullopt;
+        const auto found = form_->turns.find(code);
+        if (found == form_->turns.end())
+            return std::nullopt;
+        const MultibyteForm::Turns& turns = found->second;
+        Place& place = places_[code];
+        if (place.run == turns.runs.size())
+            return turns.ways.front();
+        const auto [times, way] = turns.runs[place.run];
+        if (taking && ++place.time == times)
+            place = {place.run + 1, 0};
+        return turns.ways[way];
+    }
+
+    const MultibyteForm* form_;
+    std::unordered_map<char32_t, Place> places_;
+};
+
 // An encoding's characters both ways as browsers read and write them: the converters, but for the
 // units that browsers read otherwise; and how a browser cuts its bytes into characters.
 class Codec {
 public:
     explicit Codec(TextEncoding encoding, const MultibyteForm* form = nullptr)
-        : encoding_(encoding), differences_(differencesOf(encoding)), form_(form),
+        : encoding_(encoding), differences_(differencesOf(encoding)), form_(form), turns_(form),
           reading_("UTF-8", converterName(encoding)), writing_(converterName(encoding), "UTF-8")
     { }
+
+    // Passes over the turns of the characters ahead of what is written (TurnTaker::passOver()).
+    void passOver(std::string_view text) { turns_.passOver(text); }
 
     // Appends the text that a browser reads the bytes as, where the converter reads them whole and
     // as a browser does; false, appending nothing, where it might not.
@@ -360,6 +428,10 @@ public:
     // The bytes that the program writes the character as; std::nullopt where none read as it.
     const std::optional<std::string>& bytesOf(char32_t code)
     {
+        if (const auto turn = turns_.take(code)) {
+            chosen_ = std::string(*turn);
+            return chosen_;
+        }
         if (form_) {
             if (const auto chosen = form_->characterBytes.find(code); chosen != form_->characterBytes.end()) {
                 chosen_ = chosen->second;
@@ -467,10 +539,8 @@ public:
             if (at + 3 >= bytes.size() || !within(byteAt(bytes, at + 2), 0x81, 0xFE) ||
                 !within(byteAt(bytes, at + 3), 0x30, 0x39))
                 return 1;
-            // Four bytes that are no character are read as none, and the three after the first again.
-            const std::uint32_t pointer = ((first - 0x81) * 10u + second - 0x30) * 1260u +
-                                          (byteAt(bytes, at + 2) - 0x81) * 10u + byteAt(bytes, at + 3) - 0x30;
-            return pointer <= 39419 || (pointer >= 189000 && pointer <= 1237575) ? 4 : 1;
+            // Four bytes that are no character are read as one that is none.
+            return 4;
         }
         if (encoding_ == TextEncoding::eucJp && first == 0x8F && within(second, 0xA1, 0xFE))
             return at + 2 < bytes.size() && byteAt(bytes, at + 2) >= 0x80 ? 3 : 2;
@@ -553,6 +623,7 @@ private:
     TextEncoding encoding_;
     const Differences& differences_;
     const MultibyteForm* form_;
+    TurnTaker turns_;
     Converter reading_;
     Converter writing_;
     std::string check_;
@@ -562,31 +633,63 @@ private:
     std::vector<std::int8_t> pairs_ = std::vector<std::int8_t>(0x80 * 0x80, -1);
 };
 
-// Which of the ways that a file writes a character are read as it, as the file is read: each that
-// the program writes it as, or the first other way the file uses, which the program then writes it
-// as; another way is held as its bytes. So each character of the file is written back as it came.
+// The ways that a file writes each character, noted as the file is read: the first other way than
+// the program's, which the program then writes it as, and, for a character that the file writes in
+// several, each way in turn (MultibyteForm::turns). So each character of the file is itself, and is
+// written back as it came.
 class WaysOfWriting {
 public:
+    struct Way {
+        std::string first;
+        std::size_t times = 0;
+        MultibyteForm::Turns* turns = nullptr;
+    };
+
     explicit WaysOfWriting(MultibyteForm& form) : form_(form) { }
 
-    // Whether the unit is read as its character: `own` are the bytes that the program writes it as.
-    bool takes(char32_t code, std::string_view unit, const std::optional<std::string>& own)
+    // The character's ways, which it is first written in as the unit, `own` being the bytes that the
+    // program writes it as.
+    Way& wayOf(char32_t code, std::string_view unit, const std::optional<std::string>& own)
     {
-        const auto [way, added] = ways_.try_emplace(code);
+        const auto [found, added] = ways_.try_emplace(code);
         if (added) {
-            // Empty for the program's own way.
-            if (own != unit) {
-                way->second = unit;
+            found->second.first = unit;
+            if (own != unit)
                 form_.characterBytes.emplace(code, unit);
-            }
-            return true;
         }
-        return way->second.empty() ? own == unit : way->second == unit;
+        return found->second;
+    }
+
+    // Notes that the file writes the character as the unit here.
+    void note(char32_t code, Way& way, std::string_view unit)
+    {
+        if (!way.turns) {
+            if (unit == way.first) {
+                ++way.times;
+                return;
+            }
+            MultibyteForm::Turns& turns = form_.turns[code];
+            turns.ways = {way.first, std::string(unit)};
+            turns.runs = {{way.times, 0}, {1, 1}};
+            way.turns = &turns;
+            // A character with a way of its own is written a character at a time.
+            form_.characterBytes.emplace(code, way.first);
+            return;
+        }
+        MultibyteForm::Turns& turns = *way.turns;
+        const auto known = std::find(turns.ways.begin(), turns.ways.end(), unit);
+        const auto index = static_cast<std::size_t>(known - turns.ways.begin());
+        if (known == turns.ways.end())
+            turns.ways.emplace_back(unit);
+        if (turns.runs.back().second == index)
+            ++turns.runs.back().first;
+        else
+            turns.runs.emplace_back(1, index);
     }
 
 private:
     MultibyteForm& form_;
-    std::unordered_map<char32_t, std::string> ways_;
+    std::unordered_map<char32_t, Way> ways_;
 };
 
 // Holds a character's bytes as they came.
@@ -596,13 +699,9 @@ void holdBytes(std::string& text, std::string_view unit)
         syntax::appendUtf8(text, kKeptPair + byteAt(unit, 0) * 0x100u + byteAt(unit, 1));
         return;
     }
-    for (const char byte : unit) {
-        // gb18030's digits stay as they are.
-        if (static_cast<unsigned char>(byte) < 0x80)
-            text += byte;
-        else
-            syntax::appendUtf8(text, kKeptByte + static_cast<unsigned char>(byte));
-    }
+    // gb18030's digits too, which a browser reads with the bytes around them as one U+FFFD.
+    for (const char byte : unit)
+        syntax::appendUtf8(text, kKeptByte + static_cast<unsigned char>(byte));
 }
 
 // Whether the text holds a character that the writers take for a byte held as it came.
@@ -617,22 +716,32 @@ bool holdsKept(std::string_view text)
     return false;
 }
 
-// Whether the text holds an ASCII character or one the writers take for a byte held as it came.
-bool holdsAsciiOrKept(std::string_view text)
+// Whether the text holds an ASCII character or one the writers of the encoding take for a byte
+// held as it came (but for a private character of gb18030's, which the reading sees to).
+bool holdsAsciiOrKept(std::string_view text, TextEncoding encoding)
 {
     for (std::size_t i = 0; i < text.size();) {
         const Utf8Character character = utf8CharacterAt(text, i);
-        if (character.length == 0 || character.code < 0x80 || isKept(character.code))
+        if (character.length == 0 || character.code < 0x80 || (isKept(character.code) && !hasEveryCharacter(encoding)))
             return true;
         i += character.length;
     }
     return false;
 }
 
+std::string readStateless(std::string_view bytes, TextEncoding encoding, MultibyteForm& form);
+
 // Shift_JIS, EUC-JP, GBK, gb18030, Big5 and EUC-KR, whose bytes mean the same wherever they stand.
 class StatelessWriter final : public TextWriter {
 public:
-    StatelessWriter(TextEncoding encoding, const MultibyteForm* form) : encoding_(encoding), codec_(encoding, form) { }
+    StatelessWriter(TextEncoding encoding, std::string_view before, const MultibyteForm* form)
+        : encoding_(encoding), form_(form), codec_(encoding, form)
+    {
+        if (form && !form->turns.empty() && !before.empty()) {
+            MultibyteForm read;
+            codec_.passOver(readStateless(before, encoding, read));
+        }
+    }
 
     std::size_t append(std::string& out, std::string_view text, std::size_t at) override
     {
@@ -648,9 +757,15 @@ public:
             if (character.length == 0)
                 return i;
             const char32_t code = character.code;
-            if (code >= kKeptByte + 0x80 && code <= kKeptByte + 0xFF) {
+            const bool kept = isKeptIn(code, encoding_, form_);
+            if (kept && code >= kKeptByte + 0x80 && code <= kKeptByte + 0xFF) {
                 appendStray(out, static_cast<char>(code - kKeptByte));
-            } else if (code >= kKeptPair) {
+            } else if (kept && hasEveryCharacter(encoding_) && code >= kKeptByte + '0' && code <= kKeptByte + '9') {
+                // A digit of four bytes that are no character, after the bytes held before it.
+                out += static_cast<char>(code - kKeptByte);
+                lone_ = 0;
+                third_ = false;
+            } else if (kept && code >= kKeptPair) {
                 const char32_t pair = code - kKeptPair;
                 const auto lead = static_cast<unsigned char>(pair >> 8);
                 const auto trail = static_cast<unsigned char>(pair & 0xFF);
@@ -661,14 +776,14 @@ public:
                 apart(out, lead);
                 out += static_cast<char>(lead);
                 out += static_cast<char>(trail);
-            } else if (isKept(code)) {
+            } else if (kept) {
                 return i;
             } else {
                 // The characters up to the next ASCII one or held byte, written at once.
                 std::size_t end = i;
                 while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) {
                     const Utf8Character next = utf8CharacterAt(text, end);
-                    if (next.length == 0 || isKept(next.code))
+                    if (next.length == 0 || isKeptIn(next.code, encoding_, form_))
                         break;
                     end += next.length;
                 }
@@ -727,6 +842,7 @@ private:
     }
 
     TextEncoding encoding_;
+    const MultibyteForm* form_;
     Codec codec_;
     std::string bytes_;
     // The first byte of a character written last, alone, from a byte held as it came; 0 for none.
@@ -736,11 +852,83 @@ private:
     bool third_ = false;
 };
 
+// The characters of U+F700 to U+F7FF: which of them.
+using PrivateCharacters = std::bitset<0x100>;
+
+// The bytes read unit by unit, a private character of gb18030's among `held` held as its bytes;
+// `standing` takes the private characters that bytes held as they came stand as, `itself` those
+// held as themselves.
+std::string readUnits(std::string_view bytes, Codec& codec, TextEncoding encoding, MultibyteForm& form,
+                      const PrivateCharacters& held, PrivateCharacters& standing, PrivateCharacters& itself)
+{
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 2);
+    WaysOfWriting ways(form);
+    // Each unit read, by its bytes: what it reads as, empty for one that is held as its bytes, and
+    // the ways of its character. A text repeats its characters.
+    struct Unit {
+        std::string read;
+        WaysOfWriting::Way* way = nullptr;
+        char32_t code = 0;
+    };
+    std::unordered_map<std::uint32_t, Unit> units;
+    std::string back;
+    const auto hold = [&](std::string_view unit) {
+        holdBytes(text, unit);
+        if (hasEveryCharacter(encoding)) {
+            for (const char byte : unit)
+                standing.set(static_cast<unsigned char>(byte));
+        }
+    };
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t ascii = nextNonAscii(bytes, i);
+        text.append(bytes.substr(i, ascii - i));
+        if (ascii == bytes.size())
+            break;
+        const std::size_t length = codec.unitLength(bytes, ascii);
+        const std::string_view unit = bytes.substr(ascii, length);
+        i = ascii + length;
+        // gb18030's U+FEFF, which the text would begin with as if with a byte order mark of UTF-8.
+        if (ascii == 0 && codec.readUnit(unit) == byteOrderMark()) {
+            hold(unit);
+            continue;
+        }
+        auto [known, added] = units.try_emplace(unitKey(unit));
+        Unit& read = known->second;
+        if (added) {
+            if (auto unitRead = codec.readUnit(unit); unitRead && !holdsAsciiOrKept(*unitRead, encoding))
+                read.read = std::move(*unitRead);
+            if (const auto code = onlyCharacter(read.read)) {
+                const bool privateCharacter = isKeptByte(*code) && hasEveryCharacter(encoding);
+                if (privateCharacter && held.test(*code - kKeptByte)) {
+                    read.read.clear();
+                } else {
+                    if (privateCharacter)
+                        itself.set(*code - kKeptByte);
+                    read.code = *code;
+                    read.way = &ways.wayOf(*code, unit, codec.ownBytesOf(*code));
+                }
+            } else if (!read.read.empty()) {
+                back.clear();
+                if (codec.write(read.read, back) != read.read.size() || back != unit)
+                    read.read.clear();
+            }
+        }
+        if (read.read.empty()) {
+            hold(unit);
+            continue;
+        }
+        text += read.read;
+        if (read.way)
+            ways.note(read.code, *read.way, unit);
+    }
+    return text;
+}
+
 std::string readStateless(std::string_view bytes, TextEncoding encoding, MultibyteForm& form)
 {
     Codec codec(encoding);
     std::string text;
-    text.reserve(bytes.size() + bytes.size() / 2);
     // Mostly the whole file is read and written back as it was. Its bytes mean the same wherever
     // they stand, so that each character is then written back as it came.
     if (!codec.holdsAvoidedLead(bytes) && codec.readWhole(bytes, text) && !holdsKept(text) &&
@@ -750,46 +938,20 @@ std::string readStateless(std::string_view bytes, TextEncoding encoding, Multiby
         if (codec.convertText(text, back) && back == bytes)
             return text;
     }
-    text.clear();
-    WaysOfWriting ways(form);
-    // Each unit read, by its bytes; empty for one that is held as its bytes. A text repeats its
-    // characters.
-    std::unordered_map<std::uint32_t, std::string> characters;
-    std::string back;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t ascii = nextNonAscii(bytes, i);
-        text.append(bytes.substr(i, ascii - i));
-        if (ascii == bytes.size())
-            break;
-        const std::size_t length = codec.unitLength(bytes, ascii);
-        const std::string_view unit = bytes.substr(ascii, length);
-        // gb18030's U+FEFF, which the text would begin with as if with a byte order mark of UTF-8.
-        if (ascii == 0 && codec.readUnit(unit) == byteOrderMark()) {
-            holdBytes(text, unit);
-            i = length;
-            continue;
+    // A private character of gb18030's whose code a byte held as it came stands as is held as its
+    // bytes too, which may stand as another.
+    PrivateCharacters held;
+    for (;;) {
+        PrivateCharacters standing;
+        PrivateCharacters itself;
+        text = readUnits(bytes, codec, encoding, form, held, standing, itself);
+        if ((standing & itself).none()) {
+            form.privateCharacters = itself;
+            return text;
         }
-        auto [known, added] = characters.try_emplace(unitKey(unit));
-        if (added) {
-            std::string& read = known->second;
-            if (auto unitRead = codec.readUnit(unit); unitRead && !holdsAsciiOrKept(*unitRead))
-                read = std::move(*unitRead);
-            if (const auto code = onlyCharacter(read)) {
-                if (!ways.takes(*code, unit, codec.ownBytesOf(*code)))
-                    read.clear();
-            } else if (!read.empty()) {
-                back.clear();
-                if (codec.write(read, back) != read.size() || back != unit)
-                    read.clear();
-            }
-        }
-        if (known->second.empty())
-            holdBytes(text, unit);
-        else
-            text += known->second;
-        i = ascii + length;
+        held |= standing & itself;
+        form = MultibyteForm();
     }
-    return text;
 }
 
 // What ISO-2022-JP's bytes stand for, as its escape sequences switch them.
@@ -854,7 +1016,11 @@ bool staysInRoman(char32_t code) { return code < 0x80 && code != '\\' && code !=
 // The pairs of bytes of JIS X 0208, each 0x21 to 0x7E, and the characters they are.
 class Jis0208 {
 public:
-    explicit Jis0208(const MultibyteForm* form = nullptr) : codec_(TextEncoding::iso2022Jp), form_(form) { }
+    explicit Jis0208(const MultibyteForm* form = nullptr) : codec_(TextEncoding::iso2022Jp), form_(form), turns_(form)
+    { }
+
+    // Passes over the turns of the characters ahead of what is written (TurnTaker::passOver()).
+    void passOver(std::string_view text) { turns_.passOver(text); }
 
     // The character that a browser reads the pair as; std::nullopt for none.
     std::optional<char32_t> characterOf(std::uint16_t pair)
@@ -876,9 +1042,12 @@ public:
         return character;
     }
 
-    // The pair that the character is written as: the one its file chose, or the program's own.
-    std::optional<std::uint16_t> pairOf(char32_t code)
+    // The pair that the character is written as: the one its file chose, or the program's own;
+    // `taking` the file's turn for it, or only looking at it.
+    std::optional<std::uint16_t> pairOf(char32_t code, bool taking = true)
     {
+        if (const auto turn = taking ? turns_.take(code) : turns_.peek(code))
+            return static_cast<std::uint16_t>(byteAt(*turn, 0) << 8 | byteAt(*turn, 1));
         if (form_) {
             if (const auto chosen = form_->characterBytes.find(code); chosen != form_->characterBytes.end())
                 return static_cast<std::uint16_t>(byteAt(chosen->second, 0) << 8 | byteAt(chosen->second, 1));
@@ -915,9 +1084,12 @@ public:
 private:
     Codec codec_;
     const MultibyteForm* form_;
+    TurnTaker turns_;
     std::unordered_map<char32_t, std::optional<std::uint16_t>> pairs_;
     std::unordered_map<std::uint16_t, std::optional<char32_t>> characters_;
 };
+
+std::string readIso2022Jp(std::string_view bytes, MultibyteForm& form);
 
 // ISO-2022-JP, whose escape sequences switch what the bytes after them stand for: in JIS X 0208
 // every printable ASCII byte is half of a character. Written as browsers write it: switched to
@@ -926,7 +1098,13 @@ private:
 // none again.
 class Iso2022JpWriter final : public TextWriter {
 public:
-    Iso2022JpWriter(std::string_view before, const MultibyteForm* form) : pairs_(form), jis_(jisAfter(before)) { }
+    Iso2022JpWriter(std::string_view before, const MultibyteForm* form) : pairs_(form), jis_(jisAfter(before))
+    {
+        if (form && !form->turns.empty() && !before.empty()) {
+            MultibyteForm read;
+            pairs_.passOver(readIso2022Jp(before, read));
+        }
+    }
 
     std::size_t append(std::string& out, std::string_view text, std::size_t at) override
     {
@@ -1104,7 +1282,8 @@ private:
         }
         if (code >= kKeptEscape || jis_ != Jis::jis0208)
             return 0;
-        const auto pair = code >= kKeptPair ? std::optional<std::uint16_t>(code - kKeptPair) : pairs_.pairOf(code);
+        const auto pair = code >= kKeptPair ? std::optional<std::uint16_t>(code - kKeptPair)
+                                            : pairs_.pairOf(code, false);
         if (!pair)
             return 0;
         bytes = {static_cast<unsigned char>(*pair >> 8), static_cast<unsigned char>(*pair & 0xFF)};
@@ -1176,11 +1355,14 @@ std::string readIso2022Jp(std::string_view bytes, MultibyteForm& form)
                 own += static_cast<char>(*ownPair >> 8);
                 own += static_cast<char>(*ownPair & 0xFF);
             }
-            if (character &&
-                ways.takes(*character, bytes.substr(i, 2), own.empty() ? std::nullopt : std::optional(own)))
+            if (character) {
+                const std::string_view unit = bytes.substr(i, 2);
+                ways.note(*character, ways.wayOf(*character, unit, own.empty() ? std::nullopt : std::optional(own)),
+                          unit);
                 syntax::appendUtf8(text, *character);
-            else
+            } else {
                 syntax::appendUtf8(text, kKeptPair + pair);
+            }
             i += 2;
             continue;
         } else {
@@ -1206,7 +1388,7 @@ std::string readIso2022Jp(std::string_view bytes, MultibyteForm& form)
 // The text with each character that holds bytes as they came (isKept()) given as `asRead` appends
 // it, which answers where the text goes on after it.
 template <typename AsRead>
-std::string withHeldAsRead(std::string_view text, AsRead asRead)
+std::string withHeldAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form, AsRead asRead)
 {
     std::string out;
     out.reserve(text.size());
@@ -1216,7 +1398,7 @@ std::string withHeldAsRead(std::string_view text, AsRead asRead)
         if (ascii == text.size())
             break;
         const Utf8Character character = utf8CharacterAt(text, ascii);
-        if (character.length != 0 && isKept(character.code)) {
+        if (character.length != 0 && isKeptIn(character.code, encoding, form)) {
             i = asRead(out, ascii, character);
             continue;
         }
@@ -1232,25 +1414,26 @@ std::string withHeldAsRead(std::string_view text, AsRead asRead)
 std::string iso2022JpAsRead(std::string_view text)
 {
     Jis0208 pairs;
-    return withHeldAsRead(text, [&](std::string& out, std::size_t at, Utf8Character held) {
-        std::optional<char32_t> read;
-        if (held.code >= kKeptPair && held.code < kKeptEscape &&
-            within(static_cast<unsigned char>(held.code & 0xFF), 0x21, 0x7E))
-            read = pairs.characterOf(static_cast<std::uint16_t>(held.code - kKeptPair));
-        syntax::appendUtf8(out, read.value_or(kReplacement));
-        return at + held.length;
-    });
+    return withHeldAsRead(text, TextEncoding::iso2022Jp, nullptr,
+                          [&](std::string& out, std::size_t at, Utf8Character held) {
+                              std::optional<char32_t> read;
+                              if (held.code >= kKeptPair && held.code < kKeptEscape &&
+                                  within(static_cast<unsigned char>(held.code & 0xFF), 0x21, 0x7E))
+                                  read = pairs.characterOf(static_cast<std::uint16_t>(held.code - kKeptPair));
+                              syntax::appendUtf8(out, read.value_or(kReplacement));
+                              return at + held.length;
+                          });
 }
 
 // The held bytes of an encoding whose bytes mean the same wherever they stand as a browser reads
 // them: the bytes of each unit that the held ones begin, with gb18030's digits among them. Where
 // another ASCII byte would be taken as the second of a first byte held alone, writing puts a blank
 // between them.
-std::string statelessAsRead(std::string_view text, TextEncoding encoding)
+std::string statelessAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form)
 {
     Codec codec(encoding);
-    const bool digits = encoding == TextEncoding::gbk || encoding == TextEncoding::gb18030;
-    return withHeldAsRead(text, [&](std::string& out, std::size_t at, Utf8Character held) {
+    const bool digits = hasEveryCharacter(encoding);
+    return withHeldAsRead(text, encoding, form, [&](std::string& out, std::size_t at, Utf8Character held) {
         // The bytes from here, as far as a unit reaches, and where each ends in the text.
         std::string unit;
         std::array<std::size_t, 5> ends{};
@@ -1261,7 +1444,8 @@ std::string statelessAsRead(std::string_view text, TextEncoding encoding)
         } else {
             for (std::size_t next = at; unit.size() < 4 && next < text.size();) {
                 const Utf8Character byte = utf8CharacterAt(text, next);
-                if (byte.length == 0 || !(isKeptByte(byte.code) || (digits && byte.code >= '0' && byte.code <= '9')))
+                const bool kept = isKeptByte(byte.code) && isKeptIn(byte.code, encoding, form);
+                if (byte.length == 0 || !(kept || (digits && byte.code >= '0' && byte.code <= '9')))
                     break;
                 unit += static_cast<char>(byte.code < 0x80 ? byte.code : byte.code - kKeptByte);
                 next += byte.length;
@@ -1289,18 +1473,18 @@ std::string decodeMultibyte(std::string_view bytes, TextEncoding encoding, Multi
     return readStateless(bytes, encoding, form);
 }
 
-std::string multibyteAsRead(std::string_view text, TextEncoding encoding)
+std::string multibyteAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form)
 {
     if (encoding == TextEncoding::iso2022Jp)
         return iso2022JpAsRead(text);
-    return statelessAsRead(text, encoding);
+    return statelessAsRead(text, encoding, form);
 }
 
 std::unique_ptr<TextWriter> multibyteWriter(TextEncoding encoding, std::string_view before, const MultibyteForm* form)
 {
     if (encoding == TextEncoding::iso2022Jp)
         return std::make_unique<Iso2022JpWriter>(before, form);
-    return std::make_unique<StatelessWriter>(encoding, form);
+    return std::make_unique<StatelessWriter>(encoding, before, form);
 }
 
 } // namespace vellicor::document

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "document/text_encodings.h"
 
@@ -18,17 +21,21 @@
 // kanji is a printable ASCII byte) is never a backslash, a quote or a brace, and ISO-2022-JP's escape
 // sequences, which only switch what the bytes after them stand for, are no part of the text at all.
 // The bytes are cut into characters as the Encoding Standard's decoders cut them, and each
-// character is held as itself. What a browser reads as no character (and shows as U+FFFD) is held
-// as the bytes it stands for, which no CSS reads as syntax:
-//  - a byte from 0x80 up as U+F700 plus the byte, as in the encodings the program does not read;
+// character is held as itself, in whichever of its ways the file writes it. What a browser reads as
+// no character (and shows as U+FFFD) is held as the bytes it stands for, which no CSS reads as
+// syntax:
+//  - a byte from 0x80 up as U+F700 plus the byte, as in the encodings the program does not read, and
+//    so the digits of gb18030's four bytes that are no character, which a browser reads as one;
 //  - a first byte with an ASCII byte after it as U+100000 plus the two bytes (U+10815C);
 //  - in ISO-2022-JP, an escape sequence straight after another, which a browser reads as U+FFFD, as
 //    U+10FF00 plus its last byte (plus 0x80 after "$"), and any other ASCII byte that a browser
 //    reads as no character as U+F700 plus the byte.
-// So is the odd character that a file writes in two ways, each way but the first.
+// gb18030 and GBK, which have every character, have those of plane 16 as themselves (they hold no
+// pair so), and those of U+F700 to U+F7FF too, but for one that stands for a byte of the same file.
+// So is U+FEFF at the very start held as its bytes, where it would be taken for a byte order mark.
 // Saving writes each character as the bytes a browser reads as it, those its file wrote it as where
-// it wrote another than the program would, and each held byte as it came, so that every byte of an
-// unchanged file comes back.
+// it wrote another than the program would, in the order the file wrote them, and each held byte as
+// it came, so that every byte of an unchanged file comes back.
 namespace vellicor::document {
 
 // Whether the encoding is one of those.
@@ -40,19 +47,30 @@ struct MultibyteForm {
     // The bytes that the file writes some characters as where the program writes others (NEC's
     // second code of ≒ in Shift_JIS, Big5's Hong Kong pair of 纇): written so again.
     std::unordered_map<char32_t, std::string> characterBytes;
+    // The characters that the file writes in several ways (瀞 as Big5's 96ED and 96EE, ≒ as NEC's
+    // and as JIS's): each way, and the runs of the times the character comes in one way, in the
+    // order of the file (how many times, which way). Written back so in turn, a character that
+    // comes after the last turn in the file's first way. Each also has its first way above.
+    struct Turns {
+        std::vector<std::string> ways;
+        std::vector<std::pair<std::size_t, std::size_t>> runs;
+    };
+    std::unordered_map<char32_t, Turns> turns;
+    // In gb18030 and GBK, the characters of U+F700 to U+F7FF that the file holds as themselves.
+    std::bitset<0x100> privateCharacters;
     // ISO-2022-JP whose escape sequences switch otherwise than the program writes them: the file's
     // bytes, which a text that reads as they read is saved as.
     std::string bytes;
 
-    bool empty() const { return characterBytes.empty() && bytes.empty(); }
+    bool empty() const { return characterBytes.empty() && bytes.empty() && privateCharacters.none(); }
 };
 
 // The bytes as UTF-8 text, held as above; `form` takes what writing it back needs.
 std::string decodeMultibyte(std::string_view bytes, TextEncoding encoding, MultibyteForm& form);
 
 // The text with each byte held as it came (above) given as a browser reads it: its character, or
-// U+FFFD for what a browser reads as no character.
-std::string multibyteAsRead(std::string_view text, TextEncoding encoding);
+// U+FFFD for what a browser reads as no character. `form` is what reading the text's file found.
+std::string multibyteAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form = nullptr);
 
 // Writes UTF-8 text in an encoding: what it cannot write as it stands, its caller writes otherwise
 // (an escape) or refuses.

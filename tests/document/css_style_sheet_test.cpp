@@ -924,6 +924,43 @@ TEST_F(StyleSheetDocument, ASheetOfSeveralBytesACharacterReadsAsABrowserReadsItW
     EXPECT_TRUE(alerts.shown.empty());
 }
 
+// A character that the file writes in two ways is itself both times, and a change elsewhere saves
+// each way as it came. Cut from the sheet and pasted into another, a statement carries what
+// browsers read, never the bytes held in its own file; pasted back into its own, those bytes.
+TEST_F(StyleSheetDocument, AStatementOfSeveralBytesACharacterCarriesWhatBrowsersReadIntoAnotherSheet)
+{
+    struct Case {
+        std::string label, content, read;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        // 瀞 twice, then a byte of no character.
+        {"Big5", "\x96\xED\x96\xEE\x80", "\xE7\x80\x9E\xE7\x80\x9E" + fffd},
+        {"EUC-JP", "\xA2\xCC\xFC\xFB", "\xEF\xBF\xA2\xEF\xBF\xA2"},
+        // Four bytes of no character, and the private character U+F796.
+        {"gb18030", "\x84\x31\xA5\x30\x83\x39\xDA\x39", fffd + "\xEF\x9E\x96"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string rule = "a:before {content: \"" + c.content + "\"}";
+        const auto sheet = opened("several.css", "@charset \"" + c.label + "\";\n" + rule + "\nb {color: blue}");
+        addToLastRule(*sheet, "margin: 0");
+        ASSERT_TRUE(sheet->save());
+        EXPECT_NE(read(path("several.css")).find("a:before\n{content: \"" + c.content + "\"}"), npos);
+
+        const auto other = opened("other.css", "p {color: red}");
+        sheet->cutStatements({2});
+        other->pasteStatements({1});
+        ASSERT_TRUE(other->save());
+        EXPECT_NE(read(path("other.css")).find("a:before\n{content: \"" + c.read + "\"}"), npos)
+            << read(path("other.css"));
+        sheet->pasteStatements({1});
+        ASSERT_TRUE(sheet->save());
+        EXPECT_NE(read(path("several.css")).find("a:before\n{content: \"" + c.content + "\"}"), npos);
+    }
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
 // A character added to such a sheet is written as the bytes that browsers read as it, and as an
 // escape where there are none: EUC-JP's A1C1, which the converter writes for 〜, is ～ to a browser.
 TEST_F(StyleSheetDocument, ACharacterAddedToASheetOfSeveralBytesACharacterIsWrittenAsBrowsersReadIt)

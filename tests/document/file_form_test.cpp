@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -131,6 +133,76 @@ TEST(FileForm, EachCharacterOfSeveralBytesReadsAsBrowsersReadIt)
         EXPECT_EQ(withUndefinedBytesReplaced(text, form.encoding), c.shown) << c.label;
         char32_t unwritable = 0;
         EXPECT_EQ(encodeStyleSheetText(text, form.encoding, unwritable, {}, form.multibyte.get()), c.bytes) << c.label;
+    }
+}
+
+// Every unit of bytes shows what browsers read it as, wherever it stands: a character that a file
+// writes in two ways is itself both times, and comes back in each of its ways; what browsers read
+// as one U+FFFD shows none of its bytes as CSS (no digit of gb18030's four bytes), and converts to
+// one U+FFFD. Characters of the ranges that stand for bytes held as they came are themselves.
+TEST(FileForm, EveryUnitShowsWhatBrowsersReadItAsWhereverItStands)
+{
+    struct Case {
+        std::string label, bytes, read;
+        // Whether the text holds what browsers read as it stands: U+FFFD stands for bytes held as
+        // they came, and so does U+FEFF at the start, where it would be taken for a byte order mark.
+        bool itself = true;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::string jing = "\xE7\x80\x9E"; // 瀞
+    const std::string not_ = "\xEF\xBF\xA2"; // ￢
+    const std::string pua = "\xEF\x9C\x80\xEF\x9F\xBF"; // U+F700 U+F7FF
+    const std::string planes = "\xF3\xB0\x80\x80\xF4\x8F\xBF\xBF"; // U+F0000 U+10FFFF
+    const Case cases[] = {
+        // The second way first, then both ways twice over.
+        {"big5", "\x96\xED\x96\xEE", jing + jing},
+        {"big5", "\x96\xEE\x96\xED.\x96\xED\x96\xEE", jing + jing + "." + jing + jing},
+        {"big5", "\x92\x42\x92\x44", "\xE8\x94\x83\xE8\x94\x83"},
+        {"big5", "\xA0\x5F\x92\xC8\x92\xC8\xA0\x5F", "\xE9\x8D\xAE\xE9\x8D\xAE\xE9\x8D\xAE\xE9\x8D\xAE"},
+        {"euc-jp", "\xA2\xCC\xFC\xFB\xA2\xCC", not_ + not_ + not_},
+        {"iso-2022-jp", "\x1B$B\x22\x4C\x7C\x7B\x1B(B", not_ + not_},
+        {"shift_jis", "\x81\xE0\x87\x90\x81\xE0", "\xE2\x89\x92\xE2\x89\x92\xE2\x89\x92"},
+        // Four bytes of no character, at either end of the first range and past the last.
+        {"gb18030",
+         "a\x84\x31\xA5\x30"
+         "b\xE3\x32\x9A\x36"
+         "c\xFE\x39\xFE\x39",
+         "a" + fffd + "b" + fffd + "c" + fffd, false},
+        {"gbk", "\x84\x31\xA5\x30\x84\x31\xA5\x30", fffd + fffd, false},
+        {"gb18030", "\x83\x39\xCB\x39\x83\x39\xE5\x34\xD8\x38\x97\x34\xE3\x32\x9A\x35", pua + planes},
+        {"gbk", "\x83\x39\xCB\x39\xE3\x32\x9A\x35", "\xEF\x9C\x80\xF4\x8F\xBF\xBF"},
+        {"gb18030", "\x84\x31\x95\x33p", "\xEF\xBB\xBFp", false},
+        // A byte that begins no character and a private character of the code that stands for it.
+        {"gb18030", "\x96 \x83\x39\xDA\x39", fffd + " \xEF\x9E\x96", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label + ": " + c.bytes);
+        FileForm form;
+        form.encoding = *encodingForLabel(c.label);
+        const std::string text = decodeText(c.bytes, form);
+        if (c.itself) {
+            EXPECT_EQ(text, c.read);
+        }
+        EXPECT_EQ(withUndefinedBytesReplaced(text, form.encoding, form.multibyte.get()), c.read);
+        const auto ascii = [](const std::string& of) {
+            std::string only;
+            std::copy_if(of.begin(), of.end(), std::back_inserter(only), [](char b) { return b > 0; });
+            return only;
+        };
+        EXPECT_EQ(ascii(text), ascii(c.read));
+        char32_t unwritable = 0;
+        EXPECT_EQ(encodeStyleSheetText(text, form.encoding, unwritable, {}, form.multibyte.get()), c.bytes);
+
+        // After bytes ahead of it in its file, as a page's STYLE element is, which hold a way of
+        // its first character (where U+FEFF would begin the text, none).
+        if (c.read.starts_with("\xEF\xBB\xBF"))
+            continue;
+        const std::string before = c.bytes.substr(c.bytes.size() - 2) + c.bytes + "{";
+        FileForm page;
+        page.encoding = form.encoding;
+        const std::string whole = decodeText(before + c.bytes, page);
+        const std::string after = whole.substr(whole.find('{') + 1);
+        EXPECT_EQ(encodeStyleSheetText(after, form.encoding, unwritable, before, page.multibyte.get()), c.bytes);
     }
 }
 
