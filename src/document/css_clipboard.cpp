@@ -5,8 +5,12 @@ namespace vellicor::document {
 void CssClipboard::putStatements(std::vector<statements::StatementPtr> statements)
 {
     foundation::getClipboard().resume();
+    if (!statements.empty())
+        foundation::getClipboard().claim();
     statements_ = std::move(statements);
 }
+
+bool CssClipboard::pastesStatements() const { return !statements_.empty() && foundation::getClipboard().isClaimed(); }
 
 std::optional<std::string> CssClipboard::getText() const { return foundation::getClipboard().getText(); }
 

@@ -124,7 +124,7 @@ bool CssStatementTask::doIt()
         if (!begun)
             return false;
         if (fillsClipboard)
-            getCssClipboard().putStatements(std::move(formerClipboard));
+            getCssClipboard().setStatements(std::move(formerClipboard));
         if (undoable) {
             before_.restore(*document_);
             document_->setDirty(wasDirty);

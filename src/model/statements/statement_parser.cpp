@@ -167,9 +167,9 @@ std::optional<std::vector<StatementPtr>> readCut(std::span<const syntax::CutStat
     return statements;
 }
 
-// How many times `c` stands in the text. Asked of a text whose blocks no folding counted (a pasted
-// or edited one), whose braces stand tens of bytes apart: the library's search passes over the
-// bytes between them many at a time, where a count looks at each.
+// How many times `c` stands in the text. Asked of a text whose blocks no folding counted, whose
+// braces stand tens of bytes apart: the library's search passes over the bytes between them many
+// at a time, where a count looks at each.
 std::size_t countOf(std::string_view text, char c)
 {
     std::size_t count = 0;
