@@ -5,9 +5,13 @@ namespace vellicor::document {
 void CssClipboard::putStatements(std::vector<statements::StatementPtr> statements, Source source)
 {
     foundation::getClipboard().resume();
+    if (!statements.empty())
+        foundation::getClipboard().claim();
     statements_ = std::move(statements);
     source_ = std::move(source);
 }
+
+bool CssClipboard::pastesStatements() const { return !statements_.empty() && foundation::getClipboard().isClaimed(); }
 
 std::optional<std::string> CssClipboard::getText() const { return foundation::getClipboard().getText(); }
 

@@ -127,7 +127,7 @@ bool CssStatementTask::doIt()
         if (!begun)
             return false;
         if (fillsClipboard)
-            getCssClipboard().putStatements(std::move(formerClipboard), std::move(formerSource));
+            getCssClipboard().setStatements(std::move(formerClipboard), std::move(formerSource));
         if (undoable) {
             before_.restore(*document_);
             document_->setDirty(wasDirty);

@@ -50,6 +50,7 @@ bool CssStyleSheet::parse()
     // element's text taken from an HTML document.
     syntax::TextBuffer buffer = getTextBuffer();
     std::string_view text = getTextualRepresentation();
+    std::optional<std::size_t> blocks = getFoldedBlocks();
     const bool html = stringIsHtmlFile(text);
     if (html) {
         // A document already taken from this HTML document (as when it is reverted) asks no more.
@@ -63,7 +64,7 @@ bool CssStyleSheet::parse()
         // where it ends, as a file's are at the file's end. Left open, it would print as open and
         // read back as closed, and every save would change the saved text again.
         const std::string_view style = element ? element->content(text) : "";
-        buffer = syntax::TextBuffer::of(syntax::collapseStyleSheetWhitespace(style));
+        buffer = syntax::TextBuffer::of(syntax::collapseStyleSheetWhitespace(style, blocks.emplace()));
         // The element's content begins on a line of its own: an @charset rule that the sheet saved
         // there begins with stands after that line end, and the header after the rule.
         text = *buffer;
@@ -74,7 +75,7 @@ bool CssStyleSheet::parse()
     const syntax::ReadingFrom statementsReading(head.statementsText.buffer());
     // Read before anything of the document changes: a reading refused for want of memory leaves
     // the document as it was.
-    auto read = statements::extractStatements(head.statementsText, roomToRead);
+    auto read = statements::extractStatements(head.statementsText, roomToRead, blocks);
     if (!read) {
         foundation::setLastError("Not Enough Memory");
         return false;

@@ -39,22 +39,27 @@ void reportFailure(std::string_view messageKey)
 
 // A file's text folded for reading. A byte-order mark is no part of the style sheet: what follows
 // it is folded as the start of a text, so that a url there is not taken for a name going on from
-// the mark's last byte. A mark typed into an edit is a character like any other.
-std::string foldedFileText(std::string_view text)
+// the mark's last byte. A mark typed into an edit is a character like any other. `blocks` gives
+// how many blocks folding found.
+std::string foldedFileText(std::string_view text, std::size_t& blocks)
 {
     const std::string_view mark = byteOrderMark();
     if (text.starts_with(mark))
-        return std::string(mark) + syntax::collapseStyleSheetWhitespace(text.substr(mark.size()));
-    return syntax::collapseStyleSheetWhitespace(text);
+        return std::string(mark) + syntax::collapseStyleSheetWhitespace(text.substr(mark.size()), blocks);
+    return syntax::collapseStyleSheetWhitespace(text, blocks);
 }
 
 // A file's text as the document holds it: a style sheet folded for reading, a page as it stands. A
 // page is no style sheet: folded as one, a brace, quote or comment opener in its HTML would run on
 // into its STYLE element, and what folding closes at the page's end would join the sheet of an
-// element without its end tag. Only the element's content is folded, when it is taken.
-std::string heldText(std::string_view text)
+// element without its end tag. Only the element's content is folded, when it is taken. `blocks`
+// gives how many blocks folding found, when it folded the text.
+std::string heldText(std::string_view text, std::optional<std::size_t>& blocks)
 {
-    return stringIsHtmlFile(text) ? std::string(text) : foldedFileText(text);
+    blocks.reset();
+    if (stringIsHtmlFile(text))
+        return std::string(text);
+    return foldedFileText(text, blocks.emplace());
 }
 
 // A file's time as the user reads it: "2026-12-16 03:48:31", in the local time zone.
@@ -218,12 +223,15 @@ bool roomToReadFile(const std::string& path)
     return false;
 }
 
+// The text is asked of by its size alone: the room for its statements is asked for as they are
+// read (roomToRead), first with the blocks that folding the text counts, so that a sheet of
+// millions of tiny rules is still refused before they are made, without a pass over every byte
+// here.
 bool roomToTakeText(std::string_view text)
 {
     if (stringIsHtmlFile(text))
         return true;
-    if (foundation::fitsInMemoryLeft(
-            text.size() + leastBytesToRead(static_cast<std::size_t>(std::ranges::count(text, '{')), text.size())))
+    if (foundation::fitsInMemoryLeft(text.size() + leastBytesToRead(0, text.size())))
         return true;
     foundation::setLastError("Not Enough Memory");
     return false;
@@ -392,8 +400,10 @@ void CssStyleSheet12::takeFileText(std::string_view bytes)
 {
     readFile_ = file_.getFileSpecification();
     fileForm_ = readFileForm(bytes);
-    setTextualRepresentation(fileForm_.encoding == TextEncoding::utf8 ? heldText(bytes)
-                                                                      : heldText(decodeText(bytes, fileForm_)));
+    std::optional<std::size_t> blocks;
+    setTextualRepresentation(fileForm_.encoding == TextEncoding::utf8 ? heldText(bytes, blocks)
+                                                                      : heldText(decodeText(bytes, fileForm_), blocks));
+    foldedBlocks_ = blocks;
 }
 
 std::optional<std::string> CssStyleSheet12::chooseKeptText(const std::string& copyPath,
@@ -673,10 +683,12 @@ bool CssStyleSheet12::saveAs()
 bool CssStyleSheet12::reread()
 {
     const syntax::TextBuffer formerText = textualRepresentation_;
+    const std::optional<std::size_t> formerBlocks = foldedBlocks_;
     const FileForm formerForm = fileForm_;
     try {
         if (file_.getFileSpecification().empty()) {
             textualRepresentation_.reset();
+            foldedBlocks_.reset();
         } else {
             foundation::clearErrorHandler();
             if (!roomToReadFile(file_.getFileSpecification()))
@@ -698,6 +710,7 @@ bool CssStyleSheet12::reread()
     // The document keeps its statements, the text they were read from and its encoding and line
     // ends.
     textualRepresentation_ = formerText;
+    foldedBlocks_ = formerBlocks;
     fileForm_ = formerForm;
     return false;
 }

@@ -65,7 +65,11 @@ public:
     void setTextualRepresentation(std::string text)
     {
         textualRepresentation_ = syntax::TextBuffer::of(std::move(text));
+        foldedBlocks_.reset();
     }
+    // How many blocks folding found in the text, when the document folded it as it read a style
+    // sheet: reading its statements asks memory for as many without counting them again.
+    std::optional<std::size_t> getFoldedBlocks() const { return foldedBlocks_; }
     // Whether the style sheet was taken from an HTML document's STYLE element; it is then saved
     // back into that document, and only into one: its save dialog offers HTML documents.
     bool isEmbedded() const { return embedded_; }
@@ -468,6 +472,7 @@ private:
     bool isTakenFrom(const foundation::KelTextFile& page) const;
 
     syntax::TextBuffer textualRepresentation_;
+    std::optional<std::size_t> foldedBlocks_;
     CssFile file_;
     // The file the document's text was last read from.
     std::string readFile_;

@@ -251,8 +251,10 @@ void CssStyleSheet12::cutBatch(std::vector<StatementPtr> copies)
 {
     makeDirty();
     removeStatements(getCurrentStatementNumbers());
-    getCssClipboard().putStatements(std::move(copies), clipboardSource());
     refillAfterChange();
+    // Last: the system's clipboard is taken for the statements once the rest of the cut is made,
+    // and not by a cut that runs out of memory before.
+    getCssClipboard().putStatements(std::move(copies), clipboardSource());
 }
 
 void CssStyleSheet12::pasteBatch(std::vector<StatementPtr> batch)
@@ -385,7 +387,7 @@ std::optional<std::vector<StatementPtr>> CssStyleSheet12::readPasteBatch() const
 {
     std::vector<StatementPtr> batch;
     const CssClipboard& clipboard = getCssClipboard();
-    if (!clipboard.getStatements().empty()) {
+    if (clipboard.pastesStatements()) {
         // Asked as a copy asks: copies made until the memory ran out, or that took the last of it,
         // leave Qt's own threads, which do not recover from running out, with none.
         std::size_t bytes = 0;
@@ -639,13 +641,18 @@ namespace {
 
 // The statements of a text given from elsewhere, read as a file's text is read: its white space
 // folded into one buffer, which the statements then view as they view a file's, cut and parsed as
-// a file's statements are. `room`, when there is one, is asked as they are read.
+// a file's statements are. `room`, when there is one, is asked as they are read, and first of the
+// text's size before its folded copy is made, as a file's text is: another program's text of a
+// hundred million characters is refused while the memory left still holds it.
 std::optional<std::vector<StatementPtr>> readGivenText(std::string_view text, const statements::RoomToRead* room)
 {
-    const syntax::TextBuffer buffer = syntax::TextBuffer::of(syntax::collapseStyleSheetWhitespace(text));
+    if (room && !(*room)(0, text.size()))
+        return std::nullopt;
+    std::size_t blocks = 0;
+    const syntax::TextBuffer buffer = syntax::TextBuffer::of(syntax::collapseStyleSheetWhitespace(text, blocks));
     const syntax::ReadingFrom reading(buffer);
     if (room)
-        return statements::extractStatements(*buffer, *room);
+        return statements::extractStatements(*buffer, *room, blocks);
     return statements::extractStatements(*buffer);
 }
 

@@ -18,11 +18,18 @@ public:
     virtual bool hasText() const;
     // Replaces the clipboard's contents with the text.
     virtual void putText(std::string_view text);
+    // Takes the clipboard for what the program just cut or copied and keeps to itself, as a cut or
+    // copy in any program takes it: what was there before is no longer offered.
+    virtual void claim();
+    // Whether the clipboard still holds what claim() put there: nobody else (another program, a
+    // text put since) has put anything on it since.
+    virtual bool isClaimed() const;
     // Sent when the program becomes the active one again: there is nothing to bring up to date.
     virtual void resume() { }
 
 private:
     std::optional<std::string> text_;
+    bool claimed_ = false;
 };
 
 KelClipboard& getClipboard();

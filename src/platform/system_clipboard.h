@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include "foundation/kel_clipboard.h"
 
 namespace vellicor::platform {
@@ -16,6 +18,16 @@ public:
     std::optional<std::string> getText() const override;
     bool hasText() const override { return systemClipboardHasText(); }
     void putText(std::string_view text) override;
+    // Puts a mark of the program's own on the clipboard, in a format that no other program reads,
+    // which a copy of another program's replaces.
+    void claim() override;
+    // The mark stands, or the program owns what replaced it (a field's cut or copy).
+    bool isClaimed() const override;
+
+private:
+    // Tells this claim from an earlier one, and from another copy of the program's.
+    QByteArray mark_;
+    unsigned long long claims_ = 0;
 };
 
 } // namespace vellicor::platform

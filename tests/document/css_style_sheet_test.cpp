@@ -1484,7 +1484,8 @@ TEST_F(StyleSheetDocument, ASheetWhoseStatementsWouldNotFitInMemoryIsRefusedBefo
 {
     useWindows();
     const MemoryWithinReach eightMegabytes([] { return std::size_t(8) << 20; });
-    // 100,000 empty rules take some 40 MB; as many bytes in one comment take less than two.
+    // 100,000 empty rules take some 40 MB; as many bytes in one comment take less than two, braces
+    // or not.
     const std::string rules = repeated("{}", 100'000);
     struct Case {
         std::string file;
@@ -1493,6 +1494,7 @@ TEST_F(StyleSheetDocument, ASheetWhoseStatementsWouldNotFitInMemoryIsRefusedBefo
     const Case cases[] = {
         {write("rules.css", rules), false},
         {write("comment.css", "/*" + repeated("()", 100'000) + "*/"), true},
+        {write("braces.css", "/*" + rules + "*/"), true},
         {write("rules.html", "<html><head><style>" + repeated("p{}", 100'000) + "</style></head></html>"), false},
     };
     for (const auto& c : cases) {

@@ -125,9 +125,9 @@ TEST_F(StatementOperations, PasteDuplicateAndCutPlaceStatementsByTheirAnchor)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " on '" + std::string(c.text) + "'");
         auto document = sheet(c.text);
+        foundation::getClipboard().putText(c.clipboardText);
         select(c.copied, windows.made.size() - 1);
         document->perform("Copy Statement");
-        foundation::getClipboard().putText(c.clipboardText);
         select(c.selected, windows.made.size() - 1);
         document->perform(c.command);
         EXPECT_EQ(shape(*document), c.expected);

@@ -167,9 +167,9 @@ std::optional<std::vector<StatementPtr>> readCut(std::span<const syntax::CutStat
     return statements;
 }
 
-// How many times `c` stands in the text. Asked of every text read, whose braces stand tens of bytes
-// apart: the library's search passes over the bytes between them many at a time, where a count
-// looks at each.
+// How many times `c` stands in the text. Asked of a text whose blocks no folding counted, whose
+// braces stand tens of bytes apart: the library's search passes over the bytes between them many
+// at a time, where a count looks at each.
 std::size_t countOf(std::string_view text, char c)
 {
     std::size_t count = 0;
@@ -182,7 +182,8 @@ std::size_t countOf(std::string_view text, char c)
     return count;
 }
 
-std::optional<std::vector<StatementPtr>> extract(std::string_view text, const RoomToRead* room)
+std::optional<std::vector<StatementPtr>> extract(std::string_view text, const RoomToRead* room,
+                                                 std::optional<std::size_t> blocks)
 {
     // The statements keep their texts as views into one copy of the text: the text being read
     // when it lies there, or a copy made here.
@@ -196,7 +197,7 @@ std::optional<std::vector<StatementPtr>> extract(std::string_view text, const Ro
     // Cutting keeps a record of every statement, a sixth of what the statement takes: asked first
     // with the count of the blocks, which nearly every statement has, so that a text of millions of
     // tiny rules is refused before cutting it takes memory that is not there.
-    if (room && !(*room)(countOf(text, '{'), text.size()))
+    if (room && !(*room)(blocks ? *blocks : countOf(text, '{'), text.size()))
         return std::nullopt;
     // The insides of the @media rules are cut with the text, as deep as they are read.
     const std::size_t mediaDepth = mediaRulesOpen < kDeepestMediaRule ? kDeepestMediaRule - mediaRulesOpen : 0;
@@ -210,11 +211,12 @@ std::vector<StatementPtr> readCutStatements(std::span<const syntax::CutStatement
     return *readCut(cut, nullptr);
 }
 
-std::vector<StatementPtr> extractStatements(std::string_view text) { return *extract(text, nullptr); }
+std::vector<StatementPtr> extractStatements(std::string_view text) { return *extract(text, nullptr, std::nullopt); }
 
-std::optional<std::vector<StatementPtr>> extractStatements(std::string_view text, const RoomToRead& room)
+std::optional<std::vector<StatementPtr>> extractStatements(std::string_view text, const RoomToRead& room,
+                                                           std::optional<std::size_t> blocks)
 {
-    return extract(text, &room);
+    return extract(text, &room, blocks);
 }
 
 std::string getStatementExplanation(std::string_view text)

@@ -31,8 +31,10 @@ std::vector<StatementPtr> extractStatements(std::string_view text);
 // `bytes` more bytes of its text, still fit.
 using RoomToRead = std::function<bool(std::size_t statements, std::size_t bytes)>;
 // extractStatements(), asking `room` as it goes: std::nullopt, with what it made freed, when the
-// answer is no.
-std::optional<std::vector<StatementPtr>> extractStatements(std::string_view text, const RoomToRead& room);
+// answer is no. It is asked first for as many statements as the text has blocks: `blocks`, where
+// the caller counted them as it folded the text, else the text's every "{".
+std::optional<std::vector<StatementPtr>> extractStatements(std::string_view text, const RoomToRead& room,
+                                                           std::optional<std::size_t> blocks = std::nullopt);
 
 // The statements that cutting a text whole found (see syntax::cutStatements()), made from its
 // records, in order: those of a text being read (see syntax::ReadingFrom), or an @media rule's.

@@ -567,8 +567,9 @@ std::vector<std::string_view> splitOutsideGroups(std::string_view text, char sep
 
 namespace {
 
-// Folds `text` into `out`, counting the blocks that it leaves open for the caller to close.
-void foldInto(FoldedText& out, std::string_view text, std::size_t& openBlocks)
+// Folds `text` into `out`, counting the blocks that it opens and those it leaves open for the
+// caller to close.
+void foldInto(FoldedText& out, std::string_view text, std::size_t& blocks, std::size_t& openBlocks)
 {
     bool blank = false;
     std::size_t i = 0;
@@ -605,6 +606,7 @@ void foldInto(FoldedText& out, std::string_view text, std::size_t& openBlocks)
         }
         blank = false;
         if (c == '{' || c == '}') {
+            blocks += c == '{' ? 1 : 0;
             openBlocks = c == '{' ? openBlocks + 1 : openBlocks > 0 ? openBlocks - 1 : 0;
             out.put(c);
             ++i;
@@ -655,6 +657,13 @@ void foldInto(FoldedText& out, std::string_view text, std::size_t& openBlocks)
 
 std::string collapseStyleSheetWhitespace(std::string_view text)
 {
+    std::size_t blocks = 0;
+    return collapseStyleSheetWhitespace(text, blocks);
+}
+
+std::string collapseStyleSheetWhitespace(std::string_view text, std::size_t& blocks)
+{
+    blocks = 0;
     std::string folded;
     // Every byte of the room is written before it is read: it is not cleared first, which would
     // cost a pass over a large file's worth of fresh memory.
@@ -662,7 +671,7 @@ std::string collapseStyleSheetWhitespace(std::string_view text)
     std::size_t openBlocks = 0;
     folded.resize_and_overwrite(text.size() + FoldedText::kSlack, [&](char* room, std::size_t roomSize) {
         FoldedText out(room, roomSize);
-        foldInto(out, text, openBlocks);
+        foldInto(out, text, blocks, openBlocks);
         lineEndFirst = openBlocks > 0 && endsWithLoneBackslash(out.written());
         return out.size();
     });

@@ -137,5 +137,8 @@ std::vector<std::string_view> splitOutsideGroups(std::string_view text, char sep
 // string, comment, url or brace block that the end of the text leaves open is closed there, where
 // a browser ends it, so that nothing printed after the text can fall inside it.
 std::string collapseStyleSheetWhitespace(std::string_view text);
+// The same, giving in `blocks` how many blocks the text opens (its "{" outside strings, comments,
+// urls and escapes), which folding finds anyway: what reading a style sheet asks memory for.
+std::string collapseStyleSheetWhitespace(std::string_view text, std::size_t& blocks);
 
 } // namespace vellicor::syntax

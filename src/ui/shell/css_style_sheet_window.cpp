@@ -1049,7 +1049,7 @@ void CssStyleSheetWindow::updateMenus(platform::MenuBar& menubar, bool modal)
         menubar.setItemEnabled("Paste", false);
     } else if (target.getName() == "The Selectors" && target == platform::getTarget()) {
         const document::CssClipboard& clipboard = document::getCssClipboard();
-        menubar.setItemEnabled("Paste", !clipboard.getStatements().empty() || clipboard.hasText());
+        menubar.setItemEnabled("Paste", clipboard.pastesStatements() || clipboard.hasText());
     }
 }
 

@@ -68,6 +68,24 @@ TEST(StyleSheetFolding, FoldsWhiteSpaceButLeavesQuotedStringsAsTheyAre)
         EXPECT_EQ(collapseStyleSheetWhitespace(c.input), c.expected) << c.input;
 }
 
+// Folding counts the blocks it passes, which reading asks memory for: a "{" in a string, a
+// comment, a url or an escape opens none.
+TEST(StyleSheetFolding, CountsTheBlocksTheTextOpens)
+{
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", 0},
+        {"P {} Q {a: b} @media print { R {} }", 4},
+        {"/* { { */ P { content: \"{\" } Q { background: url({) } .\\{ {}", 3},
+        {"P { content: '{", 1},
+        {"} } P {", 1},
+    };
+    for (const auto& [text, blocks] : cases) {
+        std::size_t counted = 99;
+        EXPECT_EQ(collapseStyleSheetWhitespace(text, counted), collapseStyleSheetWhitespace(text)) << text;
+        EXPECT_EQ(counted, blocks) << text;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -568,9 +568,9 @@ TEST_F(StyleSheetWindowTest, MenuItemsFollowTheSelectionAndWhatTheDocumentHas)
     };
     for (const PasteCase& c :
          {PasteCase{false, "", false}, PasteCase{false, "p {color: red}", true}, PasteCase{true, "", true}}) {
+        foundation::getClipboard().putText(c.text);
         document::getCssClipboard().putStatements(c.statements ? document->getStatements()
                                                                : std::vector<statements::StatementPtr>{});
-        foundation::getClipboard().putText(c.text);
         update();
         EXPECT_EQ(enabled("Paste"), c.enabled) << c.text;
     }

@@ -1,11 +1,15 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QListView>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <functional>
 #include <set>
 
 #include "foundation/commander.h"
@@ -127,6 +131,109 @@ TEST_F(ShellTest, EveryWindowsMenuItemHasAnAccessCharacterOfItsOwn)
     windows->widget()->popup(QPoint(10, 10));
     test::snapshot(windows->widget(), "windows menu");
     windows->widget()->hide();
+}
+
+// The test stands for another program: Qt's offscreen platform keeps the desktop's clipboard in the
+// process, where whatever the test puts there is not the program's.
+void anotherProgramsCopy(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void anotherProgramsPicture()
+{
+    auto* picture = new QMimeData;
+    picture->setData("image/png", QByteArray("\x89PNG\r\n", 6));
+    QGuiApplication::clipboard()->setMimeData(picture);
+}
+
+// What Ctrl+V pastes into the statement list is what was cut or copied last, by the program or by
+// another one, as on every desktop: the statements that Ctrl+X or Ctrl+C took, until another
+// program puts something on the desktop's clipboard; the text then, read as statements; the
+// program's own statements again after its next Cut or Copy. A picture is nothing the list takes.
+TEST_F(ShellTest, CtrlVPastesWhatWasCutOrCopiedLastHereOrInAnotherProgram)
+{
+    struct Case {
+        const char* steps;
+        std::function<void(const std::function<void(int, Qt::Key)>&)> take;
+        bool pasteOffered;
+        std::vector<std::string> pasted; // after Ctrl+V on the first line
+    };
+    const Case cases[] = {
+        {"Cut", [](const auto& press) { press(2, Qt::Key_X); }, true, {"a", "b", "c"}},
+        {"Cut, another program's text",
+         [](const auto& press) {
+             press(2, Qt::Key_X);
+             anotherProgramsCopy("em {color: blue}\n\nstrong {color: green}");
+         },
+         true,
+         {"a", "em", "strong", "c"}},
+        {"another program's text, Copy",
+         [](const auto& press) {
+             anotherProgramsCopy("em {color: blue}");
+             press(3, Qt::Key_C);
+         },
+         true,
+         {"a", "c", "b", "c"}},
+        {"Cut, another program's text, Copy",
+         [](const auto& press) {
+             press(1, Qt::Key_X);
+             anotherProgramsCopy("em {color: blue}");
+             press(2, Qt::Key_C);
+         },
+         true,
+         {"b", "c", "c"}},
+        {"Cut, another program's picture",
+         [](const auto& press) {
+             press(2, Qt::Key_X);
+             anotherProgramsPicture();
+         },
+         false,
+         {"a", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        QGuiApplication::clipboard()->clear();
+        start(writeFile("site.css", "a { color: blue }\r\nb { color: red }\r\nc { color: green }\r\n"));
+        platform::Item list = frontStyleSheetWindow()->findWindowItem("The Selectors");
+        const auto press = [&](int line, Qt::Key key) {
+            list.setSelectList({line});
+            QTest::keyClick(&focusedList(*application), key, Qt::ControlModifier);
+        };
+        c.take(press);
+        list.setSelectList({1});
+        (void)focusedList(*application);
+        EXPECT_EQ(isEnabled("Paste"), c.pasteOffered);
+        press(1, Qt::Key_V);
+        EXPECT_EQ(list.getItemList(), c.pasted);
+    }
+}
+
+// The desktop's clipboard changes only with a Cut or a Copy: a paste, an undo, a duplicate, a removal
+// or a save leave another program's text there, to be pasted again.
+TEST_F(ShellTest, OnlyCutAndCopyPutAnythingOnTheDesktopsClipboard)
+{
+    start(writeFile("site.css", "a { color: blue }\r\nb { color: red }\r\n"));
+    platform::Item list = frontStyleSheetWindow()->findWindowItem("The Selectors");
+    anotherProgramsCopy("em {color: blue}");
+    int changes = 0;
+    QObject counting;
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &counting, [&changes] { ++changes; });
+    const auto press = [&](int line, Qt::Key key) {
+        list.setSelectList({line});
+        QTest::keyClick(&focusedList(*application), key, Qt::ControlModifier);
+    };
+
+    press(1, Qt::Key_V);
+    press(1, Qt::Key_Z);
+    choose("Duplicate");
+    choose("Remove Statement");
+    press(1, Qt::Key_S);
+    press(2, Qt::Key_V);
+    EXPECT_EQ(list.getItemList(), (std::vector<std::string>{"a", "b", "em"}));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "em {color: blue}");
+
+    press(1, Qt::Key_C);
+    EXPECT_EQ(changes, 1);
+    press(1, Qt::Key_X);
+    EXPECT_EQ(changes, 2);
 }
 
 } // namespace

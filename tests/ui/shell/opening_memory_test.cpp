@@ -239,6 +239,31 @@ protected:
         EXPECT_TRUE(test::spinUntil([&] { return list.widget()->hasFocus(); }, 2000));
     }
 
+    // Pastes the big file's text, put on the system's clipboard as another program puts it, into the
+    // small sheet, whose last step was the removal of a statement with `step` ("Clear" or "Cut").
+    void pasteBigTextAfter(std::string_view step)
+    {
+        startLimited();
+        auto* window = test::frontStyleSheetWindow();
+        giveListTheKeyboard(*window);
+        platform::Item list = window->findWindowItem("The Selectors");
+        list.setSelectList({2});
+        choose(step);
+        list.setSelectList({1});
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(readFile(big())));
+
+        limitAddressSpace();
+        std::string alert;
+        answerAlert(alert);
+        choose("Paste");
+        reportWhatIsShown(alert);
+        report << foundation::getCommander().undoItemTitle() << ":";
+        choose("Undo");
+        reportRows();
+        QGuiApplication::clipboard()->clear();
+        saveOther();
+    }
+
     std::ofstream report;
 };
 
@@ -262,34 +287,16 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedProcess)
     saveOther();
 }
 
-// Pastes the big file's text, from the system's clipboard, into the small sheet, whose last step
-// was the removal of a statement.
 TEST_F(OpeningMemoryTest, DISABLED_LimitedPaste)
 {
     SKIP_UNLESS_LIMITED();
-    startLimited();
-    auto* window = test::frontStyleSheetWindow();
-    QWidget* main = application->getMainWindow()->widget();
-    main->activateWindow();
-    ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
-    platform::Item list = window->findWindowItem("The Selectors");
-    window->setTarget(list);
-    ASSERT_TRUE(test::spinUntil([&] { return list.widget()->hasFocus(); }, 2000));
-    list.setSelectList({2});
-    choose("Clear");
-    list.setSelectList({1});
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(readFile(big())));
+    pasteBigTextAfter("Clear");
+}
 
-    limitAddressSpace();
-    std::string alert;
-    answerAlert(alert);
-    choose("Paste");
-    reportWhatIsShown(alert);
-    report << foundation::getCommander().undoItemTitle() << ":";
-    choose("Undo");
-    reportRows();
-    QGuiApplication::clipboard()->clear();
-    saveOther();
+TEST_F(OpeningMemoryTest, DISABLED_LimitedPasteAfterCut)
+{
+    SKIP_UNLESS_LIMITED();
+    pasteBigTextAfter("Cut");
 }
 
 // Reverts the small sheet, whose file now holds the big one's text.
@@ -666,6 +673,12 @@ TEST_F(OpeningMemoryTest, APasteOrRevertThatWouldNotFitIsRefusedAndTheSheetStays
                          "windows: other.css small.css\n"
                          "rows: a c\n"
                          "Undo Remove Statement: a b c\n"},
+        // Another program's text, put there after a cut, is what is pasted, within the same check.
+        {"LimitedPasteAfterCut", "alert: Vellicor can't paste because there is not enough memory for the pasted "
+                                 "statements (close other windows or programs and try again).\n"
+                                 "windows: other.css small.css\n"
+                                 "rows: a c\n"
+                                 "Undo Cut Statement: a b c\n"},
         {"LimitedRevert", "alert: Vellicor can't open the selected style sheet because there is not enough memory to "
                           "open this style sheet (close other windows or programs and try again).\n"
                           "windows: other.css small.css\n"
