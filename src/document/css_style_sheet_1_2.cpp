@@ -85,7 +85,7 @@ std::optional<std::string> encodedForPage(std::string_view text, std::string_vie
     const auto style = findStyleElement(html);
     const MultibyteForm* multibyte = form && form->encoding == encoding ? form->multibyte.get() : nullptr;
     auto encoded = encodeStyleSheetText(text, encoding, unwritable, html.substr(0, style ? style->contentStart : 0),
-                                        multibyte);
+                                        multibyte, true);
     if (!encoded)
         foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage("Comment Character Not In Page"),
                                                                {characterName(unwritable), encodingName(encoding)}));

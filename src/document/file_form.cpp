@@ -128,10 +128,11 @@ private:
     TextEncoding encoding_;
 };
 
-std::unique_ptr<TextWriter> writerFor(TextEncoding encoding, std::string_view before, const MultibyteForm* multibyte)
+std::unique_ptr<TextWriter> writerFor(TextEncoding encoding, std::string_view before, const MultibyteForm* multibyte,
+                                      bool endsFile)
 {
     if (isMultibyte(encoding))
-        return multibyteWriter(encoding, before, multibyte);
+        return multibyteWriter(encoding, before, multibyte, endsFile);
     return std::make_unique<ByteWriter>(encoding);
 }
 
@@ -273,28 +274,30 @@ std::string decodeText(std::string_view bytes, FileForm& form)
 }
 
 std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncoding encoding, char32_t& unwritable,
-                                                std::string_view before, const MultibyteForm* multibyte)
+                                                std::string_view before, const MultibyteForm* multibyte, bool inPage)
 {
     // ISO-2022-JP's ASCII may need a switch back to ASCII.
     if (encoding == TextEncoding::utf8 || (encoding != TextEncoding::iso2022Jp && nextNonAscii(text, 0) == text.size()))
         return std::string(text);
     std::string out;
     out.reserve(text.size());
-    if (text.starts_with(byteOrderMark())) {
+    // In a page U+FEFF is a character like any other, which UTF-8's bytes would not write.
+    if (!inPage && text.starts_with(byteOrderMark())) {
         out += byteOrderMark();
         text.remove_prefix(byteOrderMark().size());
     }
     // Mostly every character has its bytes, and where they stand does not matter.
     const std::size_t marked = out.size();
     char32_t first = 0;
-    if (const auto writer = writerFor(encoding, before, multibyte); appendEncoded(out, text, *writer, true, first)) {
+    if (const auto writer = writerFor(encoding, before, multibyte, !inPage);
+        appendEncoded(out, text, *writer, true, first)) {
         writer->finish(out);
         return out;
     }
     out.resize(marked);
     // Only the comments need finding: strings, urls and escapes are passed over whole, so that a
     // "/*" inside them opens none.
-    const auto writer = writerFor(encoding, before, multibyte);
+    const auto writer = writerFor(encoding, before, multibyte, !inPage);
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (syntax::opensComment(text, i)) {

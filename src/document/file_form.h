@@ -61,9 +61,12 @@ std::string decodeText(std::string_view bytes, FileForm& form);
 // leading byte order mark, and a byte that is no part of a UTF-8 character, are written as they
 // stand. `before` are the bytes ahead of the text in its file (a page's up to its STYLE element's
 // content), whose escape sequences ISO-2022-JP's text goes on from; `multibyte`, what reading the
-// file found (FileForm::multibyte).
+// file found (FileForm::multibyte). `inPage`: the text is a page's STYLE element's content, which
+// neither begins the file, so that a leading U+FEFF is a character like any other, which the
+// encoding writes as it writes that character, nor ends it.
 std::optional<std::string> encodeStyleSheetText(std::string_view text, TextEncoding encoding, char32_t& unwritable,
-                                                std::string_view before = {}, const MultibyteForm* multibyte = nullptr);
+                                                std::string_view before = {}, const MultibyteForm* multibyte = nullptr,
+                                                bool inPage = false);
 
 // The bytes to save a file as: the bytes the form was read from where `written` reads as they read,
 // so that a file whose bytes writing would give otherwise (ISO-2022-JP that switches otherwise than

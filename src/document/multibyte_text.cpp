@@ -528,19 +528,24 @@ public:
     }
 
     // How many bytes from `at` (a byte from 0x80 up) a browser reads as one character, or as one
-    // that it reads as none.
-    std::size_t unitLength(std::string_view bytes, std::size_t at)
+    // that it reads as none; `endsFile` whether the file ends where the bytes do.
+    std::size_t unitLength(std::string_view bytes, std::size_t at, bool endsFile = true)
     {
         const unsigned char first = byteAt(bytes, at);
         if (!isLead(first) || at + 1 == bytes.size())
             return 1;
         const unsigned char second = byteAt(bytes, at + 1);
-        if ((encoding_ == TextEncoding::gbk || encoding_ == TextEncoding::gb18030) && within(second, 0x30, 0x39)) {
-            if (at + 3 >= bytes.size() || !within(byteAt(bytes, at + 2), 0x81, 0xFE) ||
-                !within(byteAt(bytes, at + 3), 0x30, 0x39))
+        if (hasEveryCharacter(encoding_) && within(second, 0x30, 0x39)) {
+            // Four bytes that are no character are read as one that is none, and so are the first
+            // two or three of them where the file ends; elsewhere the first byte alone is none, and
+            // the bytes after it are read again.
+            if (at + 2 == bytes.size())
+                return endsFile ? 2 : 1;
+            if (!within(byteAt(bytes, at + 2), 0x81, 0xFE))
                 return 1;
-            // Four bytes that are no character are read as one that is none.
-            return 4;
+            if (at + 3 == bytes.size())
+                return endsFile ? 3 : 1;
+            return within(byteAt(bytes, at + 3), 0x30, 0x39) ? 4 : 1;
         }
         if (encoding_ == TextEncoding::eucJp && first == 0x8F && within(second, 0xA1, 0xFE))
             return at + 2 < bytes.size() && byteAt(bytes, at + 2) >= 0x80 ? 3 : 2;
@@ -695,7 +700,7 @@ private:
 // Holds a character's bytes as they came.
 void holdBytes(std::string& text, std::string_view unit)
 {
-    if (unit.size() == 2 && byteAt(unit, 1) < 0x80) {
+    if (unit.size() == 2 && byteAt(unit, 1) < 0x80 && !within(byteAt(unit, 1), '0', '9')) {
         syntax::appendUtf8(text, kKeptPair + byteAt(unit, 0) * 0x100u + byteAt(unit, 1));
         return;
     }
@@ -729,13 +734,49 @@ bool holdsAsciiOrKept(std::string_view text, TextEncoding encoding)
     return false;
 }
 
+// The bytes held as they came from `at` that begin gb18030's four (or GBK's): a first byte and a
+// digit (a digit is held so only among bytes that a browser read together), and a third after them
+// where there is one. Where they end, 0 where the text holds no such bytes from `at`; and whether
+// they are cut short, with no digit after them making the four: a browser read them as one U+FFFD
+// where their file ended.
+struct HeldFour {
+    std::size_t end = 0;
+    bool cutShort = false;
+};
+
+HeldFour heldFourAt(std::string_view text, std::size_t at, TextEncoding encoding, const MultibyteForm* form)
+{
+    if (!hasEveryCharacter(encoding))
+        return {};
+    std::size_t next = at;
+    // Passes over the character at `next` where it holds a byte from `low` to `high` as it came.
+    const auto pass = [&](unsigned char low, unsigned char high) {
+        if (next >= text.size())
+            return false;
+        const Utf8Character character = utf8CharacterAt(text, next);
+        if (character.length == 0 || !isKeptByte(character.code) || !isKeptIn(character.code, encoding, form) ||
+            !within(static_cast<unsigned char>(character.code - kKeptByte), low, high))
+            return false;
+        next += character.length;
+        return true;
+    };
+    if (!pass(0x81, 0xFE) || !pass('0', '9'))
+        return {};
+    const std::size_t second = next;
+    if (!pass(0x81, 0xFE))
+        return {second, true};
+    const std::size_t third = next;
+    const bool four = pass('0', '9') || (next < text.size() && within(byteAt(text, next), '0', '9'));
+    return {third, !four};
+}
+
 std::string readStateless(std::string_view bytes, TextEncoding encoding, MultibyteForm& form);
 
 // Shift_JIS, EUC-JP, GBK, gb18030, Big5 and EUC-KR, whose bytes mean the same wherever they stand.
 class StatelessWriter final : public TextWriter {
 public:
-    StatelessWriter(TextEncoding encoding, std::string_view before, const MultibyteForm* form)
-        : encoding_(encoding), form_(form), codec_(encoding, form)
+    StatelessWriter(TextEncoding encoding, std::string_view before, const MultibyteForm* form, bool endsFile)
+        : encoding_(encoding), form_(form), codec_(encoding, form), endsFile_(endsFile)
     {
         if (form && !form->turns.empty() && !before.empty()) {
             MultibyteForm read;
@@ -746,6 +787,8 @@ public:
     std::size_t append(std::string& out, std::string_view text, std::size_t at) override
     {
         std::size_t i = at;
+        // Where the held bytes that begin gb18030's four end, which are written as they came.
+        std::size_t fourEnd = at;
         while (i < text.size()) {
             const std::size_t ascii = nextNonAscii(text, i);
             if (ascii > i) {
@@ -758,10 +801,21 @@ public:
                 return i;
             const char32_t code = character.code;
             const bool kept = isKeptIn(code, encoding_, form_);
+            if (kept && i >= fourEnd) {
+                const HeldFour four = heldFourAt(text, i, encoding_, form_);
+                if (four.cutShort) {
+                    appendCutShort(out, text.substr(i, four.end - i));
+                    i = four.end;
+                    continue;
+                }
+                fourEnd = four.end;
+            }
             if (kept && code >= kKeptByte + 0x80 && code <= kKeptByte + 0xFF) {
                 appendStray(out, static_cast<char>(code - kKeptByte));
             } else if (kept && hasEveryCharacter(encoding_) && code >= kKeptByte + '0' && code <= kKeptByte + '9') {
                 // A digit of four bytes that are no character, after the bytes held before it.
+                if (cut_)
+                    apart(out, static_cast<unsigned char>(code - kKeptByte));
                 out += static_cast<char>(code - kKeptByte);
                 lone_ = 0;
                 third_ = false;
@@ -814,6 +868,8 @@ public:
     void appendStray(std::string& out, char byte) override
     {
         const auto value = static_cast<unsigned char>(byte);
+        if (cut_)
+            apart(out, value);
         out += byte;
         // After a first byte written alone it is that one's second, as the file held them, and
         // after EUC-JP's 0x8F and a second, the third.
@@ -827,18 +883,42 @@ public:
         }
     }
 
-    void finish(std::string& /*out*/) override { }
+    void finish(std::string& out) override
+    {
+        if (endsFile_ && !cutRest_.empty() && out.size() == cutRestAt_)
+            out += cutRest_;
+    }
 
 private:
     // Before the bytes that begin with `next`: a first byte held alone, which a browser would read
-    // with them as one character (after the blanks that went between them are folded away), is
-    // kept apart from them by a blank.
+    // with them as one character (after the blanks that went between them are folded away), or as
+    // the first of four with a digit, is kept apart from them by a blank.
     void apart(std::string& out, unsigned char next)
     {
-        if ((lone_ != 0 && (next >= 0x80 || codec_.takesAsciiTrail(lone_, next))) || (third_ && next >= 0x80))
+        if ((lone_ != 0 && (next >= 0x80 || codec_.takesAsciiTrail(lone_, next) || (cut_ && within(next, '0', '9')))) ||
+            (third_ && next >= 0x80))
             out += ' ';
         lone_ = 0;
         third_ = false;
+        cut_ = false;
+    }
+
+    // The first bytes of four that a browser read as one U+FFFD where their file ended
+    // (heldFourAt()): as they came where the file ends with them again; anywhere else, where a
+    // browser would read the bytes after the first again, the first alone, which it reads as that
+    // U+FFFD.
+    void appendCutShort(std::string& out, std::string_view held)
+    {
+        std::string bytes;
+        for (std::size_t i = 0; i < held.size();) {
+            const Utf8Character character = utf8CharacterAt(held, i);
+            bytes += static_cast<char>(character.code - kKeptByte);
+            i += character.length;
+        }
+        appendStray(out, bytes.front());
+        cut_ = true;
+        cutRest_ = bytes.substr(1);
+        cutRestAt_ = out.size();
     }
 
     TextEncoding encoding_;
@@ -850,6 +930,14 @@ private:
     // Whether the bytes held as they came that were written last are EUC-JP's 0x8F and a second,
     // which a browser reads with a third.
     bool third_ = false;
+    // Whether the text is written up to the end of its file.
+    bool endsFile_;
+    // Whether the first byte written alone is that of bytes cut short (appendCutShort()), and the
+    // bytes after it, which the file gets back where it ends straight after them (where it holds
+    // `cutRestAt_` bytes).
+    bool cut_ = false;
+    std::string cutRest_;
+    std::size_t cutRestAt_ = 0;
 };
 
 // The characters of U+F700 to U+F7FF: which of them.
@@ -1434,6 +1522,10 @@ std::string statelessAsRead(std::string_view text, TextEncoding encoding, const 
     Codec codec(encoding);
     const bool digits = hasEveryCharacter(encoding);
     return withHeldAsRead(text, encoding, form, [&](std::string& out, std::size_t at, Utf8Character held) {
+        if (const HeldFour four = heldFourAt(text, at, encoding, form); four.cutShort) {
+            syntax::appendUtf8(out, kReplacement);
+            return four.end;
+        }
         // The bytes from here, as far as a unit reaches, and where each ends in the text.
         std::string unit;
         std::array<std::size_t, 5> ends{};
@@ -1452,7 +1544,7 @@ std::string statelessAsRead(std::string_view text, TextEncoding encoding, const 
                 ends[unit.size()] = next;
             }
         }
-        const std::size_t length = held.code >= kKeptPair ? 2 : codec.unitLength(unit, 0);
+        const std::size_t length = held.code >= kKeptPair ? 2 : codec.unitLength(unit, 0, false);
         const auto read = codec.readUnit(std::string_view(unit).substr(0, length));
         if (read)
             out += *read;
@@ -1480,11 +1572,12 @@ std::string multibyteAsRead(std::string_view text, TextEncoding encoding, const 
     return statelessAsRead(text, encoding, form);
 }
 
-std::unique_ptr<TextWriter> multibyteWriter(TextEncoding encoding, std::string_view before, const MultibyteForm* form)
+std::unique_ptr<TextWriter> multibyteWriter(TextEncoding encoding, std::string_view before, const MultibyteForm* form,
+                                            bool endsFile)
 {
     if (encoding == TextEncoding::iso2022Jp)
         return std::make_unique<Iso2022JpWriter>(before, form);
-    return std::make_unique<StatelessWriter>(encoding, before, form);
+    return std::make_unique<StatelessWriter>(encoding, before, form, endsFile);
 }
 
 } // namespace vellicor::document

@@ -25,7 +25,8 @@
 // no character (and shows as U+FFFD) is held as the bytes it stands for, which no CSS reads as
 // syntax:
 //  - a byte from 0x80 up as U+F700 plus the byte, as in the encodings the program does not read, and
-//    so the digits of gb18030's four bytes that are no character, which a browser reads as one;
+//    so the digits of gb18030's four bytes that are no character, which a browser reads as one, and
+//    of the first two or three of four where the file ends, which it reads as one too;
 //  - a first byte with an ASCII byte after it as U+100000 plus the two bytes (U+10815C);
 //  - in ISO-2022-JP, an escape sequence straight after another, which a browser reads as U+FFFD, as
 //    U+10FF00 plus its last byte (plus 0x80 after "$"), and any other ASCII byte that a browser
@@ -35,7 +36,9 @@
 // So is U+FEFF at the very start held as its bytes, where it would be taken for a byte order mark.
 // Saving writes each character as the bytes a browser reads as it, those its file wrote it as where
 // it wrote another than the program would, in the order the file wrote them, and each held byte as
-// it came, so that every byte of an unchanged file comes back.
+// it came, so that every byte of an unchanged file comes back (the first bytes of four, cut short
+// where the file ended, only where it ends with them again: elsewhere a browser would read the
+// digit after the first again, and the first alone is the U+FFFD it read).
 namespace vellicor::document {
 
 // Whether the encoding is one of those.
@@ -91,8 +94,10 @@ public:
 
 // A writer in an encoding of several bytes a character, for a text that follows `before`, the
 // bytes ahead of it in its file (a page's up to its STYLE element's content): ISO-2022-JP goes on
-// in the characters they switch to. `form`, when given, is what reading the file found.
+// in the characters they switch to. `form`, when given, is what reading the file found. `endsFile`
+// says whether the file ends with the text, where bytes that a browser reads together only there
+// are written back as they came.
 std::unique_ptr<TextWriter> multibyteWriter(TextEncoding encoding, std::string_view before = {},
-                                            const MultibyteForm* form = nullptr);
+                                            const MultibyteForm* form = nullptr, bool endsFile = true);
 
 } // namespace vellicor::document

@@ -961,6 +961,42 @@ TEST_F(StyleSheetDocument, AStatementOfSeveralBytesACharacterCarriesWhatBrowsers
     EXPECT_TRUE(alerts.shown.empty());
 }
 
+// gb18030's or GBK's four bytes cut short where the file ends, which browsers read as one U+FFFD,
+// are one U+FFFD: in the window, in what saving writes, where the program closes what the file left
+// open after them (the first byte alone, as browsers read the bytes after it again before other
+// bytes), and in a sheet that the statement is cut into; in a page that ends inside its STYLE
+// element too.
+TEST_F(StyleSheetDocument, FourBytesOfGb18030CutShortWhereTheFileEndsAreOneReplacementCharacter)
+{
+    struct Case {
+        std::string name, bytes, read;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"cut.css", "@charset \"gb18030\";\np {content: \"x\x84\x31", "p\n{content: \"x" + fffd + "\"}"},
+        {"cut.css", "@charset \"GBK\";\np {color: red}\n/* x\x84\x31\xA5", "/* x" + fffd + "*/"},
+        {"cut.html", "<html><head><meta charset=\"gb18030\"><style>p {content: \"x\x84\x31",
+         "p\n{content: \"x" + fffd + "\"}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const auto sheet = opened(c.name, c.bytes);
+        const FileForm& form = sheet->getFileForm();
+        EXPECT_EQ(withUndefinedBytesReplaced(printed(*sheet).back(), form.encoding, form.multibyte.get()),
+                  withLineEnds(c.read, "\r\n"));
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        const std::string saved = read(path(c.name));
+        EXPECT_NE(test::readAsBrowser(saved).text.find(c.read), npos) << saved;
+
+        const auto other = opened("other.css", "q {color: red}");
+        sheet->cutStatements({static_cast<int>(sheet->getMainStatements().size())});
+        other->pasteStatements({1});
+        ASSERT_TRUE(other->save());
+        EXPECT_NE(read(path("other.css")).find(c.read), npos) << read(path("other.css"));
+    }
+}
+
 // A character added to such a sheet is written as the bytes that browsers read as it, and as an
 // escape where there are none: EUC-JP's A1C1, which the converter writes for 〜, is ～ to a browser.
 TEST_F(StyleSheetDocument, ACharacterAddedToASheetOfSeveralBytesACharacterIsWrittenAsBrowsersReadIt)
@@ -1125,6 +1161,8 @@ TEST_F(StyleSheetDocument, APageIsReadAndWrittenInTheEncodingItsMetaCharsetNames
         // ISO-2022-JP's JIS X 0201 letters, in which 0x5C is ¥, still on where the element begins:
         // an escaped backslash goes back to ASCII first.
         {"<meta charset=\"iso-2022-jp\"><title>\x1B(J\\</title>", "", "p {color: red}", "\\\\", "\x1B(B\\\\"},
+        // U+FEFF where the element begins, as gb18030 writes it, not as UTF-8's byte order mark.
+        {"<meta charset=\"gb18030\">", "", "\x84\x31\x95\x33p {color: red}", "\xC3\xA9", "\xA8\xA6"},
     };
     for (const Case& c : cases) {
         const std::string before = "<html><head>" + c.head + "\n<style>";
@@ -1137,8 +1175,12 @@ TEST_F(StyleSheetDocument, APageIsReadAndWrittenInTheEncodingItsMetaCharsetNames
         EXPECT_TRUE(saved.starts_with(before) && saved.ends_with(after)) << saved;
         EXPECT_NE(saved.find("\n\nq\n{content: \"" + c.addedBytes + "\"}"), npos) << saved;
         EXPECT_NE(test::readAsBrowser(saved).text.find("\n\nq\n{content: \"" + c.added + "\"}"), npos) << saved;
+        EXPECT_TRUE(alerts.shown.empty());
+        // Opened again, the page holds the sheet it was saved with, and what began it.
+        const auto again = opened("page.html", saved);
+        EXPECT_EQ(printed(*again), printed(*sheet)) << saved;
+        EXPECT_EQ(again->hasByteOrderMark(), sheet->hasByteOrderMark()) << saved;
     }
-    EXPECT_TRUE(alerts.shown.empty());
 }
 
 // Declining to save in UTF-8 writes nothing and offers nothing more, even after an earlier save found

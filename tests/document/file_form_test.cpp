@@ -174,6 +174,11 @@ TEST(FileForm, EveryUnitShowsWhatBrowsersReadItAsWhereverItStands)
         {"gb18030", "\x84\x31\x95\x33p", "\xEF\xBB\xBFp", false},
         // A byte that begins no character and a private character of the code that stands for it.
         {"gb18030", "\x96 \x83\x39\xDA\x39", fffd + " \xEF\x9E\x96", false},
+        // The first two or three of four bytes where the file ends, which a browser reads as one
+        // U+FFFD; before a byte that makes no four, the first alone, the bytes after it read again.
+        {"gb18030", "a\x84\x31", "a" + fffd, false},
+        {"gbk", "a\x84\x31\xFE", "a" + fffd, false},
+        {"gb18030", "\x84\x31\xA5\x41", fffd + "1\xEE\x99\x87", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label + ": " + c.bytes);
@@ -193,16 +198,25 @@ TEST(FileForm, EveryUnitShowsWhatBrowsersReadItAsWhereverItStands)
         char32_t unwritable = 0;
         EXPECT_EQ(encodeStyleSheetText(text, form.encoding, unwritable, {}, form.multibyte.get()), c.bytes);
 
-        // After bytes ahead of it in its file, as a page's STYLE element is, which hold a way of
-        // its first character (where U+FEFF would begin the text, none).
-        if (c.read.starts_with("\xEF\xBB\xBF"))
-            continue;
-        const std::string before = c.bytes.substr(c.bytes.size() - 2) + c.bytes + "{";
+        // After bytes ahead of it in its file, which hold a way of its first character (and a
+        // blank, which no first byte takes for its second): as it came where it ends the file
+        // (where U+FEFF would begin the text, none); and as a page's STYLE element, with the rest of
+        // the page after it, as what it read as, U+FEFF too.
+        const std::string before = c.bytes.substr(c.bytes.size() - 2) + c.bytes + " {";
         FileForm page;
         page.encoding = form.encoding;
         const std::string whole = decodeText(before + c.bytes, page);
         const std::string after = whole.substr(whole.find('{') + 1);
-        EXPECT_EQ(encodeStyleSheetText(after, form.encoding, unwritable, before, page.multibyte.get()), c.bytes);
+        if (!c.read.starts_with("\xEF\xBB\xBF")) {
+            EXPECT_EQ(encodeStyleSheetText(after, form.encoding, unwritable, before, page.multibyte.get()), c.bytes);
+        }
+        const auto inPage = encodeStyleSheetText(after, form.encoding, unwritable, before, page.multibyte.get(), true);
+        ASSERT_TRUE(inPage);
+        FileForm saved;
+        saved.encoding = form.encoding;
+        const std::string back = decodeText(before + *inPage + "\n</style>", saved);
+        EXPECT_EQ(withUndefinedBytesReplaced(back.substr(back.find('{') + 1), form.encoding, saved.multibyte.get()),
+                  c.read + "\n</style>");
     }
 }
 
@@ -244,6 +258,11 @@ TEST(FileForm, ACharacterTheEncodingLacksIsEscapedWhereCssTakesAnEscape)
         // UTF-8 holds every character.
         EXPECT_EQ(encodeStyleSheetText(c.text, TextEncoding::utf8, unwritable), c.text);
     }
+    // In a page's STYLE element U+FEFF is no byte order mark but a character, which windows-1252
+    // lacks.
+    char32_t unwritable = 0;
+    EXPECT_EQ(encodeStyleSheetText("\xEF\xBB\xBF\xC3\xA9", TextEncoding::windows1252, unwritable, {}, nullptr, true),
+              "\\feff \xE9");
     EXPECT_EQ(characterName(0x2192), arrow + " (U+2192)");
 }
 
