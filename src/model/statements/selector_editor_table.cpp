@@ -226,7 +226,12 @@ bool isOneSelectorText(std::string_view text)
         } else if (c == ')' || c == ']') {
             if (--brackets < 0)
                 return false;
-        } else if (brackets == 0 && (c == '{' || c == '}' || c == ';')) {
+        } else if (c == '\\' && i + 1 < text.size()) {
+            // An escaped character is part of a name, whatever it is.
+            ++i;
+            content = true;
+        } else if (c == '{' || c == '}' || c == ';') {
+            // Also inside brackets: a statement ends at a brace or semicolon wherever it stands.
             return false;
         } else if (!foundation::isWhitespaceByte(static_cast<unsigned char>(c))) {
             content = true;

@@ -79,8 +79,8 @@ std::optional<KindEditor> newObjectOfKind(std::string_view kind);
 const std::vector<std::string>& getSelectorTypes();
 
 // Whether a free text is one selector and nothing more: no "{", "}" or ";" outside strings,
-// comments and brackets, and something besides white space. The free-text editor of a rule's
-// selector refuses other texts.
+// comments and escapes, its brackets closed, and something besides white space. The free-text
+// editor of a rule's selector refuses other texts.
 bool isOneSelectorText(std::string_view text);
 // The one statement a free text makes, or nothing when it makes none or more than one.
 StatementPtr parseOneStatementText(std::string_view text);

@@ -652,6 +652,9 @@ void CssStyleSheetWindow::setStatementNameAndValue()
     foundation::getCommander().dropTasksAbout(value.widget());
     showStatementValue(value, n);
     name.setValue(document_ ? document_->getStatementName(n) : "");
+    // The name of a statement that is no rule is its kind: typed over, it would only look changed.
+    if (auto* field = qobject_cast<QPlainTextEdit*>(name.widget()))
+        field->setReadOnly(n != 0 && document_ && !document_->takesStatementName(n));
     shownRow_ = n;
     shown_ = statementAt(n);
     refused_.reset();
