@@ -239,10 +239,6 @@ class CssStyleSheetWindow::Watch : public QObject {
 public:
     Watch(CssStyleSheetWindow& window, QAbstractItemView* list) : window_(window), list_(list)
     {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now && platform::windowOf(now) == &window_)
-                window_.lastFocused_ = now;
-        });
         if (!list)
             return;
         list->installEventFilter(this);
@@ -257,11 +253,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The list has the focus already when it hears of the click that gave it.
-        if (watched == list_ && event->type() == QEvent::FocusIn)
-            window_.focusBeforeList_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
-                                           ? window_.lastFocused_
-                                           : nullptr;
         const bool sub = watched == window_.widget()->parentWidget();
         if (sub && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && !window_.placing_)
             window_.place_.reset();
@@ -298,12 +289,10 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
             const bool alt = sender->event->modifiers & Qt::AltModifier;
             return perform(alt ? "Edit Generic Statement" : "Edit Statement");
         }
+        // The list keeps the keyboard the click gave it, so that the Edit menu's commands act on
+        // the statements the user clicked; a text the document refused when the click left its
+        // field takes the keyboard back to be mended there.
         selectionChanged();
-        // The field the user was typing in keeps the keyboard: the click only chose a statement.
-        const QPointer<QWidget> before = std::exchange(focusBeforeList_, nullptr);
-        if (before && before->isEnabled() &&
-            (qobject_cast<QLineEdit*>(before) || qobject_cast<QPlainTextEdit*>(before)))
-            setTarget(platform::Item(before));
         return true;
     });
     addOperation("Edit One Statement", [this](const foundation::OperationInputs&) {

@@ -841,24 +841,19 @@ TEST_F(StyleSheetWindowTest, ARefusedEditIsToldOnceAndKeptUntilTheUserLetsItGo)
     }
 }
 
-TEST_F(StyleSheetWindowTest, AClickInTheListGivesTheFocusBackToTheFieldThatHadIt)
+// A click on a row takes what the field the user typed in held and gives the list the keyboard:
+// the keys that follow move in the list and the Edit menu acts on statements.
+TEST_F(StyleSheetWindowTest, AClickInTheListTakesTheFieldsTextAndGivesTheListTheKeyboard)
 {
     open("a {color: red}\r\n\r\nb {color: red}\r\n\r\nc {color: red}");
     type("Statement Name", "em");
     clickLine(2);
     EXPECT_EQ(item("Statement Name").getValue(), "b");
-    EXPECT_EQ(QApplication::focusWidget(), item("Statement Name").widget());
-    EXPECT_EQ(document->getStatementName(1), "em");
-    // Typing goes on into the field, for the statement now shown.
-    QTest::keyClick(item("Statement Name").widget(), Qt::Key_End);
-    QTest::keyClicks(item("Statement Name").widget(), "x");
-    clickLine(3);
-    EXPECT_EQ(document->getStatementName(2), "bx");
-
-    // With the list chosen by the keyboard, a click leaves the focus there.
-    list().setFocus(Qt::TabFocusReason);
-    clickLine(1);
     EXPECT_EQ(QApplication::focusWidget(), &list());
+    EXPECT_EQ(document->getStatementName(1), "em");
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(window().getSelectedStatement(), 3);
+    EXPECT_EQ(item("Statement Name").getValue(), "c");
 }
 
 // Whatever the user types in either field, the file saved reads back as the document holds it; a
