@@ -210,6 +210,9 @@ TEST_F(EditorTest, ANameIsWrittenAsTypedEscapedWhereCssMustAndReadBackSo)
             type(editor, c.field, c.typed);
             EXPECT_EQ(editor.findWindowItem(c.field).getValue(), c.typed);
             EXPECT_TRUE(editor.findWindowItem("Create").isActive());
+            // The explanation names the attribute's value a page gives, not the escapes.
+            const std::string explanation = editor.findWindowItem("Explanation").getValue();
+            EXPECT_NE(explanation.find("=\"" + std::string(c.typed) + "\""), std::string::npos) << explanation;
             press(editor, "Create");
         });
         ASSERT_TRUE(document->newNamedStatement(c.kind));

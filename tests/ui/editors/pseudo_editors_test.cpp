@@ -90,7 +90,12 @@ TEST_F(EditorTest, EachColonKindGoesFromItsEditorIntoTheDocument)
          },
          "[title=\"say \\\"hi\\\"\"]\r\n{}"},
         // A name keeps its characters, escaped where CSS must.
-        {"Attribute Selector", [](platform::Window& w) { type(w, "Attribute Name", "xml:lang"); },
+        {"Attribute Selector",
+         [](platform::Window& w) {
+             type(w, "Attribute Name", "xml:lang");
+             EXPECT_EQ(w.findWindowItem("Explanation").getValue(),
+                       "Selects any element where the value of the attribute \"xml:lang\" is set");
+         },
          "[xml\\:lang]\r\n{}"},
         {"Link Pseudo Class Selector",
          [](platform::Window& w) {
