@@ -291,8 +291,10 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
         }
         // The list keeps the keyboard the click gave it, so that the Edit menu's commands act on
         // the statements the user clicked; a text the document refused when the click left its
-        // field takes the keyboard back to be mended there.
+        // field takes the keyboard back to be mended there, once the alert that said why is gone.
         selectionChanged();
+        if (refused_)
+            setTarget(findWindowItem(refused_->field));
         return true;
     });
     addOperation("Edit One Statement", [this](const foundation::OperationInputs&) {
