@@ -2061,4 +2061,18 @@ TEST_F(StyleSheetDocument, ANameOrTextThatWouldMakeTheStatementAnotherKindIsRefu
     }
 }
 
+// Descriptors typed over an @font-face rule's text without the braces around them are the rule's
+// block, as a rule's declarations are, with or without the keyword before them; none is dropped.
+TEST_F(StyleSheetDocument, DescriptorsTypedWithoutTheirBlockAreTheFontFaceRulesBlock)
+{
+    for (const char* text : {"font-family: \"Y\"; src: url(y.ttf)", "@font-face font-family: \"Y\"; src: url(y.ttf)"}) {
+        SCOPED_TRACE(text);
+        const auto sheet = opened("faces.css", "@font-face {font-family: \"X\"}\r\n\r\np\r\n{color: green}");
+        ASSERT_TRUE(sheet->changeStatementProperties(1, text));
+        EXPECT_EQ(sheet->getStatements()[0]->getValue(), "@font-face\r\n{font-family: \"Y\";\r\nsrc: url(y.ttf)}");
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(printed(*opened("faces.css", read(path("faces.css")))), printed(*sheet));
+    }
+}
+
 } // namespace
