@@ -238,6 +238,10 @@ public:
     // text there (its statements have rows of their own) and an HTML comment token is only its
     // token, so neither takes an edit. False for a row without a statement.
     bool takesStatementText(int row) const;
+    // Whether the field "Statement Name" can change the row's statement: only a rule's name is its
+    // selector, which the user may edit; any other statement's name is its kind. False for a row
+    // without a statement.
+    bool takesStatementName(int row) const;
 
     // --- Keeping the window and the property pages in step.
 
@@ -257,8 +261,10 @@ public:
     // a brace or ";" in a selector) is refused: false, with the reason in the error holder, and
     // the statement and the dirty flag stay as they were. So is a rule's declaration text that a
     // file would not read as that one rule's block (a "}" ending it early, a second block, another
-    // selector before it), which the rule could only merge or drop. A statement that takes no
-    // text (takesStatementText()) is left as it is, and the document clean.
+    // selector before it), which the rule could only merge or drop, and a name or text that would
+    // make the statement another kind ('a:hover' naming an @page rule, an @import typed over the
+    // @charset rule). A statement that takes no text (takesStatementText()) is left as it is, and
+    // the document clean.
     bool changeSelectedProperties(std::string_view text);
     bool changeSelectedSelector(std::string_view text);
     // The same for the statement at the row, whatever is selected now: the window hands an edit
@@ -389,10 +395,16 @@ private:
     // After a statement operation: the list refilled, the current page loaded.
     void refillAfterChange();
     // Gives the statement at the row the user's text through `change` when the statement then
-    // reads back from the file as it prints, and the text fits in memory. `refusal` is asked first
-    // with the changed copy: the name of the message that refuses it, or nullptr.
+    // reads back from the file as it prints, as the kind of statement it is, and the text fits in
+    // memory. `refusal` is asked first with the statement and its changed copy: the text of the
+    // message that refuses it, or nothing.
     template <typename Change, typename Refusal>
     bool changeStatementAt(int row, std::string_view text, Change change, Refusal refusal);
+    // The text of the alert that refuses to put `edited` in the place of `statement` because the
+    // file would read it back as another kind of statement; nothing when it reads back as the kind
+    // `statement` is, or as no one statement at all.
+    std::optional<std::string> readsAsOtherKind(const statements::CssStatement& statement,
+                                                const statements::CssStatement& edited) const;
     bool newStatementOfKind(std::string_view kind);
     bool editCurrentStatement(bool asText);
     // What an editor opened for this document is told of it.

@@ -15,6 +15,7 @@
 #include "foundation/kel_error_handler.h"
 #include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_page_rule.h"
 #include "model/statements/css_at_rule.h"
@@ -90,15 +91,6 @@ bool readsAsTyped(const statements::CssRuleSet& changed, std::string_view text)
     return readsAs(std::string(text)) || readsAs(selector + " {" + syntax::collapseStyleSheetWhitespace(text) + "}");
 }
 
-// The rule sets are one kind whatever their selector: an @page rule whose selector became another
-// kind prints, and reads back as, the rule set it now is.
-bool sameKind(const statements::CssStatement& a, const statements::CssStatement& b)
-{
-    const bool ruleA = dynamic_cast<const statements::CssRuleSet*>(&a) != nullptr;
-    const bool ruleB = dynamic_cast<const statements::CssRuleSet*>(&b) != nullptr;
-    return ruleA || ruleB ? ruleA && ruleB : typeid(a) == typeid(b);
-}
-
 // Whether a browser reading the statement's print finds every "(", "[" and "{" in it closed by the
 // print's end. Cutting a sheet into statements matches only braces, where a browser matches the
 // three kinds alike: a "(" or "[" left open, or a url( whose quoted argument runs on, holds the
@@ -116,12 +108,13 @@ bool closesItsBrackets(std::string_view print)
     return true;
 }
 
-// Whether a file that holds the statement, printed as saving prints it, with another statement
-// after it (inside an @media rule when it is `nested` in one) reads back as the statement, of the
-// same kind and printing the same, and the other one whole. The file is folded whole, as opening
-// folds it: folded alone, the print would have what it leaves open closed at its end, where in the
-// file that open comment, string or block takes in the statements after it.
-bool readsBackAlone(const statements::CssStatement& statement, bool nested)
+// What a file that holds the statement, printed as saving prints it, with another statement after
+// it (inside an @media rule when it is `nested` in one) reads where the statement stood, when it
+// reads that one statement there and the other one whole; null when the statement would take in
+// what follows it or fall apart. The file is folded whole, as opening folds it: folded alone, the
+// print would have what it leaves open closed at its end, where in the file that open comment,
+// string or block takes in the statements after it.
+StatementPtr readBack(const statements::CssStatement& statement, bool nested)
 {
     static constexpr std::string_view next = "Z {color: red}";
     const std::string& lineEnd = foundation::getReturnCharacter();
@@ -129,7 +122,7 @@ bool readsBackAlone(const statements::CssStatement& statement, bool nested)
     const std::size_t printed = file.size();
     statement.appendValue(file);
     if (!closesItsBrackets(std::string_view(file).substr(printed)))
-        return false;
+        return nullptr;
     file += foundation::getStatementSeparator();
     file += next;
     if (nested)
@@ -139,31 +132,94 @@ bool readsBackAlone(const statements::CssStatement& statement, bool nested)
     if (nested) {
         const auto* media = read.size() == 1 ? asMedia(read.front()) : nullptr;
         if (!media)
-            return false;
+            return nullptr;
         held = &media->getStatements();
     }
-    if (held->size() != 2 || !sameKind(*held->front(), statement))
-        return false;
-    const auto folded = [](const statements::CssStatement& s) {
-        return syntax::collapseStyleSheetWhitespace(s.getValue());
-    };
-    return folded(*held->front()) == folded(statement) && folded(*held->back()) == next;
+    if (held->size() != 2 || syntax::collapseStyleSheetWhitespace(held->back()->getValue()) != next)
+        return nullptr;
+    return held->front();
+}
+
+// The keyword of the at-rule that the text begins with, in lower case ("import" for
+// '@IMPORT url(a.css);'); "" when it begins with none.
+std::string atKeywordOf(std::string_view text)
+{
+    text = syntax::trimCssWhitespace(text);
+    if (!text.starts_with('@'))
+        return "";
+    std::size_t end = 1;
+    while (end < text.size() && syntax::isNameByte(text[end]))
+        ++end;
+    return foundation::asciiLower(text.substr(1, end - 1));
+}
+
+// The kind of statement that a text typed as a statement's own text is (see kindOf()): an @rule by
+// the keyword it begins with, a rule set when a block follows what it begins with; "" for a block
+// alone or a text of no kind.
+std::string typedKindOf(std::string_view text)
+{
+    text = syntax::trimCssWhitespace(text);
+    if (const std::string keyword = atKeywordOf(text); !keyword.empty())
+        return "@" + keyword + " rule";
+    if (!text.starts_with('{') && syntax::findOutsideOpaque(text, 0, "{") != std::string_view::npos)
+        return "rule set";
+    return "";
+}
+
+// The kind of statement that the user knows the statement as, in the words of the alert that
+// refuses to change it: a rule set whatever its selector, each @rule by its keyword, a comment.
+std::string kindOf(const statements::CssStatement& statement)
+{
+    if (dynamic_cast<const statements::CssAtPageRule*>(&statement))
+        return "@page rule";
+    if (dynamic_cast<const statements::CssRuleSet*>(&statement))
+        return "rule set";
+    if (dynamic_cast<const statements::CssAtFontFaceRule*>(&statement))
+        return "@font-face rule";
+    if (dynamic_cast<const statements::CssAtMediaRule*>(&statement))
+        return "@media rule";
+    if (const auto* rule = dynamic_cast<const statements::CssAtRule*>(&statement))
+        return "@" + atKeywordOf("@" + rule->getKeyword()) + " rule";
+    if (dynamic_cast<const statements::CssHtmlCommentToken*>(&statement))
+        return "HTML comment tag";
+    return "comment";
+}
+
+// Why a change that would make the statement of kind `was` one of kind `would` is refused: a
+// statement keeps its kind through the edits of its name and text.
+std::string kindChangeRefusal(const std::string& was, const std::string& would)
+{
+    const bool an = would.starts_with('@') || would.starts_with("HTML");
+    return foundation::substitute(foundation::getMessage("Can't Change Statement Kind"),
+                                  {was, (an ? "an " : "a ") + would});
 }
 
 // Why the change would be refused, tried on a copy of the statement: what the file would hold
-// must read back as this one statement, and leave the statement after it whole (an open comment,
-// string, bracket or block, or a "}" that closes the @media rule holding it, would take it in). `refusal`
-// is asked first with the changed copy, and `meaning` last, of a copy that reads back as it prints.
-// Nullptr when the statement can take it.
+// must read back as this one statement, of its kind, and leave the statement after it whole (an
+// open comment, string, bracket or block, or a "}" that closes the @media rule holding it, would
+// take it in). `refusal` is asked first, with the statement and the changed copy, for the text of
+// its refusal; `meaning` last, of a copy that reads back as it prints, for the name of the
+// message that refuses it. The text of the refusal; nothing when the statement can take it.
 template <typename Change, typename Refusal, typename Meaning>
-const char* refuseChange(const statements::CssStatement& statement, bool nested, Change& change, Refusal& refusal,
-                         const Meaning& meaning)
+std::optional<std::string> refuseChange(const statements::CssStatement& statement, bool nested, Change& change,
+                                        Refusal& refusal, const Meaning& meaning)
 {
+    const auto refusing = [](const char* key) {
+        return key ? std::optional<std::string>(foundation::getMessage(key)) : std::nullopt;
+    };
     const StatementPtr trial(statement.clone());
     change(*trial);
-    if (const char* refused = refusal(*trial))
+    if (std::optional<std::string> refused = refusal(statement, *trial))
         return refused;
-    return readsBackAlone(*trial, nested) ? meaning(*trial) : "Can't Take Statement Text";
+    const StatementPtr read = readBack(*trial, nested);
+    if (!read)
+        return refusing("Can't Take Statement Text");
+    if (const std::string kind = kindOf(statement), readKind = kindOf(*read); readKind != kind)
+        return kindChangeRefusal(kind, readKind);
+    const auto folded = [](const statements::CssStatement& s) {
+        return syntax::collapseStyleSheetWhitespace(s.getValue());
+    };
+    return refusing(folded(*read) == folded(*trial) ? meaning(*trial) : "Can't Take Statement Text");
 }
 
 // The least that a deep copy of the statement takes: its objects are made again, some 100 bytes
@@ -510,6 +566,11 @@ bool CssStyleSheet12::takesStatementText(int row) const
     return statement && !asMedia(statement) && !dynamic_cast<const statements::CssHtmlCommentToken*>(statement.get());
 }
 
+bool CssStyleSheet12::takesStatementName(int row) const
+{
+    return dynamic_cast<const statements::CssRuleSet*>(getStatementAt(row).get()) != nullptr;
+}
+
 std::string CssStyleSheet12::getStatementFieldValue(int row) const
 {
     const std::string value = getStatementValue(row);
@@ -587,8 +648,8 @@ bool CssStyleSheet12::changeStatementAt(int row, std::string_view text, Change c
         const auto charsetRule = [this](const statements::CssStatement& changed) {
             return charsetRuleRefusal(changed);
         };
-        if (const char* refused = refuseChange(*statement, nested, change, refusal, charsetRule)) {
-            foundation::setLastError(refused);
+        if (const std::optional<std::string> refused = refuseChange(*statement, nested, change, refusal, charsetRule)) {
+            foundation::setLastErrorMessage(*refused);
             return false;
         }
         change(*statement);
@@ -600,6 +661,16 @@ bool CssStyleSheet12::changeStatementAt(int row, std::string_view text, Change c
     // Whatever the statement made of the text, its rows are found afresh.
     forgetListedRows();
     return true;
+}
+
+std::optional<std::string> CssStyleSheet12::readsAsOtherKind(const statements::CssStatement& statement,
+                                                             const statements::CssStatement& edited) const
+{
+    const bool nested = ruleHolding(getMainStatements(), &statement) != nullptr;
+    const StatementPtr read = readBack(edited, nested);
+    if (!read || kindOf(*read) == kindOf(statement))
+        return std::nullopt;
+    return kindChangeRefusal(kindOf(statement), kindOf(*read));
 }
 
 bool CssStyleSheet12::changeSelectedProperties(std::string_view text)
@@ -619,22 +690,41 @@ bool CssStyleSheet12::changeStatementProperties(int row, std::string_view text)
         return true;
     return changeStatementAt(
         row, text, [text](statements::CssStatement& s) { s.changeProperties(text); },
-        [text](const statements::CssStatement& changed) -> const char* {
-            const auto* rule = dynamic_cast<const statements::CssRuleSet*>(&changed);
-            if (rule && !readsAsTyped(*rule, text))
-                return "Can't Take Declaration Text";
+        [text](const statements::CssStatement& statement,
+               const statements::CssStatement& changed) -> std::optional<std::string> {
             // The print closes what the text leaves open where it ends, so the statement would
             // read back as something other than what was typed, and the same text in a file would
             // take in what follows: it is refused on every kind, whatever the statement made of it.
-            return syntax::leavesOpen(text) ? "Can't Take Statement Text" : nullptr;
+            const bool open = syntax::leavesOpen(text);
+            // A whole text that is another kind of statement would be read as this one, its
+            // keyword or selector dropped ('@import' typed over an @font-face rule, 'h1 {...}'
+            // over an @page rule). A comment's text is the comment's whatever it says.
+            const std::string kind = kindOf(statement);
+            if (const std::string typed = open ? "" : typedKindOf(text);
+                !typed.empty() && kind != "comment" && typed != kind)
+                return kindChangeRefusal(kind, typed);
+            const auto* rule = dynamic_cast<const statements::CssRuleSet*>(&changed);
+            if (rule && !readsAsTyped(*rule, text))
+                return foundation::getMessage("Can't Take Declaration Text");
+            if (open)
+                return foundation::getMessage("Can't Take Statement Text");
+            return std::nullopt;
         });
 }
 
 bool CssStyleSheet12::changeStatementSelector(int row, std::string_view text)
 {
+    if (!takesStatementName(row))
+        return true;
     return changeStatementAt(
         row, text, [text](statements::CssStatement& s) { s.changeSelector(text); },
-        [](const statements::CssStatement&) -> const char* { return nullptr; });
+        [text](const statements::CssStatement&, const statements::CssStatement&) -> std::optional<std::string> {
+            // Outside strings and escapes a "{", "}" or ";" ends a selector: a browser drops the
+            // rule, or takes the "}" for the end of the @media rule that holds it.
+            if (syntax::findOutsideOpaque(text, 0, "{};") != std::string_view::npos)
+                return foundation::getMessage("Can't Take Statement Text");
+            return std::nullopt;
+        });
 }
 
 namespace {

@@ -429,6 +429,12 @@ bool CssStyleSheet12::editCurrentStatement(bool asText)
         auto changed = std::shared_ptr<statements::CssRuleSet>(
             static_cast<statements::CssRuleSet*>(rule->clone().release()));
         changed->setSelector(std::move(selector));
+        // A selector text that a file reads as an @rule ('@page :first' for a rule, 'a:hover' for
+        // an @page rule) would make the rule another kind of statement once saved.
+        if (const std::optional<std::string> refused = readsAsOtherKind(*rule, *changed)) {
+            foundation::showError(*refused);
+            return false;
+        }
         edited = changed;
     } else {
         const auto kind = std::find_if(kEditKinds.begin(), kEditKinds.end(), [&](const EditKind& k) {

@@ -1976,6 +1976,13 @@ TEST_F(StyleSheetDocument, AnEditThatWouldTakeInTheStatementsAfterItIsRefusedOnE
         {"h1 {color: red}", "h1 {", true, false},
         {"h1 {color: red}", "h1 /* open", true, false},
         {"h1 {color: red}", "h1, h2", true, true},
+        // A "{", "}" or ";" ends a selector at the top of the sheet too: a browser drops the rule,
+        // and inside an @media rule, where a drag or paste may put it, a "}" closes that rule. One
+        // that a string or an escape holds ends nothing.
+        {"h1 {color: red}", ".a }", true, false},
+        {"h1 {color: red}", ".a ;", true, false},
+        {"h1 {color: red}", "a[b=}]", true, false},
+        {"h1 {color: red}", "a[title=\"}\"], .a\\}", true, true},
         {"@page {margin: 1in}", "@page { margin: 1in; }}", false, false},
         {"@page {margin: 1in}", "{margin: 2in}", false, true},
         {import, "@import \"a.css\" {", false, false},
@@ -1993,7 +2000,6 @@ TEST_F(StyleSheetDocument, AnEditThatWouldTakeInTheStatementsAfterItIsRefusedOnE
         {"@page {margin: 1in}", "{margin: 1in\\}", false, false, true},
         {unknown, "@supports (display: grid) {p {content: \"}\"}}", false, true},
         {import, "@import url(a.css); h2 {color: blue}", false, false},
-        {import, "h2 {color: blue}", false, false},
         {import, "@import url(b.css) print;", false, true},
         {fontFace, "{ font-family: \"X\"; /* open", false, false},
         {fontFace, "{ font-family: \"X\" {", false, false},
@@ -2070,6 +2076,83 @@ TEST_F(StyleSheetDocument, AnEditThatWouldTakeInTheStatementsAfterItIsRefusedOnE
         // The statements after the edited one come back whole, inside the @media rule and after it.
         EXPECT_EQ(std::vector(reopened.begin() + std::min<std::ptrdiff_t>(row, std::ssize(reopened)), reopened.end()),
                   std::vector(before.begin() + row, before.end()));
+    }
+}
+
+// A name or text that the saved file would read back as another kind of statement is refused, on
+// every kind and inside an @media rule too, with words that name both kinds: the statement and the
+// clean sheet stay as they were, and reopen so. A text of the statement's own kind is taken.
+TEST_F(StyleSheetDocument, ANameOrTextThatWouldMakeTheStatementAnotherKindIsRefusedSayingSo)
+{
+    struct Case {
+        std::string statement;
+        const char* text;
+        bool name; // the selector or name field, not the Value field
+        const char* kind; // the kind the statement is; nullptr when the text is taken
+        const char* wouldBe; // the kind it would become, with its article
+        bool nested = false;
+    };
+    const std::string page = "@page :first {margin: 1cm}";
+    const std::string fontFace = "@font-face {font-family: \"X\"; src: url(x.ttf)}";
+    const Case cases[] = {
+        {page, "a:hover", true, "@page rule", "a rule set"},
+        {page, ":left", true, "@page rule", "a rule set"},
+        {page, "a:hover", true, "@page rule", "a rule set", true},
+        {page, "@page :left", true, nullptr, nullptr},
+        {"h1 {color: red}", "@page :first", true, "rule set", "an @page rule"},
+        {"h1 {color: red}", "@page :first", true, "rule set", "an @page rule", true},
+        {"h1 {color: red}", "@media print", true, "rule set", "an @media rule"},
+        {"@charset \"UTF-8\";", "@import \"x.css\";", false, "@charset rule", "an @import rule"},
+        {"@import url(a.css);", "@charset \"UTF-8\";", false, "@import rule", "an @charset rule"},
+        {"@import url(a.css);", "h2 {color: blue}", false, "@import rule", "a rule set"},
+        {"@import url(a.css);", "@IMPORT url(b.css);", false, nullptr, nullptr},
+        {fontFace, "@import url(a.css);", false, "@font-face rule", "an @import rule"},
+        {fontFace, "@page {margin: 1cm}", false, "@font-face rule", "an @page rule"},
+        {"h1 {color: red}", "@page {margin: 1cm}", false, "rule set", "an @page rule"},
+        {"h1 {color: red}", "@page {margin: 1cm}", false, "rule set", "an @page rule", true},
+        {"@page {margin: 1cm}", "h1 {margin: 1cm}", false, "@page rule", "a rule set"},
+        {"@supports (display: grid) {p {float: left}}", "@media print {p {float: left}}", false, "@supports rule",
+         "an @media rule"},
+    };
+    const auto listed = [](const CssStyleSheet& document) {
+        std::vector<std::string> texts;
+        for (const auto& statement : document.getStatements())
+            texts.push_back(std::string(statement->className()) + " " + statement->getValue());
+        return texts;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.nested ? "nested " : "") + c.statement + (c.name ? " named " : " given ") + c.text);
+        const std::string statements = c.nested ? "@media print {\r\n" + c.statement + "\r\n}" : c.statement;
+        const auto sheet = opened("kinds.css", statements + "\r\n\r\np\r\n{color: green}");
+        const int row = c.nested ? 2 : 1;
+        const std::vector<std::string> before = listed(*sheet);
+        foundation::clearErrorHandler();
+        const bool taken = c.name ? sheet->changeStatementSelector(row, c.text)
+                                  : sheet->changeStatementProperties(row, c.text);
+        EXPECT_EQ(taken, !c.kind);
+        if (c.kind) {
+            EXPECT_EQ(listed(*sheet), before);
+            EXPECT_FALSE(sheet->isDirty());
+            EXPECT_EQ(foundation::getLastError(),
+                      foundation::substitute(reason("Can't Change Statement Kind"), {c.kind, c.wouldBe}));
+        }
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(listed(*opened("kinds.css", read(path("kinds.css")))), listed(*sheet));
+    }
+}
+
+// Descriptors typed over an @font-face rule's text without the braces around them are the rule's
+// block, as a rule's declarations are, with or without the keyword before them; none is dropped.
+TEST_F(StyleSheetDocument, DescriptorsTypedWithoutTheirBlockAreTheFontFaceRulesBlock)
+{
+    for (const char* text : {"font-family: \"Y\"; src: url(y.ttf)", "@font-face font-family: \"Y\"; src: url(y.ttf)"}) {
+        SCOPED_TRACE(text);
+        const auto sheet = opened("faces.css", "@font-face {font-family: \"X\"}\r\n\r\np\r\n{color: green}");
+        ASSERT_TRUE(sheet->changeStatementProperties(1, text));
+        EXPECT_EQ(sheet->getStatements()[0]->getValue(), "@font-face\r\n{font-family: \"Y\";\r\nsrc: url(y.ttf)}");
+        ASSERT_TRUE(sheet->save());
+        EXPECT_EQ(printed(*opened("faces.css", read(path("faces.css")))), printed(*sheet));
     }
 }
 

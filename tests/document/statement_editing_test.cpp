@@ -7,6 +7,7 @@
 #include "document/css_style_sheet.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
+#include "foundation/message_catalogue.h"
 #include "model/statements/css1_selectors.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_comment.h"
@@ -290,6 +291,31 @@ TEST_F(StatementEditing, FreeTextOnARuleTakesOneSelectorAndGivesItItsOwnKind)
     }
     EXPECT_EQ(alerts.shown.size(), 3u);
     EXPECT_EQ(saved(), "UL LI\r\n{color: red}");
+
+    // Nor does the text make the statement another kind once the file is read again: a rule stays
+    // a rule, an @page rule an @page rule.
+    load("UL LI\r\n{color: red}\r\n\r\n@page :first\r\n{margin: 1cm}");
+    const std::string before = saved();
+    const std::string kind = foundation::getMessage("Can't Change Statement Kind");
+    struct Case {
+        int row;
+        const char* text;
+        std::string refusal;
+    };
+    for (const Case& c : {Case{1, "@page :first", foundation::substitute(kind, {"rule set", "an @page rule"})},
+                          Case{1, "@media print", foundation::substitute(kind, {"rule set", "an @media rule"})},
+                          Case{2, "a:hover", foundation::substitute(kind, {"@page rule", "a rule set"})}}) {
+        window->selection = {c.row};
+        alerts.shown.clear();
+        answer("CSS Any Selector Editor", c.text);
+        EXPECT_FALSE(document->editGenericStatement()) << c.text;
+        EXPECT_EQ(alerts.shown, std::vector<std::string>{c.refusal});
+        EXPECT_EQ(saved(), before);
+        EXPECT_FALSE(document->isDirty());
+    }
+    answer("CSS Any Selector Editor", "@page :left");
+    EXPECT_TRUE(document->editGenericStatement());
+    EXPECT_EQ(saved(), "UL LI\r\n{color: red}\r\n\r\n@page :left\r\n{margin: 1cm}");
 }
 
 TEST_F(StatementEditing, TheChooserAndPalettesAroundTheEditors)
@@ -332,11 +358,11 @@ TEST_F(StatementEditing, NoTaskOutlivesItsDocument)
     EXPECT_FALSE(commander.canUndo());
 }
 
-TEST(FreeTextChecks, OneSelectorHasNoBlockOrEndOutsideStringsAndBrackets)
+TEST(FreeTextChecks, OneSelectorHasNoBlockOrEndOutsideStrings)
 {
-    for (const char* text : {"UL LI", "A[title=\"a;b{c}\"]", "P /* ; */ EM", "A:not(.x)"})
+    for (const char* text : {"UL LI", "A[title=\"a;b{c}\"]", "P /* ; */ EM", "A:not(.x)", ".a\\}"})
         EXPECT_TRUE(statements::isOneSelectorText(text)) << text;
-    for (const char* text : {"", "  ", "A; B", "P {", "}", "A[x=\"open", "P /* open", "A)"})
+    for (const char* text : {"", "  ", "A; B", "P {", "}", "A[x=\"open", "P /* open", "A)", "A[b=}]", "A:not(;)"})
         EXPECT_FALSE(statements::isOneSelectorText(text)) << text;
 }
 

@@ -340,10 +340,11 @@ TEST_F(StatementOperations, ATaskThatRunsOutOfMemoryInItsWorkLeavesTheDocumentAs
     }
 }
 
-// An edit of either field whose text runs out of memory as it is read (in a process with 64 MB to
-// spare, told nothing of it beforehand) is refused, as is one whose text, read as a file is, would
-// not fit in the memory left, before it is read. Either way the statement and the clean document
-// stay as they were.
+// An edit of the Value field whose text runs out of memory as it is read (in a process with 64 MB
+// to spare, told nothing of it beforehand) is refused, as is one of either field whose text, read
+// as a file is, would not fit in the memory left, before it is read. Either way the statement and
+// the clean document stay as they were. (A name holds no braces: it is never read into statements
+// that could fill the memory.)
 TEST_F(StatementOperations, AnEditTooLargeForTheMemoryLeftIsRefusedAndTheStatementStays)
 {
     std::string rules;
@@ -372,9 +373,8 @@ TEST_F(StatementOperations, AnEditTooLargeForTheMemoryLeftIsRefusedAndTheStateme
     // First, while the process has no more heap than reading the sheet took.
     {
         const test::MemoryWithinReach untold([] { return std::optional<std::size_t>(); });
-        for (const Case& c : {cases[0], cases[1]})
-            EXPECT_EQ(test::exitStatusUnderMemoryLimit(std::size_t(64) << 20, [&] { return refused(c); }), 0)
-                << c.selector << " 3: out of memory, 10: taken, 11: refused otherwise, 12: changed";
+        EXPECT_EQ(test::exitStatusUnderMemoryLimit(std::size_t(64) << 20, [&] { return refused(cases[0]); }), 0)
+            << "3: out of memory, 10: taken, 11: refused otherwise, 12: changed";
     }
 #endif
     const test::MemoryWithinReach eightMegabytes([] { return std::size_t(8) << 20; });

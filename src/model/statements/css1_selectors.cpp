@@ -27,14 +27,15 @@ const foundation::ClassInfo CssGroupSelector::kClassInfo{"CSS Group Selector", &
 namespace {
 
 // A class or ID selector in words. `sign` is "." or "#"; a text that begins with it names no
-// element, and an empty name explains as nothing.
+// element, and an empty name explains as nothing. The name is the one the page's attribute holds,
+// its escapes read ('.\32 col' selects class="2col").
 std::string explainNamedSelector(std::string_view text, std::string_view sign, std::string_view withoutElementKey,
                                  std::string_view withElementKey)
 {
     const std::size_t at = findSign(text, sign);
     if (at == std::string_view::npos || at + sign.size() == text.size())
         return "";
-    const std::string_view name = text.substr(at + sign.size());
+    const std::string name = syntax::stringContentValue(text.substr(at + sign.size()));
     if (at == 0)
         return substitute(getMessage(withoutElementKey), {name});
     return substitute(getMessage(withElementKey), {text.substr(0, at), name});

@@ -134,7 +134,9 @@ std::string CssAttributeSelector::explain() const
         tested = substitute(getMessage(test), {*attributeValue_});
     else
         tested = substitute("^0 \"^1\"", {getMessage(test), *attributeValue_});
-    return substitute(getMessage("^0 where the value of the attribute \"^1\" ^2"), {element, attribute, tested});
+    // The attribute as a page names it, its escapes read ('xml\:lang' is xml:lang).
+    return substitute(getMessage("^0 where the value of the attribute \"^1\" ^2"),
+                      {element, syntax::stringContentValue(attribute), tested});
 }
 
 // CSS Child Selector and CSS Adjacent Selector

@@ -59,6 +59,22 @@ void CssAtFontFaceRule::appendValue(std::string& out) const
     out += '}';
 }
 
+void CssAtFontFaceRule::changeProperties(std::string_view text)
+{
+    text = syntax::trimCssWhitespace(text);
+    if (syntax::findOutsideOpaque(text, 0, "{") != std::string_view::npos) {
+        setValue(text);
+        return;
+    }
+    if (text.starts_with('@')) {
+        std::size_t keywordEnd = 1;
+        while (keywordEnd < text.size() && syntax::isNameByte(text[keywordEnd]))
+            ++keywordEnd;
+        text = syntax::trimCssWhitespace(text.substr(keywordEnd));
+    }
+    setValue("@font-face {" + std::string(text) + "}");
+}
+
 std::string CssAtFontFaceRule::getDescriptors() const
 {
     std::string descriptors;

@@ -30,8 +30,9 @@ public:
     // '@font-face\r\n{' + the descriptors + '}'.
     void appendValue(std::string& out) const override;
     std::string getName() const override { return "@font-face"; }
-    // The edited text replaces the whole rule.
-    void changeProperties(std::string_view text) override { setValue(text); }
+    // The edited text replaces the whole rule; descriptors typed without their block, after the
+    // keyword or without it, are the block's, as a rule's declarations are.
+    void changeProperties(std::string_view text) override;
 
     // The text between the braces, each "; " between descriptors made ";\r\n".
     std::string getDescriptors() const;

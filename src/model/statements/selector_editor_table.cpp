@@ -226,7 +226,12 @@ bool isOneSelectorText(std::string_view text)
         } else if (c == ')' || c == ']') {
             if (--brackets < 0)
                 return false;
-        } else if (brackets == 0 && (c == '{' || c == '}' || c == ';')) {
+        } else if (c == '\\' && i + 1 < text.size()) {
+            // An escaped character is part of a name, whatever it is.
+            ++i;
+            content = true;
+        } else if (c == '{' || c == '}' || c == ';') {
+            // Also inside brackets: a statement ends at a brace or semicolon wherever it stands.
             return false;
         } else if (!foundation::isWhitespaceByte(static_cast<unsigned char>(c))) {
             content = true;
@@ -253,11 +258,14 @@ StatementPtr parseOneStatementText(std::string_view text)
 
 FieldHolds fieldHoldsNamed(std::string_view name)
 {
-    static const std::map<std::string_view, FieldHolds, std::less<>> names{
-        {"text", FieldHolds::Text},           {"identifier", FieldHolds::Identifier},
-        {"element", FieldHolds::Element},     {"selector", FieldHolds::Selector},
-        {"statement", FieldHolds::Statement}, {"whole number", FieldHolds::WholeNumber},
-        {"counter", FieldHolds::Counter}};
+    static const std::map<std::string_view, FieldHolds, std::less<>> names{{"text", FieldHolds::Text},
+                                                                           {"name", FieldHolds::Name},
+                                                                           {"identifier", FieldHolds::Identifier},
+                                                                           {"element", FieldHolds::Element},
+                                                                           {"selector", FieldHolds::Selector},
+                                                                           {"statement", FieldHolds::Statement},
+                                                                           {"whole number", FieldHolds::WholeNumber},
+                                                                           {"counter", FieldHolds::Counter}};
     const auto found = names.find(name);
     return found == names.end() ? FieldHolds::Anything : found->second;
 }
@@ -278,6 +286,40 @@ bool isCssIdentifier(std::string_view text)
     return true;
 }
 
+std::string cssNameOf(std::string_view name)
+{
+    if (isCssIdentifier(name))
+        return std::string(name);
+    static constexpr std::string_view hex = "0123456789abcdef";
+    const auto codeEscape = [](std::string& out, unsigned char c) {
+        out += '\\';
+        if (c >= 16)
+            out += hex[c / 16];
+        out += hex[c % 16];
+        out += ' ';
+    };
+    std::string out;
+    out.reserve(name.size() + 8);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const bool digit = c >= '0' && c <= '9';
+        if (c == 0)
+            out += "\xEF\xBF\xBD"; // U+FFFD, which CSS reads a NUL as
+        else if (c < 0x20 || c == 0x7F || (digit && (i == 0 || (i == 1 && name[0] == '-'))))
+            codeEscape(out, c);
+        else if (c >= 0x80 || digit || c == '_' || (c == '-' && name.size() > 1) || (c >= 'a' && c <= 'z') ||
+                 (c >= 'A' && c <= 'Z'))
+            out += static_cast<char>(c);
+        else
+            (out += '\\') += static_cast<char>(c);
+    }
+    return out;
+}
+
+std::string nameValue(std::string_view written) { return syntax::stringContentValue(written); }
+
+bool showsAsName(std::string_view written) { return cssNameOf(nameValue(written)) == written; }
+
 std::optional<std::string> getFieldFault(FieldHolds holds, std::string_view text)
 {
     if (text.empty())
@@ -287,6 +329,7 @@ std::optional<std::string> getFieldFault(FieldHolds holds, std::string_view text
     case FieldHolds::Anything:
         return std::nullopt;
     case FieldHolds::Text:
+    case FieldHolds::Name:
         return text.find_first_of("\r\n") == std::string_view::npos ? std::nullopt
                                                                     : std::optional<std::string>("Field Not One Line");
     case FieldHolds::Identifier:

@@ -79,16 +79,27 @@ std::optional<KindEditor> newObjectOfKind(std::string_view kind);
 const std::vector<std::string>& getSelectorTypes();
 
 // Whether a free text is one selector and nothing more: no "{", "}" or ";" outside strings,
-// comments and brackets, and something besides white space. The free-text editor of a rule's
-// selector refuses other texts.
+// comments and escapes, its brackets closed, and something besides white space. The free-text
+// editor of a rule's selector refuses other texts.
 bool isOneSelectorText(std::string_view text);
 // The one statement a free text makes, or nothing when it makes none or more than one.
 StatementPtr parseOneStatementText(std::string_view text);
+
+// A name as CSS writes it, every character kept: one that a CSS name cannot hold as it stands is
+// escaped ('my class' gives 'my\ class', '2col' '\32 col', 'a.b' 'a\.b'), as browsers serialise
+// an identifier. A CSS name that is already a plain identifier is written as it is.
+std::string cssNameOf(std::string_view name);
+// What a name written in CSS says, each escape read as CSS reads it ('\32 col' gives '2col').
+std::string nameValue(std::string_view written);
+// Whether a field can show the written name as the name it says and write it back as it stands:
+// whether cssNameOf(nameValue(written)) is `written` itself ('\000032col' is written otherwise).
+bool showsAsName(std::string_view written);
 
 // What an editor's field holds. Every field is checked whole on every change, typed or pasted.
 enum class FieldHolds {
     Anything,
     Text, // any text on one line, such as an attribute value
+    Name, // a name the user chooses (a class, an ID): any text on one line, written as cssNameOf()
     Identifier, // a CSS name: letters, digits, "-", "_", non-ASCII; no digit (nor "-" digit) first
     Element, // an identifier or "*"
     Selector, // one selector

@@ -239,10 +239,6 @@ class CssStyleSheetWindow::Watch : public QObject {
 public:
     Watch(CssStyleSheetWindow& window, QAbstractItemView* list) : window_(window), list_(list)
     {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now && platform::windowOf(now) == &window_)
-                window_.lastFocused_ = now;
-        });
         if (!list)
             return;
         list->installEventFilter(this);
@@ -257,11 +253,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The list has the focus already when it hears of the click that gave it.
-        if (watched == list_ && event->type() == QEvent::FocusIn)
-            window_.focusBeforeList_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
-                                           ? window_.lastFocused_
-                                           : nullptr;
         const bool sub = watched == window_.widget()->parentWidget();
         if (sub && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && !window_.placing_)
             window_.place_.reset();
@@ -298,12 +289,12 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
             const bool alt = sender->event->modifiers & Qt::AltModifier;
             return perform(alt ? "Edit Generic Statement" : "Edit Statement");
         }
+        // The list keeps the keyboard the click gave it, so that the Edit menu's commands act on
+        // the statements the user clicked; a text the document refused when the click left its
+        // field takes the keyboard back to be mended there, once the alert that said why is gone.
         selectionChanged();
-        // The field the user was typing in keeps the keyboard: the click only chose a statement.
-        const QPointer<QWidget> before = std::exchange(focusBeforeList_, nullptr);
-        if (before && before->isEnabled() &&
-            (qobject_cast<QLineEdit*>(before) || qobject_cast<QPlainTextEdit*>(before)))
-            setTarget(platform::Item(before));
+        if (refused_)
+            setTarget(findWindowItem(refused_->field));
         return true;
     });
     addOperation("Edit One Statement", [this](const foundation::OperationInputs&) {
@@ -652,6 +643,9 @@ void CssStyleSheetWindow::setStatementNameAndValue()
     foundation::getCommander().dropTasksAbout(value.widget());
     showStatementValue(value, n);
     name.setValue(document_ ? document_->getStatementName(n) : "");
+    // The name of a statement that is no rule is its kind: typed over, it would only look changed.
+    if (auto* field = qobject_cast<QPlainTextEdit*>(name.widget()))
+        field->setReadOnly(n != 0 && document_ && !document_->takesStatementName(n));
     shownRow_ = n;
     shown_ = statementAt(n);
     refused_.reset();

@@ -186,10 +186,6 @@ private:
         SettingList& operator=(const SettingList&) = delete;
         CssStyleSheetWindow& window_;
     };
-    // The item with the focus before a click gave it to the statement list, and the last item of
-    // the window that had it.
-    QPointer<QWidget> focusBeforeList_;
-    QPointer<QWidget> lastFocused_;
     std::unique_ptr<Watch> watch_;
     bool listWidthMoved_ = false;
 };

@@ -143,9 +143,7 @@ TEST_F(EditorTest, WhileAFieldHoldsWhatItIsNotForOkIsOffAndTheExplanationNamesTh
     const std::vector<FieldCase> cases{
         {"HTML Element Selector", "Current Selector", "1h", "\"Selector\" must hold an element name"},
         {"HTML Element Selector", "Current Selector", "H1 P", "\"Selector\" must hold an element name"},
-        {"Class Selector", "Class Name", "a b", "\"Class Name\" must hold a name of letters, digits"},
-        {"Class Selector", "Class Name", "-2x", "\"Class Name\" must hold a name of letters, digits"},
-        {"ID Selector", "Identifier", "x{", "\"Identifier\" must hold a name of letters, digits"},
+        {"Class Selector", "Current Selector", "P.note", "\"Basic Selector\" must hold an element name"},
         {"Any Selector", "Current Selector", "A {} B {}", "\"Selector\" must hold exactly one statement"},
         {"Any Selector", "Current Selector", "   ", "\"Selector\" must hold exactly one statement"},
     };
@@ -172,14 +170,65 @@ TEST_F(EditorTest, WhileAFieldHoldsWhatItIsNotForOkIsOffAndTheExplanationNamesTh
         EXPECT_EQ(document->getValue(), "");
     }
 
-    // Typed keys: a leading digit and signs are refused where the text would go now; "_" is taken.
+    // Typed keys are taken as they come, never dropped: the field shows what was typed and the
+    // explanation says why OK is off.
     load("");
     expectWindow("", [](platform::Window& editor) {
-        type(editor, "Class Name", "1.a_b 2#");
-        EXPECT_EQ(editor.findWindowItem("Class Name").getValue(), "a_b2");
+        type(editor, "Current Selector", "1h.p");
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "1h.p");
+        EXPECT_FALSE(editor.findWindowItem("Create").isActive());
+        EXPECT_NE(editor.findWindowItem("Explanation").getValue().find("\"Selector\" must hold an element name"),
+                  std::string::npos);
         press(editor, "Cancel");
     });
-    EXPECT_FALSE(document->newNamedStatement("Class Selector"));
+    EXPECT_FALSE(document->newNamedStatement("HTML Element Selector"));
+}
+
+// A class name or identifier keeps every character typed: the selector holds it as CSS writes it,
+// escaped where it must be, the saved file reads back as that name, and the editor opened on the
+// selector again shows the name as it was typed.
+TEST_F(EditorTest, ANameIsWrittenAsTypedEscapedWhereCssMustAndReadBackSo)
+{
+    struct Case {
+        const char* kind;
+        const char* field;
+        const char* typed;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"Class Selector", "Class Name", "my class", ".my\\ class"},
+        {"Class Selector", "Class Name", "2col", ".\\32 col"},
+        {"Class Selector", "Class Name", "a.b", ".a\\.b"},
+        {"Class Selector", "Class Name", "_x", "._x"},
+        {"ID Selector", "Identifier", "-2x{", "#-\\32 x\\{"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        load("");
+        expectWindow("", [&](platform::Window& editor) {
+            choose(editor, "Selector Type Chooser", std::string(c.kind) == "ID Selector" ? "Solitary ID" : "Solitary");
+            type(editor, c.field, c.typed);
+            EXPECT_EQ(editor.findWindowItem(c.field).getValue(), c.typed);
+            EXPECT_TRUE(editor.findWindowItem("Create").isActive());
+            // The explanation names the attribute's value a page gives, not the escapes.
+            const std::string explanation = editor.findWindowItem("Explanation").getValue();
+            EXPECT_NE(explanation.find("=\"" + std::string(c.typed) + "\""), std::string::npos) << explanation;
+            press(editor, "Create");
+        });
+        ASSERT_TRUE(document->newNamedStatement(c.kind));
+        EXPECT_EQ(document->getValue(), std::string(c.printed) + "\r\n{}");
+        // Read back from the text a file holds, the selector is the same, and its editor shows the
+        // name typed; OK untouched leaves it as it stands.
+        load(std::string(c.printed) + "\r\n{color: red}");
+        EXPECT_EQ(document->getStatementName(1), c.printed);
+        window->selection = {1};
+        expectWindow("", [&](platform::Window& editor) {
+            EXPECT_EQ(editor.findWindowItem(c.field).getValue(), c.typed);
+            press(editor, "Create");
+        });
+        ASSERT_TRUE(document->editStatement());
+        EXPECT_EQ(document->getValue(), std::string(c.printed) + "\r\n{color: red}");
+    }
 }
 
 TEST_F(EditorTest, TheChooserOffersEveryKindAndCancelsByItsCloseButton)

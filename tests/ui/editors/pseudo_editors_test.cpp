@@ -89,6 +89,14 @@ TEST_F(EditorTest, EachColonKindGoesFromItsEditorIntoTheDocument)
                        "Selects any element where the value of the attribute \"title\" is set to \"say \\\"hi\\\"\"");
          },
          "[title=\"say \\\"hi\\\"\"]\r\n{}"},
+        // A name keeps its characters, escaped where CSS must.
+        {"Attribute Selector",
+         [](platform::Window& w) {
+             type(w, "Attribute Name", "xml:lang");
+             EXPECT_EQ(w.findWindowItem("Explanation").getValue(),
+                       "Selects any element where the value of the attribute \"xml:lang\" is set");
+         },
+         "[xml\\:lang]\r\n{}"},
         {"Link Pseudo Class Selector",
          [](platform::Window& w) {
              choose(w, "Link Type", "Attribute");
@@ -98,17 +106,22 @@ TEST_F(EditorTest, EachColonKindGoesFromItsEditorIntoTheDocument)
          },
          "A[href=\"../page.html#top\"]:link\r\n{}"},
         // Only the fields of the sub-view shown count: a class name left in the class view is
-        // none of the ID's business.
+        // none of the ID's business. A name keeps what was typed, escaped where CSS must.
         {"Link Pseudo Class Selector",
          [](platform::Window& w) {
              choose(w, "Link Type", "Class");
-             paste(w, "Class", "a b");
-             EXPECT_FALSE(w.findWindowItem("Create").isActive());
+             type(w, "Class", "a b");
              choose(w, "Link Type", "ID");
-             type(w, "ID", "top");
+             type(w, "ID", "2top");
              EXPECT_TRUE(w.findWindowItem("Create").isActive());
          },
-         "A#top:link\r\n{}"},
+         "A#\\32 top:link\r\n{}"},
+        {"Link Pseudo Class Selector",
+         [](platform::Window& w) {
+             choose(w, "Link Type", "Attribute");
+             type(w, "Attribute Name", "xml:lang");
+         },
+         "A[xml\\:lang]:link\r\n{}"},
     };
     makeNewStatements(cases);
 }

@@ -58,10 +58,14 @@ TEST_F(EditorTest, CountersAndTheStartTakeWholeNumbersOnly)
     load("");
     expectWindow("", [this](platform::Window& editor) {
         pick(editor, "Selector List", "TR (Table Row)");
-        // A counter from 1 on: 0 and pasted letters are refused, the dialog stays; Cancel ends it.
+        // A counter from 1 on: typed or pasted, letters, signs and 0 are shown as they came and
+        // refused with a word at OK, the dialog stays; Cancel ends it.
         expectWindow("", [this](platform::Window& dialog) {
             type(dialog, "nth?", "a-1");
-            EXPECT_EQ(dialog.findWindowItem("nth?").getValue(), "1");
+            EXPECT_EQ(dialog.findWindowItem("nth?").getValue(), "a-1");
+            expectAlert();
+            press(dialog, "OK");
+            EXPECT_TRUE(dialog.isOpen());
             for (const char* pasted : {"0", "ab"}) {
                 paste(dialog, "nth?", pasted);
                 expectAlert();
@@ -86,11 +90,11 @@ TEST_F(EditorTest, CountersAndTheStartTakeWholeNumbersOnly)
     ASSERT_TRUE(document->newNamedStatement("Row and Column Selector"));
     EXPECT_EQ(document->getValue(), "TR:row[1%+5]\r\n{}");
     // The dialog's field is named as its window shows it, not by its item name "nth?".
-    ASSERT_EQ(alerts.size(), 3u);
+    ASSERT_EQ(alerts.size(), 4u);
     EXPECT_NE(alerts[0].find("The field \"every nth\" must hold a whole number from 1 on"), std::string::npos)
         << alerts[0];
-    EXPECT_NE(alerts[2].find("The field \"the nth\" must hold a whole number from 1 on"), std::string::npos)
-        << alerts[2];
+    EXPECT_NE(alerts[3].find("The field \"the nth\" must hold a whole number from 1 on"), std::string::npos)
+        << alerts[3];
 }
 
 TEST_F(EditorTest, AnExistingRowSelectorShowsItsCountAndOkKeepsIt)

@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include "ui/shell/css_main_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
+#include "ui/widgets/kel_drag_scroll_list.h"
 
 // The style-sheet window as the user meets it in the running application: its
 // first place and focus, its keys, its title, and the statements it makes.
@@ -254,6 +256,48 @@ TEST_F(ShellTest, TheKeyboardMovesBetweenFieldsAndPages)
     press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(page(), "Preview View");
     EXPECT_EQ(subWindowOf(window), application->getMainWindow()->getDocumentArea()->activeSubWindow());
+}
+
+// A click on a row gives the list the keyboard, wherever it was: after a click into the Value
+// text, a click on another row makes Ctrl+V and the Edit menu's commands act on statements, with
+// nothing typed into the field and nothing held back from leaving the row or saving.
+TEST_F(ShellTest, AClickOnARowGivesTheListTheKeyboard)
+{
+    const std::string path = writeFile("rows.css", "p {color: red}\r\n\r\nem {color: blue}\r\n\r\nh1 {margin: 0}");
+    start(path);
+    QApplication::setActiveWindow(application->getMainWindow()->widget());
+    CssStyleSheetWindow& window = frontWindow();
+    auto& list = *static_cast<widgets::KelDragScrollList*>(window.findWindowItem("The Selectors").widget());
+    const auto clickLine = [&](int line) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.getItemRect(line).center());
+    };
+    clickLine(3);
+    choose("Copy");
+    QGuiApplication::clipboard()->setText("color: green");
+    window.findWindowItem("Statement Values").tabToNamedPage("Value Page");
+    window.perform("On Notify");
+    auto* value = qobject_cast<QPlainTextEdit*>(window.findWindowItem("Statement Value").widget());
+    ASSERT_TRUE(value);
+    clickLine(1);
+    QTest::mouseClick(value->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_EQ(QApplication::focusWidget(), value);
+
+    clickLine(2);
+    EXPECT_EQ(QApplication::focusWidget(), &list);
+    EXPECT_TRUE(isEnabled("Cut"));
+    EXPECT_TRUE(isEnabled("Copy"));
+    EXPECT_TRUE(!isEnabled("Undo") || item("Undo").getTitle() != "Undo Typing");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    choose("Paste");
+    EXPECT_EQ(window.findWindowItem("The Selectors").getItemList(),
+              (std::vector<std::string>{"p", "em", "h1", "h1", "h1"}));
+    EXPECT_EQ(window.findWindowItem("Statement Value").getValue(), "{color: blue}");
+    choose("Save");
+    QFile saved(QString::fromStdString(path));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().endsWith("p\r\n{color: red}\r\n\r\nem\r\n{color: blue}\r\n\r\nh1\r\n{margin: 0}"
+                                         "\r\n\r\nh1\r\n{margin: 0}\r\n\r\nh1\r\n{margin: 0}"));
+    EXPECT_FALSE(window.getStyleSheet()->isDirty());
 }
 
 TEST_F(ShellTest, ANewStatementIsSelectedOnItsOwnRow)

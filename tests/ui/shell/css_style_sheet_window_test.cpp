@@ -841,24 +841,19 @@ TEST_F(StyleSheetWindowTest, ARefusedEditIsToldOnceAndKeptUntilTheUserLetsItGo)
     }
 }
 
-TEST_F(StyleSheetWindowTest, AClickInTheListGivesTheFocusBackToTheFieldThatHadIt)
+// A click on a row takes what the field the user typed in held and gives the list the keyboard:
+// the keys that follow move in the list and the Edit menu acts on statements.
+TEST_F(StyleSheetWindowTest, AClickInTheListTakesTheFieldsTextAndGivesTheListTheKeyboard)
 {
     open("a {color: red}\r\n\r\nb {color: red}\r\n\r\nc {color: red}");
     type("Statement Name", "em");
     clickLine(2);
     EXPECT_EQ(item("Statement Name").getValue(), "b");
-    EXPECT_EQ(QApplication::focusWidget(), item("Statement Name").widget());
-    EXPECT_EQ(document->getStatementName(1), "em");
-    // Typing goes on into the field, for the statement now shown.
-    QTest::keyClick(item("Statement Name").widget(), Qt::Key_End);
-    QTest::keyClicks(item("Statement Name").widget(), "x");
-    clickLine(3);
-    EXPECT_EQ(document->getStatementName(2), "bx");
-
-    // With the list chosen by the keyboard, a click leaves the focus there.
-    list().setFocus(Qt::TabFocusReason);
-    clickLine(1);
     EXPECT_EQ(QApplication::focusWidget(), &list());
+    EXPECT_EQ(document->getStatementName(1), "em");
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(window().getSelectedStatement(), 3);
+    EXPECT_EQ(item("Statement Name").getValue(), "c");
 }
 
 // Whatever the user types in either field, the file saved reads back as the document holds it; a
@@ -872,8 +867,9 @@ TEST_F(StyleSheetWindowTest, BadInputInTheFieldsLosesNothing)
     };
     const Case cases[] = {
         {"Statement Name", "a { b", true},
-        {"Statement Name", "a } b", false},
-        {"Statement Name", "a; b", false},
+        // At the top of the sheet too: dragged or pasted into an @media rule, the "}" would end it.
+        {"Statement Name", "a } b", true},
+        {"Statement Name", "a; b", true},
         {"Statement Name", "a /* b", true},
         // A comment or string the declaration leaves open would be closed where the edit ends,
         // which is not what was typed: the edit is refused.
@@ -901,6 +897,55 @@ TEST_F(StyleSheetWindowTest, BadInputInTheFieldsLosesNothing)
         EXPECT_EQ(reread.getStatements().size(), 2u);
         (void)document->dismiss();
     }
+}
+
+// A name or text typed in the fields that the saved file would read as another kind of statement
+// is refused when the field is left, with words that name both kinds; the list keeps its line and
+// the file saved is the file. A statement whose name is its kind takes no typing in the name field.
+TEST_F(StyleSheetWindowTest, ATypedNameOrTextThatWouldChangeTheStatementsKindIsRefusedSayingSo)
+{
+    const std::string statements = "@charset \"UTF-8\";\r\n\r\n@page :first\r\n{margin: 1cm}\r\n\r\nh1\r\n{color: red}";
+    const std::string kind = foundation::getMessage("Can't Change Statement Kind");
+    struct Case {
+        int row;
+        const char* field;
+        const char* keys;
+        std::string alert;
+    };
+    const Case cases[] = {
+        {2, "Statement Name", "a:hover", foundation::substitute(kind, {"@page rule", "a rule set"})},
+        {2, "Statement Name", ":left", foundation::substitute(kind, {"@page rule", "a rule set"})},
+        {3, "Statement Name", "@page :first", foundation::substitute(kind, {"rule set", "an @page rule"})},
+        {1, "Statement Value", "@import \"x.css\";",
+         foundation::substitute(kind, {"@charset rule", "an @import rule"})},
+        {3, "Statement Value", "@page {margin: 1cm}", foundation::substitute(kind, {"rule set", "an @page rule"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + ": " + c.keys);
+        open(statements);
+        item("Statement Values").tabToNamedPage("Value Page");
+        window().perform("On Notify");
+        clickLine(c.row);
+        const std::vector<std::string> shown = lines();
+        ASSERT_TRUE(window().perform("Save"));
+        const std::string file = read(document->getFile().getFileSpecification());
+        type(c.field, c.keys);
+        std::string alert;
+        test::answerAlert(alert);
+        leaveField();
+        EXPECT_EQ(alert, c.alert);
+        EXPECT_EQ(lines(), shown);
+        ASSERT_TRUE(window().perform("Save"));
+        EXPECT_EQ(read(document->getFile().getFileSpecification()), file);
+        (void)document->dismiss();
+    }
+
+    // The name of the @charset rule is its kind: the field takes no key.
+    open(statements);
+    type("Statement Name", "x");
+    leaveField();
+    EXPECT_EQ(item("Statement Name").getValue(), "@charset");
+    EXPECT_FALSE(document->isDirty());
 }
 
 // A text in either field that, read as a file is, would not fit in the memory left once it was

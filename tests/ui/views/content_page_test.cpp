@@ -414,9 +414,14 @@ TEST_F(ContentPage, TheCounterEditorBuildsCounterAndCounters)
     expectEditor("Edit Counter...", "counter editor, new", [](platform::Window& editor) {
         EXPECT_FALSE(editor.findWindowItem("OK").isActive());
         EXPECT_FALSE(editor.findWindowItem("String").isActive());
+        // A name does not begin with a digit: the key is shown as typed, and OK says so.
         typeInto(editor, "Identifier", "1x");
-        EXPECT_EQ(editor.findWindowItem("Identifier").getValue(), "x") << "a name does not begin with a digit";
-        EXPECT_TRUE(editor.findWindowItem("OK").isActive());
+        EXPECT_EQ(editor.findWindowItem("Identifier").getValue(), "1x");
+        click(editor, "OK");
+        EXPECT_TRUE(editor.widget()->isVisible());
+        QTest::keyClick(editor.findWindowItem("Identifier").widget(), Qt::Key_Home);
+        QTest::keyClick(editor.findWindowItem("Identifier").widget(), Qt::Key_Delete);
+        EXPECT_EQ(editor.findWindowItem("Identifier").getValue(), "x");
         pick(editor, "Counter", "counters");
         EXPECT_TRUE(editor.findWindowItem("String").isActive());
         typeInto(editor, "String", ").");
@@ -424,7 +429,11 @@ TEST_F(ContentPage, TheCounterEditorBuildsCounterAndCounters)
         snapshot(editor.widget(), "counter editor, counters");
         click(editor, "OK");
     });
+    std::string alert;
+    answerAlert(alert);
     press("Add Counter");
+    EXPECT_EQ(alert, "The field \"Identifier\" must hold a name of letters, digits, \"-\" and \"_\" that does not "
+                     "begin with a digit.");
     EXPECT_EQ(items().back(), "counters(x, \").\", lower-roman)");
 
     // The separator read back holds its comma and blank; the style stays blank.

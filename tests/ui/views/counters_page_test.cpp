@@ -114,8 +114,15 @@ TEST_F(CountersPage, WhatIsTypedComesBackFromTheSavedFileAsTyped)
 {
     open("ol {color: red}");
     clickTab("Counters");
+    // A name keeps every character a counter's name holds: "_" and letters past ASCII too.
     const std::vector<std::pair<QString, QString>> typed = {
-        {"item", ""}, {"a-b", "0"}, {"c2", "-1"}, {"d", "10"}, {"-e", "-25"},
+        {"item", ""},
+        {"a-b", "0"},
+        {"c2", "-1"},
+        {"d", "10"},
+        {"-e", "-25"},
+        {"_x", "1"},
+        {QString::fromUtf8("\xC3\xA9t\xC3\xA9"), "2"},
     };
     for (const auto& [name, number] : typed) {
         typeInto("Counter Increment Identifier", name);
@@ -123,7 +130,8 @@ TEST_F(CountersPage, WhatIsTypedComesBackFromTheSavedFileAsTyped)
         press("Add Counter Increment");
     }
     const std::string file = saved();
-    EXPECT_NE(file.find("counter-increment: item a-b 0 c2 -1 d 10 -e -25"), std::string::npos) << file;
+    EXPECT_NE(file.find("counter-increment: item a-b 0 c2 -1 d 10 -e -25 _x 1 \xC3\xA9t\xC3\xA9 2"), std::string::npos)
+        << file;
 
     start(path);
     clickTab("Counters");
@@ -135,6 +143,14 @@ TEST_F(CountersPage, WhatIsTypedComesBackFromTheSavedFileAsTyped)
         EXPECT_EQ(field("Counter Increment Set To").text(), number) << entry;
     }
     EXPECT_FALSE(sheet().isDirty());
+
+    // A key a name cannot hold is refused with a word, never dropped unsaid.
+    std::string told;
+    answerAlert(told);
+    typeInto("Counter Increment Identifier", "my counter");
+    EXPECT_EQ(told, "Vellicor can't take \" \" in this name: a name holds letters, digits, \"-\" and \"_\", and does "
+                    "not begin with a digit, such as chapter.");
+    EXPECT_EQ(field("Counter Increment Identifier").text(), "mycounter");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/message_catalogue.h"
 #include "model/statements/css1_selectors.h"
+#include "model/statements/selector_editor_table.h"
 #include "model/statements/statement_parser.h"
 #include "ui/editors/selectors/selector_fields.h"
 
@@ -45,10 +46,11 @@ void CssClassOrIdSelectorEditor::fillIn(statements::EditedObject& object)
 {
     const statements::CssSelector& selector = *object.selector;
     findWindowItem("Current Selector").setValue(selector.getBasicSelector().value_or(""));
+    // The field shows the name as the user means it, and it is written escaped where CSS must.
     if (const auto* named = dynamic_cast<const statements::CssClassSelector*>(&selector); named && !id_)
-        findWindowItem("Class Name").setValue(named->getClass());
+        findWindowItem("Class Name").setValue(statements::nameValue(named->getClass()));
     if (const auto* named = dynamic_cast<const statements::CssIdSelector*>(&selector); named && id_)
-        findWindowItem("Identifier").setValue(named->getId());
+        findWindowItem("Identifier").setValue(statements::nameValue(named->getId()));
     if (!text(partField()).empty()) {
         const bool element = !text("Current Selector").empty();
         findWindowItem("Selector Type Chooser")
@@ -59,10 +61,10 @@ void CssClassOrIdSelectorEditor::fillIn(statements::EditedObject& object)
 void CssClassOrIdSelectorEditor::writeBack(statements::EditedObject& object)
 {
     if (auto* named = dynamic_cast<statements::CssClassSelector*>(object.selector.get())) {
-        named->setClass(text("Class Name"));
+        named->setClass(statements::cssNameOf(text("Class Name")));
         named->setBasicSelector(text("Current Selector"));
     } else if (auto* identified = dynamic_cast<statements::CssIdSelector*>(object.selector.get())) {
-        identified->setId(text("Identifier"));
+        identified->setId(statements::cssNameOf(text("Identifier")));
         identified->setBasicSelector(text("Current Selector"));
     }
 }
@@ -86,8 +88,8 @@ void CssClassOrIdSelectorEditor::enableOk() { findWindowItem("Create").setActive
 
 std::string CssClassOrIdSelectorEditor::makeSelectorExplanation() const
 {
-    const std::string selector = foundation::substitute(id_ ? "^0#^1" : "^0.^1",
-                                                        {text("Current Selector"), text(partField())});
+    const std::string selector = foundation::substitute(
+        id_ ? "^0#^1" : "^0.^1", {text("Current Selector"), statements::cssNameOf(text(partField()))});
     return selectsOrEmpty(selector, "");
 }
 

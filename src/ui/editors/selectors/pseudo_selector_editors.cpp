@@ -6,6 +6,7 @@
 #include "foundation/text_routines.h"
 #include "model/statements/css1_selectors.h"
 #include "model/statements/css2_selectors.h"
+#include "model/statements/selector_editor_table.h"
 #include "model/values/vocabulary.h"
 
 namespace vellicor::editors {
@@ -223,14 +224,14 @@ void CssPseudoClassSelectorEditor::fillIn(statements::EditedObject& object)
     std::string type = "Simple";
     if (const auto* named = dynamic_cast<const CssClassSelector*>(element.get())) {
         type = "Class";
-        findWindowItem("Class").setValue(named->getClass());
+        findWindowItem("Class").setValue(nameValue(named->getClass()));
     } else if (const auto* identified = dynamic_cast<const CssIdSelector*>(element.get())) {
         type = "ID";
-        findWindowItem("ID").setValue(identified->getId());
+        findWindowItem("ID").setValue(nameValue(identified->getId()));
     } else if (const auto* attribute = dynamic_cast<const CssAttributeSelector*>(element.get())) {
         type = "Attribute";
         findWindowItem("Attribute Value").setValue(attributeValueShown(attribute->getAttributeValue().value_or("")));
-        findWindowItem("Attribute Name").setValue(attribute->getAttribute());
+        findWindowItem("Attribute Name").setValue(nameValue(attribute->getAttribute()));
         findWindowItem("Attribute Kind").setValue(testOf(*attribute));
     }
     findWindowItem("Link Type").setValue(type);
@@ -256,12 +257,13 @@ std::string CssPseudoClassSelectorEditor::getLinkType() const
     const std::string view = findWindowItem("Multiple View").getCurrentView();
     std::string suffix;
     if (view == "Class View" && !text("Class").empty()) {
-        suffix = "." + text("Class");
+        suffix = "." + statements::cssNameOf(text("Class"));
     } else if (view == "ID View" && !text("ID").empty()) {
-        suffix = "#" + text("ID");
+        suffix = "#" + statements::cssNameOf(text("ID"));
     } else if (view == "Attribute View" && !text("Attribute Name").empty()) {
         statements::CssAttributeSelector attribute;
-        setAttributeTest(attribute, text("Attribute Name"), text("Attribute Kind"), text("Attribute Value"));
+        setAttributeTest(attribute, statements::cssNameOf(text("Attribute Name")), text("Attribute Kind"),
+                         text("Attribute Value"));
         suffix = attribute.getValue();
     }
     return anchor_ + suffix;
@@ -287,13 +289,14 @@ void CssAttributeSelectorEditor::fillIn(statements::EditedObject& object)
         return;
     findWindowItem("Attribute Value").setValue(attributeValueShown(attribute->getAttributeValue().value_or("")));
     findWindowItem("Attribute Kind").setValue(testOf(*attribute));
-    findWindowItem("Attribute Name").setValue(attribute->getAttribute());
+    findWindowItem("Attribute Name").setValue(statements::nameValue(attribute->getAttribute()));
     findWindowItem("Current Selector").setValue(attribute->getElement());
 }
 
 void CssAttributeSelectorEditor::fillInSelector(statements::CssAttributeSelector& attribute) const
 {
-    setAttributeTest(attribute, text("Attribute Name"), text("Attribute Kind"), text("Attribute Value"));
+    setAttributeTest(attribute, statements::cssNameOf(text("Attribute Name")), text("Attribute Kind"),
+                     text("Attribute Value"));
     attribute.setElement(text("Current Selector"));
 }
 

@@ -41,12 +41,12 @@ std::string whatItCannotShow(const statements::CssSelector& selector)
         return name.empty() || name == "*" || isCssIdentifier(name) ? std::string() : unshownPart("element", name);
     };
     if (const auto* named = dynamic_cast<const CssClassSelector*>(&selector)) {
-        if (!named->getClass().empty() && !isCssIdentifier(named->getClass()))
+        if (!showsAsName(named->getClass()))
             return unshownPart("class name", named->getClass());
         return element(named->getBasicSelector().value_or(""));
     }
     if (const auto* named = dynamic_cast<const CssIdSelector*>(&selector)) {
-        if (!named->getId().empty() && !isCssIdentifier(named->getId()))
+        if (!showsAsName(named->getId()))
             return unshownPart("identifier", named->getId());
         return element(named->getBasicSelector().value_or(""));
     }
@@ -73,7 +73,7 @@ std::string whatItCannotShow(const statements::CssSelector& selector)
         return "";
     }
     if (const auto* attribute = dynamic_cast<const CssAttributeSelector*>(&selector)) {
-        if (!attribute->getAttribute().empty() && !isCssIdentifier(attribute->getAttribute()))
+        if (!showsAsName(attribute->getAttribute()))
             return unshownPart("attribute", attribute->getAttribute());
         const std::string value = attribute->getAttributeValue().value_or("");
         return attributeValueWritten(attributeValueShown(value)) == value ? "" : unshownPart("attribute value", value);

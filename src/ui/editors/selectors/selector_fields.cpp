@@ -10,42 +10,16 @@
 
 namespace vellicor::editors {
 
-namespace {
-
-// Where typed text goes in the field: the start of its selection, else the caret.
-int insertionPoint(const QLineEdit& field)
-{
-    return field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
-}
-
-} // namespace
-
 CssSelectorEditText::CssSelectorEditText(QWidget* parent) : KelNotifyingEditText(parent) { }
 
 void CssSelectorEditText::finishItem(const QJsonObject& data)
 {
     holds_ = statements::fieldHoldsNamed(platform::fromQString(data.value("holds").toString("identifier")));
-    filterKeys_ = data.value("filterKeys").toBool(true);
 }
 
 std::optional<std::string> CssSelectorEditText::getFault() const
 {
     return statements::getFieldFault(holds_, platform::fromQString(text()));
-}
-
-void CssSelectorEditText::keyPressEvent(QKeyEvent* event)
-{
-    if (!filterKeys_ || isReadOnly() || !widgets::typesCharacter(*event))
-        return KelNotifyingEditText::keyPressEvent(event);
-    for (const QChar c : event->text()) {
-        const bool digit = c >= '0' && c <= '9';
-        const bool allowed = c.isLetterOrNumber() || c == '-' || c == '_' || c.unicode() >= 0x80 ||
-                             (c == '*' && holds_ == statements::FieldHolds::Element);
-        // A digit that would begin the name is refused, judged where the text would go now.
-        if (!allowed || (digit && insertionPoint(*this) == 0))
-            return event->accept();
-    }
-    KelNotifyingEditText::keyPressEvent(event);
 }
 
 CssSimpleIntegerEditText::CssSimpleIntegerEditText(QWidget* parent) : CssSelectorEditText(parent)
@@ -56,16 +30,6 @@ CssSimpleIntegerEditText::CssSimpleIntegerEditText(QWidget* parent) : CssSelecto
 void CssSimpleIntegerEditText::finishItem(const QJsonObject& data)
 {
     setHolds(statements::fieldHoldsNamed(platform::fromQString(data.value("holds").toString("whole number"))));
-}
-
-void CssSimpleIntegerEditText::keyPressEvent(QKeyEvent* event)
-{
-    if (widgets::typesCharacter(*event)) {
-        const QString text = event->text();
-        if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
-            return event->accept();
-    }
-    KelNotifyingEditText::keyPressEvent(event);
 }
 
 CssSelectorScrollList::CssSelectorScrollList(QWidget* parent) : KelTypeAheadScrollList(parent) { }

@@ -14,10 +14,10 @@
 namespace vellicor::editors {
 
 // An edit text that tells its window of every change and holds one kind of text (its data's
-// "holds": "identifier", "element", "selector", "statement", "whole number", "counter"). Typed
-// keys that cannot belong there are refused as they are typed, judged on the live selection; a
-// pasted text is taken, and the whole text is checked on every change: getFault() names what is
-// wrong, and the editor's OK refuses a field with a fault.
+// "holds": "name", "identifier", "element", "selector", "statement", "text", "whole number",
+// "counter"). Every key typed is taken, so that the field shows what the user typed, never
+// another name: the whole text is checked on every change, typed or pasted, getFault() names what
+// is wrong, and the editor says so and refuses the field at OK.
 class CssSelectorEditText : public widgets::KelNotifyingEditText, public platform::FinishingItem {
 public:
     explicit CssSelectorEditText(QWidget* parent);
@@ -28,23 +28,15 @@ public:
     // The message key of the text's fault; nothing when it fits.
     std::optional<std::string> getFault() const;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     statements::FieldHolds holds_ = statements::FieldHolds::Identifier;
-    // Whether typed keys are filtered (the free-text field takes any).
-    bool filterKeys_ = true;
 };
 
-// An edit text for a number: only digits are typed (Ctrl combinations and editing keys pass).
+// An edit text for a number: a whole number, or one from 1 on ("holds": "counter").
 class CssSimpleIntegerEditText : public CssSelectorEditText {
 public:
     explicit CssSimpleIntegerEditText(QWidget* parent);
     void finishItem(const QJsonObject& data) override;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The element list: keys typed in it, inside a selector editor, act as a click on it; in any other

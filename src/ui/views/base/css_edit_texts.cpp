@@ -16,6 +16,7 @@
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
 #include "foundation/message_catalogue.h"
+#include "model/statements/selector_editor_table.h"
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
@@ -245,13 +246,36 @@ CssIdentifierEditText::CssIdentifierEditText(QWidget* parent) : CssNotifyingEdit
 
 bool CssIdentifierEditText::isValidCharacter(QChar c) const
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigit(c) || c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigit(c) || c == '-' || c == '_' ||
+           c.unicode() >= 0x80;
 }
 
 bool CssIdentifierEditText::mayBegin(QChar character) const
 {
     return isValidCharacter(character) && !isDigit(character);
 }
+
+bool CssIdentifierEditText::takes(const QString& text) const
+{
+    if (!CssNotifyingEditText::takes(text))
+        return false;
+    // "-" and a digit begin no name either.
+    QString after = this->text();
+    if (hasSelectedText())
+        after.remove(selectionStart(), selectedText().size());
+    after.insert(hasSelectedText() ? selectionStart() : cursorPosition(), text);
+    const std::string name = platform::fromQString(after);
+    return name == "-" || statements::isCssIdentifier(name);
+}
+
+void CssIdentifierEditText::refuseKey(const QString& text)
+{
+    // While the user reads why, the field is still being typed in.
+    const QScopedValueRollback busy(refusing_, true);
+    showRefusal("Name Cant Take", {platform::fromQString(text)});
+}
+
+void CssIdentifierEditText::refusePaste(const QString& text) { refuseKey(text); }
 
 CssEditText::CssEditText(QWidget* parent) : platform::TextField(parent)
 {

@@ -83,13 +83,20 @@ private:
     bool signedWhole_ = false;
 };
 
-// A field for a CSS identifier: ASCII letters, digits and "-", no digit at the very start.
+// A field for a CSS identifier, such as a counter's name: letters, digits, "-", "_" and every
+// character past ASCII, no digit (nor "-" and a digit) at the start. A key or paste that the name
+// cannot hold is refused with a word, never dropped silently.
 class CssIdentifierEditText : public CssNotifyingEditText {
 public:
     explicit CssIdentifierEditText(QWidget* parent);
 
     bool isValidCharacter(QChar character) const override;
     bool mayBegin(QChar character) const override;
+    bool takes(const QString& text) const override;
+
+protected:
+    void refuseKey(const QString& text) override;
+    void refusePaste(const QString& text) override;
 };
 
 // The declaration field of the style-sheet window ("Statement Value"): every change of its text by

@@ -2,14 +2,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/commander.h"
+#include "foundation/message_catalogue.h"
 #include "platform/application.h"
 #include "platform/dispatch.h"
 #include "platform/modal_answers.h"
@@ -483,22 +486,44 @@ TEST_F(ValueEditorsTest, FilteredFields)
         const char* field;
         const char* typed;
         const char* kept;
+        std::vector<std::string> refused; // each told in an alert
     };
     const std::vector<Case> typing{
-        {"Counter Reset Identifier", "1a1-b c.", "a1-bc"}, // no digit at the start, no blank or dot
-        {"Keyword Color Value", "dark red.", "dark red."},
+        // No digit at the start, no blank or dot; "_" and letters past ASCII are a name's.
+        {"Counter Reset Identifier", "1a1-b c._", "a1-bc_", {"1", " ", "."}},
+        {"Keyword Color Value", "dark red.", "dark red.", {}},
+    };
+    // What each refusal says; a deque keeps each answer's text where the alert left it.
+    std::deque<std::string> told;
+    const auto nameCantTake = [](const std::string& refused) {
+        return foundation::substitute(foundation::getMessage("Name Cant Take"), {refused});
     };
     for (const Case& c : typing) {
+        told.clear();
+        for (std::size_t i = 0; i < c.refused.size(); ++i)
+            test::answerAlert(told.emplace_back());
         window->setTarget(item(c.field));
         QTest::keyClicks(item(c.field).widget(), c.typed);
         EXPECT_EQ(item(c.field).getValue(), c.kept) << c.field;
         EXPECT_EQ(page->take(), Notes(std::string(c.kept).size(), "Value has Changed")) << c.field;
+        std::vector<std::string> expected;
+        for (const std::string& refused : c.refused)
+            expected.push_back(nameCantTake(refused));
+        EXPECT_EQ(std::vector<std::string>(told.begin(), told.end()), expected) << c.field;
     }
-    // Over a selection that begins the text a digit would begin it.
     auto* identifier = qobject_cast<QLineEdit*>(item("Counter Reset Identifier").widget());
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
+    QApplication::sendEvent(identifier, &accented);
+    EXPECT_EQ(item("Counter Reset Identifier").getValue(), "a1-bc_\xC3\xA9");
+    item("Counter Reset Identifier").setValue("a1-bc");
+    page->take();
+    // Over a selection that begins the text a digit would begin it.
+    told.clear();
+    test::answerAlert(told.emplace_back());
     identifier->setSelection(0, 1);
     QTest::keyClicks(identifier, "7");
     EXPECT_EQ(item("Counter Reset Identifier").getValue(), "a1-bc");
+    EXPECT_EQ(told.front(), nameCantTake("7"));
     identifier->setCursorPosition(1);
     QTest::keyClicks(identifier, "7");
     EXPECT_EQ(item("Counter Reset Identifier").getValue(), "a71-bc");
@@ -513,9 +538,15 @@ TEST_F(ValueEditorsTest, FilteredFields)
                            Paste{"9x", 1, "a9x71-bc"}, Paste{"-n", 0, "-na71-bc"}}) {
         item("Counter Reset Identifier").setValue("a71-bc");
         identifier->setCursorPosition(p.at);
+        told.clear();
+        if (!p.result)
+            test::answerAlert(told.emplace_back());
         pasteFromEditMenu("Counter Reset Identifier", p.text);
         EXPECT_EQ(item("Counter Reset Identifier").getValue(), p.result ? p.result : "a71-bc") << p.text;
         EXPECT_EQ(page->take(), p.result ? Notes{"Value has Changed"} : Notes{}) << p.text;
+        if (!p.result) {
+            EXPECT_EQ(told.front(), nameCantTake(p.text));
+        }
     }
     commander.undo();
     EXPECT_EQ(item("Counter Reset Identifier").getValue(), "a71-bc");
