@@ -271,9 +271,10 @@ TEST_F(ShellTest, AClickOnARowGivesTheListTheKeyboard)
     const auto clickLine = [&](int line) {
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.getItemRect(line).center());
     };
+    // Text the desktop held before the Copy: the statements are what a paste takes, not it.
+    QGuiApplication::clipboard()->setText("color: green");
     clickLine(3);
     choose("Copy");
-    QGuiApplication::clipboard()->setText("color: green");
     window.findWindowItem("Statement Values").tabToNamedPage("Value Page");
     window.perform("On Notify");
     auto* value = qobject_cast<QPlainTextEdit*>(window.findWindowItem("Statement Value").widget());
