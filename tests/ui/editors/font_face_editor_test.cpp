@@ -104,6 +104,22 @@ TEST_F(FontFaceEditorTest, ANewRuleIsBuiltFromTheChoosers)
                                     "italic;\r\nfont-family: \"Times New Roman\", serif;\r\nfont-display: swap}");
 }
 
+// Escape in a field of the editor, a number, an address or a name, is the editor's Cancel: only on a
+// property page does it put back what the field held.
+TEST_F(FontFaceEditorTest, EscapeInAFieldCancels)
+{
+    for (const char* field : {"Value", "URL Value", "New Font Name"}) {
+        load("@font-face {font-family: A; src: url(a.ttf)}");
+        window->selection = {1};
+        expectWindow("", [field](platform::Window& w) {
+            QTest::keyClick(w.findWindowItem(field).widget(), Qt::Key_Escape);
+            EXPECT_FALSE(w.isOpen()) << field;
+        });
+        EXPECT_FALSE(document->editStatement()) << field;
+        EXPECT_FALSE(document->isDirty()) << field;
+    }
+}
+
 TEST_F(FontFaceEditorTest, AFrameworkRuleConfirmedUnchangedKeepsEverything)
 {
     load("@font-face {\r\n  font-family: \"Open Sans\";\r\n  src: local(\"Open Sans\"), url(fonts/OpenSans.woff2) "

@@ -21,6 +21,7 @@
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "ui/views/base/css_editor_paste_task.h"
+#include "ui/views/base/css_property_editing_view.h"
 #include "ui/views/base/css_value_editing_view.h"
 #include "ui/views/base/declaration_change_task.h"
 #include "ui/widgets/kel_type_ahead_scroll_list.h"
@@ -47,6 +48,14 @@ private:
 };
 
 bool isDigit(QChar c) { return c >= '0' && c <= '9'; }
+
+bool isOnPropertyPage(const QWidget* field)
+{
+    for (const QWidget* owner = field->parentWidget(); owner; owner = owner->parentWidget())
+        if (dynamic_cast<const CssPropertyEditingView*>(owner))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -88,7 +97,8 @@ void CssNotifyingEditText::keyPressEvent(QKeyEvent* event)
 {
     if (isReadOnly())
         return KelNotifyingEditText::keyPressEvent(event);
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    // On a page Escape puts back what was typed; in an editor window it is Cancel.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isOnPropertyPage(this)) {
         cancelTyping();
         return event->accept();
     }

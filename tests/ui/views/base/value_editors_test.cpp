@@ -310,7 +310,8 @@ TEST_F(ValueEditorsTest, TypingReportsEveryChange)
 // Letters typed after the number choose the unit they begin, in either case: a letter that begins
 // one unit of the list chooses it at once ("c", cm) and the next letter of it changes nothing; one
 // that begins several waits for the next however long it takes, the unit list showing the letters.
-// Backspace takes the letters back first.
+// Backspace takes the letters back first. Before, "c" alone was forgotten after a second, and the
+// number written with the unit shown.
 TEST_F(ValueEditorsTest, LettersChooseTheUnitTheyBegin)
 {
     views::CssValueEditingView& margin = editor("Margin Top Property");
@@ -318,7 +319,10 @@ TEST_F(ValueEditorsTest, LettersChooseTheUnitTheyBegin)
     type("Margin Top Property", "5c");
     EXPECT_EQ(shown("Margin Top Property"), "' ' '5' 'cm'");
     type("Margin Top Property", "M");
-    EXPECT_EQ(page->take(), (Notes{"Margin Top Property: 5px", "Margin Top Property: 5cm"}));
+    // After the letter that chose a unit, one that does not go on with it begins another.
+    type("Margin Top Property", "ci");
+    EXPECT_EQ(page->take(),
+              (Notes{"Margin Top Property: 5px", "Margin Top Property: 5cm", "Margin Top Property: 5in"}));
 
     type("Margin Top Property", "P");
     EXPECT_TRUE(margin.holdsUnitHalfTyped());
