@@ -234,10 +234,21 @@ TEST_F(FontFaceEditorTest, BadInputIsRefusedAndNothingIsAddedByAccident)
             EXPECT_EQ(entries(w, "Descriptor List"), std::vector<std::string>{"font-family: X"});
             choose(w, "Descriptor Chooser", "font-size");
             press(w, "Add Font Size");
+            // A size typed half way is refused, not added as "1.px" or "2px".
+            for (const char* half : {"1.", "2p"}) {
+                paste(w, "Value", "");
+                type(w, "Value", half);
+                expectAlert();
+                press(w, "Add Font Size");
+            }
             press(w, "OK");
         },
         "@font-face\r\n{font-family: X}");
-    ASSERT_EQ(alerts.size(), 5u);
+    ASSERT_EQ(alerts.size(), 7u);
+    EXPECT_EQ(alerts[5], "Vellicor can't take \"1.\" in this value because a point in a number must have a digit "
+                         "after it. Type a number such as 3 or 3.5, then a unit from the list beside it.");
+    EXPECT_EQ(alerts[6], "Vellicor can't take \"2p\" in this value. Type a number with at most one point, then a "
+                         "unit from the list beside it.");
     EXPECT_NE(alerts.front().find("The field \"other descriptor\""), std::string::npos) << alerts.front();
     for (const std::size_t i : {2u, 3u, 4u})
         EXPECT_NE(alerts[i].find("must close every comment, string, bracket and brace it opens"), std::string::npos)

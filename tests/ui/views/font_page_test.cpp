@@ -303,6 +303,7 @@ TEST_F(FontPage, ReturnInTheNameFieldAddsTheName)
     choose(combo("Font Choice Chooser"), "Other Font");
     auto* field = qobject_cast<QLineEdit*>(item("New Font Name").widget());
     typeName("Gill Sans");
+    EXPECT_FALSE(ShellTest::isEnabled("Save")) << "a name to add is no change of the rule yet";
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(declaration(1), "{font-family: Arial, \"Gill Sans\"}");
     EXPECT_TRUE(ShellTest::isEnabled("Undo"));

@@ -353,14 +353,16 @@ void commitTypingIn(QWidget* focus)
 
 bool holdsTypingIn(const QWidget* focus)
 {
-    for (const QWidget* owner = focus; owner; owner = owner->parentWidget())
-        if (const auto* editor = dynamic_cast<const CssValueEditingView*>(owner)) {
-            if (editor->holdsFieldLeft())
-                return true;
-            break;
-        }
+    // Only the fields of a property's editor write the rule: a name or a quote typed to be added is
+    // no change of it yet.
     const auto* field = dynamic_cast<const CssNotifyingEditText*>(focus);
-    return field && field->isEnabled() && field->typedInto();
+    for (const QWidget* owner = focus; owner; owner = owner->parentWidget()) {
+        if (const auto* editor = dynamic_cast<const CssValueEditingView*>(owner); editor && editor->holdsFieldLeft())
+            return true;
+        if (dynamic_cast<const CssEditingView*>(owner))
+            return field && field->isEnabled() && field->typedInto();
+    }
+    return false;
 }
 
 CssEditText::CssEditText(QWidget* parent) : platform::TextField(parent)

@@ -125,8 +125,8 @@ public:
 // it, is taken as leaving the field takes it: a command of the window (Save) works on what the
 // fields show. Nothing for a widget that is no field of a page.
 void commitTypingIn(QWidget* focus);
-// Whether that field, or the value editor that holds it, holds typing not taken yet: text changed
-// since the field was committed, or a value typed half way.
+// Whether that field of a property's editor, or the value editor that holds it, holds typing not
+// taken yet: text changed since the field was committed, or a value typed half way.
 bool holdsTypingIn(const QWidget* focus);
 
 // The declaration field of the style-sheet window ("Statement Value"): every change of its text by
