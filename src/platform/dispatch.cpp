@@ -365,6 +365,14 @@ bool editLineOperation(QLineEdit* edit, std::string_view operation, const std::f
     return edit ? editTextOperation(edit, operation, restored) : true;
 }
 
+bool pasteIntoLine(QLineEdit* edit, const QString& text, const std::function<void()>& restored)
+{
+    if (!edit || edit->isReadOnly())
+        return true;
+    return foundation::postTask(std::make_unique<TextEditTask>(
+        "Paste", edit, [edit, text] { edit->insert(text); }, restored));
+}
+
 bool pastedTextFits(const QWidget* field, QStringView text)
 {
     bool fits = false;

@@ -123,6 +123,9 @@ bool performOnTarget(std::string_view operation, const foundation::OperationInpu
 // undoable tasks. The field's signals tell of the edit itself, but not of an undo or redo, which
 // puts a text back as the program does: `restored` runs after each.
 bool editLineOperation(QLineEdit* edit, std::string_view operation, const std::function<void()>& restored = {});
+// The Edit menu's paste of `text`, the part of the clipboard's text that the field holds (a colour's
+// digits without its "#"), undoable as the paste is.
+bool pasteIntoLine(QLineEdit* edit, const QString& text, const std::function<void()>& restored = {});
 // Whether the text, pasted or dropped into the field, fits in the memory left, with the field's
 // text before and after that the Edit menu keeps for Undo. When it does not, the user is told why:
 // the text is not put in.

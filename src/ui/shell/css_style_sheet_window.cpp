@@ -43,6 +43,7 @@
 #include "ui/palettes/css_assistant_window.h"
 #include "ui/shell/css_drag_scroll_list.h"
 #include "ui/shell/shell_accessibility.h"
+#include "ui/views/base/css_edit_texts.h"
 #include "ui/views/base/css_property_editing_view.h"
 #include "ui/views/base/declaration_change_task.h"
 
@@ -428,7 +429,12 @@ void CssStyleSheetWindow::addCommands()
         addOperation(command.window, [this, command](const foundation::OperationInputs& inputs) {
             if (!document_)
                 return true;
+            // Saved only for what a field held, which the rule did not take, the sheet is the file.
+            const bool onlyTyping = std::string_view(command.window) == "Save" && !document_->isDirty() &&
+                                    holdsPageTyping();
             commitPendingEdit();
+            if (onlyTyping && document_ && !document_->isDirty())
+                return true;
             const int n = getSelectedStatement();
             if (!documentHandles(command.document) || (command.needsSelection && n == 0))
                 return true;
@@ -689,6 +695,15 @@ void CssStyleSheetWindow::commitPendingEdit()
     const std::string name = target.getName();
     if (name == "Statement Name" || name == "Statement Value")
         (void)target.runBehaviour("exit");
+    // A page's field is taken as leaving it takes it: what is saved is what the fields show.
+    else if (QWidget* field = QApplication::focusWidget(); field && platform::windowOf(field) == this)
+        views::commitTypingIn(field);
+}
+
+bool CssStyleSheetWindow::holdsPageTyping() const
+{
+    const QWidget* field = QApplication::focusWidget();
+    return field && platform::windowOf(field) == this && views::holdsTypingIn(field);
 }
 
 void CssStyleSheetWindow::pageEntered()
@@ -1027,7 +1042,8 @@ void CssStyleSheetWindow::updateMenus(platform::MenuBar& menubar, bool modal)
     const bool selected = getSelectedStatement() != 0;
     for (const char* always : alwaysEnabled)
         menubar.setItemEnabled(always, true);
-    menubar.setItemEnabled("Save", document_ && document_->isDirty());
+    // What a page's field holds is saved as leaving the field takes it, or refused with a word.
+    menubar.setItemEnabled("Save", document_ && (document_->isDirty() || holdsPageTyping()));
     menubar.setItemEnabled("Link to", documentHasFile());
     menubar.setItemEnabled("Embed in", documentHasFile());
     for (const char* item : {"Remove Statement", "Duplicate", "Copy", "Cut", "Clear"})

@@ -104,6 +104,22 @@ TEST_F(FontFaceEditorTest, ANewRuleIsBuiltFromTheChoosers)
                                     "italic;\r\nfont-family: \"Times New Roman\", serif;\r\nfont-display: swap}");
 }
 
+// Escape in a field of the editor, a number, an address or a name, is the editor's Cancel: only on a
+// property page does it put back what the field held.
+TEST_F(FontFaceEditorTest, EscapeInAFieldCancels)
+{
+    for (const char* field : {"Value", "URL Value", "New Font Name"}) {
+        load("@font-face {font-family: A; src: url(a.ttf)}");
+        window->selection = {1};
+        expectWindow("", [field](platform::Window& w) {
+            QTest::keyClick(w.findWindowItem(field).widget(), Qt::Key_Escape);
+            EXPECT_FALSE(w.isOpen()) << field;
+        });
+        EXPECT_FALSE(document->editStatement()) << field;
+        EXPECT_FALSE(document->isDirty()) << field;
+    }
+}
+
 TEST_F(FontFaceEditorTest, AFrameworkRuleConfirmedUnchangedKeepsEverything)
 {
     load("@font-face {\r\n  font-family: \"Open Sans\";\r\n  src: local(\"Open Sans\"), url(fonts/OpenSans.woff2) "
@@ -218,10 +234,21 @@ TEST_F(FontFaceEditorTest, BadInputIsRefusedAndNothingIsAddedByAccident)
             EXPECT_EQ(entries(w, "Descriptor List"), std::vector<std::string>{"font-family: X"});
             choose(w, "Descriptor Chooser", "font-size");
             press(w, "Add Font Size");
+            // A size typed half way is refused, not added as "1.px" or "2px".
+            for (const char* half : {"1.", "2p"}) {
+                paste(w, "Value", "");
+                type(w, "Value", half);
+                expectAlert();
+                press(w, "Add Font Size");
+            }
             press(w, "OK");
         },
         "@font-face\r\n{font-family: X}");
-    ASSERT_EQ(alerts.size(), 5u);
+    ASSERT_EQ(alerts.size(), 7u);
+    EXPECT_EQ(alerts[5], "Vellicor can't take \"1.\" in this value because a point in a number must have a digit "
+                         "after it. Type a number such as 3 or 3.5, then a unit from the list beside it.");
+    EXPECT_EQ(alerts[6], "Vellicor can't take \"2p\" in this value. Type a number with at most one point, then a "
+                         "unit from the list beside it.");
     EXPECT_NE(alerts.front().find("The field \"other descriptor\""), std::string::npos) << alerts.front();
     for (const std::size_t i : {2u, 3u, 4u})
         EXPECT_NE(alerts[i].find("must close every comment, string, bracket and brace it opens"), std::string::npos)

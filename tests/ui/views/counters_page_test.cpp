@@ -58,6 +58,15 @@ TEST_F(CountersPage, EachHalfWritesOnlyItsOwnProperty)
     EXPECT_EQ(message, "A counter is a name, an identifier other than none and inherit, optionally followed by a "
                        "whole number such as 2 or -1.");
     EXPECT_EQ(entries(kReset), (Entries{"chapter", "section 2", "figure -3"}));
+    // Nor is a number with a point: the field shows what was typed, and Add refuses it whole.
+    typeInto("Counter Reset Identifier", "table");
+    typeInto("Counter Reset Set To", "2.5");
+    EXPECT_EQ(text("Counter Reset Set To"), "2.5");
+    answerAlert(message);
+    press("Add Counter Reset");
+    EXPECT_EQ(message, "A counter is a name, an identifier other than none and inherit, optionally followed by a "
+                       "whole number such as 2 or -1.");
+    EXPECT_EQ(entries(kReset), (Entries{"chapter", "section 2", "figure -3"}));
 
     clickEntry(kReset, 1);
     typeInto("Counter Reset Identifier", "part");

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "foundation/commander.h"
+#include "platform/modal_answers.h"
 #include "support/ui/ui_support.h"
 #include "ui/views/property_pages_fixture.h"
 
@@ -290,6 +292,47 @@ TEST_F(FontPage, AFamilyKeptAsWrittenIsNotWrittenOverByANameItCannotTake)
     click("Font Family List", "var(--serif)");
     press("Remove Font");
     EXPECT_EQ(declaration(1), "{font-family: Arial}");
+}
+
+// Return in the name field adds the name, as Add does, as one step; a name the list holds is not
+// added again. Escape there puts back what the field held when the user came into it.
+TEST_F(FontPage, ReturnInTheNameFieldAddsTheName)
+{
+    open("p {font-family: Arial}");
+    clickTab("Font");
+    choose(combo("Font Choice Chooser"), "Other Font");
+    auto* field = qobject_cast<QLineEdit*>(item("New Font Name").widget());
+    typeName("Gill Sans");
+    EXPECT_FALSE(ShellTest::isEnabled("Save")) << "a name to add is no change of the rule yet";
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(declaration(1), "{font-family: Arial, \"Gill Sans\"}");
+    EXPECT_TRUE(ShellTest::isEnabled("Undo"));
+    EXPECT_EQ(ShellTest::item("Undo").getTitle(), "Undo Add Font");
+    typeName("Arial");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(declaration(1), "{font-family: Arial, \"Gill Sans\"}");
+    QTest::keyClicks(field, "ish");
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(field->text(), "Arial");
+    EXPECT_EQ(saved(), "p\r\n{font-family: Arial, \"Gill Sans\"}");
+}
+
+// A name added to inherit, which stands alone, takes its place; a name written with an escape
+// ("Foo\ Bar", one identifier) stays in the list as it is written, and names are added after it.
+// Before, both lists were refused as lists the page could not write back.
+TEST_F(FontPage, ANameAddedToInheritReplacesItAndAnEscapedNameIsKeptAsWritten)
+{
+    open("p {font-family: inherit}\r\n\r\nh1 {font-family: Foo\\ Bar, serif}");
+    clickTab("Font");
+    EXPECT_EQ(entries("Font Family List"), Entries{"inherit"});
+    doubleClick("Font Families List", "cursive");
+    EXPECT_EQ(declaration(1), "{font-family: cursive}");
+    clickLine(2);
+    EXPECT_EQ(entries("Font Family List"), (Entries{"Foo\\ Bar", "serif"}));
+    doubleClick("Font Families List", "cursive");
+    EXPECT_EQ(declaration(2), "{font-family: Foo\\ Bar, serif, cursive}");
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    EXPECT_EQ(saved(), "p\r\n{font-family: cursive}\r\n\r\nh1\r\n{font-family: Foo\\ Bar, serif, cursive}");
 }
 
 TEST_F(FontPage, TheFamilyShownIsTheOneABrowserAppliesAndAChangeKeepsItsPriority)

@@ -287,6 +287,9 @@ TEST_F(TypedValueUndo, UndoTakesBackOneCommittedValueAtATime)
                     break;
                 case Commit::Leave:
                     QTest::keyClick(field, Qt::Key_Tab);
+                    // The unit list beside a number is still the value being made: past it.
+                    if (QWidget* unit = field->parentWidget()->findChild<QWidget*>("Unit"); unit && unit->hasFocus())
+                        QTest::keyClick(unit, Qt::Key_Tab);
                     ASSERT_FALSE(field->hasFocus());
                     break;
                 case Commit::Save:

@@ -307,9 +307,10 @@ TEST_F(PropertyControls, AZIndexMayBeNegative)
     EXPECT_EQ(declaration(2), "{z-index: 12}");
 }
 
-// What a number or colour field cannot take whole is refused with a message, and what the typing
-// wrote on the way goes back: it is never written as another value. (Each case ends at the key
-// refused: a user stops there to read the message.)
+// A key a number or colour field cannot take is refused with a message and not taken: the field and
+// the rule stay as they were before it. A colour left incomplete is refused whole, and what the
+// typing wrote on the way goes back: it is never written as another value. (Each case but those
+// left with Return ends at the key refused: a user stops there to read the message.)
 TEST_F(PropertyControls, ANumberOrColourFieldRefusesWhatItCannotTakeWhole)
 {
     open("p {margin-top: 2px; padding-top: 3px; color: #abcdef}");
@@ -325,12 +326,14 @@ TEST_F(PropertyControls, ANumberOrColourFieldRefusesWhatItCannotTakeWhole)
         std::string declaration;
     };
     const std::vector<Case> cases{
+        // "e" begins two units: the list waits for the next letter, and a digit is no part of it.
         {"Margin", "Margin Top Property", "", "1e4", "Vellicor can't take \"e4\" " + number,
-         "{margin-top: 2px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+         "{margin-top: 1px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        // A number typed afresh over the whole number replaces the letters too.
         {"Margin", "Margin Top Property", "", "3.5.", "Vellicor can't take \".\" " + number,
-         "{margin-top: 2px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+         "{margin-top: 3.5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
         {"Margin", "Margin Top Property", "", "1.2r", "Vellicor can't take \"r\" " + number,
-         "{margin-top: 2px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+         "{margin-top: 1.2px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
         {"Margin", "Margin Top Property", "", "-5", "", "{margin-top: -5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
         // A sign left from before goes with a number typed afresh.
         {"Margin", "Margin Top Property", "", "5", "", "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
@@ -342,12 +345,12 @@ TEST_F(PropertyControls, ANumberOrColourFieldRefusesWhatItCannotTakeWhole)
          "as it was.",
          "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
         {"Text Style", "Color Property", "# Color Value", "ff0z", "Vellicor can't take \"z\" " + hex,
-         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #ff0}"},
         {"Text Style", "Color Property", "# Color Value", "1234567", "Vellicor can't take \"7\" " + hex,
-         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #123456}"},
         {"Text Style", "Color Property", "RGB Color Value", "0,12x",
          "Vellicor can't take \"x\" in an rgb() color. Type three numbers, or three percentages, separated by commas.",
-         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #123456}"},
     };
     clickLine(1);
     for (const Case& c : cases) {
@@ -370,9 +373,9 @@ TEST_F(PropertyControls, ANumberOrColourFieldRefusesWhatItCannotTakeWhole)
 }
 
 // A colour typed in the "#" or rgb() form is written only whole, in every colour editor, however
-// the field is left: half typed, or with a key refused, it leaves the rule as it was, border
-// shorthands and every edge at once included, with a message. A whole one is written, and Undo
-// takes it back to the byte.
+// the field is left: half typed, it leaves the rule as it was, border shorthands and every edge at
+// once included, with a message. A whole one is written, one with a key refused as the field shows
+// it, and Undo takes it back to the byte.
 TEST_F(PropertyControls, AColourFieldLeftHalfTypedLeavesTheRuleAsItWasInEveryColourEditor)
 {
     open(".ui-state-default {color: #1c94c4; background: #f6f6f6 url(bg.png) 50% 50% repeat-x; "
@@ -407,18 +410,21 @@ TEST_F(PropertyControls, AColourFieldLeftHalfTypedLeavesTheRuleAsItWasInEveryCol
         QString form;
         QString keys;
         std::string alert; // empty: none
+        std::string written; // the colour the file holds then; empty: the file as it was
     };
     const std::string hexRefused =
         "as a color because a hexadecimal color has 3 or 6 digits. The rule stays as it was.";
     const std::vector<Typing> typings{
-        {"#", "12345", "Vellicor can't take \"#12345\" " + hexRefused},
-        {"#", "1", "Vellicor can't take \"#1\" " + hexRefused},
-        // "#ff0" was written on the way.
-        {"#", "ff0z", "Vellicor can't take \"z\" in a hexadecimal color. Type 3 or 6 of the digits 0 to 9 and a to f."},
+        {"#", "12345", "Vellicor can't take \"#12345\" " + hexRefused, ""},
+        {"#", "1", "Vellicor can't take \"#1\" " + hexRefused, ""},
+        // The key refused is not taken: "ff0" is what the field shows, and what it writes.
+        {"#", "ff0z", "Vellicor can't take \"z\" in a hexadecimal color. Type 3 or 6 of the digits 0 to 9 and a to f.",
+         "#ff0"},
         {"rgb", "255,0",
          "Vellicor can't take \"rgb(255,0)\" as a color because an rgb() color has three numbers, or "
-         "three percentages, separated by commas. The rule stays as it was."},
-        {"#", "123456", ""},
+         "three percentages, separated by commas. The rule stays as it was.",
+         ""},
+        {"#", "123456", "", "#123456"},
     };
     QWidget* main = application->getMainWindow()->widget();
     for (const Editor& e : editors) {
@@ -461,13 +467,13 @@ TEST_F(PropertyControls, AColourFieldLeftHalfTypedLeavesTheRuleAsItWasInEveryCol
                 clickLine(e.line == 1 ? 2 : 1);
             EXPECT_EQ(alert, t.alert);
             EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
-            if (!t.alert.empty()) {
+            if (t.written.empty()) {
                 EXPECT_EQ(saved(), original);
                 continue;
             }
             if (shadow)
                 QTest::mouseClick(item("Change").widget(), Qt::LeftButton);
-            EXPECT_NE(saved().find("#123456"), std::string::npos) << saved();
+            EXPECT_NE(saved().find(t.written), std::string::npos) << saved();
             ShellTest::choose("Undo");
             EXPECT_EQ(saved(), original);
         }

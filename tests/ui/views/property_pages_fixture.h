@@ -109,6 +109,14 @@ protected:
             QTest::keyClick(&field, Qt::Key_Backspace);
         QTest::keyClicks(&field, keys);
     }
+    // Leaves the editor's number with Tab, as the user does: past the unit list beside it, where the
+    // value is still being made.
+    static void tabOut(const std::string& editor)
+    {
+        QTest::keyClick(&number(editor), Qt::Key_Tab);
+        if (QComboBox* unit = &popup(editor, "Unit"); unit->hasFocus())
+            QTest::keyClick(unit, Qt::Key_Tab);
+    }
     static QComboBox& combo(const platform::Item& popup) { return *qobject_cast<QComboBox*>(popup.widget()); }
     static QComboBox& combo(const std::string& name) { return combo(item(name)); }
     // Clicks the page's button (an Info or a Warning button) and answers the palette of that name

@@ -185,8 +185,9 @@ TEST_F(PropertyPages, OfTwoDeclarationsOfOnePropertyThePageEditsTheOneABrowserAp
 
 // A number whose point is its last character ("1." on the way to "1.5") is no number to a
 // browser, which drops the whole declaration: the rule keeps what it said while the point is last,
-// whether a unit follows it or not, and leaving the field then refuses the number as it refuses a
-// lone point, the rule as it was before the typing; a digit after the point writes the number.
+// whether a unit follows it or not, and leaving the number and its unit list then refuses what was
+// typed as it refuses a lone point, the rule as it was before the typing; a digit after the point
+// writes the number.
 TEST_F(PropertyPages, ANumberEndingInItsPointIsNeverWritten)
 {
     open("body {font-family: \"Helvetica Neue\", Helvetica, Arial, sans-serif; font-size: 14px; "
@@ -203,9 +204,9 @@ TEST_F(PropertyPages, ANumberEndingInItsPointIsNeverWritten)
         std::string shownAgain;
     };
     const std::vector<Case> cases{
-        {"Text Style", "Size Property", "1.", "font-size: 1px;", "1.px", "font-size", "14|px"},
-        {"Text Style", "Size Property", ".", "font-size: 14px;", ".px", "font-size", "14|px"},
-        {"Margin", "Margin Top Property", "2.", "margin-top: 2px", "2.px", "margin-top", " |0|px"},
+        {"Text Style", "Size Property", "1.", "font-size: 1px;", "1.", "font-size", "14|px"},
+        {"Text Style", "Size Property", ".", "font-size: 14px;", ".", "font-size", "14|px"},
+        {"Margin", "Margin Top Property", "2.", "margin-top: 2px", "2.", "margin-top", " |0|px"},
         // The unit typed after the point, letter by letter.
         {"Margin", "Margin All Property", "3.em", "margin: 3px", "3.em", "margin", " |0|px"},
     };
@@ -217,7 +218,7 @@ TEST_F(PropertyPages, ANumberEndingInItsPointIsNeverWritten)
         EXPECT_NE(declaration(1).find(c.onTheWay), std::string::npos) << declaration(1);
         std::string alert;
         answerAlert(alert);
-        QTest::keyClick(&number(c.editor), Qt::Key_Tab);
+        tabOut(c.editor);
         ASSERT_FALSE(number(c.editor).hasFocus());
         EXPECT_EQ(alert, "Vellicor can't write \"" + c.refused + "\" for " + c.property +
                              " because it is not a value " + c.property +
@@ -234,15 +235,15 @@ TEST_F(PropertyPages, ANumberEndingInItsPointIsNeverWritten)
     std::string alert;
     answerAlert(alert);
     ShellTest::choose("Paste");
-    EXPECT_EQ(alert, "Vellicor can't take \"3.\" in this value. Type a number with at most one point, then a unit "
-                     "from the list beside it.");
+    EXPECT_EQ(alert, "Vellicor can't take \"3.\" in this value because a point in a number must have a digit after "
+                     "it. Type a number such as 3 or 3.5, then a unit from the list beside it.");
     EXPECT_EQ(declaration(1), declarations);
 
     // A digit after the point makes the number, which Undo takes back exactly.
     clickTab("Text Style");
     selectNumber("Size Property");
     QTest::keyClicks(&number("Size Property"), "1.5");
-    QTest::keyClick(&number("Size Property"), Qt::Key_Tab);
+    tabOut("Size Property");
     EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
     EXPECT_NE(declaration(1).find("font-size: 1.5px;"), std::string::npos) << declaration(1);
     ShellTest::choose("Undo");

@@ -110,14 +110,13 @@ TEST_F(TextLayoutPage, ValuesKeptAsWrittenGoBackByteForByteAndTheNumberFieldTake
     EXPECT_FALSE(sheet().isDirty());
     EXPECT_EQ(saved(), before);
 
-    // A second point is no part of a number: it is refused with a word why, and what the typing
-    // wrote on the way goes back.
+    // A second point is no part of a number: it is refused with a word why, and not taken.
     std::string alert;
     answerAlert(alert);
     type(kLetter, "1.5.");
     EXPECT_EQ(alert, "Vellicor can't take \".\" in this value. Type a number with at most one point, then a unit "
                      "from the list beside it.");
-    EXPECT_EQ(shown(kLetter), " |0.1|em");
+    EXPECT_EQ(shown(kLetter), " |1.5|em");
     type(kLetter, "1.55");
     const std::string after = saved();
     EXPECT_EQ(after.substr(0, after.find("letter-spacing")), before.substr(0, before.find("letter-spacing")));

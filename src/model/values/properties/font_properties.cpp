@@ -31,20 +31,38 @@ bool isQuotedName(std::string_view name)
            word.text.size() == name.size();
 }
 
+// The blanks of an unquoted family name that separate its identifiers: not those an escape writes
+// ("Foo\ Bar" is one identifier, named "Foo Bar").
+std::vector<std::size_t> separatingBlanks(std::string_view name)
+{
+    std::vector<std::size_t> blanks;
+    for (std::size_t i = 0; i < name.size();) {
+        if (syntax::startsEscape(name, i) && i + 1 < name.size()) {
+            i = syntax::escapeEnd(name, i);
+            continue;
+        }
+        if (name[i] == ' ')
+            blanks.push_back(i);
+        ++i;
+    }
+    return blanks;
+}
+
 // An unquoted family name as CSS reads it: identifiers separated by single blanks, "inherit" not
 // among several (printing would quote such a name and make valid what browsers ignore).
 bool isIdentifierRun(std::string_view name)
 {
-    const bool several = name.find(' ') != std::string_view::npos;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = std::min(name.find(' ', start), name.size());
+    std::vector<std::size_t> ends = separatingBlanks(name);
+    const bool several = !ends.empty();
+    ends.push_back(name.size());
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
         const std::string_view word = name.substr(start, end - start);
         if (!stringIsCssIdentifier(word) || (several && equalsIgnoringAsciiCase(word, "inherit")))
             return false;
-        if (end == name.size())
-            return true;
         start = end + 1;
     }
+    return true;
 }
 
 } // namespace
@@ -95,9 +113,11 @@ void CssFontFamilyProperty::appendValueText(std::string& out) const
         const std::size_t start = out.size();
         appendPrintedText(out, name);
         const std::string_view printed = std::string_view(out).substr(start);
-        // Only a name with white space in it is quoted: most names are looked at no further.
+        // Only a name with white space in it is quoted: most names are looked at no further. One
+        // identifier whose blank is escaped ("Foo\ Bar") is one name as it is written.
         if (std::none_of(printed.begin(), printed.end(), [](char c) { return syntax::isWhitespace(c); }) ||
-            isQuotedName(printed))
+            isQuotedName(printed) ||
+            (printed.find('\\') != std::string_view::npos && separatingBlanks(printed).empty()))
             return;
         std::string quoted = quoteFontNameString(printed);
         if (quoted.size() == printed.size())

@@ -13,6 +13,8 @@
 #include "model/values/vocabulary.h"
 #include "platform/dispatch.h"
 #include "ui/views/base/css_url_editing_view.h"
+#include "ui/views/base/css_value_editing_view.h"
+#include "ui/views/base/property_page_reports.h"
 
 namespace vellicor::editors {
 
@@ -336,7 +338,14 @@ void CssAtFontFaceRuleEditor::addDescriptor()
             return;
         }
     } else if (platform::Item list = findWindowItem(name + " Descriptor List")) {
-        const std::string value = findWindowItem(name + " Descriptor Chooser").getValue();
+        platform::Item chooser = findWindowItem(name + " Descriptor Chooser");
+        // A size typed half way ("1.", "2p") is none a browser reads: it is refused, not added.
+        if (const auto* size = dynamic_cast<const views::CssValueEditingView*>(chooser.widget()))
+            if (const std::optional<std::string> half = size->typedHalfWay()) {
+                views::showRefusal(size->refusalOf(*half), {*half});
+                return;
+            }
+        const std::string value = chooser.getValue();
         if (!trimmed(value).empty())
             list.attachR(value);
     }

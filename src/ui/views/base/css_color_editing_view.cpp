@@ -11,6 +11,7 @@
 #include "model/values/value_recognisers.h"
 #include "model/values/vocabulary.h"
 #include "platform/color_dialog.h"
+#include "platform/dispatch.h"
 #include "platform/text_conversion.h"
 #include "ui/views/base/nested_editors.h"
 #include "ui/views/base/property_page_reports.h"
@@ -43,8 +44,20 @@ bool CssHashColorEditText::takes(const QString& typed) const
 
 void CssHashColorEditText::refuseKey(const QString& typed)
 {
-    if (!typed.trimmed().isEmpty())
-        tellRefusal("Hex Color Cant Take", typed);
+    // The "#" typed first is the one the field stands after.
+    if (typed.trimmed().isEmpty() || (typed == "#" && insertionPoint() == 0))
+        return;
+    tellRefusal("Hex Color Cant Take", typed);
+}
+
+void CssHashColorEditText::pasteText(const QString& text)
+{
+    // A colour copied with its "#" is taken: the field stands after the "#".
+    if (text.startsWith('#') && insertionPoint() == 0 && takes(text.mid(1))) {
+        (void)platform::pasteIntoLine(this, text.mid(1), [this] { tellNotifyee(); });
+        return;
+    }
+    CssNotifyingEditText::pasteText(text);
 }
 
 void CssHashColorEditText::refusePaste(const QString& pasted)
@@ -321,25 +334,38 @@ void CssColorEditingView::editColor()
     updateOwner();
 }
 
+std::optional<std::string> CssColorEditingView::typedHalfWay() const
+{
+    if (!fieldsShown_ || isKeywordChoice(chooser().getValue()))
+        return std::nullopt;
+    // An empty field is no colour yet, which writes nothing; a keyword's field holds any text, which
+    // the page judges.
+    const std::string shown = item("Multiple View").getCurrentView();
+    const std::string value = getItemValue();
+    if (value.empty() || (shown == "# View" && values::stringIsHashColor(value)) ||
+        (shown == "rgb View" && values::stringIsRgbColor(value)) || (shown != "# View" && shown != "rgb View"))
+        return std::nullopt;
+    return value;
+}
+
 void CssColorEditingView::valueHasChanged()
 {
-    updateOwner();
+    // A colour of the "#" or rgb() form is written whole: "#ff00" or "rgb(255,0)" on the way to a
+    // colour, or "rgb(50%,0,0)", which mixes the two kinds of part, are none a browser takes.
+    if (!typedHalfWay())
+        updateOwner();
     setColorItem(getItemValue());
 }
 
 void CssColorEditingView::editingFinished(QWidget* field)
 {
-    const bool hex = field && field == item("# Color Value").widget();
-    const bool rgb = field && field == item("RGB Color Value").widget();
-    const std::string value = getItemValue();
-    // An empty field is no colour yet, which writes nothing; a keyword's field holds any text, which
-    // the page judges.
-    if (!isEnabled() || !(hex || rgb) || value.empty() ||
-        (hex ? values::stringIsHashColor(value) : values::stringIsRgbColor(value))) {
+    const std::optional<std::string> half = isEnabled() ? typedHalfWay() : std::nullopt;
+    if (!half) {
         CssEditingView::editingFinished(field);
         return;
     }
-    showRefusal(hex ? "Hex Color Not Whole" : "Rgb Color Not Whole", {value});
+    const bool hex = item("Multiple View").getCurrentView() == "# View";
+    showRefusal(hex ? "Hex Color Not Whole" : "Rgb Color Not Whole", {*half});
     CssEditingView::editingRefused(field);
 }
 

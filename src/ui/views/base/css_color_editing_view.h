@@ -21,7 +21,8 @@
 namespace vellicor::views {
 
 // The hexadecimal field: six hexadecimal digits at most. What else is typed or pasted is refused,
-// and the user told why; a blank is only left out.
+// and the user told why; a blank is only left out, and so is the "#" a colour begins with, which
+// the field shows before it.
 class CssHashColorEditText : public CssNotifyingEditText {
 public:
     using CssNotifyingEditText::CssNotifyingEditText;
@@ -31,6 +32,11 @@ public:
 protected:
     void refuseKey(const QString& text) override;
     void refusePaste(const QString& text) override;
+    void pasteText(const QString& text) override;
+
+private:
+    // Where typed text goes: the start of the selection, or the caret.
+    int insertionPoint() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 };
 
 // The rgb() field: digits, "," and "%" only. What else is typed or pasted is refused, and the user
@@ -86,9 +92,12 @@ public:
     void changeValueType(const std::string& entry);
     // The user clicked the swatch: the colour dialog offers its colour.
     void editColor();
-    // The user changed the text of a field: the swatch follows the colour typed, grey until it is
-    // complete.
+    // The user changed the text of a field: the colour typed is written once it is whole, and the
+    // swatch follows it, grey until then.
     void valueHasChanged() override;
+    // The colour of the "#" or rgb() form typed so far, when it is no whole colour ("#ff00",
+    // "rgb(255,0)", "rgb(50%,0,0)"); nothing otherwise.
+    std::optional<std::string> typedHalfWay() const;
     // The user left a field after changing it: a colour typed in the "#" or rgb() form counts only
     // whole. Left half typed ("#12345", "rgb(1,2)"), it is refused with a message, and what the
     // typing wrote on the way goes back.

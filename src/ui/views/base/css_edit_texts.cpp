@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -21,6 +22,7 @@
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "ui/views/base/css_editor_paste_task.h"
+#include "ui/views/base/css_property_editing_view.h"
 #include "ui/views/base/css_value_editing_view.h"
 #include "ui/views/base/declaration_change_task.h"
 #include "ui/widgets/kel_type_ahead_scroll_list.h"
@@ -47,6 +49,14 @@ private:
 };
 
 bool isDigit(QChar c) { return c >= '0' && c <= '9'; }
+
+bool isOnPropertyPage(const QWidget* field)
+{
+    for (const QWidget* owner = field->parentWidget(); owner; owner = owner->parentWidget())
+        if (dynamic_cast<const CssPropertyEditingView*>(owner))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -88,6 +98,11 @@ void CssNotifyingEditText::keyPressEvent(QKeyEvent* event)
 {
     if (isReadOnly())
         return KelNotifyingEditText::keyPressEvent(event);
+    // On a page Escape puts back what was typed; in an editor window it is Cancel.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isOnPropertyPage(this)) {
+        cancelTyping();
+        return event->accept();
+    }
     // The keys of the Edit menu's paste and cut do its work, undoable as it is.
     if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)) {
         (void)perform(event->matches(QKeySequence::Paste) ? "Paste" : "Cut");
@@ -104,6 +119,19 @@ void CssNotifyingEditText::keyPressEvent(QKeyEvent* event)
     refuseKey(event->text());
 }
 
+void CssNotifyingEditText::focusInEvent(QFocusEvent* event)
+{
+    // Back from an alert, from the field's menu or from another program, the user is still in the
+    // field.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !refusing_ && entersValue()) {
+        entryText_ = text();
+        if (isEnabled())
+            (void)reportEditingBegins(this);
+    }
+    KelNotifyingEditText::focusInEvent(event);
+}
+
 void CssNotifyingEditText::typing(const QString&) { }
 
 void CssNotifyingEditText::refuseKey(const QString&) { }
@@ -114,7 +142,11 @@ void CssNotifyingEditText::paste()
 {
     if (!platform::pasteFits(this))
         return;
-    const QString text = QApplication::clipboard()->text();
+    pasteText(QApplication::clipboard()->text());
+}
+
+void CssNotifyingEditText::pasteText(const QString& text)
+{
     if (takes(text))
         (void)platform::editLineOperation(this, "Paste", [this] { tellNotifyee(); });
     else
@@ -128,37 +160,54 @@ void CssNotifyingEditText::tellNotifyee()
         (void)reportValueChanged(this);
 }
 
+bool CssNotifyingEditText::typedInto() const { return isModified() && text() != entryText_; }
+
 void CssNotifyingEditText::finishEditing()
 {
     // Not while the user reads why a key was refused: the field is still being typed in.
-    if (refusing_)
+    if (refusing_ || !leavesValue())
         return;
+    commitTyping();
+}
+
+void CssNotifyingEditText::commitTyping()
+{
+    // The alert that may come takes the keyboard from the field, which tells again that it was left.
+    const QScopedValueRollback busy(refusing_, true);
     // Return or leaving the field commits the value typed: Undo takes back that value alone.
     if (platform::Window* window = platform::windowOf(this))
         endTyping(dynamic_cast<document::CssStyleSheet12*>(window->getDocument()), this);
-    if (isModified() && isEnabled())
+    if (typedInto() && isEnabled())
         (void)reportEditingFinished(this);
+    // Escape now goes back to what was committed.
+    entryText_ = text();
+}
+
+void CssNotifyingEditText::cancelTyping()
+{
+    const QScopedValueRollback busy(refusing_, true);
+    // A field of no property (a name to add) takes its own text back; the page puts back the rule
+    // and shows it in the fields of its properties.
+    if (text() != entryText_)
+        setText(entryText_);
+    if (isEnabled())
+        (void)reportEditingCancelled(this);
+    setModified(false);
+    entryText_ = text();
 }
 
 void CssNotifyingEditText::tellRefusal(std::string_view key, const QString& refused)
 {
     const QScopedValueRollback busy(refusing_, true);
     showRefusal(key, {platform::fromQString(refused)});
-    (void)reportEditingRefused(this);
 }
 
-CssIntegerEditText::CssIntegerEditText(QWidget* parent) : CssNotifyingEditText(parent)
-{
-    addOperation("Idle", [this](const foundation::OperationInputs&) {
-        if (CssValueEditingView* editor = getValueEditor())
-            editor->idle();
-        return true;
-    });
-}
+CssIntegerEditText::CssIntegerEditText(QWidget* parent) : CssNotifyingEditText(parent) { }
 
 void CssIntegerEditText::finishItem(const QJsonObject& data)
 {
     signedWhole_ = data.value("holds") == "integer";
+    wholeNumbers_ = signedWhole_ || data.value("holds") == "whole number";
     // However small its window, the field shows a number such as "999.99" whole: the page scrolls
     // rather than squeeze it.
     QStyleOptionFrame option;
@@ -176,15 +225,19 @@ void CssIntegerEditText::finishItem(const QJsonObject& data)
 
 bool CssIntegerEditText::isValidCharacter(QChar character) const
 {
-    return isDigit(character) || character == (signedWhole_ ? '-' : '.');
+    // A point typed into a whole number stands in the field, which shows what was typed: the page
+    // refuses the number, where dropping the point would make another number of it ("2.5", 25).
+    return isDigit(character) || character == '.' || (signedWhole_ && character == '-');
 }
 
 bool CssIntegerEditText::takes(const QString& text) const
 {
     if (!CssNotifyingEditText::takes(text))
         return false;
-    // After letters that begin a unit, a digit is no part of a number ("1e4").
-    if (const CssValueEditingView* editor = getValueEditor(); editor && !editor->getTypeAheadBuffer().empty())
+    // After letters that begin more than one unit, a digit is no part of a number ("1e4"); a number
+    // typed afresh over the whole number replaces them too.
+    if (const CssValueEditingView* editor = getValueEditor();
+        editor && editor->holdsUnitHalfTyped() && !this->text().isEmpty() && selectedText() != this->text())
         return false;
     // A second point, or a sign anywhere but in front, would leave a text that is no number, and
     // the field would no longer show what the rule says.
@@ -193,14 +246,47 @@ bool CssIntegerEditText::takes(const QString& text) const
     if (hasSelectedText())
         after.remove(selectionStart(), selectedText().size());
     after.insert(at, text);
-    if (signedWhole_)
-        return after.lastIndexOf('-') <= 0;
-    return after.count('.') <= 1;
+    return after.count('.') <= 1 && (!signedWhole_ || after.lastIndexOf('-') <= 0);
 }
 
 CssValueEditingView* CssIntegerEditText::getValueEditor() const
 {
     return dynamic_cast<CssValueEditingView*>(getNotifyee());
+}
+
+void CssIntegerEditText::keyPressEvent(QKeyEvent* event)
+{
+    // Backspace at the end of the number takes back the letters typed towards a unit first.
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier && !hasSelectedText() &&
+        cursorPosition() == text().size())
+        if (CssValueEditingView* editor = getValueEditor(); editor && !isReadOnly() && editor->takeBackLetters())
+            return event->accept();
+    CssNotifyingEditText::keyPressEvent(event);
+}
+
+bool CssIntegerEditText::typedInto() const
+{
+    // Letters typed towards a unit leave the number as it was, but are typing all the same.
+    const CssValueEditingView* editor = getValueEditor();
+    return CssNotifyingEditText::typedInto() || (editor && editor->typedHalfWay());
+}
+
+bool CssIntegerEditText::leavesValue()
+{
+    // To the unit list beside it the keyboard stays in the value being made: a number and its unit
+    // chosen there are one change, and a number typed half way waits for its unit.
+    CssValueEditingView* editor = getValueEditor();
+    QWidget* now = QApplication::focusWidget();
+    if (!editor || !now || now == this || !editor->holdsItem(now))
+        return true;
+    editor->fieldLeftWithin(this);
+    return false;
+}
+
+bool CssIntegerEditText::entersValue()
+{
+    CssValueEditingView* editor = getValueEditor();
+    return !editor || !editor->fieldComesBack(this);
 }
 
 void CssIntegerEditText::typing(const QString&)
@@ -239,7 +325,7 @@ void CssIntegerEditText::paste()
     if (accepted)
         (void)foundation::postTask(std::make_unique<CssEditorPasteTask>(this));
     else
-        showRefusal("Number Cant Take", {text});
+        showRefusal(editor->refusalOf(text), {text});
 }
 
 CssIdentifierEditText::CssIdentifierEditText(QWidget* parent) : CssNotifyingEditText(parent) { }
@@ -276,6 +362,32 @@ void CssIdentifierEditText::refuseKey(const QString& text)
 }
 
 void CssIdentifierEditText::refusePaste(const QString& text) { refuseKey(text); }
+
+void commitTypingIn(QWidget* focus)
+{
+    // A number left for the unit list beside it is finished with its editor.
+    for (QWidget* owner = focus; owner; owner = owner->parentWidget())
+        if (auto* editor = dynamic_cast<CssValueEditingView*>(owner)) {
+            editor->finishLeftField();
+            break;
+        }
+    if (auto* field = dynamic_cast<CssNotifyingEditText*>(focus))
+        field->commitTyping();
+}
+
+bool holdsTypingIn(const QWidget* focus)
+{
+    // Only the fields of a property's editor write the rule: a name or a quote typed to be added is
+    // no change of it yet.
+    const auto* field = dynamic_cast<const CssNotifyingEditText*>(focus);
+    for (const QWidget* owner = focus; owner; owner = owner->parentWidget()) {
+        if (const auto* editor = dynamic_cast<const CssValueEditingView*>(owner); editor && editor->holdsFieldLeft())
+            return true;
+        if (dynamic_cast<const CssEditingView*>(owner))
+            return field && field->isEnabled() && field->typedInto();
+    }
+    return false;
+}
 
 CssEditText::CssEditText(QWidget* parent) : platform::TextField(parent)
 {

@@ -34,9 +34,16 @@ public:
     virtual bool mayBegin(QChar character) const;
     // Whether the text, put where typed text goes now, would be taken: all of it or none.
     virtual bool takes(const QString& text) const;
+    // What the user typed is taken as Return takes it: the typing is one step, and what the page
+    // cannot write is refused now, with a message. A command of the window (Save) takes it so.
+    void commitTyping();
+    // Whether the user changed what the field stands for since it was set or committed: its text,
+    // by default.
+    virtual bool typedInto() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // A typed key the field takes, before it goes in.
     virtual void typing(const QString& text);
     // A typed key the field does not take: dropped here.
@@ -45,10 +52,17 @@ protected:
     virtual void refusePaste(const QString& text);
     // The Edit menu's paste: the clipboard's text when the field takes it all, else nothing.
     virtual void paste();
+    // The same, once the clipboard's text is read and fits.
+    virtual void pasteText(const QString& text);
+    // Whether the keyboard leaving the field leaves the value being made: by default it does.
+    virtual bool leavesValue() { return true; }
+    // Whether the keyboard comes into the field from outside the value it makes: by default it
+    // does.
+    virtual bool entersValue() { return true; }
     // The user changed the text.
     void tellNotifyee();
-    // Tells the user why a typed text was refused (the message of that key, filled with the text),
-    // and the page that what the typing wrote goes back.
+    // Tells the user why a typed text was refused (the message of that key, filled with the text):
+    // the key is not taken, and the field and the rule stay as they were before it.
     void tellRefusal(std::string_view key, const QString& refused);
 
     // An alert about a refused key is up.
@@ -57,13 +71,20 @@ protected:
 private:
     // The user left the field, or pressed Return, after changing it: the page hears of it.
     void finishEditing();
+    // Escape: the field and the rule go back to what they held when the user came into the field.
+    void cancelTyping();
+
+    // The text the field held when the user came into it, or last committed it with Return.
+    QString entryText_;
 };
 
 // The number field of a value editor: digits and one "." only. Other characters typed there go to the
 // value editor ("+" and "-" choose its sign, letters type a unit ahead), and a paste is taken by
 // the value editor as a whole value through the undoable task "Paste Value". A field whose data
-// says "holds": "integer" stands alone and takes a whole number with its own sign: digits and one
-// leading "-" (a counter may count down).
+// says "holds": "whole number" is the number of a value that takes no fraction (a z-index): it
+// shows a point typed, and its page refuses the number. One that says "holds": "integer" stands
+// alone and takes a whole number with its own sign: digits, one leading "-", and a point that the
+// page refuses likewise.
 class CssIntegerEditText : public CssNotifyingEditText, public platform::FinishingItem {
 public:
     explicit CssIntegerEditText(QWidget* parent);
@@ -73,14 +94,22 @@ public:
     bool takes(const QString& text) const override;
     // The value editor holding the field; null outside one.
     CssValueEditingView* getValueEditor() const;
+    bool typedInto() const override;
+    // Whether a number with a point is no value here (a z-index, orphans; data: "holds": "whole
+    // number" or "integer"): the field shows what is typed, and the page refuses it whole.
+    bool holdsWholeNumbers() const { return wholeNumbers_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void typing(const QString& text) override;
     void refuseKey(const QString& text) override;
     void paste() override;
+    bool leavesValue() override;
+    bool entersValue() override;
 
 private:
     bool signedWhole_ = false;
+    bool wholeNumbers_ = false;
 };
 
 // A field for a CSS identifier, such as a counter's name: letters, digits, "-", "_" and every
@@ -98,6 +127,14 @@ protected:
     void refuseKey(const QString& text) override;
     void refusePaste(const QString& text) override;
 };
+
+// What the user is typing into the field that has the keyboard, or into the value editor that holds
+// it, is taken as leaving the field takes it: a command of the window (Save) works on what the
+// fields show. Nothing for a widget that is no field of a page.
+void commitTypingIn(QWidget* focus);
+// Whether that field of a property's editor, or the value editor that holds it, holds typing not
+// taken yet: text changed since the field was committed, or a value typed half way.
+bool holdsTypingIn(const QWidget* focus);
 
 // The declaration field of the style-sheet window ("Statement Value"): every change of its text by
 // the user, an undo or redo of the Edit menu included, is handed to its window

@@ -8,24 +8,25 @@ void CssEditingView::updateOwner()
 {
     // A cleared page is disabled and edits no rule: an undo that reaches one of its fields later
     // must not write into whatever rule the page shows by then.
+    tellOwner(&reportPropertyChange);
+}
+
+void CssEditingView::tellOwner(bool (*report)(QWidget*))
+{
     if (isEnabled())
-        (void)reportPropertyChange(this);
+        (void)report(this);
 }
 
 void CssEditingView::updateProperty(QWidget*) { updateOwner(); }
 
 void CssEditingView::valueHasChanged() { updateOwner(); }
 
-void CssEditingView::editingFinished(QWidget*)
-{
-    if (isEnabled())
-        (void)reportEditingFinished(this);
-}
+void CssEditingView::editingFinished(QWidget*) { tellOwner(&reportEditingFinished); }
 
-void CssEditingView::editingRefused(QWidget*)
-{
-    if (isEnabled())
-        (void)reportEditingRefused(this);
-}
+void CssEditingView::editingRefused(QWidget*) { tellOwner(&reportEditingRefused); }
+
+void CssEditingView::editingBegins(QWidget*) { tellOwner(&reportEditingBegins); }
+
+void CssEditingView::editingCancelled(QWidget*) { tellOwner(&reportEditingCancelled); }
 
 } // namespace vellicor::views

@@ -30,6 +30,12 @@ public:
     // The user left a field of this editor, or of an editor within it, after changing it.
     void editingFinished(QWidget* item) override;
     void editingRefused(QWidget* item) override;
+    void editingBegins(QWidget* item) override;
+    void editingCancelled(QWidget* item) override;
+
+private:
+    // The owner hears the report of this editor, unless the editor is disabled.
+    void tellOwner(bool (*report)(QWidget*));
 };
 
 } // namespace vellicor::views

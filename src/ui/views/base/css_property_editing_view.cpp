@@ -175,8 +175,9 @@ void CssPropertyEditingView::beginRun(const QWidget* control)
 {
     if (!control || !takesChanges() || (run_ && run_->control == control))
         return;
-    run_ = EditingRun{control,
-                      DeclarationChangeTask::before(getStyleSheet(), currentRule(getStyleSheet()), {}, nullptr)};
+    document::CssStyleSheet12* document = getStyleSheet();
+    run_ = EditingRun{control, DeclarationChangeTask::before(document, currentRule(document), {}, nullptr),
+                      document && document->isDirty()};
 }
 
 void CssPropertyEditingView::continueRun(const QWidget* control)
@@ -190,8 +191,13 @@ bool CssPropertyEditingView::undoRun(const QWidget* control)
     if (!run_ || run_->control != control)
         return false;
     // Putting the rule back loads the page afresh, which ends the run.
-    const std::unique_ptr<DeclarationChangeTask> rule = std::move(std::exchange(run_, std::nullopt)->rule);
-    return rule && rule->changedSomething() && rule->undo();
+    EditingRun run = std::exchange(run_, std::nullopt).value();
+    if (!run.rule || !run.rule->changedSomething() || !run.rule->undo())
+        return false;
+    // The sheet is as it was before the typing: as clean as it was then.
+    if (document::CssStyleSheet12* document = getStyleSheet(); document && !run.wasDirty)
+        document->makeClean();
+    return true;
 }
 
 std::string CssPropertyEditingView::changeName(const QWidget* control, const std::string& operation) const
@@ -579,17 +585,22 @@ void CssPropertyEditingView::editingFinished(QWidget* control)
 {
     if (!control || !takesChanges())
         return;
+    const std::optional<Change> change = changeOf(control);
+    // A value typed half way ("1.", "2p", a fraction of a whole number) never reached the rule, or
+    // only a part of it did on the way: the user is told what was typed, and the rule is as it was
+    // before the typing.
+    const auto* editor = dynamic_cast<const CssValueEditingView*>(control);
+    if (const std::optional<std::string> half = editor ? editor->typedHalfWay() : std::nullopt; half && change) {
+        showRefusal("Cant Write Value", {*half, change->row->cssName});
+        editingRefused(control);
+        return;
+    }
     // Only a control that holds its property whole: one that holds a part of it (a position's
     // horizontal half) may wait for the other part to make a value.
-    const std::optional<Change> change = changeOf(control);
     const bool whole = change && platform::toQString(change->row->itemName) == control->objectName();
     const values::PropertyClass* rowClass = whole ? values::findPropertyClass(change->row->className) : nullptr;
-    // A number left ending in its point ("1.") is one the class reads, but no number to a browser.
-    const auto* editor = dynamic_cast<const CssValueEditingView*>(control);
-    const bool halfNumber = change && editor && editor->numberEndsInPoint();
-    if (!halfNumber &&
-        (!rowClass || !hasValue(change->text) || !rowClass->make()->setValue(change->text).refusedSomething() ||
-         values::isValueKeptAsWritten(*rowClass, change->text))) {
+    if (!rowClass || !hasValue(change->text) || !rowClass->make()->setValue(change->text).refusedSomething() ||
+        values::isValueKeptAsWritten(*rowClass, change->text)) {
         if (run_ && run_->control == control)
             run_.reset();
         return;
@@ -615,6 +626,15 @@ void CssPropertyEditingView::editingRefused(QWidget* control)
     const QScopedValueRollback quiet(settingUp_, true);
     setUpView();
 }
+
+void CssPropertyEditingView::editingBegins(QWidget* control)
+{
+    // What the control changed before belongs to no typing that Escape takes back.
+    if (run_ && run_->control == control)
+        run_.reset();
+}
+
+void CssPropertyEditingView::editingCancelled(QWidget* control) { editingRefused(control); }
 
 std::optional<std::string> CssPropertyEditingView::changedValue(const PageTable::Row& row) const
 {

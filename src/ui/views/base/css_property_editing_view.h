@@ -98,8 +98,14 @@ public:
     // The user left a field of the control after typing: a text the page could not write is
     // refused with a message, and the rule goes back to what it said before the typing.
     void editingFinished(QWidget* item) override;
-    // A field of the control refused a key, with its message: the same.
+    // What was typed in a field of the control was refused on leaving it, with its message: the
+    // rule goes back to what it said before the typing, and the page shows it.
     void editingRefused(QWidget* item) override;
+    // The user came into a field of the control: Escape goes back to the rule as it is now.
+    void editingBegins(QWidget* item) override;
+    // Escape in a field of the control: the rule goes back to what it said when the user came into
+    // the field, and the page shows it.
+    void editingCancelled(QWidget* item) override;
     // A report of a control, like each operation of the page, is one change of the rule, which
     // Edit > Undo takes back whole; the keys typed on in one field make one change.
     void propertyChangeReported(QWidget* item) override;
@@ -227,6 +233,8 @@ private:
     struct EditingRun {
         const QWidget* control = nullptr;
         std::unique_ptr<DeclarationChangeTask> rule;
+        // Whether the sheet held changes not saved before the run.
+        bool wasDirty = false;
     };
     // A report of the control begins a run, unless one of the control's is under way.
     void beginRun(const QWidget* control);

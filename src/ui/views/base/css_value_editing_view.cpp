@@ -1,10 +1,11 @@
 #include "ui/views/base/css_value_editing_view.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLayout>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <vector>
 
 #include "foundation/commander.h"
@@ -13,6 +14,7 @@
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
+#include "ui/views/base/css_edit_texts.h"
 #include "ui/views/base/property_page_reports.h"
 
 namespace vellicor::views {
@@ -154,6 +156,10 @@ void CssValueEditingView::finishItem(const QJsonObject&)
     for (const char* name : {"Sign", "Value", "Unit"})
         if (QWidget* part = item(name).widget(); part && part->accessibleName().isEmpty())
             part->setAccessibleName(objectName() + " " + name);
+    // The keyboard leaves the editor from its pop-ups too: a number left for them is finished then.
+    for (const char* name : {"Sign", "Unit"})
+        if (QWidget* popup = item(name).widget())
+            popup->installEventFilter(this);
     initialUnit_ = item("Unit").getValue();
     showNumber(takesNumber(initialUnit_));
     told_ = getItemValue();
@@ -224,7 +230,9 @@ bool CssValueEditingView::showsExactly(const Parts& parts, std::string_view text
     if (!offers(item("Unit"), parts.unit))
         return false;
     if (!parts.keyword) {
-        if (!isNumber(parts.number))
+        // A number whose point is its last character ("1.px") is one browsers drop: the field
+        // would show it as a number typed half way.
+        if (!isNumber(parts.number) || parts.number.ends_with('.'))
             return false;
         if (parts.sign != " " && !offers(sign, parts.sign))
             return false;
@@ -254,9 +262,9 @@ void CssValueEditingView::setItemValue(std::string_view text)
 
 void CssValueEditingView::showValueText(std::string_view text)
 {
+    forgetLetters(false);
     forgetAsWritten();
-    typeAheadBuffer_.clear();
-    signTyped_ = signJustTyped_ = false;
+    signTyped_ = signJustTyped_ = unitTyped_ = false;
     if (text.empty()) {
         clearView();
         return;
@@ -280,6 +288,9 @@ std::string CssValueEditingView::getItemValue() const
 {
     if (asWritten_)
         return *asWritten_;
+    // Letters that begin several units are no unit yet: the editor answers what the rule says.
+    if (unitHalfTyped_)
+        return told_;
     const std::string unit = item("Unit").getValue();
     if (showsAsWritten())
         return unit;
@@ -293,7 +304,7 @@ bool CssValueEditingView::accepts(std::string_view text) const
         return true;
     const Parts parts = Parts::of(text);
     // Pasted whole, a number ending in its point is no number for a browser.
-    if (parts.number.ends_with('.'))
+    if (parts.number.ends_with('.') || (takesWholeNumbersOnly() && parts.number.find('.') != std::string::npos))
         return false;
     if (showsExactly(parts, text))
         return true;
@@ -303,13 +314,28 @@ bool CssValueEditingView::accepts(std::string_view text) const
            (parts.sign == " " || offers(item("Sign"), parts.sign));
 }
 
+std::string_view CssValueEditingView::refusalOf(std::string_view text) const
+{
+    const Parts parts = Parts::of(text);
+    if (parts.keyword)
+        return "Number Cant Take";
+    // "3." has one point, which no digit follows.
+    if (parts.number.ends_with('.') && isNumber(parts.number))
+        return "Number Needs Digit After Point";
+    if (takesWholeNumbersOnly() && isNumber(parts.number) && parts.number.find('.') != std::string::npos)
+        return "Whole Number Has No Point";
+    return "Number Cant Take";
+}
+
 bool CssValueEditingView::paste(std::string_view text)
 {
     if (!accepts(text))
         return false;
     const Parts parts = Parts::of(text);
     const std::string before = told_;
+    forgetLetters(false);
     forgetAsWritten();
+    unitTyped_ = false;
     if (text.empty()) {
         clearView();
     } else if (showsExactly(parts, text)) {
@@ -326,9 +352,9 @@ bool CssValueEditingView::paste(std::string_view text)
 
 void CssValueEditingView::clearView()
 {
+    forgetLetters(false);
     forgetAsWritten();
-    typeAheadBuffer_.clear();
-    signTyped_ = signJustTyped_ = false;
+    signTyped_ = signJustTyped_ = unitTyped_ = false;
     // Without "px" an empty number goes with the unit the editor first showed: a keyword kept
     // from the last rule would show a value the rule now shown does not have.
     platform::Item unit = item("Unit");
@@ -342,19 +368,41 @@ void CssValueEditingView::clearView()
     told_ = getItemValue();
 }
 
-bool CssValueEditingView::numberEndsInPoint() const
+bool CssValueEditingView::takesWholeNumbersOnly() const
 {
-    return !asWritten_ && !showsAsWritten() && takesNumber(item("Unit").getValue()) &&
-           item("Value").getValue().ends_with('.');
+    const auto* number = dynamic_cast<const CssIntegerEditText*>(item("Value").widget());
+    return number && number->holdsWholeNumbers();
+}
+
+std::optional<std::string> CssValueEditingView::typedHalfWay() const
+{
+    if (asWritten_ || showsAsWritten())
+        return std::nullopt;
+    const std::string unit = item("Unit").getValue();
+    if (!unitHalfTyped_ && !takesNumber(unit))
+        return std::nullopt;
+    const std::string number = item("Value").getValue();
+    // "1." is on its way to "1.5": the program would read it as 1, but a browser drops the whole
+    // declaration, as a point needs a digit after it. A whole number takes no point at all.
+    const bool half = number.ends_with('.') || (takesWholeNumbersOnly() && number.find('.') != std::string::npos);
+    if (!half && !unitHalfTyped_)
+        return std::nullopt;
+    const std::string sign = item("Sign").getValue();
+    std::string typed = sign == " -" || sign == " +" ? sign.substr(1) : std::string();
+    typed += number;
+    if (unitHalfTyped_)
+        typed += typeAheadBuffer_;
+    else if (unitTyped_ && unit != "  ")
+        typed += unit;
+    return typed;
 }
 
 void CssValueEditingView::userChanged()
 {
     asWritten_.reset();
-    // "1." is on its way to "1.5": the program would read it as 1, but a browser drops the whole
-    // declaration, as a point needs a digit after it. The rule keeps what it said until the digit
-    // comes, and leaving the field refuses the number.
-    if (numberEndsInPoint())
+    // What is typed half way is no value yet: the rule keeps what it said until the value is
+    // whole, and leaving the editor refuses it.
+    if (typedHalfWay())
         return;
     const std::string value = getItemValue();
     // Choosing again what is shown changes nothing in the rule.
@@ -372,6 +420,9 @@ void CssValueEditingView::reportChange()
 
 void CssValueEditingView::changeValueType()
 {
+    // A choice in the list replaces the letters typed towards a unit.
+    forgetLetters(true);
+    unitTyped_ = false;
     const std::string choice = item("Unit").getValue();
     const bool number = !showsAsWritten() && takesNumber(choice);
     showNumber(number);
@@ -380,7 +431,19 @@ void CssValueEditingView::changeValueType()
         if (platform::Window* window = platform::windowOf(this))
             window->setTarget(platform::Item(value));
     if (!waitsForNumber())
+        reportChoice();
+}
+
+void CssValueEditingView::reportChoice()
+{
+    // A number typed and then its unit chosen in the list beside it make one change.
+    QWidget* number = item("Value").widget();
+    if (number && (leftField_ == number || number->hasFocus())) {
+        const TypingInto typing(number);
         userChanged();
+    } else {
+        userChanged();
+    }
 }
 
 bool CssValueEditingView::waitsForNumber()
@@ -398,17 +461,21 @@ void CssValueEditingView::changeSign()
 {
     signTyped_ = false;
     if (!waitsForNumber())
-        userChanged();
+        reportChoice();
 }
 
 void CssValueEditingView::valueHasChanged()
 {
+    // The number changed under the letters typed after it: they were for the number as it was.
+    forgetLetters(!unitHalfTyped_);
     userChanged();
     signJustTyped_ = false;
 }
 
 void CssValueEditingView::numberBegins()
 {
+    // Letters typed towards a unit went with the number it replaces.
+    forgetLetters(false);
     // A sign typed goes with the number typed after it, not with the next one typed afresh: the
     // number typed is the value meant.
     if (signTyped_ && !signJustTyped_) {
@@ -420,7 +487,6 @@ void CssValueEditingView::numberBegins()
 void CssValueEditingView::keyDown(QChar character)
 {
     if (character == '+' || character == '-') {
-        typeAheadBuffer_.clear();
         const std::string choice = character == '+' ? " +" : " -";
         if (platform::Item sign = item("Sign"); sign && offers(sign, choice)) {
             sign.setValue(choice);
@@ -429,66 +495,185 @@ void CssValueEditingView::keyDown(QChar character)
                 userChanged();
         } else if (character == '-') {
             showRefusal("Value Cant Be Negative", {});
-            editingRefused(this);
         }
         return;
     }
-    if (character == ' ') {
-        typeAheadBuffer_.clear();
+    // A blank is only left out.
+    if (character == ' ')
         return;
-    }
     // A digit or a point the number did not take: a second point, or a number after letters.
     if (character.isDigit() || character == '.') {
         refuse(typeAheadBuffer_ + platform::fromQString(QString(character)));
         return;
     }
-    typeAheadBuffer_ += platform::fromQString(QString(character));
-    setUnitsValue();
-    lastKeyDown_ = tickCount();
+    const char16_t code = character.unicode();
+    if (code >= 'A' && code <= 'Z')
+        typeAhead(static_cast<char>(code - 'A' + 'a'));
+    else if (code < 0x80)
+        typeAhead(static_cast<char>(code));
+    else
+        refuse(typeAheadBuffer_ + platform::fromQString(QString(character)));
 }
 
-void CssValueEditingView::refuse(std::string typed)
+void CssValueEditingView::refuse(const std::string& typed)
 {
-    typeAheadBuffer_.clear();
+    // The key is not taken: the editor stays as it was before it, and the typing goes on from there.
     showRefusal("Number Cant Take", {typed});
-    editingRefused(this);
 }
 
-void CssValueEditingView::setUnitsValue()
+void CssValueEditingView::typeAhead(char letter)
 {
     platform::Item unit = item("Unit");
     if (!unit)
         return;
-    // Units are typed after the number; keywords are chosen in the list.
-    bool begun = false;
-    for (const std::string& entry : unit.getItemList()) {
-        if (!takesNumber(entry) || entry == "  ")
-            continue;
-        if (lowercase(entry) == typeAheadBuffer_) {
-            typeAheadBuffer_.clear();
-            unit.setValue(entry);
-            if (!waitsForNumber())
-                userChanged();
-            return;
+    // Units are typed after the number; keywords are chosen in the list. Typed in either case, the
+    // letters are compared in lower case.
+    std::string wanted = typeAheadBuffer_ + letter;
+    std::string exact;
+    std::vector<std::string> begun;
+    const auto find = [&] {
+        for (const std::string& entry : unit.getItemList()) {
+            if (!takesNumber(entry) || entry == "  ")
+                continue;
+            const std::string lower = lowercase(entry);
+            if (lower == wanted && exact.empty())
+                exact = entry;
+            if (lower.starts_with(wanted) && std::ranges::find(begun, entry) == begun.end())
+                begun.push_back(entry);
         }
-        begun = begun || lowercase(entry).starts_with(typeAheadBuffer_);
+    };
+    find();
+    // After the letter that chose a unit ("c", cm), one that does not go on with it begins another.
+    if (begun.empty() && !typeAheadBuffer_.empty() && !unitHalfTyped_) {
+        typeAheadBuffer_.clear();
+        wanted = std::string(1, letter);
+        find();
     }
     // Letters that begin no unit of the list would be dropped, and the number written with the
-    // unit shown: the user is told instead.
-    if (!begun)
-        refuse(typeAheadBuffer_);
+    // unit shown: the user is told instead, and the letter is not taken.
+    if (begun.empty()) {
+        refuse(wanted);
+        return;
+    }
+    if (typeAheadBuffer_.empty() && !unitHalfTyped_)
+        unitBeforeLetters_ = unit.getValue();
+    typeAheadBuffer_ = wanted;
+    // The one unit the letters begin is the unit meant ("c" is only ever "cm"); letters that begin
+    // several wait for the next, the list showing that the unit is not whole.
+    const std::string chosen = !exact.empty() ? exact : begun.size() == 1 ? begun.front() : std::string();
+    if (chosen.empty()) {
+        showUnitHalfTyped();
+        return;
+    }
+    forgetLetters(true);
+    // The letters that follow go on with the unit chosen ("c" then "m").
+    if (exact.empty())
+        typeAheadBuffer_ = wanted;
+    unit.setValue(chosen);
+    unitTyped_ = true;
+    if (!waitsForNumber())
+        userChanged();
 }
 
-void CssValueEditingView::idle()
+void CssValueEditingView::showUnitHalfTyped()
 {
-    if (tickCount() - lastKeyDown_ > 60)
+    unitHalfTyped_ = true;
+    auto* unit = qobject_cast<QComboBox*>(item("Unit").widget());
+    if (!unit)
+        return;
+    // Grey in the list's place, as a text that is no entry yet.
+    unit->setPlaceholderText(platform::toQString(typeAheadBuffer_) + QChar(0x2026));
+    unit->setCurrentIndex(-1);
+}
+
+void CssValueEditingView::forgetLetters(bool keepUnit)
+{
+    typeAheadBuffer_.clear();
+    if (!unitHalfTyped_)
+        return;
+    unitHalfTyped_ = false;
+    auto* unit = qobject_cast<QComboBox*>(item("Unit").widget());
+    if (!unit)
+        return;
+    unit->setPlaceholderText({});
+    if (!keepUnit || unit->currentIndex() < 0)
+        item("Unit").setValue(unitBeforeLetters_);
+}
+
+bool CssValueEditingView::takeBackLetters()
+{
+    if (typeAheadBuffer_.empty())
+        return false;
+    const bool chose = !unitHalfTyped_;
+    forgetLetters(false);
+    if (chose) {
+        item("Unit").setValue(unitBeforeLetters_);
+        unitTyped_ = false;
+        if (!waitsForNumber())
+            userChanged();
+    }
+    return true;
+}
+
+void CssValueEditingView::fieldLeftWithin(QWidget* field) { leftField_ = field; }
+
+bool CssValueEditingView::fieldComesBack(const QWidget* field)
+{
+    if (!leftField_ || leftField_ != field)
+        return false;
+    leftField_ = nullptr;
+    return true;
+}
+
+void CssValueEditingView::finishLeftField()
+{
+    auto* field = dynamic_cast<CssNotifyingEditText*>(leftField_.data());
+    leftField_ = nullptr;
+    if (field)
+        field->commitTyping();
+}
+
+bool CssValueEditingView::holdsItem(const QWidget* widget) const
+{
+    // A pop-up's list is a window of its own, which its pop-up owns.
+    for (; widget; widget = widget->parentWidget())
+        if (widget == this)
+            return true;
+    return false;
+}
+
+bool CssValueEditingView::holdsFieldLeft() const
+{
+    const auto* field = dynamic_cast<const CssNotifyingEditText*>(leftField_.data());
+    return field && field->typedInto();
+}
+
+bool CssValueEditingView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && leftField_) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Not to the pop-up's own list, nor to an alert or another program: the user comes back.
+        const QWidget* now = QApplication::focusWidget();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !holdsItem(now))
+            finishLeftField();
+    }
+    return CssEditingView::eventFilter(watched, event);
+}
+
+void CssValueEditingView::editingFinished(QWidget* item)
+{
+    leftField_ = nullptr;
+    CssEditingView::editingFinished(item);
+    // The letters of a unit made whole are done with once the number is left.
+    if (!unitHalfTyped_)
         typeAheadBuffer_.clear();
 }
 
-std::int64_t CssValueEditingView::tickCount()
+void CssValueEditingView::editingCancelled(QWidget* item)
 {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 50>>;
-    return std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    leftField_ = nullptr;
+    forgetLetters(false);
+    CssEditingView::editingCancelled(item);
 }
 
 } // namespace vellicor::views

@@ -2,7 +2,6 @@
 
 #include <QJsonObject>
 #include <QPointer>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +41,8 @@ public:
     // Whether a pasted text would be taken: one the editor shows exactly, the empty text (which
     // clears it), or a bare number where the list has no bare-number entry (it takes the unit shown).
     bool accepts(std::string_view text) const;
+    // The message that says why a pasted text is not taken.
+    std::string_view refusalOf(std::string_view text) const;
     // Takes a pasted text as a whole value ("12px" fills the number and the unit, a keyword of the
     // list chooses it) and tells the owner; a text it does not accept changes nothing and answers
     // false.
@@ -55,27 +56,50 @@ public:
     // The user chose in the Sign pop-up.
     void changeSign();
     // A character typed in the number field that the field does not take: "+" and "-" choose the
-    // sign, letters type a unit ahead ("p" then "x" chooses "px", "%" at once). What can be no part
-    // of the value (a second point, a number after letters, a unit the list lacks, a minus where
-    // the value has no sign) is refused, and the user told why.
+    // sign, letters type a unit ahead, in either case ("p" then "x" chooses "px", "c" alone "cm",
+    // the one unit it begins, "%" at once). What can be no part of the value (a second point, a
+    // number after letters, a unit the list lacks, a minus where the value has no sign) is not
+    // taken, and the user told why: the editor stays as it was before the key.
     void keyDown(QChar character);
     // The user begins a new number (types into an empty or wholly selected field): a sign typed
     // for an earlier number goes.
     void numberBegins();
-    // Idle moments forget a unit half typed once more than 60 ticks have passed since its key.
-    void idle();
+    // Backspace at the end of the number: the letters typed towards a unit go first, and the unit
+    // shown before them comes back. False when there were none.
+    bool takeBackLetters();
 
     // A field of the editor (the number) was changed by the user.
     void valueHasChanged() override;
-    // The number shown ends in its point ("1."): no number yet, which the editor tells its owner
-    // nothing of.
-    bool numberEndsInPoint() const;
-
-    // Ticks of 1/50 s, as the type-ahead counts time.
-    static std::int64_t tickCount();
+    // What the user typed that is no value yet, as typed: a number whose point is its last
+    // character ("1."), a fraction where the value is a whole number ("1.5" of a z-index), or a
+    // number followed by letters that begin more than one unit ("2p", "1.4e"). The editor tells its
+    // owner nothing of it, and leaving the editor refuses it. Nothing while the editor shows a
+    // value whole.
+    std::optional<std::string> typedHalfWay() const;
+    // The letters typed towards a unit begin more than one unit of the list: the unit list shows
+    // them, and the number takes no digit until the unit is whole.
+    bool holdsUnitHalfTyped() const { return unitHalfTyped_; }
     const std::string& getTypeAheadBuffer() const { return typeAheadBuffer_; }
-    std::int64_t getLastKeyDown() const { return lastKeyDown_; }
-    void setLastKeyDown(std::int64_t ticks) { lastKeyDown_ = ticks; }
+
+    // Focus went from the number to another item of the editor (the unit list): the user is still
+    // making the value there, and leaves it only when the keyboard leaves the editor.
+    void fieldLeftWithin(QWidget* field);
+    // Whether the keyboard comes back to the field from another item of the editor, which it left
+    // for it; the field is then no longer left.
+    bool fieldComesBack(const QWidget* field);
+    // The keyboard left the editor, or a command of the window takes what it holds: a field left
+    // within it is finished now.
+    void finishLeftField();
+    // Whether the widget is an item of the editor, or the list of one of its pop-ups.
+    bool holdsItem(const QWidget* widget) const;
+    // Whether a number left for another item of the editor holds typing not taken yet.
+    bool holdsFieldLeft() const;
+    // The user left the number, or pressed Escape in it.
+    void editingFinished(QWidget* item) override;
+    void editingCancelled(QWidget* item) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Parts;
@@ -90,14 +114,30 @@ private:
     void showNumber(bool shown);
     bool showsAsWritten() const;
     void userChanged();
-    void setUnitsValue();
-    void refuse(std::string typed);
+    // A letter typed towards a unit.
+    void typeAhead(char letter);
+    // The unit list shows the letters typed, which begin several of its units.
+    void showUnitHalfTyped();
+    // The letters typed towards a unit are done with: the list shows a unit again, the one shown
+    // before them unless `keepUnit`.
+    void forgetLetters(bool keepUnit);
+    // Whether the number field takes only whole numbers (a z-index, orphans).
+    bool takesWholeNumbersOnly() const;
+    void refuse(const std::string& typed);
     bool waitsForNumber();
+    // Tells the owner of a choice the user made in a pop-up: part of the typing in the number when
+    // the user is still making the value there.
+    void reportChoice();
 
     // The value last shown to or told to the owner: a choice that leaves it as it was tells nothing.
     std::string told_;
+    // The letters typed towards a unit since the number or the last unit made whole, in lower case.
     std::string typeAheadBuffer_;
-    std::int64_t lastKeyDown_ = 0;
+    bool unitHalfTyped_ = false;
+    // The unit the list showed before the letters.
+    std::string unitBeforeLetters_;
+    // The unit shown was typed as letters, not chosen in the list: what was typed names it.
+    bool unitTyped_ = false;
     // The text the editor was given and cannot show exactly, answered until the user changes it.
     std::optional<std::string> asWritten_;
     // The entry added to the unit list to show that text; empty when there is none.
@@ -110,6 +150,8 @@ private:
     // The sign shown was typed as a key, and no digit has been typed since.
     bool signTyped_ = false;
     bool signJustTyped_ = false;
+    // The number field the keyboard left for another item of the editor, not finished yet.
+    QPointer<QWidget> leftField_;
 };
 
 } // namespace vellicor::views

@@ -173,7 +173,14 @@ void record(document::CssStyleSheet12* document, statements::StatementPtr statem
         step->setName(std::move(recorded.name));
         auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(step->getScope()));
         if (held && held->isTypingOn(*step)) {
-            held->takeTyping(*step);
+            // Typed back to what the rule said ("20" over "20px"): the typing changed nothing, and
+            // leaves no step to undo.
+            if (held->typingOnUndoesIt(*step)) {
+                held->keepEditionBefore();
+                commander.dropHeldTaskIf([held](const foundation::Task& task) { return &task == held; });
+            } else {
+                held->takeTyping(*step);
+            }
             return;
         }
     } catch (const std::bad_alloc&) {

@@ -88,6 +88,8 @@ public:
     // goes into the step: typing "12" is undone to before the "1".
     bool isTypingOn(const DeclarationChangeTask& next) const;
     void takeTyping(DeclarationChangeTask& next) { after_ = std::move(next.after_); }
+    // Whether the typing on leaves the statement as this step found it ("20" typed over "20px").
+    bool typingOnUndoesIt(const DeclarationChangeTask& next) const { return before_ == next.after_; }
     // The user committed what was typed into the field (null: into whatever field): what is typed
     // there next is a step of its own.
     void endTyping(const void* typedInto);

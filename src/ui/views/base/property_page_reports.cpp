@@ -23,13 +23,20 @@ PropertyPageReceiver* pageOf(const QWidget* item)
     return nullptr;
 }
 
-bool reportPropertyChange(QWidget* item)
+namespace {
+
+// Hands the report to the page holding the item, when there is one.
+bool tellPage(QWidget* item, void (PropertyPageReceiver::*report)(QWidget*))
 {
     PropertyPageReceiver* page = pageOf(item);
     if (page)
-        page->propertyChangeReported(item);
+        (page->*report)(item);
     return page != nullptr;
 }
+
+} // namespace
+
+bool reportPropertyChange(QWidget* item) { return tellPage(item, &PropertyPageReceiver::propertyChangeReported); }
 
 bool reportValueChanged(const QWidget* item)
 {
@@ -41,21 +48,13 @@ bool reportValueChanged(const QWidget* item)
     return true;
 }
 
-bool reportEditingFinished(QWidget* item)
-{
-    PropertyPageReceiver* page = pageOf(item);
-    if (page)
-        page->editingFinished(item);
-    return page != nullptr;
-}
+bool reportEditingFinished(QWidget* item) { return tellPage(item, &PropertyPageReceiver::editingFinished); }
 
-bool reportEditingRefused(QWidget* item)
-{
-    PropertyPageReceiver* page = pageOf(item);
-    if (page)
-        page->editingRefused(item);
-    return page != nullptr;
-}
+bool reportEditingRefused(QWidget* item) { return tellPage(item, &PropertyPageReceiver::editingRefused); }
+
+bool reportEditingBegins(QWidget* item) { return tellPage(item, &PropertyPageReceiver::editingBegins); }
+
+bool reportEditingCancelled(QWidget* item) { return tellPage(item, &PropertyPageReceiver::editingCancelled); }
 
 void showRefusal(std::string_view key, std::initializer_list<std::string_view> arguments)
 {

@@ -22,9 +22,15 @@ public:
     // The user left a field of `item` (or pressed Return) after changing it: a text the page could
     // not write is answered now, since typing may pass through texts that are no value.
     virtual void editingFinished(QWidget* item) { (void)item; }
-    // A field of `item` refused what the user typed, and has said why: what the typing wrote on
-    // the way goes back.
+    // What the user typed into a field of `item` was refused on leaving it, and the user was told
+    // why: what the typing wrote on the way goes back.
     virtual void editingRefused(QWidget* item) { (void)item; }
+    // The user came into a field of `item` from outside it: Escape puts back what it and the rule
+    // hold now.
+    virtual void editingBegins(QWidget* item) { (void)item; }
+    // The user pressed Escape in a field of `item`: the field and the rule go back to what they
+    // held when the user came into it.
+    virtual void editingCancelled(QWidget* item) { (void)item; }
 
     // The reports arrive here: by default the two above. A page makes each report one change of
     // its rule that Edit > Undo takes back.
@@ -41,6 +47,8 @@ bool reportPropertyChange(QWidget* item);
 bool reportValueChanged(const QWidget* item);
 bool reportEditingFinished(QWidget* item);
 bool reportEditingRefused(QWidget* item);
+bool reportEditingBegins(QWidget* item);
+bool reportEditingCancelled(QWidget* item);
 
 // Tells the user why an input was refused: the catalogue's message of that key, filled with the
 // arguments, through the error holder and a stop alert.

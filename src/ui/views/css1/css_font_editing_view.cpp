@@ -1,5 +1,6 @@
 #include "ui/views/css1/css_font_editing_view.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
 #include <array>
@@ -125,6 +126,12 @@ CssFontEditingView::CssFontEditingView(const QJsonObject& data, QWidget* parent)
 void CssFontEditingView::openView()
 {
     CssPropertyEditingView::openView();
+    // Return in the name field adds the name, as the Add button beside it does.
+    if (auto* name = qobject_cast<QLineEdit*>(item(kNewFontName).widget()))
+        connect(name, &QLineEdit::returnPressed, this, [this] {
+            if (item("Add Font").isActive())
+                (void)perform("Add Font");
+        });
     for (const std::string_view name : {kSystemFont, std::string_view("System Font Label")}) {
         platform::Item shown = item(name);
         shown.setVisible(true);
@@ -303,6 +310,9 @@ void CssFontEditingView::addFont()
     if (!takesChanges())
         return;
     std::vector<std::string> fonts = preferredFonts();
+    // inherit stands alone: the names added take its place.
+    if (fonts.size() == 1 && foundation::equalsIgnoringAsciiCase(foundation::stripWhitespace(fonts.front()), "inherit"))
+        fonts.clear();
     for (const std::string& name : fontsToAdd())
         fonts.push_back(familyNameOf(name));
     item(kFamilyList).setItemList(fonts);

@@ -202,7 +202,7 @@ bool CssTextShadowEditingView::holdsLengthTypedHalfWay() const
 {
     return std::ranges::any_of(std::array{kLeft, kTop, kBlur}, [this](std::string_view length) {
         const auto* editor = dynamic_cast<const CssValueEditingView*>(item(length).widget());
-        return editor && editor->numberEndsInPoint();
+        return editor && editor->typedHalfWay();
     });
 }
 

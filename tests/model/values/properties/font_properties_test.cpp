@@ -48,6 +48,9 @@ TEST(FontProperties, ReadsAndPrintsDeclarations)
         {"font-family: Times \t New  Roman", "CSS Font Family Property", "font-family: \"Times New Roman\""},
         // A comma inside a quoted name belongs to the name.
         {"font-family: \"Foo,Bar\", serif", "CSS Font Family Property", "font-family: \"Foo,Bar\", serif"},
+        // A blank an escape writes is part of the identifier, which is written as it was.
+        {"font-family: Foo\\ Bar, serif", "CSS Font Family Property", "font-family: Foo\\ Bar, serif"},
+        {"font-family: Foo\\ Bar Baz", "CSS Font Family Property", "font-family: \"Foo\\ Bar Baz\""},
         {"font-family: 'It\\'s', serif", "CSS Font Family Property", "font-family: 'It\\'s', serif"},
         {"font-family: 'It''s', serif", generic, "font-family: 'It''s', serif"},
         {"font-family: \"Open Sans\\\"", generic, "font-family: \"Open Sans\\\""},

@@ -190,9 +190,9 @@ TEST_F(ColourAndUrlEditorsTest, AColourIsChosenByNameOrTypedInEitherFormAndEachC
     EXPECT_EQ(swatch.getValue(), "#000080");
     EXPECT_EQ(heard(), std::vector<std::string>{kBackground + ": navy"});
 
-    // "#" without digits is no colour yet: nothing is written. Each key then writes the colour so
-    // far; the swatch is grey until it is complete. A blank is left out, a character no digit is
-    // refused with a word why.
+    // "#" without digits is no colour yet: nothing is written, and neither is a colour typed half
+    // way, while the swatch is grey; the colour is written once it is whole. A blank is left out,
+    // a character no digit is refused with a word why.
     chooseWithMouse(chooser, "#");
     EXPECT_TRUE(heard().empty());
     EXPECT_EQ(window->getTarget(), in(kBackground, "# Color Value"));
@@ -203,10 +203,11 @@ TEST_F(ColourAndUrlEditorsTest, AColourIsChosenByNameOrTypedInEitherFormAndEachC
     typeInto(in(kBackground, "# Color Value"), " g");
     EXPECT_EQ(alert, "Vellicor can't take \"g\" in a hexadecimal color. Type 3 or 6 of the digits 0 to 9 and a to f.");
     typeInto(in(kBackground, "# Color Value"), "0");
-    EXPECT_EQ(heard(), (std::vector<std::string>{kBackground + ": #f", kBackground + ": #f0", kBackground + ": #f00"}));
+    EXPECT_EQ(heard(), std::vector<std::string>{kBackground + ": #f00"});
     EXPECT_EQ(swatch.getValue(), "#ff0000");
     QTest::keyClick(in(kBackground, "# Color Value").widget(), Qt::Key_Backspace);
-    EXPECT_EQ(heard(), std::vector<std::string>{kBackground + ": #f0"});
+    EXPECT_TRUE(heard().empty());
+    EXPECT_EQ(swatch.getValue(), "#dddddd");
     snapshot(window->widget(), "hexadecimal");
 
     chooseWithMouse(chooser, "rgb");

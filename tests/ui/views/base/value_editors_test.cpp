@@ -268,28 +268,28 @@ TEST_F(ValueEditorsTest, TypingReportsEveryChange)
               (Notes{"Margin Top Property: 1px", "Margin Top Property: 12px", "Margin Top Property: -12px",
                      "Margin Top Property: -12em", "Margin Top Property: -12%", "Margin Top Property: +12%"}));
 
-    // Letters that begin no unit of the list are refused with a word why, and change nothing; a
-    // blank is only left out.
+    // A key that can be no part of the value is refused with a word why and not taken: the editor
+    // stays as it was before it, and the typing goes on from there. A blank is only left out.
     std::string alert;
     test::answerAlert(alert);
-    type("Margin Top Property", "pq");
+    type("Margin Top Property", "q");
+    EXPECT_EQ(alert, numberRefusal("q"));
+    // A letter that begins several units waits for the next; one that goes on with none of them is
+    // refused, and so is a digit after it.
+    test::answerAlert(alert);
+    type("Margin Top Property", "p q");
     EXPECT_EQ(alert, numberRefusal("pq"));
-    type("Margin Top Property", "p ");
-    EXPECT_EQ(editor("Margin Top Property").getTypeAheadBuffer(), "");
-    // Typed as typed: an upper-case unit is none.
     test::answerAlert(alert);
-    type("Margin Top Property", "P");
-    EXPECT_EQ(alert, numberRefusal("P"));
-    // A number after letters that begin a unit is no number; neither is a second point.
-    test::answerAlert(alert);
-    type("Margin Top Property", "e4");
-    EXPECT_EQ(alert, numberRefusal("e4"));
+    type("Margin Top Property", "4");
+    EXPECT_EQ(alert, numberRefusal("p4"));
+    EXPECT_EQ(item("Margin Top Property").getValue(), "+12%") << "the rule's value while the unit is half typed";
+    type("Margin Top Property", "X");
     test::answerAlert(alert);
     type("Margin Top Property", ".5.");
     EXPECT_EQ(alert, numberRefusal("."));
     // The point last in the number ("12.") is no number yet: its digit writes it.
-    EXPECT_EQ(page->take(), Notes{"Margin Top Property: +12.5%"});
-    EXPECT_EQ(item("Margin Top Property").getValue(), "+12.5%");
+    EXPECT_EQ(page->take(), (Notes{"Margin Top Property: +12px", "Margin Top Property: +12.5px"}));
+    EXPECT_EQ(item("Margin Top Property").getValue(), "+12.5px");
 
     // Without a minus in the sign pop-up (or without the pop-up) a "-" is refused; a "+" only
     // empties the buffer.
@@ -310,22 +310,43 @@ TEST_F(ValueEditorsTest, TypingReportsEveryChange)
     EXPECT_EQ(part("Line Height Property", "Sign").getValue(), " +");
 }
 
-// A unit half typed waits for its second key until the editor has been idle for more than 60
-// ticks; idle moments come to the field with the keyboard.
-TEST_F(ValueEditorsTest, AUnitHalfTypedIsForgottenWhenIdle)
+// Letters typed after the number choose the unit they begin, in either case: a letter that begins
+// one unit of the list chooses it at once ("c", cm) and the next letter of it changes nothing; one
+// that begins several waits for the next however long it takes, the unit list showing the letters.
+// Backspace takes the letters back first. Before, "c" alone was forgotten after a second, and the
+// number written with the unit shown.
+TEST_F(ValueEditorsTest, LettersChooseTheUnitTheyBegin)
 {
     views::CssValueEditingView& margin = editor("Margin Top Property");
-    type("Margin Top Property", "5p");
-    EXPECT_EQ(margin.getTypeAheadBuffer(), "p");
-    (void)platform::performOnTarget("Idle");
-    EXPECT_EQ(margin.getTypeAheadBuffer(), "p") << "a key just typed";
-    margin.setLastKeyDown(views::CssValueEditingView::tickCount() - 61);
-    (void)platform::performOnTarget("Idle");
-    EXPECT_EQ(margin.getTypeAheadBuffer(), "");
-    type("Margin Top Property", "c");
-    EXPECT_EQ(item("Margin Top Property").getValue(), "5px") << "no \"pc\" from a p forgotten";
-    type("Margin Top Property", "m");
-    EXPECT_EQ(item("Margin Top Property").getValue(), "5cm");
+    auto* unit = qobject_cast<QComboBox*>(part("Margin Top Property", "Unit").widget());
+    type("Margin Top Property", "5c");
+    EXPECT_EQ(shown("Margin Top Property"), "' ' '5' 'cm'");
+    type("Margin Top Property", "M");
+    // After the letter that chose a unit, one that does not go on with it begins another.
+    type("Margin Top Property", "ci");
+    EXPECT_EQ(page->take(),
+              (Notes{"Margin Top Property: 5px", "Margin Top Property: 5cm", "Margin Top Property: 5in"}));
+
+    type("Margin Top Property", "P");
+    EXPECT_TRUE(margin.holdsUnitHalfTyped());
+    EXPECT_EQ(margin.typedHalfWay(), "5p");
+    EXPECT_EQ(unit->currentIndex(), -1);
+    EXPECT_EQ(unit->placeholderText(), "p\u2026");
+    test::snapshot(window->widget(), "unit half typed");
+    type("Margin Top Property", "t");
+    EXPECT_EQ(shown("Margin Top Property"), "' ' '5' 'pt'");
+    EXPECT_EQ(page->take(), Notes{"Margin Top Property: 5pt"});
+
+    // Backspace: the letters go, and the unit shown before them comes back; then the number's digits.
+    type("Margin Top Property", "e");
+    key("Margin Top Property", Qt::Key_Backspace);
+    EXPECT_EQ(shown("Margin Top Property"), "' ' '5' 'pt'");
+    type("Margin Top Property", "i");
+    key("Margin Top Property", Qt::Key_Backspace);
+    EXPECT_EQ(shown("Margin Top Property"), "' ' '5' 'pt'");
+    key("Margin Top Property", Qt::Key_Backspace);
+    EXPECT_EQ(shown("Margin Top Property"), "' ' '' 'pt'");
+    EXPECT_EQ(page->take(), (Notes{"Margin Top Property: 5in", "Margin Top Property: 5pt", "Margin Top Property: "}));
 }
 
 // Every change of the number's text reaches the page: Backspace, Delete, cut by key or menu, the

@@ -1,0 +1,434 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/modal_answers.h"
+#include "support/ui/ui_support.h"
+#include "ui/views/property_pages_fixture.h"
+
+// The fields of the property pages typed into key by key, as a person types, slips included: a
+// key the field refuses, a unit half typed, a save or Escape in the middle of a value, a unit chosen
+// after its number. The file ends with what the person meant or what was there before.
+namespace vellicor::test {
+namespace {
+
+const std::string kNumberWords = "in this value. Type a number with at most one point, then a unit from the list "
+                                 "beside it.";
+
+std::string numberRefusal(const std::string& typed) { return "Vellicor can't take \"" + typed + "\" " + kNumberWords; }
+
+std::string cantWrite(const std::string& typed, const std::string& property)
+{
+    return "Vellicor can't write \"" + typed + "\" for " + property + " because it is not a value " + property +
+           " takes. The page shows the rule's value again.";
+}
+
+std::string hexNotWhole(const std::string& typed)
+{
+    return "Vellicor can't take \"" + typed +
+           "\" as a color because a hexadecimal color has 3 or 6 digits. The rule stays as it was.";
+}
+
+std::string rgbNotWhole(const std::string& typed)
+{
+    return "Vellicor can't take \"" + typed +
+           "\" as a color because an rgb() color has three numbers, or three percentages, separated by commas. "
+           "The rule stays as it was.";
+}
+
+const std::string kNegative = "Vellicor can't take \"-\" here because this value can't be negative.";
+
+class TypingInFields : public PropertyPages {
+protected:
+    // Brings the main window to the front and gives the field the keyboard, as a click does.
+    QLineEdit& enter(const std::string& editor, const std::string& field)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(item(editor).findWindowItem(field).widget());
+        EXPECT_TRUE(edit) << editor << " " << field;
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        EXPECT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        edit->setFocus();
+        EXPECT_TRUE(spinUntil([&] { return edit->hasFocus(); }, 2000));
+        return *edit;
+    }
+    // Answers every alert the next steps bring up; `texts` then holds what they said.
+    static void answerAlerts(std::vector<std::string>& texts)
+    {
+        for (int i = 0; i < 4; ++i)
+            platform::modal_answers::expect([&texts](QWidget& shown) {
+                platform::Window* alert = platform::windowOf(&shown);
+                ASSERT_TRUE(alert);
+                texts.push_back(alert->findWindowItem("Verify Text").getValue());
+                alert->findWindowItem("Yes").click();
+            });
+    }
+    static void stopAnswering()
+    {
+        platform::modal_answers::clear();
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    }
+
+    enum class Leave { tab, save };
+    struct Case {
+        std::string rule; // a rule of one declaration, on a line of its own
+        QString tab;
+        std::string editor;
+        std::string field; // "Value": the value editor's number
+        QString keys; // typed over the field's text, selected whole
+        std::vector<std::string> alerts = {};
+        std::string declaration = {}; // once the field is left, or the sheet saved
+        Leave leave = Leave::tab;
+    };
+    // Opens a sheet of the cases' rules, each on a line of its own.
+    void openCases(const std::vector<Case>& cases)
+    {
+        std::string text;
+        for (const Case& c : cases)
+            text += c.rule + "\r\n\r\n";
+        open(text);
+    }
+    // Selects the case's rule on its page, and its field with the keyboard in it.
+    QLineEdit& enterCase(const std::vector<Case>& cases, std::size_t i)
+    {
+        clickLine(static_cast<int>(i) + 1);
+        clickTab(cases[i].tab);
+        return enter(cases[i].editor, cases[i].field);
+    }
+    // Each case on a rule of its own: the keys typed, the field left with Tab (past the unit list
+    // beside a number) or the sheet saved with Ctrl+S, the alerts read; the field then shows what
+    // the rule holds.
+    void typeCases(const std::vector<Case>& cases)
+    {
+        openCases(cases);
+        std::string expected;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            const int line = static_cast<int>(i) + 1;
+            SCOPED_TRACE(c.rule + ": " + c.keys.toStdString());
+            QLineEdit& field = enterCase(cases, i);
+            QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+            std::vector<std::string> alerts;
+            answerAlerts(alerts);
+            QTest::keyClicks(&field, c.keys);
+            if (c.leave == Leave::save)
+                QTest::keyClick(&field, Qt::Key_S, Qt::ControlModifier);
+            else if (c.field == "Value")
+                tabOut(c.editor);
+            else
+                QTest::keyClick(&field, Qt::Key_Tab);
+            stopAnswering();
+            EXPECT_EQ(alerts, c.alerts);
+            EXPECT_EQ(declaration(line), "{" + c.declaration + "}");
+            EXPECT_EQ(item(c.editor).getValue(), c.declaration.substr(c.declaration.find(": ") + 2));
+            if (c.leave == Leave::save) {
+                EXPECT_FALSE(sheet().isDirty());
+            }
+            const std::string selector = c.rule.substr(0, c.rule.find(" {"));
+            expected += (expected.empty() ? "" : "\r\n\r\n") + selector + "\r\n{" + c.declaration + "}";
+        }
+        EXPECT_EQ(saved(), expected);
+    }
+};
+
+// A key the field refuses is not taken: the field and the rule stay as they were just before it,
+// and the keys after it go on from there. Before, the rule went back to its value before the
+// typing, and the keys after the slip were added to that old value ("36" then "5": 365px).
+TEST_F(TypingInFields, ARefusedKeyIsNotTakenAndTheTypingGoesOnFromBeforeIt)
+{
+    typeCases({
+        {"h1 {font-size: 36px}",
+         "Text Style",
+         "Size Property",
+         "Value",
+         "1..5",
+         {numberRefusal(".")},
+         "font-size: 1.5px"},
+        {"h2 {font-size: 36px}",
+         "Text Style",
+         "Size Property",
+         "Value",
+         "2,5",
+         {numberRefusal(",")},
+         "font-size: 25px"},
+        {"h3 {font-size: 36px}", "Text Style", "Size Property", "Value", "-2", {kNegative}, "font-size: 2px"},
+        {"p {padding-top: 3px}", "Padding", "Padding Top Property", "Value", "-5", {kNegative}, "padding-top: 5px"},
+        {"q {height: 1px}", "Layout", "Height Property", "Value", "-3", {kNegative}, "height: 3px"},
+        {"b {line-height: 1.42857143}",
+         "Text Layout",
+         "Line Height Property",
+         "Value",
+         "-1",
+         {kNegative},
+         "line-height: 1"},
+        // Two slips, one after the other.
+        {"h4 {margin-top: 2px}",
+         "Margin",
+         "Margin Top Property",
+         "Value",
+         "1.,.5",
+         {numberRefusal(","), numberRefusal(".")},
+         "margin-top: 1.5px"},
+        // The "#" of a colour typed with it is the one the field shows before it.
+        {"i {color: #333}", "Text Style", "Color Property", "# Color Value", "#123456", {}, "color: #123456"},
+        {"s {color: #333}",
+         "Text Style",
+         "Color Property",
+         "# Color Value",
+         "12x3",
+         {"Vellicor can't take \"x\" in a hexadecimal color. Type 3 or 6 of the digits 0 to 9 and a to f."},
+         "color: #123"},
+    });
+}
+
+// Letters typed after a number make its unit, in either case: one that begins a single unit of the
+// list is that unit ("c", cm); one that begins several ("p", "e") leaves the unit half typed, which
+// the list shows, and leaving the field then refuses what was typed, the rule as before. Before,
+// the letter was dropped without a word and the number written with the unit shown ("2c": 2px).
+TEST_F(TypingInFields, AUnitHalfTypedIsNeverDroppedWithoutAWord)
+{
+    typeCases({
+        {"h1 {font-size: 36px}", "Text Style", "Size Property", "Value", "2c", {}, "font-size: 2cm"},
+        {"p {margin-top: 5px}", "Margin", "Margin Top Property", "Value", "2c", {}, "margin-top: 2cm"},
+        {"q {height: 1px}", "Layout", "Height Property", "Value", "2c", {}, "height: 2cm"},
+        {"s {text-indent: 2em}", "Text Layout", "Text Indent Property", "Value", "2c", {}, "text-indent: 2cm"},
+        {"h2 {font-size: 36px}",
+         "Text Style",
+         "Size Property",
+         "Value",
+         "1.4e",
+         {cantWrite("1.4e", "font-size")},
+         "font-size: 36px"},
+        {"b {line-height: 1.42857143}",
+         "Text Layout",
+         "Line Height Property",
+         "Value",
+         "1.4e",
+         {cantWrite("1.4e", "line-height")},
+         "line-height: 1.42857143"},
+        {"i {margin-top: 1px}",
+         "Margin",
+         "Margin Top Property",
+         "Value",
+         "1e",
+         {cantWrite("1e", "margin-top")},
+         "margin-top: 1px"},
+        {"h3 {font-size: 36px}", "Text Style", "Size Property", "Value", "20PX", {}, "font-size: 20px"},
+        {"h4 {font-size: 36px}", "Text Style", "Size Property", "Value", "20Pt", {}, "font-size: 20pt"},
+    });
+}
+
+// Saving while a field holds half a value takes it as leaving the field does: what is saved is
+// what the field then shows. A number with a point where the value is a whole number, and an rgb()
+// colour mixing numbers and percentages, are no values browsers take: they are refused whole.
+TEST_F(TypingInFields, WhatIsSavedIsWhatTheFieldShowsAndNoValueBrowsersDrop)
+{
+    typeCases({
+        {"a {color: #abcdef}",
+         "Text Style",
+         "Color Property",
+         "# Color Value",
+         "ff00",
+         {hexNotWhole("#ff00")},
+         "color: #abcdef",
+         Leave::save},
+        {"b {color: #abcdef}",
+         "Text Style",
+         "Color Property",
+         "# Color Value",
+         "1234",
+         {hexNotWhole("#1234")},
+         "color: #abcdef",
+         Leave::save},
+        {"c {color: #abcdef}",
+         "Text Style",
+         "Color Property",
+         "# Color Value",
+         "33333\b\b6",
+         {hexNotWhole("#3336")},
+         "color: #abcdef",
+         Leave::save},
+        {"d {color: rgb(1,2,3)}",
+         "Text Style",
+         "Color Property",
+         "RGB Color Value",
+         "255,0",
+         {rgbNotWhole("rgb(255,0)")},
+         "color: rgb(1,2,3)",
+         Leave::save},
+        {"e {font-size: 36px}",
+         "Text Style",
+         "Size Property",
+         "Value",
+         "1.",
+         {cantWrite("1.", "font-size")},
+         "font-size: 36px",
+         Leave::save},
+        {"f {font-size: 36px}", "Text Style", "Size Property", "Value", "2c", {}, "font-size: 2cm", Leave::save},
+        {"g {font-size: 36px}",
+         "Text Style",
+         "Size Property",
+         "Value",
+         "2p",
+         {cantWrite("2p", "font-size")},
+         "font-size: 36px",
+         Leave::save},
+        {"h {z-index: 1}", "Layout", "Z-Index Property", "Value", "1.5", {cantWrite("1.5", "z-index")}, "z-index: 1"},
+        {"i {orphans: 3}",
+         "Page Break",
+         "Orphans Property",
+         "Value",
+         "2.5",
+         {cantWrite("2.5", "orphans")},
+         "orphans: 3"},
+        {"j {color: rgb(1,2,3)}",
+         "Text Style",
+         "Color Property",
+         "RGB Color Value",
+         "50%,0,0",
+         {rgbNotWhole("rgb(50%,0,0)")},
+         "color: rgb(1,2,3)"},
+    });
+}
+
+// Escape in a field puts back what the field and the rule held when the user came into it, the
+// unit and the sign too, with no alert, the sheet as clean as it was and no step to undo; the
+// keys typed next go on from there. Before, the typing stayed.
+TEST_F(TypingInFields, EscapePutsBackWhatTheFieldAndTheRuleHeldWhenTheUserCameIn)
+{
+    const std::vector<Case> cases{
+        {"a {font-size: 36px}", "Text Style", "Size Property", "Value", "18"},
+        {"b {font-size: 36px}", "Text Style", "Size Property", "Value", "2c"},
+        {"c {font-size: 36px}", "Text Style", "Size Property", "Value", "2p"},
+        {"d {margin-top: 1px}", "Margin", "Margin Top Property", "Value", "-1.5"},
+        {"e {z-index: 1}", "Layout", "Z-Index Property", "Value", "1.5"},
+        {"f {color: #333}", "Text Style", "Color Property", "# Color Value", "123456"},
+        {"g {color: #333}", "Text Style", "Color Property", "# Color Value", "12"},
+        {"h {background-image: url(a.png)}", "Background", "Background Image Property", "URL Value", "b.png"},
+    };
+    openCases(cases);
+    const std::string original = saved();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const int line = static_cast<int>(i) + 1;
+        SCOPED_TRACE(c.rule + ": " + c.keys.toStdString());
+        QLineEdit& field = enterCase(cases, i);
+        const std::string before = declaration(line);
+        const std::string shown = item(c.editor).getValue();
+        const QString entered = field.text();
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field, c.keys);
+        QTest::keyClick(&field, Qt::Key_Escape);
+        EXPECT_EQ(declaration(line), before);
+        EXPECT_EQ(item(c.editor).getValue(), shown);
+        EXPECT_EQ(field.text(), entered);
+        EXPECT_FALSE(sheet().isDirty());
+        EXPECT_FALSE(ShellTest::isEnabled("Undo"));
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    }
+    EXPECT_EQ(saved(), original);
+
+    // After Escape the field takes the keys as ever, and Escape after Return keeps what Return took.
+    clickLine(1);
+    clickTab("Text Style");
+    QLineEdit& size = enter("Size Property", "Value");
+    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&size, "18");
+    QTest::keyClick(&size, Qt::Key_Escape);
+    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&size, "20");
+    QTest::keyClick(&size, Qt::Key_Return);
+    QTest::keyClick(&size, Qt::Key_Escape);
+    EXPECT_EQ(declaration(1), "{font-size: 20px}");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), "{font-size: 36px}");
+}
+
+// A number typed and then its unit chosen in the list beside it are one change, which one Undo
+// takes back to the value before the typing; typing that ends with the value the rule had leaves
+// no step to undo. Before, Undo took back the unit alone, and a step that changed nothing stayed.
+TEST_F(TypingInFields, ANumberAndTheUnitChosenAfterItAreOneChange)
+{
+    open("h1 {font-size: 36px}\r\n\r\nh2 {font-size: 20px}\r\n\r\nh3 {margin-top: 12px}");
+    clickTab("Text Style");
+    struct Case {
+        std::string editor;
+        QString keys;
+        QString unit;
+    };
+    QLineEdit& size = enter("Size Property", "Value");
+    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&size, "1.5");
+    choose(popup("Size Property", "Unit"), "em");
+    EXPECT_EQ(declaration(1), "{font-size: 1.5em}");
+    EXPECT_TRUE(ShellTest::isEnabled("Undo"));
+    EXPECT_EQ(ShellTest::item("Undo").getTitle(), "Undo Change Font Size");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), "{font-size: 36px}");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), "{font-size: 1.5em}");
+
+    // "20" over "20px", "12px" over "12px": nothing to undo.
+    for (const auto& [line, tab, editor, keys] :
+         {std::tuple{2, "Text Style", "Size Property", "20"}, std::tuple{3, "Margin", "Margin Top Property", "12px"}}) {
+        clickLine(line);
+        clickTab(tab);
+        QLineEdit& field = enter(editor, "Value");
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field, keys);
+        tabOut(editor);
+        EXPECT_FALSE(ShellTest::isEnabled("Undo")) << keys;
+    }
+    EXPECT_EQ(saved(), "h1\r\n{font-size: 1.5em}\r\n\r\nh2\r\n{font-size: 20px}\r\n\r\nh3\r\n{margin-top: 12px}");
+}
+
+// A colour pasted with its "#" into the field after the "#" is taken; a number pasted with its
+// point last is refused in words that say why. A "1.px" a sheet holds, which browsers drop, is
+// shown as written, and a unit chosen for it waits for its number, the rule keeping what it said.
+TEST_F(TypingInFields, PastedAndReadValuesTheFieldsTakeWhole)
+{
+    open("a {color: #333}\r\n\r\nb {margin-top: 2px}\r\n\r\nc {font-size: 1.px}");
+    clickTab("Text Style");
+    QGuiApplication::clipboard()->setText("#123456");
+    QLineEdit& hex = enter("Color Property", "# Color Value");
+    QTest::keyClick(&hex, Qt::Key_A, Qt::ControlModifier);
+    ShellTest::choose("Paste");
+    EXPECT_EQ(declaration(1), "{color: #123456}");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), "{color: #333}");
+
+    clickLine(2);
+    clickTab("Margin");
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    for (const char* pasted : {"3.", "x3"}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QLineEdit& number = enter("Margin Top Property", "Value");
+        QTest::keyClick(&number, Qt::Key_A, Qt::ControlModifier);
+        ShellTest::choose("Paste");
+    }
+    stopAnswering();
+    EXPECT_EQ(alerts, (std::vector<std::string>{
+                          "Vellicor can't take \"3.\" in this value because a point in a number must have a digit "
+                          "after it. Type a number such as 3 or 3.5, then a unit from the list beside it.",
+                          numberRefusal("x3")}));
+    EXPECT_EQ(declaration(2), "{margin-top: 2px}");
+
+    clickLine(3);
+    clickTab("Text Style");
+    EXPECT_EQ(popup("Size Property", "Unit").currentText(), "1.px");
+    choose(popup("Size Property", "Unit"), "em");
+    EXPECT_EQ(declaration(3), "{font-size: 1.px}");
+    EXPECT_EQ(item("Size Property").getValue(), "1.px") << "the editor answers the rule's value";
+    QTest::keyClicks(&number("Size Property"), "1");
+    EXPECT_EQ(declaration(3), "{font-size: 1em}");
+}
+
+} // namespace
+} // namespace vellicor::test
