@@ -331,8 +331,7 @@ void CssSelectorEditor::setUpControls()
     if (const auto fault = findFieldFault()) {
         platform::Item ok = findWindowItem("Create");
         (ok ? ok : findWindowItem("OK")).setActive(false);
-        findWindowItem("Explanation")
-            .setValue(foundation::substitute(foundation::getMessage(fault->second), {shownNameOf(fault->first)}));
+        showExplanation(foundation::substitute(foundation::getMessage(fault->second), {shownNameOf(fault->first)}));
     }
     updateCompatability();
 }
@@ -344,7 +343,24 @@ void CssSelectorEditor::enableOk()
         findWindowItem("Create").setActive(!current.getValue().empty());
 }
 
-void CssSelectorEditor::updateExplanation() { findWindowItem("Explanation").setValue(makeSelectorExplanation()); }
+void CssSelectorEditor::updateExplanation() { showExplanation(makeSelectorExplanation()); }
+
+void CssSelectorEditor::showExplanation(std::string explanation)
+{
+    // The field shows what a reader takes in. The explanation of a selector of a million
+    // characters is many times as long, and laying it out would take Qt's text layout gigabytes
+    // and minutes: it shows its beginning.
+    constexpr std::size_t kLongestExplanation = 20'000;
+    if (explanation.size() > kLongestExplanation) {
+        std::size_t cut = kLongestExplanation;
+        // Never inside a character.
+        while (cut > 0 && (static_cast<unsigned char>(explanation[cut]) & 0xC0) == 0x80)
+            --cut;
+        explanation.resize(cut);
+        explanation += "\xE2\x80\xA6";
+    }
+    findWindowItem("Explanation").setValue(explanation);
+}
 
 void CssSelectorEditor::updateCompatability()
 {
@@ -367,7 +383,7 @@ void CssSelectorEditor::issueCompatabilityWarning()
             warnings += warning->text;
         }
     }
-    findWindowItem("Explanation").setValue(warnings);
+    showExplanation(std::move(warnings));
 }
 
 std::optional<std::string> CssSelectorEditor::getCurrentSelector() const

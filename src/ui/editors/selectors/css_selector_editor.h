@@ -109,6 +109,8 @@ private:
     // The text that writing the items back into a copy of the object gives.
     std::string writtenText(const statements::EditedObject& object);
     void updateExplanation();
+    // Shows the explanation, or as much of it as a reader takes in.
+    void showExplanation(std::string explanation);
     void updateCompatability();
     void issueCompatabilityWarning();
     void changeHtmlSet(std::string_view set);

@@ -8,6 +8,7 @@
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "platform/dispatch.h"
+#include "platform/text_conversion.h"
 
 namespace vellicor::editors {
 
@@ -43,10 +44,11 @@ const std::array<GroupKind, 4>& groupKinds()
           "Dynamic Pseudo Class Selector", "Language Pseudo Class Selector", "Pseudo Element Selector",
           "First Child Selector", "Adjacent Selector", "Child Selector", "Attribute Selector",
           "Row and Column Selector", "Current Selectors"},
+         false,
          false},
-        {"CSS Contextual Selector Editor", " ", "Contextual Selector", contextualMembers(), true},
-        {"CSS Child Selector Editor", ">", "Child Selector", kChildMembers, true},
-        {"CSS Adjacent Selector Editor", "+", "Adjacent Selector", kChildMembers, true},
+        {"CSS Contextual Selector Editor", " ", "Contextual Selector", contextualMembers(), true, true},
+        {"CSS Child Selector Editor", ">", "Child Selector", kChildMembers, true, true},
+        {"CSS Adjacent Selector Editor", "+", "Adjacent Selector", kChildMembers, true, true},
     }};
     return kinds;
 }
@@ -181,17 +183,38 @@ void CssGroupSelectorEditor::setUpControls()
 {
     findWindowItem("Add").setActive(canAdd());
     findWindowItem("Remove").setActive(canRemove());
-    findWindowItem("Create").setActive(findWindowItem("Group List").getItemList().size() >= 2);
+    findWindowItem("Create").setActive(memberCount() >= 2);
     CssSelectorEditor::setUpControls();
+}
+
+int CssGroupSelectorEditor::memberCount() const
+{
+    const auto* members = qobject_cast<const QAbstractItemView*>(findWindowItem("Group List").widget());
+    return members ? members->model()->rowCount() : 0;
 }
 
 std::string CssGroupSelectorEditor::makeSelectorExplanation() const
 {
-    if (findWindowItem("Group List").getItemList().empty())
+    const int count = memberCount();
+    if (count == 0)
         return foundation::getMessage("Empty Selector Explanation");
+    // A reader takes in the explanation of a hundred members, not of a million, which would take
+    // many seconds to make and to lay out: the explanation begins as the whole one would, and says
+    // how many members it leaves out.
+    constexpr int kMostExplained = 100;
+    const int explained = std::min(count, kMostExplained);
+    const int first = kind_.explainsLastFirst ? count - explained : 0;
+    const QAbstractItemModel* members =
+        qobject_cast<const QAbstractItemView*>(findWindowItem("Group List").widget())->model();
+    std::vector<std::string> texts;
+    for (int row = first; row < first + explained; ++row)
+        texts.push_back(platform::fromQString(members->index(row, 0).data().toString()));
     // The members' explanations come joined by the kind's words ("inside", "immediately
     // following"); every editor of the family places them into the one message.
-    const std::string explanation = selectorStringToExplanation(joined());
+    std::string explanation = selectorStringToExplanation(foundation::listToString(texts, kind_.separator));
+    if (explained < count)
+        explanation += foundation::substitute(foundation::getMessage("Explanation Leaves Out"),
+                                              {std::to_string(count - explained)});
     return foundation::substitute(foundation::getMessage("Group Selector Explanation"), {explanation});
 }
 
