@@ -49,6 +49,13 @@ bool fits(const TextShape& shape, std::size_t alsoHeld)
 
 bool roomToShowText(std::string_view text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }
 
+bool linesShortEnoughToShow(std::string_view text)
+{
+    constexpr std::size_t kLongestLine = 1'000'000;
+    // A line's bytes are at least its characters.
+    return text.size() <= kLongestLine || shapeOf(text).longestLine <= kLongestLine;
+}
+
 bool roomToShowText(QStringView text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }
 
 bool roomToListTexts(const std::vector<std::string>& entries)
