@@ -58,6 +58,14 @@ bool linesShortEnoughToShow(std::string_view text)
 
 bool roomToShowText(QStringView text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }
 
+bool roomToShowTextByLines(std::string_view text, std::size_t alsoHeld, std::size_t longestLineShown)
+{
+    TextShape shape = shapeOf(text);
+    shape.lines += shape.characters / std::max<std::size_t>(longestLineShown, 1);
+    shape.longestLine = std::min(shape.longestLine, longestLineShown);
+    return fits(shape, alsoHeld);
+}
+
 bool roomToListTexts(const std::vector<std::string>& entries)
 {
     std::size_t bytes = 0;
