@@ -107,7 +107,7 @@ TEST_F(EditorTest, TheExplanationOfAHugeSelectorIsBoundedAndSaysWhatItLeavesOut)
         std::string ends;
     };
     const std::string all = "This Selector will select any of the following elements: ";
-    const std::string leftOut = " \xE2\x80\xA6 and 1901 more selectors, left out of this explanation";
+    const std::string leftOut = " \xE2\x80\xA6 and 1981 more selectors, left out of this explanation";
     const std::vector<Case> cases{
         // The last member is explained first, the first ones are left out.
         {chain("div", " ", ".s"), all + "any element with a class=\"s1999\" attribute.", leftOut},
@@ -116,14 +116,17 @@ TEST_F(EditorTest, TheExplanationOfAHugeSelectorIsBoundedAndSaysWhatItLeavesOut)
         {chain("h1", ", ", "p.s"), all + "elements marked up as <h1>\r\nany element marked up as <p class=\"s0\">",
          leftOut},
         {"p." + std::string(30'000, 'n'), "Selects any element marked up as <p class=\"nnnn", "n\xE2\x80\xA6"},
+        // A class name no field takes opens as text, and the line that says why quotes its beginning.
+        {chain("", "", ".a").substr(0, 30'000), "Selects any element with a class=\"a0.a1.a2", "\xE2\x80\xA6"},
     };
     for (const Case& c : cases) {
         load(c.selector + "\r\n{}");
         window->selection = {1};
         expectWindow("", [&](platform::Window& editor) {
             const std::string explained = editor.findWindowItem("Explanation").getValue();
-            EXPECT_LT(explained.size(), 25'000u) << c.selector.substr(0, 20);
+            EXPECT_LT(explained.size(), 2'500u) << c.selector.substr(0, 20);
             EXPECT_EQ(explained.substr(0, c.begins.size()), c.begins) << explained.substr(0, 200);
+            EXPECT_LT(editor.findWindowItem("Reason").getValue().size(), 200u);
             EXPECT_TRUE(explained.ends_with(c.ends))
                 << explained.substr(explained.size() - std::min<std::size_t>(explained.size(), 200));
             press(editor, "Create");

@@ -347,19 +347,20 @@ void CssSelectorEditor::updateExplanation() { showExplanation(makeSelectorExplan
 
 void CssSelectorEditor::showExplanation(std::string explanation)
 {
-    // The field shows what a reader takes in. The explanation of a selector of a million
-    // characters is many times as long, and laying it out would take Qt's text layout gigabytes
-    // and minutes: it shows its beginning.
-    constexpr std::size_t kLongestExplanation = 20'000;
-    if (explanation.size() > kLongestExplanation) {
-        std::size_t cut = kLongestExplanation;
+    findWindowItem("Explanation").setValue(beginningOf(std::move(explanation)));
+}
+
+std::string CssSelectorEditor::beginningOf(std::string text, std::size_t longest)
+{
+    if (text.size() > longest) {
+        std::size_t cut = longest;
         // Never inside a character.
-        while (cut > 0 && (static_cast<unsigned char>(explanation[cut]) & 0xC0) == 0x80)
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
             --cut;
-        explanation.resize(cut);
-        explanation += "\xE2\x80\xA6";
+        text.resize(cut);
+        text += "\xE2\x80\xA6";
     }
-    findWindowItem("Explanation").setValue(explanation);
+    return text;
 }
 
 void CssSelectorEditor::updateCompatability()

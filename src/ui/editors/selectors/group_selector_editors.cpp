@@ -187,10 +187,19 @@ void CssGroupSelectorEditor::setUpControls()
     CssSelectorEditor::setUpControls();
 }
 
+std::vector<std::string> CssGroupSelectorEditor::membersAt(int first, int count) const
+{
+    std::vector<std::string> texts;
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(findWindowItem("Group List").widget()))
+        for (int row = first; row < first + count; ++row)
+            texts.push_back(platform::fromQString(list->model()->index(row, 0).data().toString()));
+    return texts;
+}
+
 int CssGroupSelectorEditor::memberCount() const
 {
-    const auto* members = qobject_cast<const QAbstractItemView*>(findWindowItem("Group List").widget());
-    return members ? members->model()->rowCount() : 0;
+    const auto* list = qobject_cast<const QAbstractItemView*>(findWindowItem("Group List").widget());
+    return list ? list->model()->rowCount() : 0;
 }
 
 std::string CssGroupSelectorEditor::makeSelectorExplanation() const
@@ -198,23 +207,22 @@ std::string CssGroupSelectorEditor::makeSelectorExplanation() const
     const int count = memberCount();
     if (count == 0)
         return foundation::getMessage("Empty Selector Explanation");
-    // A reader takes in the explanation of a hundred members, not of a million, which would take
+    // A reader takes in the explanation of a score of members, not of a million, which would take
     // many seconds to make and to lay out: the explanation begins as the whole one would, and says
     // how many members it leaves out.
-    constexpr int kMostExplained = 100;
+    constexpr int kMostExplained = 20;
     const int explained = std::min(count, kMostExplained);
-    const int first = kind_.explainsLastFirst ? count - explained : 0;
-    const QAbstractItemModel* members =
-        qobject_cast<const QAbstractItemView*>(findWindowItem("Group List").widget())->model();
-    std::vector<std::string> texts;
-    for (int row = first; row < first + explained; ++row)
-        texts.push_back(platform::fromQString(members->index(row, 0).data().toString()));
+    const std::vector<std::string> texts = membersAt(kind_.explainsLastFirst ? count - explained : 0, explained);
     // The members' explanations come joined by the kind's words ("inside", "immediately
     // following"); every editor of the family places them into the one message.
     std::string explanation = selectorStringToExplanation(foundation::listToString(texts, kind_.separator));
-    if (explained < count)
-        explanation += foundation::substitute(foundation::getMessage("Explanation Leaves Out"),
-                                              {std::to_string(count - explained)});
+    if (explained < count) {
+        const std::string leftOut = foundation::substitute(foundation::getMessage("Explanation Leaves Out"),
+                                                           {std::to_string(count - explained)});
+        // The words around it and what is left out still shown.
+        constexpr std::size_t kRoomAround = 200;
+        explanation = beginningOf(std::move(explanation), kLongestExplanation - kRoomAround) + leftOut;
+    }
     return foundation::substitute(foundation::getMessage("Group Selector Explanation"), {explanation});
 }
 

@@ -45,6 +45,8 @@ private:
     void addToGroup(const std::vector<std::string>& texts);
     void clickGroupList(bool doubleClick);
     std::string joined() const;
+    // The texts of `count` members from the one at `first` (from 0) on, and how many there are.
+    std::vector<std::string> membersAt(int first, int count) const;
     int memberCount() const;
 
     const GroupKind& kind_;
