@@ -51,7 +51,7 @@ bool roomToShowText(std::string_view text, std::size_t alsoHeld) { return fits(s
 
 bool linesShortEnoughToShow(std::string_view text)
 {
-    constexpr std::size_t kLongestLine = 1'000'000;
+    constexpr std::size_t kLongestLine = 250'000;
     // A line's bytes are at least its characters.
     return text.size() <= kLongestLine || shapeOf(text).longestLine <= kLongestLine;
 }

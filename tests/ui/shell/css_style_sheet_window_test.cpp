@@ -935,16 +935,16 @@ TEST_F(StyleSheetWindowTest, AFieldsTextTooLargeForTheMemoryLeftIsRefused)
     }
 }
 
-// A field lays out none of a statement's lines of more than a million characters, which would
-// hold the window for many seconds each time it showed them: it is empty and inactive and says
-// why, the other field and the other statements show as ever, and the statements stay as they were.
+// A field lays out none of a statement's lines of more than 250,000 characters, which would hold the
+// window for seconds each time it showed them: it is empty and inactive and says why, the other
+// field and the other statements show as ever, and the statements stay as they were.
 TEST_F(StyleSheetWindowTest, AFieldShowsNoLineTooLongToLayOut)
 {
     std::string chain = "div";
-    for (int i = 0; i < 150'000; ++i)
+    for (int i = 0; i < 40'000; ++i)
         chain += " .s" + std::to_string(i);
     std::string families = "a";
-    while (families.size() < 1'100'000)
+    while (families.size() < 300'000)
         families += ", a";
     const std::string text = chain + "\r\n{color: blue}\r\n\r\np\r\n{font-family: " + families +
                              "}\r\n\r\nem\r\n{color: red}";
@@ -958,8 +958,7 @@ TEST_F(StyleSheetWindowTest, AFieldShowsNoLineTooLongToLayOut)
             seen += ": " + edit->placeholderText().toStdString();
         return seen;
     };
-    const std::string tooLong =
-        ": This statement holds a line of more than a million characters, which is too long to show here.";
+    const std::string tooLong = ": This statement holds a line too long to show here.";
     struct Row {
         int line;
         std::string name;
