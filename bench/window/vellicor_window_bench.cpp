@@ -7,11 +7,14 @@
 // Select All then Cut or Clear in the window, each followed by Undo, timed apart. Then it starts the
 // program itself on generated sheets and works as the user does, through the menus: on a rule
 // whose font-family list is 37 MB, a change on the Text Style page, a key let go (the menus brought
-// up to date), Undo, Redo and Save, and the Value page; on a rule whose selector is a chain of a
-// million classes, selecting it, opening its selector editor and leaving it with OK; on sheets of
-// up to a million and two million rows, Select All then Duplicate, or Clear, and Undo. Each of
-// these is told against opening the same sheet in the program (VELLICOR_LONG_VALUE_SCALE=0.1
-// makes the long values a tenth as long):
+// up to date), Undo, Redo and Save, and the Value page; on a rule whose selector is a million
+// classes ('.a.a.a'), selecting it, opening its selector editor and leaving it with OK, and resting
+// the pointer on its line until the tooltip shows; the same with Escape on a chain of a million
+// classes ('div .s0 .s1 … .s999999'); resting the pointer on a class name of a megabyte; on a sheet
+// of 20 MB, opening the Windows menu's Style Sheet Text, and with it open Duplicate and Undo of a row;
+// on sheets of up to a million and two million rows, Select All then Duplicate, or Clear, and Undo.
+// Each of these is told against opening the same sheet in the program
+// (VELLICOR_LONG_VALUE_SCALE=0.1 makes the long values a tenth as long):
 //
 //   vellicor_window_bench [benchmark options] [style-sheet | megabytes]
 //
@@ -34,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
@@ -50,6 +54,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -58,6 +63,7 @@
 #include "document/css_clipboard.h"
 #include "document/css_statement_task.h"
 #include "document/css_style_sheet.h"
+#include "document/palette_port.h"
 #include "foundation/commander.h"
 #include "foundation/kel_clipboard.h"
 #include "foundation/kel_text_file.h"
@@ -69,6 +75,7 @@
 #include "platform/window.h"
 #include "ui/palettes/palettes.h"
 #include "ui/shell/css_application.h"
+#include "ui/shell/css_main_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/widgets/widgets.h"
 
@@ -81,7 +88,10 @@ constexpr const char* openInCore = "open in the core";
 constexpr const char* openInWindow = "open in the window";
 constexpr const char* changeOfALongRule = "long font-family rule: change, key, undo, redo, save";
 constexpr const char* valueOfALongRule = "long font-family rule: value tab";
-constexpr const char* editOfALongSelector = "million-class selector: select, edit, leave";
+constexpr const char* editOfALongSelector = "million-class selector: select, edit, leave, tooltip";
+constexpr const char* editOfAClassChain = "million-class chain: select, edit, escape, tooltip";
+constexpr const char* tooltipOfALongName = "megabyte class name: select, tooltip";
+constexpr const char* textOfALargeSheet = "20 MB sheet: style sheet text, duplicate, undo";
 
 class Windows : public document::StyleSheetWindowFactory {
 public:
@@ -517,6 +527,22 @@ public:
         return true;
     }
 
+    // Brings the window's frame to the front with the statement list's focus, as a click on its list
+    // does, and lets the events that follow that come.
+    void clickInto(shell::CssStyleSheetWindow& window)
+    {
+        application_->getMainWindow()->widget()->activateWindow();
+        window.setTarget(window.findWindowItem("The Selectors"));
+        spin();
+    }
+    // Lets what the window system sends come in, for a while, untimed.
+    static void spin()
+    {
+        const auto start = Clock::now();
+        while (secondsSince(start) < 0.3)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
     double opening = 0;
 
 private:
@@ -622,19 +648,24 @@ void changeALongRule(benchmark::State& state)
     });
 }
 
-// The same rule: each run shows a property page, untimed, then the Value page with the rule's text.
+// The same rule: each run shows the Text Style page, untimed, then the Value page with the rule's
+// text, or with why it shows none.
 void showALongRuleAsText(benchmark::State& state)
 {
     inTheProgram(state, longFontRuleSheet(), [&state](Program&, StepTimes& seconds) {
         Program::selectRow(1);
         auto* tabs = qobject_cast<QTabWidget*>(Program::window()->findWindowItem("Statement Values").widget());
         int value = -1;
-        for (int index = 0; index < tabs->count(); ++index)
+        int other = -1;
+        for (int index = 0; index < tabs->count(); ++index) {
             if (tabs->tabText(index) == "Value")
                 value = index;
+            if (tabs->tabText(index) == "Text Style")
+                other = index;
+        }
         for (auto _ : state) {
             state.PauseTiming();
-            tabs->setCurrentIndex(0);
+            tabs->setCurrentIndex(other);
             QApplication::processEvents();
             state.ResumeTiming();
             timed(seconds, "value tab", [&] {
@@ -644,50 +675,145 @@ void showALongRuleAsText(benchmark::State& state)
             });
             const auto* field = qobject_cast<QPlainTextEdit*>(
                 Program::window()->findWindowItem("Statement Value").widget());
-            if (!field || field->document()->isEmpty()) {
-                state.SkipWithError("the Value page shows no text of the rule");
+            // A rule with a line too long to lay out is not shown: the field says why.
+            if (!field || (field->document()->isEmpty() && field->placeholderText().isEmpty())) {
+                state.SkipWithError("the Value page shows neither the rule's text nor why it shows none");
                 break;
             }
         }
     });
 }
 
-// A rule whose selector is a chain of a million classes, '.a.a.a', then a short rule: each run
-// selects the short rule, untimed, then the long one, opens its selector editor and leaves it with
-// OK, changing nothing in it.
-void editALongSelector(benchmark::State& state)
+// Rests the pointer on the line of the statement list, as the user does until its tooltip comes,
+// and lets the tooltip draw; false when none came. The tooltip is put away again.
+bool restPointerOn(int row)
 {
-    std::string text;
-    const auto classes = static_cast<std::size_t>(1e6 * longValueScale());
-    text.reserve(2 * classes + 64);
-    for (std::size_t i = 0; i < classes; ++i)
-        text += ".a";
-    text += " {color: red}\n\nem {color: blue}\n";
-    inTheProgram(state, text, [&state](Program&, StepTimes& seconds) {
+    auto* list = qobject_cast<QAbstractItemView*>(Program::window()->findWindowItem("The Selectors").widget());
+    const QPoint where = list->visualRect(list->model()->index(row - 1, 0)).center();
+    QHelpEvent rest(QEvent::ToolTip, where, list->viewport()->mapToGlobal(where));
+    QApplication::sendEvent(list->viewport(), &rest);
+    QApplication::processEvents();
+    bool shown = false;
+    for (QWidget* tip : QApplication::topLevelWidgets())
+        if (tip->inherits("QTipLabel") && tip->isVisible()) {
+            benchmark::DoNotOptimize(tip->grab());
+            shown = true;
+        }
+    QToolTip::hideText();
+    QApplication::processEvents();
+    return shown;
+}
+
+// How a run leaves the selector editor, when it opens one.
+enum class Leaving { Ok, Escape, NoEditor };
+
+// A rule whose selector is `selector`, then a short rule: each run selects the short rule, untimed,
+// then the long one; opens its selector editor and leaves it with OK, changing nothing, or with
+// Escape, unless `leaving` says it opens none; and rests the pointer on its line until the tooltip
+// shows.
+void editALongSelector(benchmark::State& state, const std::string& selector, Leaving leaving)
+{
+    inTheProgram(state, selector + " {color: blue}\n\nem {color: blue}\n", [&](Program&, StepTimes& seconds) {
         for (auto _ : state) {
             state.PauseTiming();
             Program::selectRow(2);
             state.ResumeTiming();
             timed(seconds, "select", [] { Program::selectRow(1); });
-            bool answered = false;
-            auto start = Clock::now();
-            platform::modal_answers::expect([&](QWidget& shown) {
-                seconds["edit"] += secondsSince(start);
-                answered = true;
-                start = Clock::now();
-                if (platform::Window* editor = platform::windowOf(&shown))
-                    editor->findWindowItem("Create").click();
-            });
-            (void)Program::window()->perform("Edit Statement");
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(Program::window()->widget()->grab());
-            seconds["leave"] += secondsSince(start);
+            bool answered = leaving == Leaving::NoEditor;
+            if (!answered) {
+                auto start = Clock::now();
+                platform::modal_answers::expect([&](QWidget& shown) {
+                    QApplication::processEvents();
+                    benchmark::DoNotOptimize(shown.grab());
+                    seconds["edit"] += secondsSince(start);
+                    answered = true;
+                    start = Clock::now();
+                    if (leaving == Leaving::Escape) {
+                        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                        QApplication::sendEvent(shown.focusWidget() ? shown.focusWidget() : &shown, &escape);
+                    } else if (platform::Window* editor = platform::windowOf(&shown)) {
+                        editor->findWindowItem("Create").click();
+                    }
+                });
+                (void)Program::window()->perform("Edit Statement");
+                QApplication::processEvents();
+                benchmark::DoNotOptimize(Program::window()->widget()->grab());
+                seconds[leaving == Leaving::Escape ? "escape" : "leave"] += secondsSince(start);
+                // The main window takes the focus back, which puts away a tooltip.
+                state.PauseTiming();
+                Program::spin();
+                state.ResumeTiming();
+            }
+            bool tooltip = false;
+            timed(seconds, "tooltip", [&] { tooltip = restPointerOn(1); });
             const auto* sheet = dynamic_cast<const document::CssStyleSheet*>(Program::window()->getDocument());
-            if (!answered || sheet->getStatements().size() != 2) {
-                state.SkipWithError("the selector editor did not open");
+            if (!answered || !tooltip || sheet->getStatements().size() != 2) {
+                state.SkipWithError("the selector editor or the tooltip did not show");
                 break;
             }
         }
+    });
+}
+
+// The long selectors: a class selector of a million classes, '.a.a.a'; a chain of a million classes
+// after an element, 'div .s0 .s1 … .s999999', 8.9 MB; and one class name of a megabyte.
+std::string longSelector(std::string_view kind)
+{
+    const auto classes = static_cast<std::size_t>(1e6 * longValueScale());
+    if (kind == "name")
+        return "." + std::string(classes, 'n');
+    std::string text = kind == "chain" ? "div" : "";
+    text.reserve(9 * classes + 3);
+    for (std::size_t i = 0; i < classes; ++i)
+        text += kind == "chain" ? " .s" + std::to_string(i) : ".a";
+    return text;
+}
+
+// Lets the text palette draw, when one is open.
+void drawTheTextPalette()
+{
+    if (platform::Window* palette = palettes::findPalette(document::textPaletteName))
+        benchmark::DoNotOptimize(palette->widget()->grab());
+}
+
+// A sheet of 20 MB of short statements: each run opens the Windows menu's Style Sheet Text, and
+// with it open duplicates a row in the middle of the sheet and undoes that, then closes it again
+// through the menu.
+void showTheTextOfALargeSheet(benchmark::State& state)
+{
+    const std::string text = bench::shortStatementsStyleSheet(static_cast<std::size_t>(20e6));
+    inTheProgram(state, text, [&state](Program& program, StepTimes& seconds) {
+        shell::CssStyleSheetWindow& window = *Program::window();
+        const auto* sheet = dynamic_cast<const document::CssStyleSheet*>(window.getDocument());
+        const std::size_t rows = sheet->getStatements().size();
+        Program::selectRow(static_cast<int>(rows / 2));
+        window.setTarget(window.findWindowItem("The Selectors"));
+        for (auto _ : state) {
+            bool offered = true;
+            timed(seconds, "text", [&] {
+                offered = program.choose("Show Text Palette");
+                drawTheTextPalette();
+            });
+            const bool open = palettes::findPalette(document::textPaletteName) != nullptr;
+            state.PauseTiming();
+            program.clickInto(window);
+            state.ResumeTiming();
+            timed(seconds, "duplicate", [&] {
+                offered = program.choose("Duplicate") && offered;
+                drawTheTextPalette();
+            });
+            const std::size_t duplicated = sheet->getStatements().size();
+            timed(seconds, "undo", [&] {
+                offered = program.choose("Undo") && offered;
+                drawTheTextPalette();
+            });
+            timed(seconds, "close text", [&] { offered = program.choose("Show Text Palette") && offered; });
+            if (!offered || !open || duplicated != rows + 1 || sheet->getStatements().size() != rows) {
+                state.SkipWithError("the text palette, the duplicate or its Undo did not come");
+                break;
+            }
+        }
+        state.counters["statements"] = static_cast<double>(rows);
     });
 }
 
@@ -827,8 +953,18 @@ int main(int argc, char** argv)
     using Run = void (*)(benchmark::State&);
     for (const auto& [name, run] : {std::pair<const char*, Run>{changeOfALongRule, changeALongRule},
                                     std::pair<const char*, Run>{valueOfALongRule, showALongRuleAsText},
-                                    std::pair<const char*, Run>{editOfALongSelector, editALongSelector}})
+                                    std::pair<const char*, Run>{textOfALargeSheet, showTheTextOfALargeSheet}})
         benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (const auto& [name, kind, leaving] : {std::tuple{editOfALongSelector, "classes", Leaving::Ok},
+                                              std::tuple{editOfAClassChain, "chain", Leaving::Escape},
+                                              std::tuple{tooltipOfALongName, "name", Leaving::NoEditor}})
+        benchmark::RegisterBenchmark(name,
+                                     [kind = std::string_view(kind), leaving = leaving](benchmark::State& state) {
+                                         editALongSelector(state, longSelector(kind), leaving);
+                                     })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::RegisterBenchmark("margin page: select a row", selectARowWithAPageOpen)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
@@ -892,7 +1028,12 @@ int main(int argc, char** argv)
     tellAgainstOpening(changeOfALongRule, "the rule of a font-family list of " + family,
                        {"change", "key", "undo", "redo", "save"});
     tellAgainstOpening(valueOfALongRule, "its Value page", {"value tab"});
-    tellAgainstOpening(editOfALongSelector, "the selector of " + classes + " classes", {"select", "edit", "leave"});
+    tellAgainstOpening(editOfALongSelector, "the selector of " + classes + " classes",
+                       {"select", "edit", "leave", "tooltip"});
+    tellAgainstOpening(editOfAClassChain, "the chain of " + classes + " classes",
+                       {"select", "edit", "escape", "tooltip"});
+    tellAgainstOpening(tooltipOfALongName, "the class name of " + classes + " characters", {"select", "tooltip"});
+    tellAgainstOpening(textOfALargeSheet, "the 20 MB sheet", {"text", "duplicate", "undo", "close text"});
     for (const char* benchmark :
          {"select all, duplicate in the program/1000000", "select all, clear in the program/2000000"})
         tellAgainstOpening(benchmark, benchmark,

@@ -228,8 +228,9 @@ bool QtApplication::notify(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::Close && event->spontaneous())
         asking.emplace("Close Window");
     // What is asked runs with the busy cursor, and so does what a button or a menu item does as the
-    // mouse is let go, or a shortcut.
-    const bool work = asksAnew || event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Shortcut;
+    // mouse is let go, a shortcut, and the making of a tooltip as the pointer rests.
+    const bool work = asksAnew || event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Shortcut ||
+                      event->type() == QEvent::ToolTip;
     const std::optional<BusyCursor> busy = work ? std::make_optional<BusyCursor>() : std::nullopt;
     // An exception must not cross Qt's delivery of events: memory that runs out in handling one
     // ends there.

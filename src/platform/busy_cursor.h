@@ -5,7 +5,8 @@
 // takes seconds, and the user sees that the program is at it. What takes no time shows nothing.
 namespace vellicor::platform {
 
-// The busy cursor, for as long as it lives. They nest.
+// The busy cursor, for as long as it lives and then until the window answers again: until Qt has
+// run what the work left in its queue of events (a layout, a resize, the drawing). They nest.
 class BusyCursor {
 public:
     BusyCursor();

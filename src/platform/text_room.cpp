@@ -49,7 +49,22 @@ bool fits(const TextShape& shape, std::size_t alsoHeld)
 
 bool roomToShowText(std::string_view text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }
 
+bool linesShortEnoughToShow(std::string_view text)
+{
+    constexpr std::size_t kLongestLine = 250'000;
+    // A line's bytes are at least its characters.
+    return text.size() <= kLongestLine || shapeOf(text).longestLine <= kLongestLine;
+}
+
 bool roomToShowText(QStringView text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }
+
+bool roomToShowTextByLines(std::string_view text, std::size_t alsoHeld, std::size_t longestLineShown)
+{
+    TextShape shape = shapeOf(text);
+    shape.lines += shape.characters / std::max<std::size_t>(longestLineShown, 1);
+    shape.longestLine = std::min(shape.longestLine, longestLineShown);
+    return fits(shape, alsoHeld);
+}
 
 bool roomToListTexts(const std::vector<std::string>& entries)
 {

@@ -17,6 +17,13 @@ namespace vellicor::platform {
 // The text, with `alsoHeld` bytes more that its showing keeps beside it.
 bool roomToShowText(std::string_view text, std::size_t alsoHeld = 0);
 bool roomToShowText(QStringView text, std::size_t alsoHeld = 0);
+// The same for a field that shows the text's longer lines as lines of `longestLineShown` bytes.
+bool roomToShowTextByLines(std::string_view text, std::size_t alsoHeld, std::size_t longestLineShown);
+// Whether a field can lay out each line of the text in about the time a click takes: Qt lays out a
+// whole line before it shows any of it, at about a microsecond a character, each time the field is
+// shown or resized, so a line of tens of millions of characters holds the window for a minute.
+// Lines of up to 250,000 characters take a fraction of a second.
+bool linesShortEnoughToShow(std::string_view text);
 // The entries as the lines of a list, each an item of a few hundred bytes beside its text.
 bool roomToListTexts(const std::vector<std::string>& entries);
 

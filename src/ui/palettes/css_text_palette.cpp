@@ -7,11 +7,22 @@
 #include "foundation/message_catalogue.h"
 #include "platform/application.h"
 #include "platform/menus.h"
+#include "platform/read_only_lines.h"
 #include "platform/text_room.h"
 
 namespace vellicor::palettes {
 
-CssTextPalette::CssTextPalette() : CssPalette("CSS Text Palette"), ownTitle_(getTitle()) { }
+CssTextPalette::CssTextPalette() : CssPalette("CSS Text Palette"), ownTitle_(getTitle())
+{
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(findWindowItem("Text").widget())) {
+        lines_.emplace(*edit);
+        // Both scroll bars stand whatever the text, as the palette's data gives them: the field
+        // keeps its width as texts come and go, where a new width would have Qt lay out every
+        // line anew, and a sheet of a million lines takes seconds.
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+}
 
 void CssTextPalette::checkMenuItem(bool checked)
 {
@@ -66,19 +77,18 @@ bool CssTextPalette::setText(std::string_view text)
 {
     version_ = 0;
     // Refreshed after every change of the sheet, which may leave the text as it was: only a new
-    // text is worth laying out again.
-    if (shown_ && text == text_)
+    // text is worth showing again.
+    if (shown_ && lines_ && text == lines_->text())
         return true;
     // The palette keeps a copy of the text beside the one it is given.
-    if (!platform::roomToShowText(text, 2 * text.size())) {
+    if (!roomFor(text)) {
         showTooLarge();
         return false;
     }
-    text_ = text;
     shown_ = true;
     platform::Item item = findWindowItem("Text");
     auto* edit = qobject_cast<QPlainTextEdit*>(item.widget());
-    if (!edit) {
+    if (!edit || !lines_) {
         item.setValue(text);
         return true;
     }
@@ -86,7 +96,7 @@ bool CssTextPalette::setText(std::string_view text)
     const QTextCursor kept = edit->textCursor();
     const int anchor = kept.anchor();
     const int position = kept.position();
-    item.setValue(text);
+    lines_->show(text);
     QTextCursor cursor(edit->document());
     const int end = edit->document()->characterCount() - 1;
     cursor.setPosition(std::min(anchor, end));
@@ -97,13 +107,20 @@ bool CssTextPalette::setText(std::string_view text)
     return true;
 }
 
+bool CssTextPalette::roomFor(std::string_view text)
+{
+    return platform::roomToShowTextByLines(text, 2 * text.size(), platform::kLongestLineShown);
+}
+
 void CssTextPalette::showTooLarge()
 {
     version_ = 0;
-    text_.clear();
-    text_.shrink_to_fit();
     shown_ = false;
-    findWindowItem("Text").setValue(foundation::getMessage("Text Too Large to Show"));
+    const std::string message = foundation::getMessage("Text Too Large to Show");
+    if (lines_)
+        lines_->show(message);
+    else
+        findWindowItem("Text").setValue(message);
 }
 
 } // namespace vellicor::palettes

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/read_only_lines.h"
 #include "ui/palettes/css_palette.h"
 
 class QWidget;
@@ -36,12 +37,16 @@ public:
                       const std::function<std::optional<std::string>()>& text);
     // Shows no style sheet: the palette's own title and no text.
     void showNoSheet();
+    // Whether a palette can show the text in the memory left.
+    static bool roomFor(std::string_view text);
 
 private:
     // Says, in place of the text, that the text is too large to show in the memory left.
     void showTooLarge();
 
-    std::string text_;
+    // The text shown, given to the field a changed line at a time.
+    std::optional<platform::ReadOnlyLines> lines_;
+    // Whether the field shows a style sheet's text, not why it shows none.
     bool shown_ = false;
     // The version of the text shown; 0 when it came without one.
     std::uint64_t version_ = 0;

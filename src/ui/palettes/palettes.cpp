@@ -74,15 +74,16 @@ public:
 
     bool openTextPalette(std::string_view title, std::string_view text) override
     {
-        // The text given, and the palette's copy of it.
-        if (!platform::roomToShowText(text, 2 * text.size()))
+        if (!CssTextPalette::roomFor(text))
             return false;
         auto palette = std::make_unique<CssTextPalette>();
         palette->setTitle(title);
         CssTextPalette::checkMenuItem(true);
-        palette->setText(text);
         CssTextPalette& opened = *palette;
+        // Opened first, at its size, so that Qt lays out the text's lines only as they come into
+        // view: a field whose size changes after its text lays out every line anew.
         keepPalette(std::move(palette)).open();
+        opened.setText(text);
         // The menu item that opened it is the front style sheet's: the palette follows that one.
         if (platform::Window* window = frontStyleSheetWindow())
             opened.followWindow(*window, title, [&text] { return std::optional<std::string>(text); });

@@ -15,7 +15,7 @@ class StatementListLines final : public widgets::DragListLines {
 public:
     using DragListLines::DragListLines;
     void setLines(document::StatementLines lines);
-    // A line too long for the list is read whole in its tooltip.
+    // A line too long for the list is read in its tooltip, whole unless it is wider than the screen.
     QVariant data(const QModelIndex& index, int role) const override;
 
 protected:

@@ -566,7 +566,7 @@ bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
                 findWindowItem("The Selectors").setSelectList({row});
         }
         shownRow_ = row;
-        item.setValue(document_->getStatementName(row));
+        showStatementName(item, row);
         return true;
     }
     if (left)
@@ -648,10 +648,7 @@ void CssStyleSheetWindow::setStatementNameAndValue()
     foundation::getCommander().dropTasksAbout(name.widget());
     foundation::getCommander().dropTasksAbout(value.widget());
     showStatementValue(value, n);
-    name.setValue(document_ ? document_->getStatementName(n) : "");
-    // The name of a statement that is no rule is its kind: typed over, it would only look changed.
-    if (auto* field = qobject_cast<QPlainTextEdit*>(name.widget()))
-        field->setReadOnly(n != 0 && document_ && !document_->takesStatementName(n));
+    showStatementName(name, n);
     shownRow_ = n;
     shown_ = statementAt(n);
     refused_.reset();
@@ -673,19 +670,35 @@ void CssStyleSheetWindow::showStatementValue(platform::Item& value, int n)
     }
     // Nothing is shown, and nothing can be typed, where the text would not fit: the statement
     // stays as it is.
-    valueTooLarge_ = !text || !platform::roomToShowText(*text, text->size());
-    field->setPlaceholderText(
-        valueTooLarge_ ? platform::toQString(foundation::getMessage("Statement Too Large to Show")) : QString());
+    const bool fits = text && platform::roomToShowText(*text, text->size());
+    const bool shortEnough = fits && platform::linesShortEnoughToShow(*text);
+    valueTooLarge_ = !shortEnough;
+    field->setPlaceholderText(!fits ? platform::toQString(foundation::getMessage("Statement Too Large to Show"))
+                              : !shortEnough ? platform::toQString(foundation::getMessage("Statement Too Long to Show"))
+                                             : QString());
     value.setValue(valueTooLarge_ ? std::string() : *text);
     // Typing where the statement takes no text would only look like a change.
     field->setReadOnly(n != 0 && document_ && !document_->takesStatementText(n));
+}
+
+void CssStyleSheetWindow::showStatementName(platform::Item& name, int n)
+{
+    const std::string text = document_ && n != 0 ? document_->getStatementName(n) : std::string();
+    nameTooLong_ = !platform::linesShortEnoughToShow(text);
+    if (auto* field = qobject_cast<QPlainTextEdit*>(name.widget()))
+        field->setPlaceholderText(
+            nameTooLong_ ? platform::toQString(foundation::getMessage("Selector Too Long to Show")) : QString());
+    name.setValue(nameTooLong_ ? std::string() : text);
+    // The name of a statement that is no rule is its kind: typed over, it would only look changed.
+    if (auto* field = qobject_cast<QPlainTextEdit*>(name.widget()))
+        field->setReadOnly(n != 0 && document_ && !document_->takesStatementName(n));
 }
 
 void CssStyleSheetWindow::setUpWindow()
 {
     setStatementNameAndValue();
     const bool selected = getSelectedStatement() != 0;
-    findWindowItem("Statement Name").setActive(selected);
+    findWindowItem("Statement Name").setActive(selected && !nameTooLong_);
     findWindowItem("Statement Value").setActive(selected && !valueTooLarge_);
 }
 

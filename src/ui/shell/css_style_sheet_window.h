@@ -99,9 +99,12 @@ private:
     // Fills the fields from the selected statement, which they show from then on.
     void setStatementNameAndValue();
     // Fills the field of the statement's text, while its page is there, with the text of the
-    // statement at row n; a text that would not fit in the memory left is not shown, and the field
-    // says why.
+    // statement at row n; a text that would not fit in the memory left, or holds a line too long to
+    // lay out, is not shown, and the field says why.
     void showStatementValue(platform::Item& value, int n);
+    // Fills the field of the selector with the name of the statement at row n, unless it is too long
+    // to lay out: the field then says why.
+    void showStatementName(platform::Item& name, int n);
     // The same, and makes the fields active when a statement is selected.
     void setUpWindow();
     // The listed statement at the row; none for 0 or a row past the end.
@@ -158,8 +161,10 @@ private:
     // The statement the fields show and its row when they were filled.
     std::weak_ptr<statements::CssStatement> shown_;
     int shownRow_ = 0;
-    // The statement's text is too large to show in its field, which is then empty and inactive.
+    // The statement's text, or its name, is too large to show in its field, which is then empty and
+    // inactive.
     bool valueTooLarge_ = false;
+    bool nameTooLong_ = false;
     // The field's text that the document refused last, which the user has been told of (no text
     // when it was refused as too large to hand over), and whether the user is past the alert: the
     // input that led to it has been handled.

@@ -1,8 +1,11 @@
 #include "ui/widgets/kel_drag_scroll_list.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 #include <numeric>
 
@@ -20,26 +23,50 @@ constexpr int scrollBarWidth = 16;
 
 // Draws a line as the list's own drawing does, but of a line longer than any list is wide only its
 // beginning and an ellipsis: Qt shapes the whole text of a line to cut it at the list's edge, which
-// takes seconds for the line of a selector of a million classes, each time the list is drawn.
+// takes seconds for the line of a selector of a million classes, each time the list is drawn. A
+// line's tooltip, likewise, shows what of it can be read across the screen.
 class LongLineDrawing : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        const QString tip = index.isValid() && event->type() == QEvent::ToolTip ? index.data(Qt::ToolTipRole).toString()
+                                                                                : QString();
+        if (tip.isEmpty())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        // Qt's tooltip is one line of plain text: wider than the screen, it is put at the screen's
+        // edge with the rest cut off. The room its frame takes is left beside it.
+        constexpr int kTooltipFrame = 32;
+        const QScreen* screen = view->screen();
+        const int width = (screen ? screen->availableGeometry().width() : 640) - kTooltipFrame;
+        const QRect line = view->visualRect(index);
+        QToolTip::showText(event->globalPos(), QFontMetrics(QToolTip::font()).elidedText(tip, Qt::ElideRight, width),
+                           view->viewport(), QRect(view->viewport()->mapToGlobal(line.topLeft()), line.size()));
+        return true;
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        constexpr qsizetype kLongestDrawn = 2000;
-        if (option->text.size() > kLongestDrawn) {
-            // Never between the two halves of a character.
-            option->text.truncate(option->text.at(kLongestDrawn - 1).isHighSurrogate() ? kLongestDrawn - 1
-                                                                                       : kLongestDrawn);
-            option->text += QChar(0x2026);
-        }
+        option->text = readableBeginning(option->text);
     }
 };
 
 } // namespace
+
+QString readableBeginning(QString line)
+{
+    constexpr qsizetype kLongestShown = 2000;
+    if (line.size() > kLongestShown) {
+        // Never between the two halves of a character.
+        line.truncate(line.at(kLongestShown - 1).isHighSurrogate() ? kLongestShown - 1 : kLongestShown);
+        line += QChar(0x2026);
+    }
+    return line;
+}
 
 void ScrollListDraggor::open(const QRect& frame, const QRegion& region, QPoint mouseDown)
 {

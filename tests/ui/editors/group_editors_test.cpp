@@ -90,6 +90,52 @@ TEST_F(EditorTest, TheExplanationFollowsTheMembersDraggedIntoAnotherOrder)
     }
 }
 
+// A selector of thousands of members, or of a class name of thirty thousand characters, is explained
+// by what a reader can take in: the explanation begins as it would, says how many members it leaves
+// out, and the selector itself is written back as it was.
+TEST_F(EditorTest, TheExplanationOfAHugeSelectorIsBoundedAndSaysWhatItLeavesOut)
+{
+    const auto chain = [](const char* first, const char* sign, const char* member) {
+        std::string text = first;
+        for (int i = 0; i < 2000; ++i)
+            text += sign + std::string(member) + std::to_string(i);
+        return text;
+    };
+    struct Case {
+        std::string selector;
+        std::string begins;
+        std::string ends;
+    };
+    const std::string all = "This Selector will select any of the following elements: ";
+    const std::string leftOut = " \xE2\x80\xA6 and 1981 more selectors, left out of this explanation";
+    const std::vector<Case> cases{
+        // The last member is explained first, the first ones are left out.
+        {chain("div", " ", ".s"), all + "any element with a class=\"s1999\" attribute.", leftOut},
+        {chain("ul", ">", "li.s"), all + "any element marked up as <li class=\"s1999\">", leftOut},
+        // A group explains its members in order.
+        {chain("h1", ", ", "p.s"), all + "elements marked up as <h1>\r\nany element marked up as <p class=\"s0\">",
+         leftOut},
+        {"p." + std::string(30'000, 'n'), "Selects any element marked up as <p class=\"nnnn", "n\xE2\x80\xA6"},
+        // A class name no field takes opens as text, and the line that says why quotes its beginning.
+        {chain("", "", ".a").substr(0, 30'000), "Selects any element with a class=\"a0.a1.a2", "\xE2\x80\xA6"},
+    };
+    for (const Case& c : cases) {
+        load(c.selector + "\r\n{}");
+        window->selection = {1};
+        expectWindow("", [&](platform::Window& editor) {
+            const std::string explained = editor.findWindowItem("Explanation").getValue();
+            EXPECT_LT(explained.size(), 2'500u) << c.selector.substr(0, 20);
+            EXPECT_EQ(explained.substr(0, c.begins.size()), c.begins) << explained.substr(0, 200);
+            EXPECT_LT(editor.findWindowItem("Reason").getValue().size(), 200u);
+            EXPECT_TRUE(explained.ends_with(c.ends))
+                << explained.substr(explained.size() - std::min<std::size_t>(explained.size(), 200));
+            press(editor, "Create");
+        });
+        ASSERT_TRUE(document->editStatement()) << c.selector.substr(0, 20);
+        EXPECT_EQ(document->getValue(), c.selector + "\r\n{}") << c.selector.substr(0, 20);
+    }
+}
+
 TEST_F(EditorTest, NestedEditorsStackAndOnlyTheOutermostOkChangesTheDocument)
 {
     load("P.note\r\n{}\r\n\r\nA:hover\r\n{}\r\n\r\nH1\r\n{}");

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
+#include <functional>
 #include <string>
 
 #include "document/css_style_sheet.h"
@@ -198,6 +199,95 @@ TEST_F(TextPaletteTest, ANewTextKeepsTheReadersSelectionAndVerticalPlace)
     // A text shorter than the selection's place keeps what it can.
     palette.setText("p {}");
     EXPECT_EQ(text.toPlainText(), "p {}");
+}
+
+// The palette is given only the lines that changed, and shows each text as it shows it given
+// alone: lines removed, added or changed anywhere, any line ends, characters of several bytes; a
+// line longer than a field lays out quickly shows as lines of at most 4,000 characters.
+TEST_F(TextPaletteTest, EachNewTextShowsAsItDoesGivenAlone)
+{
+    start(sheet("site.css", "p {color: red}"));
+    choose("Show Text Palette");
+    CssTextPalette& palette = *textPalette();
+    const std::string longLine = ".x {content: \"" + std::string(7'999, 'a') + "\xC3\xA9" + std::string(3'000, 'b') +
+                                 "\"}";
+    std::string changedInside = longLine;
+    changedInside[5'000] = 'X';
+    std::vector<std::string> texts{
+        "a {}\n\nb {}\n\nc {}",
+        "a {}\n\nb {}\n\nb {}\n\nc {}",
+        "a {}\n\nc {}",
+        "z {}\n\nc {}",
+        "z {}\n\nc {}\n\n",
+        "z {}\r\n\r\nc {}\r\n",
+        "z {}\r\n\r\nd {}\r\n",
+        "z {}\r\rd {}\r",
+        "z {}\n" + longLine + "\nd {}",
+        "z {}\n" + changedInside + "\nd {}",
+        "y {}\n" + longLine + "\n" + longLine + "\n\xC3\xA9 {}",
+        "y {}\n" + longLine + "\n\xC3\xA9 {}",
+        "\xC3\xA9",
+        "",
+    };
+    // Changes among a hundred lines, which the field holds a few to a paragraph.
+    std::vector<std::string> rows;
+    for (int n = 0; n < 100; ++n)
+        rows.push_back("r" + std::to_string(n) + " {}");
+    const auto addRows = [&] {
+        std::string text;
+        for (const std::string& row : rows)
+            text += row + "\n";
+        texts.push_back(text);
+    };
+    const std::vector<std::function<void()>> changes{
+        [] {},
+        [&] { rows.insert(rows.begin() + 37, "inserted {}"); },
+        [&] { rows.erase(rows.begin() + 18, rows.begin() + 26); },
+        [&] { rows.erase(rows.begin() + 20, rows.begin() + 40); },
+        [&] { rows[60] = longLine; },
+        [&] { rows[60] = changedInside; },
+        [&] { rows.insert(rows.begin() + 61, longLine); },
+        [&] { rows[62] = "after {}"; },
+        [&] { rows.erase(rows.begin() + 59, rows.begin() + 62); },
+        [&] { rows.front() = "first {}"; },
+        [&] { rows.back() += "\r"; },
+        [&] { rows.resize(3); },
+    };
+    for (const auto& change : changes) {
+        change();
+        addRows();
+    }
+    texts.push_back("p {}");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 12));
+        palette.setText(text);
+        const QString shown = textOf(palette).toPlainText();
+        CssTextPalette alone;
+        alone.setText(text);
+        EXPECT_EQ(shown, textOf(alone).toPlainText());
+        QString lines = QString::fromStdString(text).replace("\r\n", "\n").replace('\r', '\n');
+        EXPECT_EQ(QString(shown).remove('\n'), QString(lines).remove('\n'));
+        for (const QString& line : shown.split('\n'))
+            EXPECT_LE(line.size(), 4'000);
+        if (text.size() < 4'000) {
+            EXPECT_EQ(shown, lines);
+        }
+    }
+
+    // A row in the middle of a sheet duplicated, as the Edit menu's Duplicate does, and that undone.
+    std::string rules;
+    for (int n = 0; n < 50; ++n)
+        rules += ".c" + std::to_string(n) + " {color: red}\r\n\r\n";
+    application->openOneDocument(sheet("rules.css", rules + "em {color: blue}"));
+    clickRow(25);
+    document::CssStyleSheet& rulesSheet = *frontStyleSheetWindow()->getStyleSheet();
+    const auto sheetText = [&] { return QString::fromStdString(rulesSheet.getValue()).replace("\r\n", "\n"); };
+    ASSERT_TRUE(rulesSheet.perform("Duplicate Statement"));
+    EXPECT_EQ(rulesSheet.getStatements().size(), 52u);
+    EXPECT_EQ(textOf(palette).toPlainText(), sheetText());
+    choose("Undo");
+    EXPECT_EQ(textOf(palette).toPlainText(), sheetText());
+    EXPECT_EQ(rulesSheet.getStatements().size(), 51u);
 }
 
 TEST_F(TextPaletteTest, ThePaletteReopensWhereItWasLeftAlsoAfterARestart)

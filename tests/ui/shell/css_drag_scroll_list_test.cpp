@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include "document/css_style_sheet.h"
 #include "foundation/commander.h"
@@ -174,6 +177,32 @@ TEST_F(StatementListTest, TheListAsksTheDocumentForALineWhenItDrawsIt)
     list().viewport()->update();
     EXPECT_EQ(lines(), (std::vector<std::string>{"em", "@media print", "     h2"}));
     test::snapshot(window().widget(), "lines drawn from the document");
+}
+
+// Resting the pointer on a line shows it whole in the tooltip, as far as it can be read: a line
+// wider than the screen shows its first characters, then "…", within the screen.
+TEST_F(StatementListTest, TheTooltipHoldsWhatCanBeRead)
+{
+    const std::string longName = std::string(1'000'000, 'n');
+    openSheet("h1, h2, h3 {color: red}\r\n\r\n." + longName +
+              " {color: blue}\r\n\r\n@media print {\r\nh1 {margin: 0}\r\n}");
+    const auto restOn = [&](int row) {
+        QToolTip::hideText();
+        const QPoint where = list().visualRect(list().model()->index(row - 1, 0)).center();
+        QHelpEvent rest(QEvent::ToolTip, where, list().viewport()->mapToGlobal(where));
+        QApplication::sendEvent(list().viewport(), &rest);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(restOn(1), "h1, h2, h3");
+    EXPECT_EQ(restOn(4), "h1"); // without the indentation of a rule inside @media
+    const QString cut = restOn(2);
+    EXPECT_TRUE(cut.startsWith(".nnnn")) << cut.left(20).toStdString();
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.right(20).toStdString();
+    EXPECT_LE(QFontMetrics(QToolTip::font()).horizontalAdvance(cut), list().screen()->availableGeometry().width());
+    for (QWidget* tip : QApplication::topLevelWidgets())
+        if (tip->inherits("QTipLabel") && tip->isVisible())
+            test::snapshot(tip, "tooltip of a long line");
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -980,4 +980,49 @@ TEST_F(StyleSheetWindowTest, AFieldsTextTooLargeForTheMemoryLeftIsRefused)
     }
 }
 
+// A field lays out none of a statement's lines of more than 250,000 characters, which would hold the
+// window for seconds each time it showed them: it is empty and inactive and says why, the other
+// field and the other statements show as ever, and the statements stay as they were.
+TEST_F(StyleSheetWindowTest, AFieldShowsNoLineTooLongToLayOut)
+{
+    std::string chain = "div";
+    for (int i = 0; i < 40'000; ++i)
+        chain += " .s" + std::to_string(i);
+    std::string families = "a";
+    while (families.size() < 300'000)
+        families += ", a";
+    const std::string text = chain + "\r\n{color: blue}\r\n\r\np\r\n{font-family: " + families +
+                             "}\r\n\r\nem\r\n{color: red}";
+    open(text);
+    item("Statement Values").tabToNamedPage("Value Page");
+    window().perform("On Notify");
+    const auto shown = [&](std::string_view field) {
+        const auto* edit = qobject_cast<QPlainTextEdit*>(item(field).widget());
+        std::string seen = item(field).getValue() + (item(field).isActive() ? " active" : " inactive");
+        if (!edit->placeholderText().isEmpty())
+            seen += ": " + edit->placeholderText().toStdString();
+        return seen;
+    };
+    const std::string tooLong = ": This statement holds a line too long to show here.";
+    struct Row {
+        int line;
+        std::string name;
+        std::string value;
+    };
+    const std::vector<Row> rows{
+        {1, " inactive: This selector is too long to show here.", "{color: blue} active"},
+        {2, "p active", " inactive" + tooLong},
+        {3, "em active", "{color: red} active"},
+    };
+    for (const Row& row : rows) {
+        clickLine(row.line);
+        EXPECT_EQ(shown("Statement Name"), row.name) << row.line;
+        EXPECT_EQ(shown("Statement Value"), row.value) << row.line;
+        if (row.line < 3)
+            test::snapshot(window().widget(), "line " + std::to_string(row.line) + " too long to show");
+    }
+    clickLine(1);
+    EXPECT_EQ(savedStatements(), text);
+}
+
 } // namespace

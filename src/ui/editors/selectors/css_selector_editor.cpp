@@ -331,8 +331,7 @@ void CssSelectorEditor::setUpControls()
     if (const auto fault = findFieldFault()) {
         platform::Item ok = findWindowItem("Create");
         (ok ? ok : findWindowItem("OK")).setActive(false);
-        findWindowItem("Explanation")
-            .setValue(foundation::substitute(foundation::getMessage(fault->second), {shownNameOf(fault->first)}));
+        showExplanation(foundation::substitute(foundation::getMessage(fault->second), {shownNameOf(fault->first)}));
     }
     updateCompatability();
 }
@@ -344,7 +343,25 @@ void CssSelectorEditor::enableOk()
         findWindowItem("Create").setActive(!current.getValue().empty());
 }
 
-void CssSelectorEditor::updateExplanation() { findWindowItem("Explanation").setValue(makeSelectorExplanation()); }
+void CssSelectorEditor::updateExplanation() { showExplanation(makeSelectorExplanation()); }
+
+void CssSelectorEditor::showExplanation(std::string explanation)
+{
+    findWindowItem("Explanation").setValue(beginningOf(std::move(explanation)));
+}
+
+std::string CssSelectorEditor::beginningOf(std::string text, std::size_t longest)
+{
+    if (text.size() > longest) {
+        std::size_t cut = longest;
+        // Never inside a character.
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
+        text.resize(cut);
+        text += "\xE2\x80\xA6";
+    }
+    return text;
+}
 
 void CssSelectorEditor::updateCompatability()
 {
@@ -367,7 +384,7 @@ void CssSelectorEditor::issueCompatabilityWarning()
             warnings += warning->text;
         }
     }
-    findWindowItem("Explanation").setValue(warnings);
+    showExplanation(std::move(warnings));
 }
 
 std::optional<std::string> CssSelectorEditor::getCurrentSelector() const

@@ -74,6 +74,13 @@ public:
     // A click in the element list (or a key typed there).
     virtual void clickSelectorList(bool doubleClick);
 
+    // The most of an explanation that a reader takes in, in bytes, and that Qt lays out in no time.
+    // Wrapping a label of tens of thousands of characters into lines takes it seconds, and an
+    // explanation of a selector of a million characters is many megabytes.
+    static constexpr std::size_t kLongestExplanation = 2000;
+    // A text as an editor shows it: of a longer one, its beginning and "…".
+    static std::string beginningOf(std::string text, std::size_t longest = kLongestExplanation);
+
 protected:
     // Step one and three of an edit: the items from the object, and back into it after OK.
     virtual void fillIn(statements::EditedObject& object) { }
@@ -109,6 +116,8 @@ private:
     // The text that writing the items back into a copy of the object gives.
     std::string writtenText(const statements::EditedObject& object);
     void updateExplanation();
+    // Shows the explanation, or its beginning.
+    void showExplanation(std::string explanation);
     void updateCompatability();
     void issueCompatabilityWarning();
     void changeHtmlSet(std::string_view set);

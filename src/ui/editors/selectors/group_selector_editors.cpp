@@ -8,6 +8,7 @@
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 #include "platform/dispatch.h"
+#include "platform/text_conversion.h"
 
 namespace vellicor::editors {
 
@@ -43,10 +44,11 @@ const std::array<GroupKind, 4>& groupKinds()
           "Dynamic Pseudo Class Selector", "Language Pseudo Class Selector", "Pseudo Element Selector",
           "First Child Selector", "Adjacent Selector", "Child Selector", "Attribute Selector",
           "Row and Column Selector", "Current Selectors"},
+         false,
          false},
-        {"CSS Contextual Selector Editor", " ", "Contextual Selector", contextualMembers(), true},
-        {"CSS Child Selector Editor", ">", "Child Selector", kChildMembers, true},
-        {"CSS Adjacent Selector Editor", "+", "Adjacent Selector", kChildMembers, true},
+        {"CSS Contextual Selector Editor", " ", "Contextual Selector", contextualMembers(), true, true},
+        {"CSS Child Selector Editor", ">", "Child Selector", kChildMembers, true, true},
+        {"CSS Adjacent Selector Editor", "+", "Adjacent Selector", kChildMembers, true, true},
     }};
     return kinds;
 }
@@ -181,17 +183,46 @@ void CssGroupSelectorEditor::setUpControls()
 {
     findWindowItem("Add").setActive(canAdd());
     findWindowItem("Remove").setActive(canRemove());
-    findWindowItem("Create").setActive(findWindowItem("Group List").getItemList().size() >= 2);
+    findWindowItem("Create").setActive(memberCount() >= 2);
     CssSelectorEditor::setUpControls();
+}
+
+std::vector<std::string> CssGroupSelectorEditor::membersAt(int first, int count) const
+{
+    std::vector<std::string> texts;
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(findWindowItem("Group List").widget()))
+        for (int row = first; row < first + count; ++row)
+            texts.push_back(platform::fromQString(list->model()->index(row, 0).data().toString()));
+    return texts;
+}
+
+int CssGroupSelectorEditor::memberCount() const
+{
+    const auto* list = qobject_cast<const QAbstractItemView*>(findWindowItem("Group List").widget());
+    return list ? list->model()->rowCount() : 0;
 }
 
 std::string CssGroupSelectorEditor::makeSelectorExplanation() const
 {
-    if (findWindowItem("Group List").getItemList().empty())
+    const int count = memberCount();
+    if (count == 0)
         return foundation::getMessage("Empty Selector Explanation");
+    // A reader takes in the explanation of a score of members, not of a million, which would take
+    // many seconds to make and to lay out: the explanation begins as the whole one would, and says
+    // how many members it leaves out.
+    constexpr int kMostExplained = 20;
+    const int explained = std::min(count, kMostExplained);
+    const std::vector<std::string> texts = membersAt(kind_.explainsLastFirst ? count - explained : 0, explained);
     // The members' explanations come joined by the kind's words ("inside", "immediately
     // following"); every editor of the family places them into the one message.
-    const std::string explanation = selectorStringToExplanation(joined());
+    std::string explanation = selectorStringToExplanation(foundation::listToString(texts, kind_.separator));
+    if (explained < count) {
+        const std::string leftOut = foundation::substitute(foundation::getMessage("Explanation Leaves Out"),
+                                                           {std::to_string(count - explained)});
+        // The words around it and what is left out still shown.
+        constexpr std::size_t kRoomAround = 200;
+        explanation = beginningOf(std::move(explanation), kLongestExplanation - kRoomAround) + leftOut;
+    }
     return foundation::substitute(foundation::getMessage("Group Selector Explanation"), {explanation});
 }
 

@@ -18,6 +18,8 @@ struct GroupKind {
     std::vector<std::string> otherSelectorTypes;
     // Whether an element already in the list may be added again (order and repeats matter).
     bool addsRepeats;
+    // Whether the explanation begins with the last member ("LI inside UL") or with the first.
+    bool explainsLastFirst;
 };
 
 class CssGroupSelectorEditor : public CssSelectorEditor {
@@ -43,6 +45,9 @@ private:
     void addToGroup(const std::vector<std::string>& texts);
     void clickGroupList(bool doubleClick);
     std::string joined() const;
+    // The texts of `count` members from the one at `first` (from 0) on, and how many there are.
+    std::vector<std::string> membersAt(int first, int count) const;
+    int memberCount() const;
 
     const GroupKind& kind_;
     bool justAdded_ = false;

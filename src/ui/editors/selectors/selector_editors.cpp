@@ -34,8 +34,12 @@ platform::ItemFactory withParent()
 std::string whatItCannotShow(const statements::CssSelector& selector)
 {
     using namespace statements;
+    // A part of a million characters is known by its beginning, and a line of text that quotes it
+    // whole would take seconds to lay out.
     const auto unshownPart = [](std::string_view what, std::string_view part) {
-        return foundation::substitute("the ^0 \"^1\"", {what, part});
+        constexpr std::size_t kLongestQuote = 80;
+        return foundation::substitute("the ^0 \"^1\"",
+                                      {what, CssSelectorEditor::beginningOf(std::string(part), kLongestQuote)});
     };
     const auto element = [&](const std::string& name) {
         return name.empty() || name == "*" || isCssIdentifier(name) ? std::string() : unshownPart("element", name);
