@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <string_view>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -110,5 +111,7 @@ void setMemoryWithinReachSource(std::function<std::optional<std::size_t>()> sour
 {
     replacedSource() = std::move(source);
 }
+
+void allocateFromOneHeap() { (void)::mallopt(M_ARENA_MAX, 1); }
 
 } // namespace vellicor::foundation

@@ -20,4 +20,10 @@ bool fitsInMemoryLeft(std::size_t bytes);
 // make the system short of memory asks; an empty function gives the system back.
 void setMemoryWithinReachSource(std::function<std::optional<std::size_t>()> source);
 
+// Makes every thread of the process take its memory from the one heap; asked before the program
+// starts a thread. The allocator would otherwise make a heap for each thread that allocates (the
+// toolkit's painting threads, a file dialog's), each reserving 64 MB of address space that a
+// limit on it counts, and would keep what one thread lets go of for that thread alone.
+void allocateFromOneHeap();
+
 } // namespace vellicor::foundation

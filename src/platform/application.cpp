@@ -12,6 +12,7 @@
 #include "platform/out_of_memory_net.h"
 #include "platform/settings_file.h"
 #include "platform/system_clipboard.h"
+#include "platform/toolkit_room.h"
 #include "platform/window.h"
 
 namespace vellicor::platform {
@@ -140,6 +141,7 @@ int Application::initial()
 void Application::open()
 {
     out_of_memory_net::prepare();
+    toolkit_room::keepPaintingThreads();
     active_ = true;
     commander_.open();
     foundation::setCommander(&commander_);

@@ -80,9 +80,6 @@ protected:
         environment.insert("VELLICOR_LIMITED_BIG", QString::fromStdString(big));
         environment.insert("VELLICOR_LIMITED_REPORT", QString::fromStdString(report));
         environment.insert("VELLICOR_LIMITED_FOLDER", folder.path());
-        // One heap: the heaps that the allocator keeps for other threads hold address space that
-        // the program's work could take without asking for more.
-        environment.insert("MALLOC_ARENA_MAX", "1");
         limited.setProcessEnvironment(environment);
         limited.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         limited.start(QCoreApplication::applicationFilePath(),
