@@ -1,5 +1,6 @@
 #include "platform/toolkit_room.h"
 
+#include <QEvent>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
@@ -14,6 +15,21 @@ constexpr int kPaintingThreads = 4;
 constexpr int kStartingMilliseconds = 5000;
 
 } // namespace
+
+bool draws(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::Show:
+    case QEvent::Expose:
+    case QEvent::Resize:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::Paint:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void keepPaintingThreads()
 {
