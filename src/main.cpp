@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/help_folders.h"
+#include "foundation/memory_within_reach.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/single_instance.h"
@@ -77,6 +78,8 @@ int main(int argc, char** argv)
         break;
     }
 
+    // Before Qt starts its threads.
+    vellicor::foundation::allocateFromOneHeap();
     vellicor::platform::QtApplication application(argc, argv);
     QApplication::setApplicationName("Vellicor");
     QApplication::setApplicationVersion("1.5");

@@ -195,6 +195,16 @@ constexpr std::size_t kCopiesToPreview = 3;
 // The text palette is given the printed text and keeps a copy of it.
 constexpr std::size_t kCopiesToShow = 2;
 
+// What a save takes at most, in the file's own encoding or another: the printed text, whose room
+// doubles, beside the room it outgrew, where printing gives more than was reserved for it, and its
+// copy in the file's line ends and encoding.
+std::size_t roomToSave(std::size_t bytesRead)
+{
+    constexpr std::size_t kCopies = 4;
+    constexpr std::size_t kMore = std::size_t(1) << 20;
+    return kCopies * bytesRead + kMore;
+}
+
 // An empty rule set takes some 300 bytes of address space, about half of them its objects and the
 // rest the heap's room around them and the record that cutting the text made; declarations take
 // some 4 bytes for each byte of their text in a framework's sheet, up to 20 in a sheet of tiny
@@ -370,6 +380,7 @@ bool CssStyleSheet12::open()
             opened = false;
         }
         if (!opened) {
+            (void)roomToSave_.keep(0);
             reportFailure("Can't Open Style Sheet");
             return false;
         }
@@ -390,10 +401,22 @@ bool CssStyleSheet12::readData()
         text = chooseKeptText(*copy, text);
     if (!text)
         return false;
-    if (!roomToTakeText(*text))
+    if (!roomToTake(*text))
         return false;
     takeFileText(*text);
     return true;
+}
+
+bool CssStyleSheet12::roomToTake(std::string_view text)
+{
+    const std::size_t kept = roomToSave_.kept();
+    if (roomToSave_.keep(roomToSave(text.size())) && roomToTakeText(text))
+        return true;
+    (void)roomToSave_.keep(kept);
+    // The statements alone would fit: it is the room to save them that is not there.
+    if (roomToTakeText(text))
+        foundation::setLastError("Not Enough Memory to Keep Room to Save");
+    return false;
 }
 
 void CssStyleSheet12::takeFileText(std::string_view bytes)
@@ -615,6 +638,8 @@ bool CssStyleSheet12::save()
 {
     if (file_.getFileSpecification().empty())
         return saveAs();
+    // The room kept back for saving is this save's.
+    const foundation::RoomKeptBack::Taken roomTaken(foundation::RoomKeptBack::For::Saving);
     foundation::clearErrorHandler();
     // The whole text is printed before the file is touched: a save that runs out of memory as it
     // prints writes nothing, and the document stays changed.
@@ -660,6 +685,8 @@ bool CssStyleSheet12::offerSaveAs()
 
 bool CssStyleSheet12::saveAs()
 {
+    // The file dialog, and the save after it, may take the room kept back for saving.
+    const foundation::RoomKeptBack::Taken roomTaken(foundation::RoomKeptBack::For::Saving);
     const std::string formerFile = file_.getFileSpecification();
     const std::string defaultName = window_ ? window_->getTitle() : getName();
     foundation::clearErrorHandler();
@@ -685,6 +712,7 @@ bool CssStyleSheet12::reread()
     const syntax::TextBuffer formerText = textualRepresentation_;
     const std::optional<std::size_t> formerBlocks = foldedBlocks_;
     const FileForm formerForm = fileForm_;
+    const std::size_t formerRoom = roomToSave_.kept();
     try {
         if (file_.getFileSpecification().empty()) {
             textualRepresentation_.reset();
@@ -696,7 +724,7 @@ bool CssStyleSheet12::reread()
             const auto text = readTextData(file_);
             if (!text)
                 return false;
-            if (!roomToTakeText(*text))
+            if (!roomToTake(*text))
                 return false;
             takeFileText(*text);
         }
@@ -708,10 +736,11 @@ bool CssStyleSheet12::reread()
         foundation::setLastError("Not Enough Memory");
     }
     // The document keeps its statements, the text they were read from and its encoding and line
-    // ends.
+    // ends, and the room kept back to save them.
     textualRepresentation_ = formerText;
     foldedBlocks_ = formerBlocks;
     fileForm_ = formerForm;
+    (void)roomToSave_.keep(formerRoom);
     return false;
 }
 

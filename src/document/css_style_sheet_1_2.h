@@ -15,6 +15,7 @@
 #include "document/style_sheet_header.h"
 #include "document/style_sheet_window_port.h"
 #include "foundation/kel_object.h"
+#include "foundation/memory_within_reach.h"
 #include "foundation/operations.h"
 #include "model/statements/css_statement.h"
 #include "model/statements/selector_editor_table.h"
@@ -479,12 +480,20 @@ private:
     // Reads the file again and parses it, for revert(); one that cannot be read or parsed, or
     // that runs out of memory ("Not Enough Memory"), leaves the document as it was.
     bool reread();
+    // Whether the document can take the file's text: its statements fit in the memory left, and so
+    // does the room that saving them will take, which is kept back from then on (see
+    // foundation::RoomKeptBack). A text whose statements would fit but leave no room to save them
+    // records why ("Not Enough Memory to Keep Room to Save"); the room kept back before stays.
+    bool roomToTake(std::string_view text);
 
     // Whether the page is the one whose STYLE element the document's text was taken from.
     bool isTakenFrom(const foundation::KelTextFile& page) const;
 
     syntax::TextBuffer textualRepresentation_;
     std::optional<std::size_t> foldedBlocks_;
+    // The room that saving the text read takes, kept back from every command for as long as the
+    // document is open.
+    foundation::RoomKeptBack roomToSave_{foundation::RoomKeptBack::For::Saving};
     CssFile file_;
     // The file the document's text was last read from.
     std::string readFile_;

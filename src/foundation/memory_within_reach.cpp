@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <string_view>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vellicor::foundation {
 
@@ -72,7 +75,42 @@ std::optional<std::size_t> leftUnder(int resource, std::optional<std::size_t> in
     return cap > *inUse ? cap - *inUse : 0;
 }
 
-std::optional<std::size_t> systemMemoryWithinReach()
+// The room kept back, held as address space that nothing touches: a limit counts it, the machine
+// gives it no memory.
+struct HeldRoom {
+    void* at = nullptr;
+    std::size_t size = 0;
+};
+HeldRoom held;
+
+std::size_t pageRounded(std::size_t bytes)
+{
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
+// Makes the held room `wanted` bytes, or as near as the limits allow: it shrinks whenever asked,
+// and grows only where the address space takes the whole growth.
+void holdRoom(std::size_t wanted)
+{
+    wanted = pageRounded(wanted);
+    if (wanted == held.size)
+        return;
+    if (wanted == 0) {
+        ::munmap(held.at, held.size);
+        held = {};
+        return;
+    }
+    void* at = held.at ? ::mremap(held.at, held.size, wanted, MREMAP_MAYMOVE)
+                       : ::mmap(nullptr, wanted, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                                -1, 0);
+    if (at != MAP_FAILED)
+        held = {at, wanted};
+}
+
+// What the limits and the machine leave, the held room not counted in it, the heap's free memory
+// left out: nothing when nothing tells.
+std::optional<std::size_t> systemMemoryLeft()
 {
     char buffer[8192];
     std::optional<std::size_t> least;
@@ -81,34 +119,139 @@ std::optional<std::size_t> systemMemoryWithinReach()
             least = least ? std::min(*least, *bytes) : *bytes;
     };
     // The kernel counts the limits against these: all that is mapped, and what is private and
-    // writable (the heap among it).
+    // writable (the heap among it, and the held room).
     const std::string_view status = readSmallFile("/proc/self/status", buffer, sizeof buffer);
     keep(leftUnder(RLIMIT_AS, kilobytesField(status, "VmSize")));
     keep(leftUnder(RLIMIT_DATA, kilobytesField(status, "VmData")));
     const std::string_view meminfo = readSmallFile("/proc/meminfo", buffer, sizeof buffer);
-    if (const auto available = kilobytesField(meminfo, "MemAvailable"))
-        keep(*available + kilobytesField(meminfo, "SwapFree").value_or(0));
+    if (const auto available = kilobytesField(meminfo, "MemAvailable")) {
+        // The machine counts none of the held room, which it gives no memory until it is touched.
+        const std::size_t machine = *available + kilobytesField(meminfo, "SwapFree").value_or(0);
+        keep(machine > held.size ? machine - held.size : 0);
+    }
     return least;
 }
 
+// What the heap holds free, which the next allocations take before they ask the system for more.
+std::size_t heapFree() { return ::mallinfo2().fordblks; }
+
 } // namespace
+
+struct KeptRooms {
+    static RoomKeptBack*& first()
+    {
+        static RoomKeptBack* list = nullptr;
+        return list;
+    }
+    // How many works take the room for each use now.
+    static int& taking(RoomKeptBack::For use)
+    {
+        static int saving = 0;
+        static int drawing = 0;
+        return use == RoomKeptBack::For::Saving ? saving : drawing;
+    }
+
+    // The room kept back now: the largest room to save and all the rooms to draw, but for those
+    // that a work takes.
+    static std::size_t keptBack()
+    {
+        std::size_t saving = 0;
+        std::size_t drawing = 0;
+        for (const RoomKeptBack* room = first(); room; room = room->next_)
+            if (room->use_ == RoomKeptBack::For::Saving)
+                saving = std::max(saving, room->bytes_);
+            else
+                drawing += room->bytes_;
+        return (taking(RoomKeptBack::For::Saving) > 0 ? 0 : saving) +
+               (taking(RoomKeptBack::For::Drawing) > 0 ? 0 : drawing);
+    }
+
+    // Whether `bytes` more fit beside the room kept back, of which the system counts the part
+    // that is held.
+    static bool fit(std::size_t bytes)
+    {
+        holdRoom(keptBack());
+        if (const auto& source = replacedSource()) {
+            const std::optional<std::size_t> reach = source();
+            return !reach || bytes + keptBack() <= *reach;
+        }
+        const std::size_t counted = keptBack() - std::min(keptBack(), held.size);
+        const std::optional<std::size_t> left = systemMemoryLeft();
+        // The heap is asked only when the rest does not hold them: asking walks its free blocks.
+        return !left || bytes + counted <= *left || bytes + counted <= *left + heapFree();
+    }
+};
 
 std::optional<std::size_t> memoryWithinReach()
 {
     if (const auto& source = replacedSource())
         return source();
-    return systemMemoryWithinReach();
+    const std::optional<std::size_t> left = systemMemoryLeft();
+    return left ? std::optional<std::size_t>(*left + heapFree()) : std::nullopt;
 }
 
-bool fitsInMemoryLeft(std::size_t bytes)
-{
-    const std::optional<std::size_t> reach = memoryWithinReach();
-    return !reach || bytes <= *reach;
-}
+bool fitsInMemoryLeft(std::size_t bytes) { return KeptRooms::fit(bytes); }
 
 void setMemoryWithinReachSource(std::function<std::optional<std::size_t>()> source)
 {
     replacedSource() = std::move(source);
+}
+
+void allocateFromOneHeap() { (void)::mallopt(M_ARENA_MAX, 1); }
+
+RoomKeptBack::RoomKeptBack(For use, std::size_t bytes) : use_(use), bytes_(bytes), next_(KeptRooms::first())
+{
+    if (next_)
+        next_->previous_ = this;
+    KeptRooms::first() = this;
+    holdRoom(KeptRooms::keptBack());
+}
+
+RoomKeptBack::~RoomKeptBack()
+{
+    (previous_ ? previous_->next_ : KeptRooms::first()) = next_;
+    if (next_)
+        next_->previous_ = previous_;
+    holdRoom(KeptRooms::keptBack());
+}
+
+bool RoomKeptBack::keep(std::size_t bytes)
+{
+    const std::size_t before = KeptRooms::keptBack();
+    const std::size_t former = std::exchange(bytes_, bytes);
+    const std::size_t after = KeptRooms::keptBack();
+    bytes_ = former;
+    if (after > before && !KeptRooms::fit(after - before))
+        return false;
+    bytes_ = bytes;
+    holdRoom(KeptRooms::keptBack());
+    return true;
+}
+
+RoomKeptBack::Taken::Taken(For use) : use_(use)
+{
+    ++KeptRooms::taking(use_);
+    holdRoom(KeptRooms::keptBack());
+}
+
+RoomKeptBack::Taken::~Taken()
+{
+    --KeptRooms::taking(use_);
+    holdRoom(KeptRooms::keptBack());
+    // What a save printed went back to the system as it was let go of, unless the heap kept it at
+    // its end. Drawing, which comes often, leaves the rest to the next check.
+    if (use_ == For::Saving && held.size < pageRounded(KeptRooms::keptBack()))
+        giveBackFreedMemory();
+}
+
+std::size_t roomKeptBack() { return KeptRooms::keptBack(); }
+
+void giveBackFreedMemory()
+{
+    // What was taken from the heap's end, and let go of, goes back to the system, which then has
+    // it to give to the held room.
+    ::malloc_trim(0);
+    holdRoom(KeptRooms::keptBack());
 }
 
 } // namespace vellicor::foundation

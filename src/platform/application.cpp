@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "foundation/memory_within_reach.h"
 #include "platform/busy_cursor.h"
 #include "platform/dispatch.h"
 #include "platform/file_dialogs.h"
@@ -12,6 +13,7 @@
 #include "platform/out_of_memory_net.h"
 #include "platform/settings_file.h"
 #include "platform/system_clipboard.h"
+#include "platform/toolkit_room.h"
 #include "platform/window.h"
 
 namespace vellicor::platform {
@@ -112,6 +114,7 @@ void postOpenDocument(std::string path) { postToEventHandler(new OpenDocEvent(st
 void postDroppedFiles(std::vector<std::string> paths) { postToEventHandler(new AcceptDragEvent(std::move(paths))); }
 
 struct Application::Services {
+    foundation::RoomKeptBack roomToDraw{foundation::RoomKeptBack::For::Drawing, toolkit_room::kBytesToDraw};
     QtAlerts alerts;
     QtFileDialogs fileDialogs;
     IniSettingsStorage settings{IniSettingsStorage::userFile()};
@@ -140,6 +143,7 @@ int Application::initial()
 void Application::open()
 {
     out_of_memory_net::prepare();
+    toolkit_room::keepPaintingThreads();
     active_ = true;
     commander_.open();
     foundation::setCommander(&commander_);
@@ -232,6 +236,10 @@ bool QtApplication::notify(QObject* receiver, QEvent* event)
     const bool work = asksAnew || event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Shortcut ||
                       event->type() == QEvent::ToolTip;
     const std::optional<BusyCursor> busy = work ? std::make_optional<BusyCursor>() : std::nullopt;
+    // Qt draws in the room kept back for it, which the program's own work leaves alone.
+    std::optional<foundation::RoomKeptBack::Taken> drawing;
+    if (toolkit_room::draws(*event))
+        drawing.emplace(foundation::RoomKeptBack::For::Drawing);
     // An exception must not cross Qt's delivery of events: memory that runs out in handling one
     // ends there.
     return underOutOfMemoryNet([&] { return QApplication::notify(receiver, event); }, out_of_memory_net::Tell::Later);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/alerts.h"
+#include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 
@@ -123,6 +124,8 @@ void prepare()
 
 void caught(Tell when)
 {
+    // What the work held is let go of: it is the next work's, and the alert's.
+    foundation::giveBackFreedMemory();
     if (telling || toldFor == requests)
         return;
     toldFor = requests;

@@ -16,6 +16,7 @@
 #include "foundation/alerts.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/kel_error_handler.h"
+#include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_rule_set.h"
@@ -1552,6 +1553,33 @@ TEST_F(StyleSheetDocument, ASheetWhoseStatementsWouldNotFitInMemoryIsRefusedBefo
                 << c.file;
             EXPECT_TRUE(sheet.getMainStatements().empty()) << c.file;
         }
+    }
+}
+
+// Opening keeps back the room that saving the sheet will take: a sheet whose statements would fit
+// in the memory left, but leave no room to save them, is refused and says so. The comment of a
+// megabyte takes some 4 MB to read, and as much again to save.
+TEST_F(StyleSheetDocument, ASheetThatWouldLeaveNoRoomToSaveItIsRefused)
+{
+    useWindows();
+    const std::string file = write("comment.css", "/*" + std::string(1'000'000, 'a') + "*/");
+    struct Case {
+        std::size_t megabytes;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {3, message("Can't Open Style Sheet", reason("Not Enough Memory"))},
+        {5, message("Can't Open Style Sheet", reason("Not Enough Memory to Keep Room to Save"))},
+        {10, ""},
+    };
+    for (const Case& c : cases) {
+        alerts.shown.clear();
+        const MemoryWithinReach left([&c] { return std::optional<std::size_t>(c.megabytes << 20); });
+        CssStyleSheet sheet;
+        sheet.setFile(file);
+        EXPECT_EQ(sheet.open(), c.refusal.empty()) << c.megabytes;
+        EXPECT_EQ(alerts.shown.empty() ? "" : alerts.shown.back(), c.refusal) << c.megabytes;
+        EXPECT_EQ(foundation::roomKeptBack() > 0, c.refusal.empty()) << c.megabytes;
     }
 }
 

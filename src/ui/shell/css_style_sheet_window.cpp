@@ -63,8 +63,7 @@ std::optional<std::string> handedOverText(const platform::Item& item)
     else if (const auto* line = qobject_cast<const QLineEdit*>(item.widget()))
         characters = static_cast<std::size_t>(line->text().size());
     constexpr std::size_t kBytesPerCharacter = 4;
-    if (const std::optional<std::size_t> reach = foundation::memoryWithinReach();
-        reach && characters > *reach / kBytesPerCharacter)
+    if (!foundation::fitsInMemoryLeft(characters * kBytesPerCharacter))
         return std::nullopt;
     try {
         return item.getValue();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "foundation/memory_within_reach.h"
 #include "platform/application.h"
 #include "platform/modal_answers.h"
 #include "support/ui/ui_support.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     if (!mkdtemp(configuration))
         return 1;
     qputenv("XDG_CONFIG_HOME", configuration);
+    // As the program does, before Qt starts its threads.
+    vellicor::foundation::allocateFromOneHeap();
     vellicor::platform::QtApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     vellicor::platform::modal_answers::setEnabled(true);

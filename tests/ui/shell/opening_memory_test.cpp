@@ -16,6 +16,7 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "document/css_style_sheet.h"
 #include "document/palette_port.h"
 #include "foundation/commander.h"
 #include "foundation/css_preferences.h"
@@ -61,7 +62,8 @@ protected:
     // What the limited program saw, a line for each thing: the alert, the windows then open, the
     // text saved. `run` is the disabled test below that the limited program runs; `how` is
     // "estimate" for the program as it is, "allocation" for one told that memory is plentiful.
-    std::string runInLimitedProcess(const std::string& run, const std::string& how)
+    // `megabytes`, where given, is what the limited program leaves its work.
+    std::string runInLimitedProcess(const std::string& run, const std::string& how, int megabytes = 0)
     {
         const std::string other = writeFile("other.css", "p { color: red }");
         const std::string small = writeFile("small.css", "a {color: red}\n\nb {color: red}\n\nc {color: red}\n");
@@ -80,9 +82,7 @@ protected:
         environment.insert("VELLICOR_LIMITED_BIG", QString::fromStdString(big));
         environment.insert("VELLICOR_LIMITED_REPORT", QString::fromStdString(report));
         environment.insert("VELLICOR_LIMITED_FOLDER", folder.path());
-        // One heap: the heaps that the allocator keeps for other threads hold address space that
-        // the program's work could take without asking for more.
-        environment.insert("MALLOC_ARENA_MAX", "1");
+        environment.insert("VELLICOR_LIMITED_MEGABYTES", QString::number(megabytes));
         limited.setProcessEnvironment(environment);
         limited.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         limited.start(QCoreApplication::applicationFilePath(),
@@ -104,11 +104,11 @@ protected:
             EXPECT_EQ(runInLimitedProcess(run, how), seen) << run << ", " << how;
     }
 
-    // Some 32 MB of rules, each a long value on a line of its own.
-    static std::string longRules()
+    // Some 32 MB of rules unless fewer are asked for, each a long value on a line of its own.
+    static std::string longRules(int count = 4096)
     {
         std::string rules;
-        for (int i = 0; i < 4096; ++i)
+        for (int i = 0; i < count; ++i)
             rules += "p {x: " + std::string(8000, 'a') + "}\n";
         return rules;
     }
@@ -316,7 +316,8 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedRevert)
     saveOther();
 }
 
-// Saves a changed sheet of one rule whose value is a long text, while the memory left is too
+// Saves a sheet of rules whose values are long texts, each rule duplicated twice over since it was
+// read, while the memory left, with the room kept back to save the sheet as it was read, is too
 // little to print it; then saves it once there is room.
 TEST_F(OpeningMemoryTest, DISABLED_LimitedSave)
 {
@@ -327,6 +328,11 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedSave)
     const std::string long_ = writeFile("long.css", read);
     auto* window = openWithListInFront(long_);
     ASSERT_TRUE(window);
+    for (int twice = 0; twice < 2; ++twice) {
+        choose("Select All");
+        choose("Duplicate");
+        giveListTheKeyboard(*window);
+    }
     auto* combo = qobject_cast<QComboBox*>(window->findWindowItem("Targetted Browsers").widget());
     const int other = combo->currentIndex() == 1 ? 2 : 1;
     combo->setCurrentIndex(other);
@@ -344,10 +350,11 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedSave)
     limitAddressSpace();
     choose("Save");
     liftAddressSpaceLimit();
-    // The file holds rules "p {x: aaa...a}", a line each.
-    std::string printed;
+    // The file holds rules "p {x: aaa...a}", a line each, four times over.
+    std::string rules;
     for (std::size_t end = 0, start = 0; (end = read.find('\n', start)) != std::string::npos; start = end + 1)
-        printed += "\n\np\n{" + read.substr(start + 3, end - start - 3);
+        rules += "\n\np\n{" + read.substr(start + 3, end - start - 3);
+    const std::string printed = rules + rules + rules + rules;
     const std::string saved = readFile(long_);
     report << "changed: " << isEnabled("Save")
            << ", saved whole: " << (saved.substr(std::min(saved.find("*/") + 2, saved.size())) == printed) << "\n";
@@ -386,6 +393,56 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedDuplicate)
     list.setSelectList({1});
     choose("Paste");
     report << rows() << "\n";
+    saveOther();
+}
+
+// With too little memory left for what each takes, copies, duplicates and takes back, and cuts
+// every statement of a sheet of many rules, whose work runs out of memory or is refused; then
+// duplicates one rule and saves.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedSmallChange)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    // A copy of its own, which it saves.
+    const std::string many = writeFile("many.css", readFile(fileOfTheTest("many.css")));
+    auto* window = openWithListInFront(many);
+    ASSERT_TRUE(window);
+    platform::Item list = window->findWindowItem("The Selectors");
+
+    limitAddressSpace(qEnvironmentVariableIntValue("VELLICOR_LIMITED_MEGABYTES"));
+    for (const char* command : {"Select All", "Copy", "Select All", "Duplicate", "Undo", "Select All", "Cut"}) {
+        giveListTheKeyboard(*window);
+        std::string alert;
+        answerAlert(alert);
+        if (isEnabled(command))
+            choose(command);
+        platform::modal_answers::clear();
+    }
+    // One rule more, or, where every rule was cut, other browsers targeted.
+    giveListTheKeyboard(*window);
+    if (qobject_cast<QAbstractItemView*>(list.widget())->model()->rowCount() > 0) {
+        list.setSelectList({1});
+        choose("Duplicate");
+    } else {
+        auto* combo = qobject_cast<QComboBox*>(window->findWindowItem("Targetted Browsers").widget());
+        combo->setCurrentIndex(2);
+        emit combo->activated(2);
+    }
+    std::string alert;
+    answerAlert(alert);
+    choose("Save");
+    if (platform::modal_answers::pending() > 0) {
+        platform::modal_answers::clear();
+        alert = "none";
+    }
+    report << "alert: " << alert << "\nchanged: " << isEnabled("Save");
+    liftAddressSpaceLimit();
+    // The sheet prints in CR LF unless it is saved; the file holds LF, as read.
+    std::string shown = window->getStyleSheet()->getValue();
+    std::erase(shown, '\r');
+    const std::string saved = readFile(many);
+    report << ", saved as shown: " << (saved.substr(std::min(saved.find("*/") + 2, saved.size())) == "\n\n" + shown)
+           << "\n";
     saveOther();
 }
 
@@ -691,10 +748,12 @@ TEST_F(OpeningMemoryTest, APasteOrRevertThatWouldNotFitIsRefusedAndTheSheetStays
 }
 
 // A save that would not fit in the memory left, or that runs out of it as it prints, writes
-// nothing and leaves the sheet changed; with room for the text the sheet saves.
+// nothing and leaves the sheet changed; with room for the text the sheet saves. The room kept back
+// to save a sheet is that of the text it was read from: a sheet grown well beyond it since may not
+// fit.
 TEST_F(OpeningMemoryTest, ASaveThatWouldNotFitIsRefusedAndTheSheetStaysChanged)
 {
-    writeFile("long.css", longRules());
+    writeFile("long.css", longRules(2048));
     expectSeenEitherWay("LimitedSave",
                         "alert: Vellicor can't save the selected style sheet because there is not enough memory to "
                         "save it (close other windows or programs and try again).\n"
@@ -702,6 +761,23 @@ TEST_F(OpeningMemoryTest, ASaveThatWouldNotFitIsRefusedAndTheSheetStaysChanged)
                         "changed: 1, file as read: 1\n"
                         "changed: 0, saved whole: 1\n"
                         "saved: \n\np\n{color: red}\n");
+}
+
+// A sheet that opened is saved after a small change, whatever the commands before it took of the
+// memory left and let go of when they ran out of it or were refused: the room to save it is kept
+// back from them all.
+TEST_F(OpeningMemoryTest, ASheetThatOpenedIsSavedAfterASmallChange)
+{
+    std::string rules;
+    for (int i = 0; i < 20'000; ++i)
+        rules += ".r" + std::to_string(i) + " {color: red; margin: 1px 2px; font-family: a, b; padding: 3px}\n";
+    writeFile("many.css", rules);
+    // The commands run out of memory as they take the copies, or are refused, or some are done.
+    for (const int megabytes : {12, 24, 48})
+        for (const char* how : {"estimate", "allocation"})
+            EXPECT_EQ(runInLimitedProcess("LimitedSmallChange", how, megabytes),
+                      "alert: none\nchanged: 0, saved as shown: 1\nsaved: \n\np\n{color: red}\n")
+                << megabytes << " MB, " << how;
 }
 
 // Duplicating or copying every statement of a sheet, when the copies would not fit in the memory

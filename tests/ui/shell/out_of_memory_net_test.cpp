@@ -45,10 +45,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const auto& [name, value] : {std::pair{"QT_QPA_PLATFORM", "offscreen"},
                                           {"VELLICOR_NET_SHEET", sheet.c_str()},
-                                          {"VELLICOR_NET_REPORT", report.c_str()},
-                                          // One heap: those the allocator makes for other threads
-                                          // take address space of their own.
-                                          {"MALLOC_ARENA_MAX", "1"}})
+                                          {"VELLICOR_NET_REPORT", report.c_str()}})
             environment.insert(name, value);
         limited.setProcessEnvironment(environment);
         limited.setProcessChannelMode(QProcess::ForwardedErrorChannel);
