@@ -135,6 +135,30 @@ TEST_F(TextShadowPage, ALengthEndingInItsPointIsNoEffectYet)
     EXPECT_EQ(saved(), "p\r\n{text-shadow: 3.5px 2px red}");
 }
 
+// The fields of an effect write nothing until Add or Change, and Escape in one of them puts back
+// what it showed when the user came into it: the sign and the unit that the keys chose too.
+TEST_F(TextShadowPage, EscapeInAnOffsetPutsBackItsSignNumberAndUnit)
+{
+    open("p {text-shadow: 1px 2px red}\r\n");
+    clickTab("Text Shadow");
+    clickEffect(1);
+    for (const QString& keys : {QStringLiteral("-3"), QStringLiteral("-3e"), QStringLiteral("+4.")}) {
+        SCOPED_TRACE(keys.toStdString());
+        const std::string before = shown(kLeft);
+        selectNumber(kLeft);
+        QTest::keyClicks(&number(kLeft), keys);
+        ASSERT_NE(shown(kLeft), before);
+        QTest::keyClick(&number(kLeft), Qt::Key_Escape);
+        EXPECT_EQ(shown(kLeft), before);
+        EXPECT_EQ(fields(), "1px|2px||red");
+    }
+    // Keys typed after Escape begin from what it put back.
+    QTest::keyClicks(&number(kLeft), "5");
+    press("Change");
+    EXPECT_EQ(declaration(1), "{text-shadow: 15px 2px red}");
+    EXPECT_EQ(saved(), "p\r\n{text-shadow: 15px 2px red}");
+}
+
 TEST_F(TextShadowPage, AKeywordValueDisablesTheListAndTheTypeWritesTheValue)
 {
     open("p {text-shadow: none}\r\n\r\n/* note */");

@@ -660,9 +660,16 @@ bool CssValueEditingView::eventFilter(QObject* watched, QEvent* event)
     return CssEditingView::eventFilter(watched, event);
 }
 
+void CssValueEditingView::editingBegins(QWidget* item)
+{
+    atEntry_ = getItemValue();
+    CssEditingView::editingBegins(item);
+}
+
 void CssValueEditingView::editingFinished(QWidget* item)
 {
     leftField_ = nullptr;
+    atEntry_ = getItemValue();
     CssEditingView::editingFinished(item);
     // The letters of a unit made whole are done with once the number is left.
     if (!unitHalfTyped_)
@@ -673,6 +680,8 @@ void CssValueEditingView::editingCancelled(QWidget* item)
 {
     leftField_ = nullptr;
     forgetLetters(false);
+    if (atEntry_ && getItemValue() != *atEntry_)
+        showValueText(*atEntry_);
     CssEditingView::editingCancelled(item);
 }
 

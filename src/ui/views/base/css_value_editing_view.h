@@ -94,7 +94,8 @@ public:
     bool holdsItem(const QWidget* widget) const;
     // Whether a number left for another item of the editor holds typing not taken yet.
     bool holdsFieldLeft() const;
-    // The user left the number, or pressed Escape in it.
+    // The user came into the number, left it, or pressed Escape in it.
+    void editingBegins(QWidget* item) override;
     void editingFinished(QWidget* item) override;
     void editingCancelled(QWidget* item) override;
 
@@ -152,6 +153,10 @@ private:
     bool signJustTyped_ = false;
     // The number field the keyboard left for another item of the editor, not finished yet.
     QPointer<QWidget> leftField_;
+    // What the editor showed when the user came into its number, which Escape puts back: the sign
+    // and the unit that keys chose are no text of the field's own. An editor whose owner writes
+    // nothing until a button is pressed (an effect of text-shadow) has nothing else to put it back.
+    std::optional<std::string> atEntry_;
 };
 
 } // namespace vellicor::views
