@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <functional>
 #include <new>
@@ -670,6 +671,13 @@ void setShownText(QLabel& label, const QString& shown)
     if (!label.property(givenTextProperty).isValid())
         label.setProperty(givenTextProperty, label.text());
     label.setText(shown);
+}
+
+QString toolTipShowing(const QString& text)
+{
+    // Escaped, and kept on the lines it has: Qt wraps a tooltip of markup, at blanks and after
+    // characters such as "/".
+    return Qt::mightBeRichText(text) ? "<p style=\"white-space:pre\">" + text.toHtmlEscaped() + "</p>" : text;
 }
 
 void setFieldText(QPlainTextEdit& field, const QString& text)
