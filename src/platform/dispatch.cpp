@@ -376,6 +376,7 @@ bool pasteIntoLine(QLineEdit* edit, const QString& text, const std::function<voi
 bool pastedTextFits(const QWidget* field, QStringView text)
 {
     bool fits = false;
+    bool shortEnough = true;
     try {
         qsizetype kept = 0;
         if (const auto* line = qobject_cast<const QLineEdit*>(field)) {
@@ -386,12 +387,17 @@ bool pastedTextFits(const QWidget* field, QStringView text)
             kept = edit->document()->characterCount();
         }
         fits = roomToShowText(text, 4 * static_cast<std::size_t>(kept + text.size()));
+        // A line the field could not show would hold the window each time it drew it.
+        shortEnough = !fits || !field || linesShortEnoughAfterInserting(*field, text);
     } catch (const std::bad_alloc&) {
         // The field's text is too large to read now.
+        fits = false;
     }
     if (!fits)
         foundation::showError(foundation::getMessage("Can't Paste Text (Not Enough Memory)"));
-    return fits;
+    else if (!shortEnough)
+        foundation::showError(foundation::getMessage("Can't Paste Text (Line Too Long)"));
+    return fits && shortEnough;
 }
 
 bool pasteFits(const QWidget* field)

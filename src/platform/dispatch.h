@@ -126,9 +126,9 @@ bool editLineOperation(QLineEdit* edit, std::string_view operation, const std::f
 // The Edit menu's paste of `text`, the part of the clipboard's text that the field holds (a colour's
 // digits without its "#"), undoable as the paste is.
 bool pasteIntoLine(QLineEdit* edit, const QString& text, const std::function<void()>& restored = {});
-// Whether the text, pasted or dropped into the field, fits in the memory left, with the field's
-// text before and after that the Edit menu keeps for Undo. When it does not, the user is told why:
-// the text is not put in.
+// Whether the text, pasted or dropped into the field, leaves no line too long to show and fits in
+// the memory left, with the field's text before and after that the Edit menu keeps for Undo. When
+// it does not, the user is told why: the text is not put in.
 bool pastedTextFits(const QWidget* field, QStringView text);
 // The same for the system clipboard's text, which may be too large even to read.
 bool pasteFits(const QWidget* field);

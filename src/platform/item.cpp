@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <functional>
 #include <new>
@@ -20,6 +21,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "foundation/message_catalogue.h"
 #include "platform/dispatch.h"
 #include "platform/text_conversion.h"
 #include "platform/text_room.h"
@@ -268,6 +270,58 @@ NotedStates& notedStates()
     return noted;
 }
 
+// A one-line field lays out its whole text as one line whenever it is shown. A text too long for
+// that is held beside the field, which shows none of it, says why and takes no typing, while its
+// item answers the text as its value: what a window writes back from its fields holds all of it.
+constexpr const char* unshownTextProperty = "vellicorUnshownText";
+// The state the window gave the field while it holds such a text, which it takes once it shows one.
+constexpr const char* wantedActiveProperty = "vellicorWantedActive";
+
+bool holdsUnshownText(const QWidget* widget) { return widget->property(unshownTextProperty).isValid(); }
+
+// Gives the widget the state, but for a field holding a text it does not show, which stays inactive.
+void applyActive(QWidget* widget, bool active)
+{
+    if (holdsUnshownText(widget)) {
+        widget->setProperty(wantedActiveProperty, active);
+        active = false;
+    }
+    if (widget->testAttribute(Qt::WA_ForceDisabled) == active)
+        widget->setEnabled(active);
+}
+
+void setLineText(QLineEdit& edit, std::string_view value)
+{
+    const bool held = holdsUnshownText(&edit);
+    if (!shortEnoughForOneLine(value)) {
+        if (!held)
+            edit.setProperty(wantedActiveProperty, !edit.testAttribute(Qt::WA_ForceDisabled));
+        // Held before the field is emptied, which its window may read the field's value at.
+        edit.setProperty(unshownTextProperty, QByteArray(value.data(), static_cast<qsizetype>(value.size())));
+        edit.setPlaceholderText(toQString(foundation::getMessage("Text Too Long to Show")));
+        edit.setEnabled(false);
+        edit.setText({});
+        edit.setModified(false);
+        return;
+    }
+    bool wanted = true;
+    if (held) {
+        wanted = edit.property(wantedActiveProperty).toBool();
+        edit.setProperty(unshownTextProperty, QVariant());
+        edit.setProperty(wantedActiveProperty, QVariant());
+        edit.setPlaceholderText({});
+    }
+    // A field given the text it shows, untouched since it was last given one, would only be drawn
+    // again.
+    const QString text = toQString(value);
+    if (edit.text() != text || edit.isModified() || edit.hasSelectedText() || edit.cursorPosition() != text.size() ||
+        edit.isUndoAvailable() || edit.isRedoAvailable())
+        edit.setText(text);
+    edit.setModified(false);
+    if (held)
+        Item(&edit).setActive(wanted);
+}
+
 // Whether the widget would be active with the noted states given: Qt makes a widget inactive that
 // was made so itself or stands in an inactive one, within its window.
 bool activeAsNoted(const QWidget* widget)
@@ -294,8 +348,8 @@ ActiveStatesInOneStep::~ActiveStatesInOneStep()
     // Which items are active follows from the state each was given last, whatever the order: only
     // those that were given another than they have change.
     for (const auto& [widget, active] : states)
-        if (widget && widget->testAttribute(Qt::WA_ForceDisabled) == active)
-            widget->setEnabled(active);
+        if (widget)
+            applyActive(widget, active);
 }
 
 Item::Item(QWidget* widget) : widget_(widget) { }
@@ -318,8 +372,13 @@ std::string Item::getValue() const
         return {};
     if (auto* own = dynamic_cast<const ValueItem*>(w))
         return own->getItemValue();
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (const QVariant held = edit->property(unshownTextProperty); held.isValid() && edit->text().isEmpty()) {
+            const QByteArray bytes = held.toByteArray();
+            return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+        }
         return fromQString(edit->text());
+    }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
         return fromEditLines(edit->toPlainText());
     if (auto* combo = comboOf(w))
@@ -344,13 +403,7 @@ void Item::setValue(std::string_view value)
     if (auto* own = dynamic_cast<ValueItem*>(w)) {
         own->setItemValue(value);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        // A field given the text it shows, untouched since it was last given one, would only be
-        // drawn again.
-        const QString text = toQString(value);
-        if (edit->text() != text || edit->isModified() || edit->hasSelectedText() ||
-            edit->cursorPosition() != text.size() || edit->isUndoAvailable() || edit->isRedoAvailable())
-            edit->setText(text);
-        edit->setModified(false);
+        setLineText(*edit, value);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         const QSignalBlocker quiet(edit);
         setFieldText(*edit, toEditLines(value));
@@ -415,7 +468,7 @@ void Item::setActive(bool active)
         return;
     NotedStates& noted = notedStates();
     if (noted.depth == 0) {
-        widget_->setEnabled(active);
+        applyActive(widget_, active);
         return;
     }
     if (bool* state = noted.find(widget_))
@@ -670,6 +723,13 @@ void setShownText(QLabel& label, const QString& shown)
     if (!label.property(givenTextProperty).isValid())
         label.setProperty(givenTextProperty, label.text());
     label.setText(shown);
+}
+
+QString toolTipShowing(const QString& text)
+{
+    // Escaped, and kept on the lines it has: Qt wraps a tooltip of markup, at blanks and after
+    // characters such as "/".
+    return Qt::mightBeRichText(text) ? "<p style=\"white-space:pre\">" + text.toHtmlEscaped() + "</p>" : text;
 }
 
 void setFieldText(QPlainTextEdit& field, const QString& text)

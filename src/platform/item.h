@@ -148,6 +148,10 @@ private:
 // value and title until it is given another: for a text that the program lays out in lines itself.
 void setShownText(QLabel& label, const QString& shown);
 
+// The tooltip that shows the text as it is written: Qt shows a tooltip that looks like markup (a
+// selector such as p[title="<b>x</b>"], a name holding "&lt;") as rich text, taken as formatting.
+QString toolTipShowing(const QString& text);
+
 // Gives a text field its whole text. A field that wraps its lines at word boundaries looks for the
 // end of the word from each place it breaks a line, which takes minutes for a word of a million
 // characters (a selector of that many classes): a text that holds a word longer than any line

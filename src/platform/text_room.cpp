@@ -1,5 +1,8 @@
 #include "platform/text_room.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <algorithm>
 
 #include "foundation/memory_within_reach.h"
@@ -49,11 +52,59 @@ bool fits(const TextShape& shape, std::size_t alsoHeld)
 
 bool roomToShowText(std::string_view text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }
 
+// The longest line a field shows, in bytes, which are at least its characters.
+constexpr std::size_t kLongestLine = 250'000;
+
 bool linesShortEnoughToShow(std::string_view text)
 {
-    constexpr std::size_t kLongestLine = 250'000;
-    // A line's bytes are at least its characters.
     return text.size() <= kLongestLine || shapeOf(text).longestLine <= kLongestLine;
+}
+
+bool shortEnoughForOneLine(std::string_view text) { return text.size() <= kLongestLine; }
+
+namespace {
+
+// The bytes of the text in UTF-8, which the bound counts: a character beyond U+FFFF is two
+// surrogates of two.
+std::size_t bytesOf(QChar c) { return c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3; }
+
+std::size_t bytesOf(QStringView text)
+{
+    std::size_t bytes = 0;
+    for (const QChar c : text)
+        bytes += bytesOf(c);
+    return bytes;
+}
+
+} // namespace
+
+bool linesShortEnoughAfterInserting(const QWidget& field, QStringView inserted)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(&field)) {
+        // The field shows its line breaks as blanks: the whole text is its line.
+        return bytesOf(line->text()) - bytesOf(line->selectedText()) + bytesOf(inserted) <= kLongestLine;
+    }
+    const auto* edit = qobject_cast<const QPlainTextEdit*>(&field);
+    if (!edit)
+        return true;
+    // The first inserted line goes on the line the selection begins on, the last one on the line it
+    // ends on; a paste or a drop puts the text where the field's cursor is.
+    const QTextCursor cursor = edit->textCursor();
+    const QTextBlock first = edit->document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = edit->document()->findBlock(cursor.selectionEnd());
+    std::size_t line = bytesOf(QStringView(first.text()).first(cursor.selectionStart() - first.position()));
+    const std::size_t after = bytesOf(QStringView(last.text()).sliced(cursor.selectionEnd() - last.position()));
+    std::size_t longest = 0;
+    for (const QChar c : inserted) {
+        // The breaks a text field begins a line at.
+        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator) {
+            longest = std::max(longest, line);
+            line = 0;
+        } else {
+            line += bytesOf(c);
+        }
+    }
+    return std::max(longest, line + after) <= kLongestLine;
 }
 
 bool roomToShowText(QStringView text, std::size_t alsoHeld) { return fits(shapeOf(text), alsoHeld); }

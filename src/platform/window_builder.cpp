@@ -57,7 +57,7 @@ QWidget* makeEditText(const QJsonObject& data, QWidget* parent)
         edit->setTabChangesFocus(true);
         return edit;
     }
-    return new QLineEdit(parent);
+    return new LineField(parent);
 }
 
 QWidget* makeBuiltIn(const QString& className, const QJsonObject& data, QWidget* parent)

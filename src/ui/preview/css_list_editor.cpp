@@ -14,6 +14,7 @@
 #include "foundation/kel_error_handler.h"
 #include "foundation/kel_windows_file_alias.h"
 #include "platform/desktop.h"
+#include "platform/item.h"
 #include "platform/text_conversion.h"
 
 namespace vellicor::preview {
@@ -102,7 +103,7 @@ void CssListEditor::addToList(std::string path)
     const int line = static_cast<int>(list.getItemList().size());
     // Two files of one name in two folders show the same line; the path tells them apart.
     if (auto* lines = qobject_cast<QListWidget*>(list.widget()))
-        lines->item(line - 1)->setToolTip(platform::pathToQString(path));
+        lines->item(line - 1)->setToolTip(platform::toolTipShowing(platform::pathToQString(path)));
     list.setSelectList({line});
     entries_.push_back(std::move(path));
 }

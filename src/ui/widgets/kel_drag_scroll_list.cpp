@@ -42,8 +42,10 @@ public:
         const QScreen* screen = view->screen();
         const int width = (screen ? screen->availableGeometry().width() : 640) - kTooltipFrame;
         const QRect line = view->visualRect(index);
-        QToolTip::showText(event->globalPos(), QFontMetrics(QToolTip::font()).elidedText(tip, Qt::ElideRight, width),
-                           view->viewport(), QRect(view->viewport()->mapToGlobal(line.topLeft()), line.size()));
+        QToolTip::showText(
+            event->globalPos(),
+            platform::toolTipShowing(QFontMetrics(QToolTip::font()).elidedText(tip, Qt::ElideRight, width)),
+            view->viewport(), QRect(view->viewport()->mapToGlobal(line.topLeft()), line.size()));
         return true;
     }
 

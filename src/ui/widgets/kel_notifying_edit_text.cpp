@@ -4,7 +4,7 @@
 
 namespace vellicor::widgets {
 
-KelNotifyingEditText::KelNotifyingEditText(QWidget* parent) : QLineEdit(parent)
+KelNotifyingEditText::KelNotifyingEditText(QWidget* parent) : platform::LineField(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { notifyWindow(); });
 }

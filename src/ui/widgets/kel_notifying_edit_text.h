@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "platform/text_field.h"
 
 namespace vellicor::widgets {
 
@@ -8,7 +8,7 @@ namespace vellicor::widgets {
 // deleted or set by the program: it sends "Field Has Changed" to the window by name, with itself
 // as the sending item. The editors that hold one re-evaluate their controls there; a window
 // without the operation ignores it, and the document is not made dirty by the change.
-class KelNotifyingEditText : public QLineEdit {
+class KelNotifyingEditText : public platform::LineField {
 public:
     explicit KelNotifyingEditText(QWidget* parent);
 

@@ -4,7 +4,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QHelpEvent>
 #include <QPixmap>
+#include <QTextDocument>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "platform/prototypes.h"
@@ -56,6 +59,31 @@ void answerAlert(std::string& text)
         text = alert->findWindowItem("Verify Text").getValue();
         alert->findWindowItem("Yes").click();
     }));
+}
+
+QLabel* restPointerOn(QWidget& widget, QPoint where, std::string_view what)
+{
+    QToolTip::hideText();
+    QHelpEvent rest(QEvent::ToolTip, where, widget.mapToGlobal(where));
+    QApplication::sendEvent(&widget, &rest);
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        auto* tip = qobject_cast<QLabel*>(shown);
+        if (tip && shown->inherits("QTipLabel") && shown->isVisible()) {
+            snapshot(tip, what);
+            return tip;
+        }
+    }
+    return nullptr;
+}
+
+std::string shownText(const QLabel& label)
+{
+    const QString text = label.text();
+    if (label.textFormat() == Qt::PlainText || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return platform::fromQString(text);
+    QTextDocument document;
+    document.setHtml(text);
+    return platform::fromQString(document.toPlainText());
 }
 
 bool spinUntil(const std::function<bool()>& done, int milliseconds)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -22,6 +23,12 @@ platform::modal_answers::Answer snapshotThen(std::string what, platform::modal_a
 
 // Answers the next alert with its only button, after its snapshot; `text` then holds what it said.
 void answerAlert(std::string& text);
+
+// Rests the pointer on the point of the widget, as the user does for a tooltip: the tooltip that
+// shows then, its snapshot taken as `what`, or null.
+QLabel* restPointerOn(QWidget& widget, QPoint where, std::string_view what);
+// The text a label shows, as Qt reads it: a text that looks like markup as rich text.
+std::string shownText(const QLabel& label);
 
 // Runs the event loop until `done` holds or the time is up; answers `done`.
 bool spinUntil(const std::function<bool()>& done, int milliseconds = 10000);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QToolTip>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -303,6 +304,27 @@ TEST_F(ListEditorsTest, EditingTheDocumentList)
     EXPECT_TRUE(preferences->getPreviewDocuments().empty());
     EXPECT_EQ(preferences->getPreviewModeName(), "All Properties");
     EXPECT_EQ(preferences->getCurrentPreviewDocumentName(), "");
+}
+
+// A document's line shows its path in its tooltip as it is written, a folder named like markup
+// included, where Qt took the name's tags for formatting.
+TEST_F(ListEditorsTest, ADocumentsTooltipShowsItsPathAsWritten)
+{
+    fs::create_directory(folder + "/<b>notes");
+    const std::string page = makeFile("<b>notes/index.html", "<html></html>");
+    preferences->setPreviewDocuments({foundation::KelWindowsFileAlias(page)});
+    std::string shown;
+    inEditor([&](preview::CssListEditor& editor) {
+        auto* list = qobject_cast<QListWidget*>(editor.findWindowItem("Document List").widget());
+        ASSERT_TRUE(list && list->count() == 1);
+        const QLabel* tip = test::restPointerOn(*list->viewport(), list->visualItemRect(list->item(0)).center(),
+                                                "tooltip of a path");
+        shown = tip ? test::shownText(*tip) : "(no tooltip)";
+        QToolTip::hideText();
+        editor.findWindowItem("Cancel").click();
+    });
+    command("Edit Preview Document List");
+    EXPECT_EQ(shown, page);
 }
 
 TEST_F(ListEditorsTest, AFailedSaveIsShownAfterOK)

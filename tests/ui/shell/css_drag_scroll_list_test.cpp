@@ -205,4 +205,29 @@ TEST_F(StatementListTest, TheTooltipHoldsWhatCanBeRead)
     QToolTip::hideText();
 }
 
+// A line that looks like markup (a selector holding a tag or an entity) shows in its tooltip as it
+// is written, where Qt took it for formatting: 'p[title="<b>x</b>"]' showed 'p[title="' and a bold
+// "x".
+TEST_F(StatementListTest, TheTooltipShowsTheLineAsWritten)
+{
+    openSheet(
+        "p[title=\"<b>x</b>  <br> y\"] {color: red}\r\n\r\np[title=\"&lt;\"] {color: red}\r\n\r\nh1 {color: red}");
+    // The text as the tooltip shows it, and how high it stands.
+    int high = 0;
+    const auto restOn = [&](int row) {
+        const QPoint where = list().visualRect(list().model()->index(row - 1, 0)).center();
+        const QLabel* tip = test::restPointerOn(*list().viewport(), where, "tooltip of line " + std::to_string(row));
+        high = tip ? tip->height() : 0;
+        return tip ? test::shownText(*tip) : "(no tooltip)";
+    };
+    EXPECT_EQ(restOn(3), "h1");
+    const int oneLine = high;
+    EXPECT_EQ(restOn(1), "p[title=\"<b>x</b>  <br> y\"]");
+    EXPECT_EQ(high, oneLine) << "on one line, as written";
+    EXPECT_EQ(restOn(2), "p[title=\"&lt;\"]");
+    EXPECT_EQ(restOn(3), "h1");
+    EXPECT_EQ(QToolTip::text(), "h1"); // text with no markup is given as it is
+    QToolTip::hideText();
+}
+
 } // namespace

@@ -19,7 +19,8 @@ void CssSelectorEditText::finishItem(const QJsonObject& data)
 
 std::optional<std::string> CssSelectorEditText::getFault() const
 {
-    return statements::getFieldFault(holds_, platform::fromQString(text()));
+    // The item's value: a text too long to show is held beside the field, which shows none of it.
+    return statements::getFieldFault(holds_, platform::Item(const_cast<CssSelectorEditText*>(this)).getValue());
 }
 
 CssSimpleIntegerEditText::CssSimpleIntegerEditText(QWidget* parent) : CssSelectorEditText(parent)

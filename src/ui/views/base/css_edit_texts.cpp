@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -395,15 +394,6 @@ CssEditText::CssEditText(QWidget* parent) : platform::TextField(parent)
     setTabChangesFocus(true);
     // The window's own settings of the text block the signal.
     connect(this, &QPlainTextEdit::textChanged, this, [this] { handToWindow(); });
-}
-
-void CssEditText::insertFromMimeData(const QMimeData* source)
-{
-    // Pasted, dropped or put in by the mouse's middle button: a text the field could not take in
-    // the memory left is not put in.
-    if (source && source->hasText() && !platform::pastedTextFits(this, source->text()))
-        return;
-    platform::TextField::insertFromMimeData(source);
 }
 
 void CssEditText::handToWindow() { (void)platform::sendToWindow(platform::Item(this), "Change Selected Properties"); }

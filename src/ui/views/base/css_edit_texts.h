@@ -143,9 +143,6 @@ class CssEditText : public platform::TextField {
 public:
     explicit CssEditText(QWidget* parent);
 
-protected:
-    void insertFromMimeData(const QMimeData* source) override;
-
 private:
     void handToWindow();
 };
