@@ -430,7 +430,7 @@ void CssStyleSheetWindow::addCommands()
                 return true;
             // Saved only for what a field held, which the rule did not take, the sheet is the file.
             const bool onlyTyping = std::string_view(command.window) == "Save" && !document_->isDirty() &&
-                                    holdsPageTyping();
+                                    holdsTyping();
             commitPendingEdit();
             if (onlyTyping && document_ && !document_->isDirty())
                 return true;
@@ -712,8 +712,16 @@ void CssStyleSheetWindow::commitPendingEdit()
         views::commitTypingIn(field);
 }
 
-bool CssStyleSheetWindow::holdsPageTyping() const
+bool CssStyleSheetWindow::holdsTyping() const
 {
+    // A selector is taken as its field is left, a Value text at every key that makes a whole
+    // declaration: neither may be compared with the statement here, which may be megabytes long.
+    const platform::Item target = getTarget();
+    const std::string name = target.getName();
+    if (name == "Statement Name")
+        return target.isModified();
+    if (name == "Statement Value")
+        return target.isModified() && typing_.has_value();
     const QWidget* field = QApplication::focusWidget();
     return field && platform::windowOf(field) == this && views::holdsTypingIn(field);
 }
@@ -1054,8 +1062,8 @@ void CssStyleSheetWindow::updateMenus(platform::MenuBar& menubar, bool modal)
     const bool selected = getSelectedStatement() != 0;
     for (const char* always : alwaysEnabled)
         menubar.setItemEnabled(always, true);
-    // What a page's field holds is saved as leaving the field takes it, or refused with a word.
-    menubar.setItemEnabled("Save", document_ && (document_->isDirty() || holdsPageTyping()));
+    // What a field holds is saved as leaving the field takes it, or refused with a word.
+    menubar.setItemEnabled("Save", document_ && (document_->isDirty() || holdsTyping()));
     menubar.setItemEnabled("Link to", documentHasFile());
     menubar.setItemEnabled("Embed in", documentHasFile());
     for (const char* item : {"Remove Statement", "Duplicate", "Copy", "Cut", "Clear"})

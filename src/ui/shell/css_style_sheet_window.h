@@ -127,8 +127,9 @@ private:
     void tellRefusal(std::string_view field, const std::optional<std::string>& text);
     // A field that the user is editing hands its text to the document now.
     void commitPendingEdit();
-    // A field of a page holds typing that the rule has not taken whole yet: Save takes it first.
-    bool holdsPageTyping() const;
+    // The field the user is in (the selector, the Value text or a field of a page) holds typing
+    // that the statement has not taken whole yet: Save takes it first, or refuses it with a word.
+    bool holdsTyping() const;
     // A field still holds a text the document refused.
     bool holdsRefusedEdit() const;
     // Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the one before.

@@ -301,6 +301,62 @@ TEST_F(ShellTest, AClickOnARowGivesTheListTheKeyboard)
     EXPECT_FALSE(window.getStyleSheet()->isDirty());
 }
 
+// Ctrl+S while the selector or the Value text holds typing saves what the field shows, as leaving
+// the field takes it, or refuses it with the word leaving gives; before, Save was off until the
+// field was left, and the keys did nothing.
+TEST_F(ShellTest, CtrlSInTheSelectorOrValueTextSavesWhatItShows)
+{
+    const std::string path = writeFile("typed.css", "p {color: red}\r\n\r\nh1 {margin: 0}");
+    start(path);
+    QApplication::setActiveWindow(application->getMainWindow()->widget());
+    CssStyleSheetWindow& window = frontWindow();
+    const auto file = [&] {
+        QFile saved(QString::fromStdString(path));
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll().toStdString() : std::string();
+    };
+    const auto typeAndSave = [&](std::string_view field, const QString& keys) {
+        QWidget* widget = window.findWindowItem(field).widget();
+        QTest::keyClick(widget, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(widget, keys);
+        EXPECT_TRUE(isEnabled("Save")) << field;
+        QTest::keyClick(widget, Qt::Key_S, Qt::ControlModifier);
+    };
+    const std::string savedSheet = "p, h2\r\n{color: red}\r\n\r\nh1\r\n{margin: 0}";
+
+    QWidget* name = window.findWindowItem("Statement Name").widget();
+    name->setFocus();
+    ASSERT_TRUE(spinUntil([&] { return name->hasFocus(); }, 2000));
+    typeAndSave("Statement Name", ", h2");
+    EXPECT_TRUE(file().ends_with(savedSheet)) << file();
+    EXPECT_FALSE(window.getStyleSheet()->isDirty());
+
+    std::string alert;
+    answerAlert(alert);
+    typeAndSave("Statement Name", " {");
+    EXPECT_NE(alert.find("Vellicor can't take this text for the statement"), std::string::npos) << alert;
+    EXPECT_TRUE(file().ends_with(savedSheet)) << file();
+    EXPECT_EQ(window.getStyleSheet()->getStatementName(1), "p, h2");
+
+    // The selector mended, the Value text: a comment left open is no declaration yet.
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    window.findWindowItem("Statement Values").tabToNamedPage("Value Page");
+    window.perform("On Notify");
+    auto* value = qobject_cast<QPlainTextEdit*>(window.findWindowItem("Statement Value").widget());
+    ASSERT_TRUE(value);
+    // Back from the alert, as the desktop brings the window back to the front.
+    QApplication::setActiveWindow(application->getMainWindow()->widget());
+    QTest::mouseClick(value->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_EQ(QApplication::focusWidget(), value);
+    alert.clear();
+    answerAlert(alert);
+    typeAndSave("Statement Value", " /* open");
+    EXPECT_NE(alert.find("Vellicor can't take"), std::string::npos) << alert;
+    EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: red}");
+    EXPECT_TRUE(file().ends_with(savedSheet)) << file();
+    platform::modal_answers::clear();
+}
+
 TEST_F(ShellTest, ANewStatementIsSelectedOnItsOwnRow)
 {
     struct Case {
