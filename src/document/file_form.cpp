@@ -81,24 +81,6 @@ void toLineEnd(std::string& text, char lineEnd)
     text.resize(to + size - from);
 }
 
-// The CSS escape of a character: its code in hex and the one white-space character an escape may
-// end with, so that whatever follows, a hex digit or white space of its own, stays apart from it.
-std::string escapeOf(char32_t code)
-{
-    static constexpr char hex[] = "0123456789abcdef";
-    char digits[8];
-    std::size_t count = 0;
-    do {
-        digits[count++] = hex[code & 0x0F];
-        code >>= 4;
-    } while (code);
-    std::string escape = "\\";
-    while (count)
-        escape += digits[--count];
-    escape += ' ';
-    return escape;
-}
-
 // The writer of the encodings of one byte a character, and of those the program does not read,
 // whose bytes from 0x80 up stand for themselves.
 class ByteWriter final : public TextWriter {
@@ -160,7 +142,7 @@ bool appendEncoded(std::string& out, std::string_view text, TextWriter& writer, 
         if (stop > i && text[stop - 1] == '\\' && syntax::endsWithLoneBackslash(text.substr(0, stop)) &&
             out.ends_with('\\'))
             out.pop_back();
-        writer.appendAscii(out, escapeOf(character.code));
+        writer.appendAscii(out, syntax::escapeOf(character.code));
         i = stop + character.length;
     }
     return true;

@@ -290,14 +290,6 @@ std::string cssNameOf(std::string_view name)
 {
     if (isCssIdentifier(name))
         return std::string(name);
-    static constexpr std::string_view hex = "0123456789abcdef";
-    const auto codeEscape = [](std::string& out, unsigned char c) {
-        out += '\\';
-        if (c >= 16)
-            out += hex[c / 16];
-        out += hex[c % 16];
-        out += ' ';
-    };
     std::string out;
     out.reserve(name.size() + 8);
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -306,9 +298,8 @@ std::string cssNameOf(std::string_view name)
         if (c == 0)
             out += "\xEF\xBF\xBD"; // U+FFFD, which CSS reads a NUL as
         else if (c < 0x20 || c == 0x7F || (digit && (i == 0 || (i == 1 && name[0] == '-'))))
-            codeEscape(out, c);
-        else if (c >= 0x80 || digit || c == '_' || (c == '-' && name.size() > 1) || (c >= 'a' && c <= 'z') ||
-                 (c >= 'A' && c <= 'Z'))
+            out += syntax::escapeOf(c);
+        else if (syntax::isNameByte(c) && !(c == '-' && name.size() == 1))
             out += static_cast<char>(c);
         else
             (out += '\\') += static_cast<char>(c);

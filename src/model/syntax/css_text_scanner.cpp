@@ -261,6 +261,22 @@ unsigned long hexValue(char c) { return static_cast<unsigned long>(c <= '9' ? c 
 
 } // namespace
 
+std::string escapeOf(char32_t code)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    char digits[8];
+    std::size_t count = 0;
+    do {
+        digits[count++] = hex[code & 0x0F];
+        code >>= 4;
+    } while (code);
+    std::string escape = "\\";
+    while (count)
+        escape += digits[--count];
+    escape += ' ';
+    return escape;
+}
+
 void appendUtf8(std::string& out, unsigned long code)
 {
     if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)

@@ -44,6 +44,10 @@ std::size_t stringEnd(std::string_view text, std::size_t at);
 // which CSS reads an escape of them as.
 void appendUtf8(std::string& out, unsigned long code);
 
+// The CSS escape of a character: its code in hex and the one white-space character an escape may
+// end with, so that whatever follows, a hex digit or white space of its own, stays apart from it.
+std::string escapeOf(char32_t code);
+
 // What the inside of a CSS string says, each escape read as CSS reads it: a code of up to six hex
 // digits (with the white space that may end it) as its character in UTF-8, U+FFFD for 0, a
 // surrogate or a code past U+10FFFF; a backslash before a line end as nothing, the string going on
