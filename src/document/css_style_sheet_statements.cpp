@@ -147,10 +147,7 @@ std::string atKeywordOf(std::string_view text)
     text = syntax::trimCssWhitespace(text);
     if (!text.starts_with('@'))
         return "";
-    std::size_t end = 1;
-    while (end < text.size() && syntax::isNameByte(text[end]))
-        ++end;
-    return foundation::asciiLower(text.substr(1, end - 1));
+    return foundation::asciiLower(text.substr(1, syntax::skipNameBytes(text, 1) - 1));
 }
 
 // The kind of statement that a text typed as a statement's own text is (see kindOf()): an @rule by

@@ -66,12 +66,8 @@ void CssAtFontFaceRule::changeProperties(std::string_view text)
         setValue(text);
         return;
     }
-    if (text.starts_with('@')) {
-        std::size_t keywordEnd = 1;
-        while (keywordEnd < text.size() && syntax::isNameByte(text[keywordEnd]))
-            ++keywordEnd;
-        text = syntax::trimCssWhitespace(text.substr(keywordEnd));
-    }
+    if (text.starts_with('@'))
+        text = syntax::trimCssWhitespace(text.substr(syntax::skipNameBytes(text, 1)));
     setValue("@font-face {" + std::string(text) + "}");
 }
 

@@ -55,6 +55,15 @@ constexpr bool isHexDigit(char c) { return detail::hexDigitBytes[static_cast<uns
 constexpr bool isNameByte(unsigned char c) { return detail::nameBytes[c]; }
 constexpr bool isNameByte(char c) { return isNameByte(static_cast<unsigned char>(c)); }
 
+// One past the name code points that start at `at`, escapes not read (the keyword of
+// '@font-face{'); `at` itself when none does.
+constexpr std::size_t skipNameBytes(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && isNameByte(text[at]))
+        ++at;
+    return at;
+}
+
 // CSS "starts a valid escape": a backslash that no line end follows.
 constexpr bool startsEscape(std::string_view text, std::size_t at)
 {
