@@ -191,6 +191,17 @@ std::string kindChangeRefusal(const std::string& was, const std::string& would)
                                   {was, (an ? "an " : "a ") + would});
 }
 
+// The same for a statement that the file would read back as `read`; nothing when `read` is of the
+// statement's kind.
+std::optional<std::string> kindChangeRefusal(const statements::CssStatement& statement,
+                                             const statements::CssStatement& read)
+{
+    const std::string kind = kindOf(statement), readKind = kindOf(read);
+    if (readKind == kind)
+        return std::nullopt;
+    return kindChangeRefusal(kind, readKind);
+}
+
 // Why the change would be refused, tried on a copy of the statement: what the file would hold
 // must read back as this one statement, of its kind, and leave the statement after it whole (an
 // open comment, string, bracket or block, or a "}" that closes the @media rule holding it, would
@@ -211,8 +222,8 @@ std::optional<std::string> refuseChange(const statements::CssStatement& statemen
     const StatementPtr read = readBack(*trial, nested);
     if (!read)
         return refusing("Can't Take Statement Text");
-    if (const std::string kind = kindOf(statement), readKind = kindOf(*read); readKind != kind)
-        return kindChangeRefusal(kind, readKind);
+    if (std::optional<std::string> refused = kindChangeRefusal(statement, *read))
+        return refused;
     const auto folded = [](const statements::CssStatement& s) {
         return syntax::collapseStyleSheetWhitespace(s.getValue());
     };
@@ -665,9 +676,7 @@ std::optional<std::string> CssStyleSheet12::readsAsOtherKind(const statements::C
 {
     const bool nested = ruleHolding(getMainStatements(), &statement) != nullptr;
     const StatementPtr read = readBack(edited, nested);
-    if (!read || kindOf(*read) == kindOf(statement))
-        return std::nullopt;
-    return kindChangeRefusal(kindOf(statement), kindOf(*read));
+    return read ? kindChangeRefusal(statement, *read) : std::nullopt;
 }
 
 bool CssStyleSheet12::changeSelectedProperties(std::string_view text)
