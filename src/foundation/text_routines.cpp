@@ -142,6 +142,17 @@ std::pair<std::string, std::string> prefix(std::string_view text, std::size_t co
     return {std::string(text.substr(0, count)), std::string(text.substr(count))};
 }
 
+std::string beginningOf(std::string_view text, std::size_t longest)
+{
+    if (text.size() <= longest)
+        return std::string(text);
+    std::size_t cut = longest;
+    // Never inside a character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(text.substr(0, cut)) + "\xE2\x80\xA6"; // an ellipsis
+}
+
 namespace {
 
 char lowerAsciiLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

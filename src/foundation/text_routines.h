@@ -46,6 +46,9 @@ std::pair<std::string, int> cssReplaceString(std::string_view text, std::string_
 std::string propertyToValue(std::string_view text);
 // The first `count` bytes and the rest.
 std::pair<std::string, std::string> prefix(std::string_view text, std::size_t count);
+// A text as a window or an alert quotes it: a text of at most `longest` bytes whole, a longer one
+// by its beginning, cut before the UTF-8 character that would pass `longest`, and an ellipsis.
+std::string beginningOf(std::string_view text, std::size_t longest);
 
 // Lower-cases ASCII letters only: other bytes (including every byte of a UTF-8 sequence) pass
 // unchanged. Fails only when the memory manager reports a shortage.

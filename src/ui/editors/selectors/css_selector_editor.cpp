@@ -12,6 +12,7 @@
 
 #include "foundation/alerts.h"
 #include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
 #include "model/statements/statement_parser.h"
 #include "model/values/compatibility_tables.h"
 #include "model/values/vocabulary.h"
@@ -345,22 +346,9 @@ void CssSelectorEditor::enableOk()
 
 void CssSelectorEditor::updateExplanation() { showExplanation(makeSelectorExplanation()); }
 
-void CssSelectorEditor::showExplanation(std::string explanation)
+void CssSelectorEditor::showExplanation(std::string_view explanation)
 {
-    findWindowItem("Explanation").setValue(beginningOf(std::move(explanation)));
-}
-
-std::string CssSelectorEditor::beginningOf(std::string text, std::size_t longest)
-{
-    if (text.size() > longest) {
-        std::size_t cut = longest;
-        // Never inside a character.
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-            --cut;
-        text.resize(cut);
-        text += "\xE2\x80\xA6";
-    }
-    return text;
+    findWindowItem("Explanation").setValue(foundation::beginningOf(explanation, kLongestExplanation));
 }
 
 void CssSelectorEditor::updateCompatability()
@@ -384,7 +372,7 @@ void CssSelectorEditor::issueCompatabilityWarning()
             warnings += warning->text;
         }
     }
-    showExplanation(std::move(warnings));
+    showExplanation(warnings);
 }
 
 std::optional<std::string> CssSelectorEditor::getCurrentSelector() const

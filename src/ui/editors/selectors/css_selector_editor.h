@@ -74,12 +74,11 @@ public:
     // A click in the element list (or a key typed there).
     virtual void clickSelectorList(bool doubleClick);
 
-    // The most of an explanation that a reader takes in, in bytes, and that Qt lays out in no time.
-    // Wrapping a label of tens of thousands of characters into lines takes it seconds, and an
-    // explanation of a selector of a million characters is many megabytes.
+    // The most of an explanation that a reader takes in, in bytes, and that Qt lays out in no time:
+    // an editor shows the beginning of a longer one. Wrapping a label of tens of thousands of
+    // characters into lines takes it seconds, and an explanation of a selector of a million
+    // characters is many megabytes.
     static constexpr std::size_t kLongestExplanation = 2000;
-    // A text as an editor shows it: of a longer one, its beginning and "…".
-    static std::string beginningOf(std::string text, std::size_t longest = kLongestExplanation);
 
 protected:
     // Step one and three of an edit: the items from the object, and back into it after OK.
@@ -117,7 +116,7 @@ private:
     std::string writtenText(const statements::EditedObject& object);
     void updateExplanation();
     // Shows the explanation, or its beginning.
-    void showExplanation(std::string explanation);
+    void showExplanation(std::string_view explanation);
     void updateCompatability();
     void issueCompatabilityWarning();
     void changeHtmlSet(std::string_view set);

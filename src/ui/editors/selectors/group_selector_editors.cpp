@@ -221,7 +221,7 @@ std::string CssGroupSelectorEditor::makeSelectorExplanation() const
                                                            {std::to_string(count - explained)});
         // The words around it and what is left out still shown.
         constexpr std::size_t kRoomAround = 200;
-        explanation = beginningOf(std::move(explanation), kLongestExplanation - kRoomAround) + leftOut;
+        explanation = foundation::beginningOf(explanation, kLongestExplanation - kRoomAround) + leftOut;
     }
     return foundation::substitute(foundation::getMessage("Group Selector Explanation"), {explanation});
 }

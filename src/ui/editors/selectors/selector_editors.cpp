@@ -4,6 +4,7 @@
 
 #include "document/style_sheet_window_port.h"
 #include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
 #include "model/statements/css1_selectors.h"
 #include "model/statements/css2_selectors.h"
 #include "model/statements/selector_editor_table.h"
@@ -38,8 +39,7 @@ std::string whatItCannotShow(const statements::CssSelector& selector)
     // whole would take seconds to lay out.
     const auto unshownPart = [](std::string_view what, std::string_view part) {
         constexpr std::size_t kLongestQuote = 80;
-        return foundation::substitute("the ^0 \"^1\"",
-                                      {what, CssSelectorEditor::beginningOf(std::string(part), kLongestQuote)});
+        return foundation::substitute("the ^0 \"^1\"", {what, foundation::beginningOf(part, kLongestQuote)});
     };
     const auto element = [&](const std::string& name) {
         return name.empty() || name == "*" || isCssIdentifier(name) ? std::string() : unshownPart("element", name);

@@ -33,10 +33,6 @@ protected:
     void refuseKey(const QString& text) override;
     void refusePaste(const QString& text) override;
     void pasteText(const QString& text) override;
-
-private:
-    // Where typed text goes: the start of the selection, or the caret.
-    int insertionPoint() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 };
 
 // The rgb() field: digits, "," and "%" only. What else is typed or pasted is refused, and the user

@@ -86,11 +86,19 @@ bool CssNotifyingEditText::mayBegin(QChar character) const { return isValidChara
 
 bool CssNotifyingEditText::takes(const QString& text) const
 {
-    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int at = insertionPoint();
     for (int i = 0; i < text.size(); ++i)
         if (!isValidCharacter(text[i]) || (at + i == 0 && !mayBegin(text[i])))
             return false;
     return true;
+}
+
+QString CssNotifyingEditText::textWith(const QString& text) const
+{
+    QString after = this->text();
+    if (hasSelectedText())
+        after.remove(selectionStart(), selectedText().size());
+    return after.insert(insertionPoint(), text);
 }
 
 void CssNotifyingEditText::keyPressEvent(QKeyEvent* event)
@@ -240,11 +248,7 @@ bool CssIntegerEditText::takes(const QString& text) const
         return false;
     // A second point, or a sign anywhere but in front, would leave a text that is no number, and
     // the field would no longer show what the rule says.
-    QString after = this->text();
-    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
-    if (hasSelectedText())
-        after.remove(selectionStart(), selectedText().size());
-    after.insert(at, text);
+    const QString after = textWith(text);
     return after.count('.') <= 1 && (!signedWhole_ || after.lastIndexOf('-') <= 0);
 }
 
@@ -345,11 +349,7 @@ bool CssIdentifierEditText::takes(const QString& text) const
     if (!CssNotifyingEditText::takes(text))
         return false;
     // "-" and a digit begin no name either.
-    QString after = this->text();
-    if (hasSelectedText())
-        after.remove(selectionStart(), selectedText().size());
-    after.insert(hasSelectedText() ? selectionStart() : cursorPosition(), text);
-    const std::string name = platform::fromQString(after);
+    const std::string name = platform::fromQString(textWith(text));
     return name == "-" || statements::isCssIdentifier(name);
 }
 

@@ -44,6 +44,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // Where typed text goes: the start of the selection, or the caret.
+    int insertionPoint() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+    // The field's text as it would be with `text` put where typed text goes.
+    QString textWith(const QString& text) const;
     // A typed key the field takes, before it goes in.
     virtual void typing(const QString& text);
     // A typed key the field does not take: dropped here.

@@ -304,7 +304,7 @@ bool CssValueEditingView::accepts(std::string_view text) const
         return true;
     const Parts parts = Parts::of(text);
     // Pasted whole, a number ending in its point is no number for a browser.
-    if (parts.number.ends_with('.') || (takesWholeNumbersOnly() && parts.number.find('.') != std::string::npos))
+    if (pointRefused(parts.number))
         return false;
     if (showsExactly(parts, text))
         return true;
@@ -374,6 +374,11 @@ bool CssValueEditingView::takesWholeNumbersOnly() const
     return number && number->holdsWholeNumbers();
 }
 
+bool CssValueEditingView::pointRefused(std::string_view number) const
+{
+    return number.ends_with('.') || (takesWholeNumbersOnly() && number.find('.') != std::string_view::npos);
+}
+
 std::optional<std::string> CssValueEditingView::typedHalfWay() const
 {
     if (asWritten_ || showsAsWritten())
@@ -384,8 +389,7 @@ std::optional<std::string> CssValueEditingView::typedHalfWay() const
     const std::string number = item("Value").getValue();
     // "1." is on its way to "1.5": the program would read it as 1, but a browser drops the whole
     // declaration, as a point needs a digit after it. A whole number takes no point at all.
-    const bool half = number.ends_with('.') || (takesWholeNumbersOnly() && number.find('.') != std::string::npos);
-    if (!half && !unitHalfTyped_)
+    if (!pointRefused(number) && !unitHalfTyped_)
         return std::nullopt;
     const std::string sign = item("Sign").getValue();
     std::string typed = sign == " -" || sign == " +" ? sign.substr(1) : std::string();
@@ -438,12 +442,10 @@ void CssValueEditingView::reportChoice()
 {
     // A number typed and then its unit chosen in the list beside it make one change.
     QWidget* number = item("Value").widget();
-    if (number && (leftField_ == number || number->hasFocus())) {
-        const TypingInto typing(number);
-        userChanged();
-    } else {
-        userChanged();
-    }
+    std::optional<TypingInto> typing;
+    if (number && (leftField_ == number || number->hasFocus()))
+        typing.emplace(number);
+    userChanged();
 }
 
 bool CssValueEditingView::waitsForNumber()

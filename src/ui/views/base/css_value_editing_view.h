@@ -124,6 +124,9 @@ private:
     void forgetLetters(bool keepUnit);
     // Whether the number field takes only whole numbers (a z-index, orphans).
     bool takesWholeNumbersOnly() const;
+    // Whether the point of the number makes it none a browser reads here: a point with no digit
+    // after it ("1."), or any point in a whole number ("1.5" of a z-index).
+    bool pointRefused(std::string_view number) const;
     void refuse(const std::string& typed);
     bool waitsForNumber();
     // Tells the owner of a choice the user made in a pop-up: part of the typing in the number when

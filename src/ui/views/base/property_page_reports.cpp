@@ -8,6 +8,7 @@
 #include "foundation/alerts.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/message_catalogue.h"
+#include "foundation/text_routines.h"
 
 namespace vellicor::views {
 
@@ -62,16 +63,8 @@ void showRefusal(std::string_view key, std::initializer_list<std::string_view> a
     // by, and stays one that an alert can lay out.
     constexpr std::size_t kLongestQuote = 80;
     std::vector<std::string> quoted;
-    for (std::string_view argument : arguments) {
-        if (argument.size() <= kLongestQuote) {
-            quoted.emplace_back(argument);
-            continue;
-        }
-        std::size_t end = kLongestQuote;
-        while (end > 0 && (static_cast<unsigned char>(argument[end]) & 0xC0) == 0x80)
-            --end;
-        quoted.push_back(std::string(argument.substr(0, end)) + "\xE2\x80\xA6"); // an ellipsis
-    }
+    for (std::string_view argument : arguments)
+        quoted.push_back(foundation::beginningOf(argument, kLongestQuote));
     foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage(key), quoted));
     foundation::showError(foundation::getLastError());
 }
