@@ -28,7 +28,7 @@ QString StatementListLines::getLine(int row) const
 QVariant StatementListLines::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::ToolTipRole && index.isValid() && index.row() < countLines())
-        return widgets::readableBeginning(getLine(index.row()).trimmed());
+        return getLine(index.row()).trimmed();
     return DragListLines::data(index, role);
 }
 

@@ -684,12 +684,13 @@ void CssStyleSheetWindow::showStatementName(platform::Item& name, int n)
 {
     const std::string text = document_ && n != 0 ? document_->getStatementName(n) : std::string();
     nameTooLong_ = !platform::linesShortEnoughToShow(text);
-    if (auto* field = qobject_cast<QPlainTextEdit*>(name.widget()))
+    auto* field = qobject_cast<QPlainTextEdit*>(name.widget());
+    if (field)
         field->setPlaceholderText(
             nameTooLong_ ? platform::toQString(foundation::getMessage("Selector Too Long to Show")) : QString());
     name.setValue(nameTooLong_ ? std::string() : text);
     // The name of a statement that is no rule is its kind: typed over, it would only look changed.
-    if (auto* field = qobject_cast<QPlainTextEdit*>(name.widget()))
+    if (field)
         field->setReadOnly(n != 0 && document_ && !document_->takesStatementName(n));
 }
 

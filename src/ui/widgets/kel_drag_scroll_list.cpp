@@ -21,6 +21,19 @@ constexpr int outlineWidth = 2;
 // The list's vertical scroll bar takes its rightmost columns, where a press never drags.
 constexpr int scrollBarWidth = 16;
 
+// A line as the list or its tooltip shows it: of a line longer than any list is wide, its first
+// 2,000 characters and an ellipsis. Qt lays out a whole line to show any of it.
+QString readableBeginning(QString line)
+{
+    constexpr qsizetype kLongestShown = 2000;
+    if (line.size() > kLongestShown) {
+        // Never between the two halves of a character.
+        line.truncate(line.at(kLongestShown - 1).isHighSurrogate() ? kLongestShown - 1 : kLongestShown);
+        line += QChar(0x2026);
+    }
+    return line;
+}
+
 // Draws a line as the list's own drawing does, but of a line longer than any list is wide only its
 // beginning and an ellipsis: Qt shapes the whole text of a line to cut it at the list's edge, which
 // takes seconds for the line of a selector of a million classes, each time the list is drawn. A
@@ -37,14 +50,16 @@ public:
         if (tip.isEmpty())
             return QStyledItemDelegate::helpEvent(event, view, option, index);
         // Qt's tooltip is one line of plain text: wider than the screen, it is put at the screen's
-        // edge with the rest cut off. The room its frame takes is left beside it.
+        // edge with the rest cut off. The room its frame takes is left beside it. Only the line's
+        // readable beginning is measured, as measuring lays out the whole text.
         constexpr int kTooltipFrame = 32;
         const QScreen* screen = view->screen();
         const int width = (screen ? screen->availableGeometry().width() : 640) - kTooltipFrame;
         const QRect line = view->visualRect(index);
         QToolTip::showText(
             event->globalPos(),
-            platform::toolTipShowing(QFontMetrics(QToolTip::font()).elidedText(tip, Qt::ElideRight, width)),
+            platform::toolTipShowing(
+                QFontMetrics(QToolTip::font()).elidedText(readableBeginning(tip), Qt::ElideRight, width)),
             view->viewport(), QRect(view->viewport()->mapToGlobal(line.topLeft()), line.size()));
         return true;
     }
@@ -58,17 +73,6 @@ protected:
 };
 
 } // namespace
-
-QString readableBeginning(QString line)
-{
-    constexpr qsizetype kLongestShown = 2000;
-    if (line.size() > kLongestShown) {
-        // Never between the two halves of a character.
-        line.truncate(line.at(kLongestShown - 1).isHighSurrogate() ? kLongestShown - 1 : kLongestShown);
-        line += QChar(0x2026);
-    }
-    return line;
-}
 
 void ScrollListDraggor::open(const QRect& frame, const QRegion& region, QPoint mouseDown)
 {

@@ -12,11 +12,6 @@
 
 namespace vellicor::widgets {
 
-// A line as a list or a tooltip shows it: of a line longer than a list is wide, its first 2,000
-// characters and an ellipsis. Qt lays out a whole line to show any of it, which takes seconds for
-// the line of a selector of a million classes.
-QString readableBeginning(QString line);
-
 // Follows the mouse during one drag in a list: the outline of the dragged lines moves up and down
 // with it, inside the list's frame (the limit), and the drag stays valid while the mouse is within
 // the frame or up to the scroll boundary above or below it (the restriction). Rectangles and
