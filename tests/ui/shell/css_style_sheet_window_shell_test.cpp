@@ -337,7 +337,7 @@ TEST_F(ShellTest, CtrlSInTheSelectorOrValueTextSavesWhatItShows)
     EXPECT_TRUE(file().ends_with(savedSheet)) << file();
     EXPECT_EQ(window.getStyleSheet()->getStatementName(1), "p, h2");
 
-    // The selector mended, the Value text: a comment left open is no declaration yet.
+    // The selector mended, the Value text: a comment opened after the block and left open is refused.
     QTest::keyClick(name, Qt::Key_Backspace);
     QTest::keyClick(name, Qt::Key_Backspace);
     window.findWindowItem("Statement Values").tabToNamedPage("Value Page");
