@@ -69,6 +69,14 @@ protected:
                 alert->findWindowItem("Yes").click();
             });
     }
+    // Once an alert is answered, the window manager gives the window the keyboard again, where the
+    // field still has it.
+    void backFromAlerts(QLineEdit& field) const
+    {
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        EXPECT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main && field.hasFocus(); }, 2000));
+    }
     static void stopAnswering()
     {
         platform::modal_answers::clear();
@@ -117,6 +125,7 @@ protected:
             std::vector<std::string> alerts;
             answerAlerts(alerts);
             QTest::keyClicks(&field, c.keys);
+            backFromAlerts(field);
             if (c.leave == Leave::save)
                 QTest::keyClick(&field, Qt::Key_S, Qt::ControlModifier);
             else if (c.field == "Value")
@@ -185,6 +194,74 @@ TEST_F(TypingInFields, ARefusedKeyIsNotTakenAndTheTypingGoesOnFromBeforeIt)
          {"Vellicor can't take \"x\" in a hexadecimal color. Type 3 or 6 of the digits 0 to 9 and a to f."},
          "color: #123"},
     });
+}
+
+// A refused key changes nothing of what leaving the field does, when it is the last key before
+// the user leaves: the value typed half way is refused as without the slip, and the rule goes back
+// to what it held when the user came in. Before, the check made on leaving was skipped: the rule
+// kept a value taken on the way ("#ff0" of "ff00zz"), and the field kept the half text.
+TEST_F(TypingInFields, ARefusedKeyLastBeforeLeavingChangesNothingOfWhatLeavingDoes)
+{
+    const std::string hexKey = "Vellicor can't take \"z\" in a hexadecimal color. Type 3 or 6 of the digits 0 to 9 "
+                               "and a to f.";
+    const std::string rgbKey = "Vellicor can't take \"x\" in an rgb() color. Type three numbers, or three "
+                               "percentages, separated by commas.";
+    typeCases({
+        {"a {color: #abcdef}",
+         "Text Style",
+         "Color Property",
+         "# Color Value",
+         "ff00zz",
+         {hexKey, hexKey, hexNotWhole("#ff00")},
+         "color: #abcdef"},
+        {"b {color: #abcdef}",
+         "Text Style",
+         "Color Property",
+         "# Color Value",
+         "abz",
+         {hexKey, hexNotWhole("#ab")},
+         "color: #abcdef"},
+        {"c {color: rgb(9,9,9)}",
+         "Text Style",
+         "Color Property",
+         "RGB Color Value",
+         "1,2,3,4x",
+         {rgbKey, rgbNotWhole("rgb(1,2,3,4)")},
+         "color: rgb(9,9,9)"},
+        {"d {color: rgb(9,9,9)}",
+         "Text Style",
+         "Color Property",
+         "RGB Color Value",
+         "255,0x",
+         {rgbKey, rgbNotWhole("rgb(255,0)")},
+         "color: rgb(9,9,9)"},
+        {"e {font-size: 36px}",
+         "Text Style",
+         "Size Property",
+         "Value",
+         "2qp",
+         {numberRefusal("q"), cantWrite("2p", "font-size")},
+         "font-size: 36px"},
+        {"f {font-size: 36px}", "Text Style", "Size Property", "Value", "2pxq", {numberRefusal("q")}, "font-size: 2px"},
+    });
+
+    // Left by a click on another row, on the border of all sides: the rule, the field and the saved
+    // file agree.
+    open("img {border-style: solid; border-color: #abcdef}\r\n\r\np {color: red}");
+    clickTab("Border");
+    QLineEdit& field = enter("Border All Color Property", "# Color Value");
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    QTest::keyClicks(&field, "ff00zz");
+    backFromAlerts(field);
+    clickLine(2);
+    stopAnswering();
+    EXPECT_EQ(alerts, (std::vector<std::string>{hexKey, hexKey, hexNotWhole("#ff00")}));
+    EXPECT_EQ(declaration(1), "{border-style: solid;\r\nborder-color: #abcdef}");
+    clickLine(1);
+    EXPECT_EQ(item("Border All Color Property").getValue(), "#abcdef");
+    EXPECT_EQ(saved(), "img\r\n{border-style: solid;\r\nborder-color: #abcdef}\r\n\r\np\r\n{color: red}");
 }
 
 // Letters typed after a number make its unit, in either case: one that begins a single unit of the

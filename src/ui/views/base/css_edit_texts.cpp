@@ -65,7 +65,10 @@ CssNotifyingEditText::CssNotifyingEditText(QWidget* parent) : KelNotifyingEditTe
     // Typed keys, Backspace, Delete, cut and paste alike; the program's own settings of the text
     // are no change of the user's.
     connect(this, &QLineEdit::textEdited, this, [this] { tellNotifyee(); });
-    connect(this, &QLineEdit::editingFinished, this, [this] { finishEditing(); });
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        finishedOnLeaving_ = true;
+        finishEditing();
+    });
     const auto edit = [this](const char* operation) {
         addOperation(operation, [this, operation](const foundation::OperationInputs&) {
             return platform::editLineOperation(this, operation, [this] { tellNotifyee(); });
@@ -137,6 +140,18 @@ void CssNotifyingEditText::focusInEvent(QFocusEvent* event)
             (void)reportEditingBegins(this);
     }
     KelNotifyingEditText::focusInEvent(event);
+}
+
+void CssNotifyingEditText::focusOutEvent(QFocusEvent* event)
+{
+    // The line edit tells that editing finished on leaving only when the text changed since it last
+    // told so, and the alert of a refused key took the keyboard once already: leaving after that
+    // key must still check what was typed.
+    finishedOnLeaving_ = false;
+    KelNotifyingEditText::focusOutEvent(event);
+    const QWidget* popup = QApplication::activePopupWidget();
+    if (!finishedOnLeaving_ && (event->reason() != Qt::PopupFocusReason || !popup || popup->parentWidget() != this))
+        finishEditing();
 }
 
 void CssNotifyingEditText::typing(const QString&) { }

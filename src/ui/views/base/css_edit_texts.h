@@ -44,6 +44,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Where typed text goes: the start of the selection, or the caret.
     int insertionPoint() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
     // The field's text as it would be with `text` put where typed text goes.
@@ -80,6 +81,8 @@ private:
 
     // The text the field held when the user came into it, or last committed it with Return.
     QString entryText_;
+    // The line edit told, while the keyboard was leaving, that editing finished.
+    bool finishedOnLeaving_ = false;
 };
 
 // The number field of a value editor: digits and one "." only. Other characters typed there go to the
