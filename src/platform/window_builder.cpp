@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,10 +162,15 @@ protected:
                 runItemBehaviour(Item(item), "click", lastPointer);
             return false;
         }
-        case QEvent::FocusOut:
-            if (isEditText(item))
+        case QEvent::FocusOut: {
+            // Another window or a menu coming to the front leaves the keyboard where it was: the
+            // user is still in the field. Taken then, a refused text would show its alert while
+            // the windows change places.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (isEditText(item) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 runItemBehaviour(Item(item), "exit");
             return false;
+        }
         case QEvent::KeyPress:
             return runKeyBehaviour(item, static_cast<QKeyEvent*>(event));
         default:

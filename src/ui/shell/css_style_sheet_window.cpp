@@ -315,6 +315,10 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
         (void)commitField("Statement Value", !inputs.texts.empty());
         return true;
     });
+    addOperation("Cancel Selected Properties", [this](const foundation::OperationInputs&) {
+        cancelStatementText();
+        return true;
+    });
     addOperation("Click in Properties", [this](const foundation::OperationInputs& inputs) {
         const platform::Sender* sender = platform::senderOf(inputs);
         if (!sender || !sender->event || !(sender->event->modifiers & Qt::ControlModifier))
@@ -580,10 +584,14 @@ void CssStyleSheetWindow::tellRefusal(std::string_view field, const std::optiona
     refused_ = Refusal{std::string(field), text};
     foundation::showError(foundation::getLastError());
     // A click that left the field goes on to the list once the alert is answered: that click
-    // stays with the statement, and only input that comes after it moves on.
+    // stays with the statement, and only input that comes after it moves on. The text is then
+    // mended where it was typed, wherever the click or a menu took the keyboard.
     QTimer::singleShot(0, watch_.get(), [this, refusal = ++refusals_] {
-        if (refused_ && refusal == refusals_)
-            refused_->answered = true;
+        if (!refused_ || refusal != refusals_)
+            return;
+        refused_->answered = true;
+        if (holdsRefusedEdit())
+            setTarget(findWindowItem(refused_->field));
     });
 }
 
@@ -611,6 +619,27 @@ bool CssStyleSheetWindow::commitStatementText(int row, const std::optional<std::
         document_->makeClean();
     tellRefusal("Statement Value", text);
     return false;
+}
+
+void CssStyleSheetWindow::cancelStatementText()
+{
+    platform::Item value = findWindowItem("Statement Value");
+    if (!document_ || !value.isModified())
+        return;
+    if (typing_) {
+        const Typing typed = std::exchange(typing_, std::nullopt).value();
+        views::endTyping(document_, value.widget());
+        if (!typed.before->isHeldBy(*typed.statement)) {
+            typed.before->putInto(*typed.statement);
+            document_->updateWindow();
+            document_->updateEditors();
+        }
+        if (!typed.wasDirty)
+            document_->makeClean();
+    }
+    if (refused_ && refused_->field == "Statement Value")
+        refused_.reset();
+    showStatementValue(value, shownStatementRow());
 }
 
 bool CssStyleSheetWindow::holdsRefusedEdit() const
@@ -708,6 +737,13 @@ void CssStyleSheetWindow::commitPendingEdit()
     const std::string name = target.getName();
     if (name == "Statement Name" || name == "Statement Value")
         (void)target.runBehaviour("exit");
+    // A text refused when a click or a menu took the keyboard from its field is still what the
+    // field shows: the command takes it, or says again why it can't.
+    else if (refused_ && holdsRefusedEdit())
+        (void)findWindowItem(refused_->field).runBehaviour("exit");
+    // The text is mended where it was typed, wherever a click or a menu took the keyboard.
+    if (refused_ && refused_->answered && holdsRefusedEdit())
+        setTarget(findWindowItem(refused_->field));
     // A page's field is taken as leaving it takes it: what is saved is what the fields show.
     else if (QWidget* field = QApplication::focusWidget(); field && platform::windowOf(field) == this)
         views::commitTypingIn(field);

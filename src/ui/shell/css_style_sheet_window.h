@@ -123,6 +123,9 @@ private:
     // the first to leaving the field are one step of undo, and a text refused when the field is
     // left puts the statement back as it was before the first. No text: the field's would not fit.
     bool commitStatementText(int row, const std::optional<std::string>& text, bool left);
+    // Escape in the field of the statement's text: the statement and the field go back to what
+    // they held when the user came into the field, or last committed it, with no step to undo.
+    void cancelStatementText();
     // Tells the user that the document refused the field's text, once for the same text.
     void tellRefusal(std::string_view field, const std::optional<std::string>& text);
     // A field that the user is editing hands its text to the document now.

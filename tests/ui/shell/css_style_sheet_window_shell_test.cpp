@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
@@ -42,6 +43,13 @@ CssStyleSheetWindow& frontWindow()
     if (!window)
         throw std::runtime_error("no style-sheet window in front");
     return *window;
+}
+
+// A click on the front window's statement on that line.
+void clickLine(int line)
+{
+    auto& list = *static_cast<widgets::KelDragScrollList*>(frontWindow().findWindowItem("The Selectors").widget());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.getItemRect(line).center());
 }
 
 QMdiSubWindow* subWindowOf(const CssStyleSheetWindow& window)
@@ -268,9 +276,6 @@ TEST_F(ShellTest, AClickOnARowGivesTheListTheKeyboard)
     QApplication::setActiveWindow(application->getMainWindow()->widget());
     CssStyleSheetWindow& window = frontWindow();
     auto& list = *static_cast<widgets::KelDragScrollList*>(window.findWindowItem("The Selectors").widget());
-    const auto clickLine = [&](int line) {
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.getItemRect(line).center());
-    };
     // Text the desktop held before the Copy: the statements are what a paste takes, not it.
     QGuiApplication::clipboard()->setText("color: green");
     clickLine(3);
@@ -355,6 +360,119 @@ TEST_F(ShellTest, CtrlSInTheSelectorOrValueTextSavesWhatItShows)
     EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: red}");
     EXPECT_TRUE(file().ends_with(savedSheet)) << file();
     platform::modal_answers::clear();
+}
+
+// Escape in the Value text puts back what the statement held when the user came into the field,
+// with no alert and no step to undo; a click on another row or a save after it takes nothing.
+// Before, Escape did nothing and the typing was saved.
+TEST_F(ShellTest, EscapeInTheValueTextPutsBackWhatTheStatementHeld)
+{
+    const std::string path = writeFile("escape.css", "p {color: red}\r\n\r\nh1 {margin: 0}");
+    start(path);
+    QApplication::setActiveWindow(application->getMainWindow()->widget());
+    CssStyleSheetWindow& window = frontWindow();
+    window.findWindowItem("Statement Values").tabToNamedPage("Value Page");
+    window.perform("On Notify");
+    auto* value = qobject_cast<QPlainTextEdit*>(window.findWindowItem("Statement Value").widget());
+    ASSERT_TRUE(value);
+    const auto file = [&] {
+        QFile saved(QString::fromStdString(path));
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll().toStdString() : std::string();
+    };
+    const std::string original = file();
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "then Ctrl+S" : "then a click on another row");
+        clickLine(1);
+        QTest::mouseClick(value->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_EQ(QApplication::focusWidget(), value);
+        QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(value, "{font-size: 2em}");
+        EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{font-size: 2em}");
+        QTest::keyClick(value, Qt::Key_Escape);
+        EXPECT_EQ(value->toPlainText().toStdString(), "{color: red}");
+        EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: red}");
+        EXPECT_FALSE(window.getStyleSheet()->isDirty());
+        EXPECT_FALSE(isEnabled("Undo"));
+        if (save)
+            QTest::keyClick(value, Qt::Key_S, Qt::ControlModifier);
+        else
+            clickLine(2);
+        EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: red}");
+        EXPECT_FALSE(window.getStyleSheet()->isDirty());
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+    }
+    EXPECT_EQ(file(), original);
+
+    // Typing kept with Ctrl+S stays: Escape goes back only to what was kept.
+    clickLine(1);
+    QTest::mouseClick(value->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(value, "{color: blue}");
+    QTest::keyClick(value, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClicks(value, " ");
+    QTest::keyClick(value, Qt::Key_Escape);
+    EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: blue}");
+    EXPECT_NE(file().find("p\r\n{color: blue}"), std::string::npos) << file();
+    choose("Undo");
+    EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: red}");
+}
+
+// A save chosen from the right-click menu while the selector's field holds a text it refused gives
+// the keyboard back to the field, as Ctrl+S does. Before, the next key went nowhere.
+TEST_F(ShellTest, ASaveFromTheRightClickMenuRefusingTheSelectorGivesTheFieldTheKeyboard)
+{
+    const std::string path = writeFile("menu.css", "p {color: red}\r\n\r\nh1 {margin: 0}");
+    start(path);
+    QWidget* main = application->getMainWindow()->widget();
+    QApplication::setActiveWindow(main);
+    CssStyleSheetWindow& window = frontWindow();
+    window.getStyleSheet()->makeDirty();
+    auto* name = qobject_cast<QPlainTextEdit*>(window.findWindowItem("Statement Name").widget());
+    ASSERT_TRUE(name);
+    name->setFocus();
+    ASSERT_TRUE(spinUntil([&] { return name->hasFocus(); }, 2000));
+    QTest::keyClick(name, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(name, " {");
+    std::vector<std::string> alerts;
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        for (int i = 0; i < 3; ++i)
+            platform::modal_answers::expect([&alerts](QWidget& shown) {
+                platform::Window* alert = platform::windowOf(&shown);
+                ASSERT_TRUE(alert);
+                alerts.push_back(alert->findWindowItem("Verify Text").getValue());
+                alert->findWindowItem("Yes").click();
+            });
+        window.getStyleSheet()->makeDirty();
+        QWidget* page = window.findWindowItem("Statement Values").widget();
+        QTest::mouseClick(main->windowHandle(), Qt::RightButton, {},
+                          page->mapTo(main, QPoint(page->width() / 2, page->height() - 20)));
+        QMenu* menu = window.getContextualMenu()->widget();
+        ASSERT_TRUE(menu);
+        QAction* save = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == "Save")
+                save = action;
+        ASSERT_TRUE(save);
+        // The user looks for Save in the menu.
+        QTest::qWait(20);
+        menu->close();
+        save->trigger();
+        platform::modal_answers::clear();
+        // The desktop brings the window back to the front once the alert is gone.
+        QApplication::setActiveWindow(main);
+        EXPECT_TRUE(spinUntil([&] { return name->hasFocus(); }, 2000));
+        // The user reads the alert before the next click.
+        QTest::qWait(20);
+        // The click that took the keyboard from the field said why, once for the text.
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_TRUE(alerts[0].starts_with("Vellicor can't take this text for the statement")) << alerts[0];
+    }
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window.getStyleSheet()->isDirty());
+    EXPECT_EQ(window.getStyleSheet()->getStatementName(1), "p");
 }
 
 TEST_F(ShellTest, ANewStatementIsSelectedOnItsOwnRow)

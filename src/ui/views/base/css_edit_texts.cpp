@@ -411,6 +411,16 @@ CssEditText::CssEditText(QWidget* parent) : platform::TextField(parent)
     connect(this, &QPlainTextEdit::textChanged, this, [this] { handToWindow(); });
 }
 
+void CssEditText::keyPressEvent(QKeyEvent* event)
+{
+    // Escape puts back what the statement held when the user came into the field, as on a page.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isReadOnly()) {
+        (void)platform::sendToWindow(platform::Item(this), "Cancel Selected Properties");
+        return event->accept();
+    }
+    platform::TextField::keyPressEvent(event);
+}
+
 void CssEditText::handToWindow() { (void)platform::sendToWindow(platform::Item(this), "Change Selected Properties"); }
 
 } // namespace vellicor::views

@@ -150,6 +150,9 @@ class CssEditText : public platform::TextField {
 public:
     explicit CssEditText(QWidget* parent);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void handToWindow();
 };
