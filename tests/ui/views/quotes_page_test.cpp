@@ -85,6 +85,34 @@ TEST_F(QuotesPage, PairsAreAddedChangedAndRemovedAndTheKeywordsChosen)
     EXPECT_EQ(saved(), "q\r\n{color: red}\r\n\r\nblockquote\r\n{}\r\n\r\nh1\r\n{color: blue}");
 }
 
+// Escape in a quote field puts back its text, and the buttons follow: a pair left half typed makes
+// no Add. Whatever else leaves a button on, a half pair is refused with a word, writes nothing and
+// leaves nothing to undo. Before, Add stayed on after Escape and wrote the half pair as a quote and
+// an empty one.
+TEST_F(QuotesPage, AHalfPairIsNeverAdded)
+{
+    open("q {quotes: \"«\" \"»\"}");
+    clickTab("Quotes");
+    typeInto("Opening Quote", "“");
+    typeInto("Closing Quote", "”");
+    ASSERT_TRUE(item("Add").isActive());
+    QTest::keyClick(&field("Closing Quote"), Qt::Key_Escape);
+    EXPECT_EQ(text("Closing Quote"), "");
+    EXPECT_FALSE(item("Add").isActive());
+
+    clickEntry(kList, 1);
+    typeInto("Closing Quote", "");
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    for (const char* button : {"Add", "Change"})
+        item(button).runBehaviour("click");
+    stopAnswering();
+    EXPECT_EQ(alerts, std::vector<std::string>(2, "Every entry must be a pair of quote strings."));
+    EXPECT_EQ(entries(kList), Entries{"\"«\" \"»\""});
+    EXPECT_EQ(saved(), "q\r\n{quotes: \"«\" \"»\"}");
+    EXPECT_FALSE(ShellTest::isEnabled("Undo"));
+}
+
 TEST_F(QuotesPage, WhatIsTypedComesBackFromTheSavedFileAsTyped)
 {
     open("q {quotes: \"\\201C\" \"\\201D\"; color: red}");

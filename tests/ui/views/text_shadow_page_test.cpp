@@ -114,25 +114,58 @@ TEST_F(TextShadowPage, EffectsAreAddedChangedInPlaceReorderedAndRemoved)
     EXPECT_EQ(declaration(2), "{color: red}") << "without effects there is no text-shadow";
 }
 
-// "1." is on its way to "1.5": a length that browsers would drop with the whole declaration is no
-// part of an effect, which Add and Change leave unwritten.
-TEST_F(TextShadowPage, ALengthEndingInItsPointIsNoEffectYet)
+std::string cantWrite(const std::string& typed)
 {
-    open("p {text-shadow: 1px 2px red}\r\n");
+    return "Vellicor can't write \"" + typed +
+           "\" for text-shadow because it is not a value text-shadow takes. The page shows the rule's value again.";
+}
+
+const std::string kNegative = "Vellicor can't take \"-\" here because this value can't be negative.";
+
+// "1." is on its way to "1.5", and "1.5e" to an em or an ex: a length that browsers would drop with
+// the whole declaration is no part of an effect. Add and Change refuse it with the words leaving
+// a field of another page gives, write nothing and leave nothing to undo; the field shows its part
+// of the effect again. A blur is never negative: its minus is refused as it is typed. Before, the
+// buttons wrote nothing and said nothing, and "-2" in the blur was written as -2px, for which
+// browsers drop the whole shadow.
+TEST_F(TextShadowPage, ALengthTypedHalfWayOrANegativeBlurIsRefused)
+{
+    open("p {text-shadow: 1px 2px 3px red}\r\n");
     clickTab("Text Shadow");
-    clickEffect(1);
-    type(kLeft, "3.");
-    press("Change");
-    EXPECT_EQ(declaration(1), "{text-shadow: 1px 2px red}");
-    EXPECT_FALSE(item("Change").isActive());
-    EXPECT_FALSE(item("Add").isActive());
+    struct Case {
+        std::string editor;
+        QString keys;
+        std::string button;
+        std::vector<std::string> alerts;
+    };
+    for (const Case& c : {Case{kLeft, "3.", "Change", {cantWrite("3.")}}, Case{kTop, "4.", "Add", {cantWrite("4.")}},
+                          Case{kBlur, "1.5e", "Change", {cantWrite("1.5e")}},
+                          Case{kBlur, "-1.5e", "Add", {kNegative, cantWrite("1.5e")}}}) {
+        SCOPED_TRACE(c.editor + ": " + c.keys.toStdString());
+        clickEffect(1);
+        std::vector<std::string> alerts;
+        answerAlerts(alerts);
+        type(c.editor, c.keys);
+        press(c.button);
+        stopAnswering();
+        EXPECT_EQ(alerts, c.alerts);
+        EXPECT_EQ(lines(), std::vector<std::string>{"1px 2px 3px red"});
+        EXPECT_EQ(fields(), "1px|2px|3px|red");
+        EXPECT_FALSE(sheet().isDirty());
+        EXPECT_FALSE(ShellTest::isEnabled("Undo"));
+    }
+
+    // The length made whole is written where it stands; the blur's number without the minus refused.
     type(kLeft, "3.5");
     press("Change");
-    EXPECT_EQ(declaration(1), "{text-shadow: 3.5px 2px red}");
-    type(kBlur, "4.");
-    press("Add");
-    EXPECT_EQ(lines(), std::vector<std::string>{"3.5px 2px red"});
-    EXPECT_EQ(saved(), "p\r\n{text-shadow: 3.5px 2px red}");
+    EXPECT_EQ(declaration(1), "{text-shadow: 3.5px 2px 3px red}");
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    type(kBlur, "-2");
+    press("Change");
+    stopAnswering();
+    EXPECT_EQ(alerts, std::vector<std::string>{kNegative});
+    EXPECT_EQ(saved(), "p\r\n{text-shadow: 3.5px 2px 2px red}");
 }
 
 // The fields of an effect write nothing until Add or Change, and Escape in one of them puts back

@@ -44,6 +44,13 @@ std::string rgbNotWhole(const std::string& typed)
 
 const std::string kNegative = "Vellicor can't take \"-\" here because this value can't be negative.";
 
+std::string notAboveZero(const std::string& typed)
+{
+    return "Vellicor can't take \"" + typed +
+           "\" here because this value is a whole number of 1 or more. The rule "
+           "stays as it was.";
+}
+
 class TypingInFields : public PropertyPages {
 protected:
     // Brings the main window to the front and gives the field the keyboard, as a click does.
@@ -58,17 +65,6 @@ protected:
         EXPECT_TRUE(spinUntil([&] { return edit->hasFocus(); }, 2000));
         return *edit;
     }
-    // Answers every alert the next steps bring up; `texts` then holds what they said.
-    static void answerAlerts(std::vector<std::string>& texts)
-    {
-        for (int i = 0; i < 4; ++i)
-            platform::modal_answers::expect([&texts](QWidget& shown) {
-                platform::Window* alert = platform::windowOf(&shown);
-                ASSERT_TRUE(alert);
-                texts.push_back(alert->findWindowItem("Verify Text").getValue());
-                alert->findWindowItem("Yes").click();
-            });
-    }
     // Once an alert is answered, the window manager gives the window the keyboard again, where the
     // field still has it.
     void backFromAlerts(QLineEdit& field) const
@@ -76,11 +72,6 @@ protected:
         QWidget* main = application->getMainWindow()->widget();
         main->activateWindow();
         EXPECT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main && field.hasFocus(); }, 2000));
-    }
-    static void stopAnswering()
-    {
-        platform::modal_answers::clear();
-        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
     }
 
     enum class Leave { tab, save };
@@ -374,6 +365,28 @@ TEST_F(TypingInFields, WhatIsSavedIsWhatTheFieldShowsAndNoValueBrowsersDrop)
     });
 }
 
+// Widows and orphans are counts of lines, 1 or more: a 0, which browsers drop with the declaration,
+// is refused whole as a fraction is, on leaving the field or on saving, and the rule keeps its
+// lines. Before, "0" was written, and the rule lost its widows for browsers.
+TEST_F(TypingInFields, AZeroOfLinesIsRefusedAndTheRuleKeepsItsLines)
+{
+    typeCases({
+        {"a {widows: 3}", "Page Break", "Widows Property", "Value", "0", {notAboveZero("0")}, "widows: 3"},
+        {"b {orphans: 2}",
+         "Page Break",
+         "Orphans Property",
+         "Value",
+         "00",
+         {notAboveZero("00")},
+         "orphans: 2",
+         Leave::save},
+        // A 0 on the way to another number is no slip.
+        {"c {widows: 3}", "Page Break", "Widows Property", "Value", "10", {}, "widows: 10"},
+        {"d {orphans: 2}", "Page Break", "Orphans Property", "Value", "05", {}, "orphans: 05"},
+        {"e {z-index: 1}", "Layout", "Z-Index Property", "Value", "0", {}, "z-index: 0"},
+    });
+}
+
 // Escape in a field puts back what the field and the rule held when the user came into it, the
 // unit and the sign too, with no alert, the sheet as clean as it was and no step to undo; the
 // keys typed next go on from there. Before, the typing stayed.
@@ -505,6 +518,38 @@ TEST_F(TypingInFields, PastedAndReadValuesTheFieldsTakeWhole)
     EXPECT_EQ(item("Size Property").getValue(), "1.px") << "the editor answers the rule's value";
     QTest::keyClicks(&number("Size Property"), "1");
     EXPECT_EQ(declaration(3), "{font-size: 1em}");
+}
+
+// A pasted value the property does not take is refused in words that say what it takes: a minus
+// where the value is never negative, a 0 where it is 1 or more. Such a value read from a sheet is
+// shown as written, and passing through the editor neither refuses nor rewrites it.
+TEST_F(TypingInFields, APastedOrReadValueBrowsersDropSaysWhatThePropertyTakes)
+{
+    open("a {padding-top: 2px}\r\n\r\nb {widows: 3}\r\n\r\nc {widows: 0; z-index: 1.5}");
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    for (const auto& [line, tab, editor, pasted] :
+         {std::tuple{1, "Padding", "Padding Top Property", "-2px"}, std::tuple{2, "Page Break", "Widows Property", "0"},
+          std::tuple{2, "Page Break", "Widows Property", "-2"}}) {
+        clickLine(line);
+        clickTab(tab);
+        QGuiApplication::clipboard()->setText(pasted);
+        QLineEdit& number = enter(editor, "Value");
+        QTest::keyClick(&number, Qt::Key_A, Qt::ControlModifier);
+        ShellTest::choose("Paste");
+    }
+    stopAnswering();
+    EXPECT_EQ(alerts, (std::vector<std::string>{kNegative, notAboveZero("0"), kNegative}));
+    EXPECT_FALSE(sheet().isDirty());
+
+    clickLine(3);
+    clickTab("Page Break");
+    EXPECT_EQ(popup("Widows Property", "Unit").currentText(), "0");
+    EXPECT_FALSE(number("Widows Property").isVisible());
+    clickTab("Layout");
+    EXPECT_EQ(popup("Z-Index Property", "Unit").currentText(), "1.5");
+    EXPECT_FALSE(number("Z-Index Property").isVisible());
+    EXPECT_EQ(saved(), "a\r\n{padding-top: 2px}\r\n\r\nb\r\n{widows: 3}\r\n\r\nc\r\n{widows: 0;\r\nz-index: 1.5}");
 }
 
 } // namespace

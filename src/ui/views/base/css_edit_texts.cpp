@@ -229,7 +229,8 @@ CssIntegerEditText::CssIntegerEditText(QWidget* parent) : CssNotifyingEditText(p
 void CssIntegerEditText::finishItem(const QJsonObject& data)
 {
     signedWhole_ = data.value("holds") == "integer";
-    wholeNumbers_ = signedWhole_ || data.value("holds") == "whole number";
+    aboveZero_ = data.value("holds") == "whole number above zero";
+    wholeNumbers_ = signedWhole_ || aboveZero_ || data.value("holds") == "whole number";
     // However small its window, the field shows a number such as "999.99" whole: the page scrolls
     // rather than squeeze it.
     QStyleOptionFrame option;

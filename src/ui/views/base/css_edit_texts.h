@@ -89,7 +89,8 @@ private:
 // value editor ("+" and "-" choose its sign, letters type a unit ahead), and a paste is taken by
 // the value editor as a whole value through the undoable task "Paste Value". A field whose data
 // says "holds": "whole number" is the number of a value that takes no fraction (a z-index): it
-// shows a point typed, and its page refuses the number. One that says "holds": "integer" stands
+// shows a point typed, and its page refuses the number. "whole number above zero" (widows) refuses
+// a 0 as well, which the field shows in the same way. One that says "holds": "integer" stands
 // alone and takes a whole number with its own sign: digits, one leading "-", and a point that the
 // page refuses likewise.
 class CssIntegerEditText : public CssNotifyingEditText, public platform::FinishingItem {
@@ -103,8 +104,12 @@ public:
     CssValueEditingView* getValueEditor() const;
     bool typedInto() const override;
     // Whether a number with a point is no value here (a z-index, orphans; data: "holds": "whole
-    // number" or "integer"): the field shows what is typed, and the page refuses it whole.
+    // number", "whole number above zero" or "integer"): the field shows what is typed, and the page
+    // refuses it whole.
     bool holdsWholeNumbers() const { return wholeNumbers_; }
+    // Whether a 0 is no value here either (widows, orphans; data: "holds": "whole number above
+    // zero"): browsers drop it as they drop a fraction.
+    bool holdsNumbersAboveZero() const { return aboveZero_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -117,6 +122,7 @@ protected:
 private:
     bool signedWhole_ = false;
     bool wholeNumbers_ = false;
+    bool aboveZero_ = false;
 };
 
 // A field for a CSS identifier, such as a counter's name: letters, digits, "-", "_" and every

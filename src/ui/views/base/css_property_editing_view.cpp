@@ -586,12 +586,12 @@ void CssPropertyEditingView::editingFinished(QWidget* control)
     if (!control || !takesChanges())
         return;
     const std::optional<Change> change = changeOf(control);
-    // A value typed half way ("1.", "2p", a fraction of a whole number) never reached the rule, or
-    // only a part of it did on the way: the user is told what was typed, and the rule is as it was
-    // before the typing.
+    // A value typed half way ("1.", "2p", a fraction of a whole number, a 0 of one above zero)
+    // never reached the rule, or only a part of it did on the way: the user is told what was typed,
+    // and the rule is as it was before the typing.
     const auto* editor = dynamic_cast<const CssValueEditingView*>(control);
     if (const std::optional<std::string> half = editor ? editor->typedHalfWay() : std::nullopt; half && change) {
-        showRefusal("Cant Write Value", {*half, change->row->cssName});
+        showRefusal(editor->refusalOfTypedHalfWay(), {*half, change->row->cssName});
         editingRefused(control);
         return;
     }
@@ -620,9 +620,10 @@ void CssPropertyEditingView::editingRefused(QWidget* control)
         return;
     run_.reset();
     // Nothing of it reached the rule: the control shows the rule's value again. A control of no row
-    // is its page's own business (an effect being made up).
+    // is its page's own business (an effect or a pair being made up), which put its text back
+    // without a word to the page: the buttons follow what it shows now.
     if (!changeOf(control))
-        return;
+        return updateControls();
     const QScopedValueRollback quiet(settingUp_, true);
     setUpView();
 }

@@ -230,9 +230,9 @@ bool CssValueEditingView::showsExactly(const Parts& parts, std::string_view text
     if (!offers(item("Unit"), parts.unit))
         return false;
     if (!parts.keyword) {
-        // A number whose point is its last character ("1.px") is one browsers drop: the field
-        // would show it as a number typed half way.
-        if (!isNumber(parts.number) || parts.number.ends_with('.'))
+        // A number browsers drop ("1.px", a z-index of 1.5, widows of 0): the field would show it
+        // as a number typed half way, and leaving the field would refuse what the user never typed.
+        if (!isNumber(parts.number) || numberRefused(parts.number))
             return false;
         if (parts.sign != " " && !offers(sign, parts.sign))
             return false;
@@ -303,8 +303,9 @@ bool CssValueEditingView::accepts(std::string_view text) const
     if (text.empty())
         return true;
     const Parts parts = Parts::of(text);
-    // Pasted whole, a number ending in its point is no number for a browser.
-    if (pointRefused(parts.number))
+    // Pasted whole, a number browsers drop here ("3.", a fraction of a whole number, a 0 of one
+    // above zero) is refused.
+    if (numberRefused(parts.number))
         return false;
     if (showsExactly(parts, text))
         return true;
@@ -319,11 +320,15 @@ std::string_view CssValueEditingView::refusalOf(std::string_view text) const
     const Parts parts = Parts::of(text);
     if (parts.keyword)
         return "Number Cant Take";
+    if (parts.sign == " -" && isNumber(parts.number) && !offers(item("Sign"), parts.sign))
+        return "Value Cant Be Negative";
     // "3." has one point, which no digit follows.
     if (parts.number.ends_with('.') && isNumber(parts.number))
         return "Number Needs Digit After Point";
     if (takesWholeNumbersOnly() && isNumber(parts.number) && parts.number.find('.') != std::string::npos)
         return "Whole Number Has No Point";
+    if (zeroRefused(parts.number))
+        return "Number Not Above Zero";
     return "Number Cant Take";
 }
 
@@ -374,9 +379,16 @@ bool CssValueEditingView::takesWholeNumbersOnly() const
     return number && number->holdsWholeNumbers();
 }
 
-bool CssValueEditingView::pointRefused(std::string_view number) const
+bool CssValueEditingView::zeroRefused(std::string_view number) const
 {
-    return number.ends_with('.') || (takesWholeNumbersOnly() && number.find('.') != std::string_view::npos);
+    const auto* field = dynamic_cast<const CssIntegerEditText*>(item("Value").widget());
+    return field && field->holdsNumbersAboveZero() && isZero(number);
+}
+
+bool CssValueEditingView::numberRefused(std::string_view number) const
+{
+    return number.ends_with('.') || (takesWholeNumbersOnly() && number.find('.') != std::string_view::npos) ||
+           zeroRefused(number);
 }
 
 std::optional<std::string> CssValueEditingView::typedHalfWay() const
@@ -388,8 +400,9 @@ std::optional<std::string> CssValueEditingView::typedHalfWay() const
         return std::nullopt;
     const std::string number = item("Value").getValue();
     // "1." is on its way to "1.5": the program would read it as 1, but a browser drops the whole
-    // declaration, as a point needs a digit after it. A whole number takes no point at all.
-    if (!pointRefused(number) && !unitHalfTyped_)
+    // declaration, as a point needs a digit after it. A whole number takes no point at all, and
+    // one above zero no 0: the rule keeps its lines rather than lose them.
+    if (!numberRefused(number) && !unitHalfTyped_)
         return std::nullopt;
     const std::string sign = item("Sign").getValue();
     std::string typed = sign == " -" || sign == " +" ? sign.substr(1) : std::string();
@@ -399,6 +412,13 @@ std::optional<std::string> CssValueEditingView::typedHalfWay() const
     else if (unitTyped_ && unit != "  ")
         typed += unit;
     return typed;
+}
+
+std::string_view CssValueEditingView::refusalOfTypedHalfWay() const
+{
+    if (!unitHalfTyped_ && zeroRefused(item("Value").getValue()))
+        return "Number Not Above Zero";
+    return "Cant Write Value";
 }
 
 void CssValueEditingView::userChanged()

@@ -71,11 +71,14 @@ public:
     // A field of the editor (the number) was changed by the user.
     void valueHasChanged() override;
     // What the user typed that is no value yet, as typed: a number whose point is its last
-    // character ("1."), a fraction where the value is a whole number ("1.5" of a z-index), or a
-    // number followed by letters that begin more than one unit ("2p", "1.4e"). The editor tells its
-    // owner nothing of it, and leaving the editor refuses it. Nothing while the editor shows a
-    // value whole.
+    // character ("1."), a fraction where the value is a whole number ("1.5" of a z-index), a 0
+    // where it is a whole number above zero (widows), or a number followed by letters that begin
+    // more than one unit ("2p", "1.4e"). The editor tells its owner nothing of it, and leaving the
+    // editor refuses it. Nothing while the editor shows a value whole.
     std::optional<std::string> typedHalfWay() const;
+    // The message that refuses what was typed half way, to be filled with it and the property's
+    // CSS name.
+    std::string_view refusalOfTypedHalfWay() const;
     // The letters typed towards a unit begin more than one unit of the list: the unit list shows
     // them, and the number takes no digit until the unit is whole.
     bool holdsUnitHalfTyped() const { return unitHalfTyped_; }
@@ -124,9 +127,11 @@ private:
     void forgetLetters(bool keepUnit);
     // Whether the number field takes only whole numbers (a z-index, orphans).
     bool takesWholeNumbersOnly() const;
-    // Whether the point of the number makes it none a browser reads here: a point with no digit
-    // after it ("1."), or any point in a whole number ("1.5" of a z-index).
-    bool pointRefused(std::string_view number) const;
+    // Whether the number is a 0 where the value is a whole number above zero (widows).
+    bool zeroRefused(std::string_view number) const;
+    // Whether the number is none a browser reads here: a point with no digit after it ("1."), any
+    // point in a whole number ("1.5" of a z-index), or a 0 above zero.
+    bool numberRefused(std::string_view number) const;
     void refuse(const std::string& typed);
     bool waitsForNumber();
     // Tells the owner of a choice the user made in a pop-up: part of the typing in the number when

@@ -142,13 +142,30 @@ bool CssEntryListEditingView::takesEntries(const EntryList& list, const std::vec
     const values::PropertyClass& propertyClass = *values::findPropertyClass(list.propertyClass);
     if (!propertyClass.make()->setValue(foundation::listToString(entries, " ")).refusedSomething())
         return true;
+    refuse(list);
+    return false;
+}
+
+bool CssEntryListEditingView::takesFields(const EntryList& list) const
+{
+    // Whatever left the button on, a quote of a pair without the other is no entry: the user is told
+    // what an entry is, and nothing is written.
+    if (fieldsMakeEntry(list))
+        return true;
+    refuse(list);
+    return false;
+}
+
+void CssEntryListEditingView::refuse(const EntryList& list) const
+{
     foundation::setLastError(list.refusal.c_str());
     foundation::showError(foundation::getLastError());
-    return false;
 }
 
 void CssEntryListEditingView::addEntry(const EntryList& list)
 {
+    if (!takesFields(list))
+        return;
     std::vector<std::string> now = entries(list);
     now.push_back(entryOf(item(list.firstField).getValue(), item(list.secondField).getValue()));
     if (!takesEntries(list, now))
@@ -161,7 +178,7 @@ void CssEntryListEditingView::changeEntry(const EntryList& list)
 {
     platform::Item shown = item(listName(list));
     const std::vector<int> selected = shown.getSelectList();
-    if (selected.empty())
+    if (selected.empty() || !takesFields(list))
         return;
     std::vector<std::string> now = entries(list);
     const std::string entry = entryOf(item(list.firstField).getValue(), item(list.secondField).getValue());

@@ -72,6 +72,9 @@ private:
     void writeBack(const EntryList& list);
     // Whether the property class takes the entries; an alert says why not when it does not.
     bool takesEntries(const EntryList& list, const std::vector<std::string>& entries) const;
+    // Whether the fields make an entry; an alert says what an entry is when they do not.
+    bool takesFields(const EntryList& list) const;
+    void refuse(const EntryList& list) const;
 
     void addEntry(const EntryList& list);
     void changeEntry(const EntryList& list);

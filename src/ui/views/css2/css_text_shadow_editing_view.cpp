@@ -13,6 +13,7 @@
 #include "model/values/value_words.h"
 #include "platform/text_conversion.h"
 #include "ui/views/base/css_value_editing_view.h"
+#include "ui/views/base/property_page_reports.h"
 
 namespace vellicor::views {
 
@@ -206,6 +207,24 @@ bool CssTextShadowEditingView::holdsLengthTypedHalfWay() const
     });
 }
 
+bool CssTextShadowEditingView::refusesLengthTypedHalfWay()
+{
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const auto* editor = dynamic_cast<const CssValueEditingView*>(item(kFields[i]).widget());
+        const std::optional<std::string> half = editor ? editor->typedHalfWay() : std::nullopt;
+        if (!half)
+            continue;
+        const PageTable::Row* shadow = row();
+        showRefusal(editor->refusalOfTypedHalfWay(), {*half, shadow ? shadow->cssName : std::string()});
+        // As a field of another page shows the rule's value again, the field shows the effect's part
+        // as it was before the typing.
+        item(kFields[i]).setValue(loaded_.fields[i]);
+        updateControls();
+        return true;
+    }
+    return false;
+}
+
 std::string CssTextShadowEditingView::editedEffect() const
 {
     const Fields now = fields();
@@ -252,7 +271,9 @@ bool CssTextShadowEditingView::writeLines(const std::vector<std::string>& effect
 
 void CssTextShadowEditingView::addShadowEffect()
 {
-    const std::string effect = holdsLengthTypedHalfWay() ? std::string() : currentEffect();
+    if (refusesLengthTypedHalfWay())
+        return;
+    const std::string effect = currentEffect();
     if (effect.empty())
         return updateControls();
     std::vector<std::string> effects = lines();
@@ -271,11 +292,11 @@ void CssTextShadowEditingView::editShadowEffect()
     std::vector<std::string> effects = lines();
     if (selected < 1 || selected > static_cast<int>(effects.size()))
         return;
+    if (refusesLengthTypedHalfWay())
+        return;
     std::string& line = effects[static_cast<std::size_t>(selected - 1)];
     // The fields filled from the line and left as they were are the line as it stands.
-    const std::string effect = holdsLengthTypedHalfWay() ? std::string()
-                               : line == loaded_.effect  ? editedEffect()
-                                                         : currentEffect();
+    const std::string effect = line == loaded_.effect ? editedEffect() : currentEffect();
     if (effect.empty() || effect == line)
         return updateControls();
     // The effect keeps its place in the list and in the rule.

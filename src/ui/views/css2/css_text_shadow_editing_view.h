@@ -48,6 +48,10 @@ private:
     // Whether an offset or the blur is a number typed half way ("1."): no length yet, though the
     // class reads it, and browsers would drop the whole declaration for it.
     bool holdsLengthTypedHalfWay() const;
+    // Add and Change with such a number: the user is told what was typed, as leaving a field of
+    // another page tells, and the field shows its part of the effect as it was before the typing.
+    // Answers whether it refused.
+    bool refusesLengthTypedHalfWay();
     void loadFields(const std::string& effect);
     std::vector<std::string> lines() const;
     // The selected line, from 1; 0 for none.

@@ -419,6 +419,8 @@ TEST_F(ValueEditorsTest, PastingAWholeValue)
         const char* before;
         const char* text;
         const char* value; // nullptr: refused
+        // The refusal's words, where they say more than that the text is no number.
+        const char* alert = nullptr;
     };
     const std::vector<Case> cases{
         {"Margin Top Property", "1in", "auto", "auto"},
@@ -428,7 +430,8 @@ TEST_F(ValueEditorsTest, PastingAWholeValue)
         {"Vertical Align Property", "5%", "12pt", nullptr},
         {"Margin Top Property", "1in", "abc", nullptr},
         {"Margin Top Property", "1in", "calc(1px + 2px)", nullptr},
-        {"Padding Top Property", "1in", "-5px", nullptr},
+        {"Padding Top Property", "1in", "-5px", nullptr,
+         "Vellicor can't take \"-\" here because this value can't be negative."},
         {"Z-Index Property", "1", "1e3", nullptr},
     };
     for (const Case& c : cases) {
@@ -442,7 +445,7 @@ TEST_F(ValueEditorsTest, PastingAWholeValue)
             EXPECT_EQ(item(c.editor).getValue(), c.value) << c.text;
             EXPECT_EQ(page->take(), Notes{std::string(c.editor) + ": " + c.value}) << c.text;
         } else {
-            EXPECT_EQ(alert, numberRefusal(c.text));
+            EXPECT_EQ(alert, c.alert ? std::string(c.alert) : numberRefusal(c.text));
             EXPECT_EQ(item(c.editor).getValue(), c.before) << c.text;
             EXPECT_EQ(page->take(), Notes{}) << c.text;
             EXPECT_EQ(commander.getHeldTask(), held) << c.text;
