@@ -76,18 +76,6 @@ struct SampleElement {
 
 bool isHtmlWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
-// The name that starts at `at` as CSS reads it (its escapes undone), `at` moved past it; nothing
-// when no name starts there.
-std::optional<std::string> readName(std::string_view text, std::size_t& at)
-{
-    const std::size_t start = at;
-    while (syntax::continuesName(text, at))
-        at = text[at] == '\\' ? syntax::escapeEnd(text, at) : at + 1;
-    if (at == start)
-        return std::nullopt;
-    return syntax::stringContentValue(text.substr(start, at - start));
-}
-
 // Whether a name can stand in a tag as it is: a tag name begins with a letter, and neither holds
 // a byte that would end it or need escaping.
 bool isMarkupName(std::string_view name, bool tag)
@@ -112,7 +100,7 @@ bool readAttribute(std::string_view text, std::size_t& at, SampleElement& elemen
     const std::string_view inside = syntax::trimCssWhitespace(text.substr(at + 1, group.end - at - 2));
     at = group.end;
     std::size_t i = 0;
-    const std::optional<std::string> attribute = readName(inside, i);
+    const std::optional<std::string> attribute = syntax::readName(inside, i);
     if (!attribute || !isMarkupName(*attribute, false))
         return false;
     const std::string_view rest = syntax::trimCssWhitespace(inside.substr(i));
@@ -132,7 +120,7 @@ bool readAttribute(std::string_view text, std::size_t& at, SampleElement& elemen
         value = syntax::stringValue(written);
     } else {
         std::size_t end = 0;
-        const std::optional<std::string> name = readName(written, end);
+        const std::optional<std::string> name = syntax::readName(written, end);
         if (!name || end != written.size())
             return false;
         value = *name;
@@ -153,7 +141,7 @@ bool readPseudo(std::string_view text, std::size_t& at, SampleElement& element)
 {
     const bool pseudoElement = text.substr(at, 2) == "::";
     at += pseudoElement ? 2 : 1;
-    const std::optional<std::string> name = readName(text, at);
+    const std::optional<std::string> name = syntax::readName(text, at);
     if (!name)
         return false;
     const std::string lower = foundation::asciiLower(*name);
@@ -164,7 +152,7 @@ bool readPseudo(std::string_view text, std::size_t& at, SampleElement& element)
         const std::string_view written = syntax::trimCssWhitespace(text.substr(at + 1, group.end - at - 2));
         at = group.end;
         std::size_t end = 0;
-        const std::optional<std::string> language = readName(written, end);
+        const std::optional<std::string> language = syntax::readName(written, end);
         if (!language || end != written.size())
             return false;
         element.setAttribute("lang", *language);
@@ -197,7 +185,7 @@ std::optional<SampleElement> readCompound(std::string_view text)
     if (text.starts_with('*')) {
         element.universal = true;
         at = 1;
-    } else if (const std::optional<std::string> name = readName(text, at)) {
+    } else if (const std::optional<std::string> name = syntax::readName(text, at)) {
         if (!isMarkupName(*name, true))
             return std::nullopt;
         element.name = *name;
@@ -206,7 +194,7 @@ std::optional<SampleElement> readCompound(std::string_view text)
         const char sign = text[at];
         if (sign == '.' || sign == '#') {
             ++at;
-            const std::optional<std::string> name = readName(text, at);
+            const std::optional<std::string> name = syntax::readName(text, at);
             if (!name || (sign == '.' && !isWord(*name)))
                 return std::nullopt;
             if (sign == '.')

@@ -406,6 +406,10 @@ private:
     // `statement` is, or as no one statement at all.
     std::optional<std::string> readsAsOtherKind(const statements::CssStatement& statement,
                                                 const statements::CssStatement& edited) const;
+    // The text of the alert that refuses a typed selector that browsers would drop the rule for,
+    // which the program reads all the same: one that lacks a selector before, between or after
+    // its "," and combinators, or ends with a "\" that escapes nothing; nothing for any other.
+    static std::optional<std::string> incompleteSelectorRefusal(std::string_view selector);
     bool newStatementOfKind(std::string_view kind);
     bool editCurrentStatement(bool asText);
     // What an editor opened for this document is told of it.

@@ -21,6 +21,7 @@
 #include "model/statements/css_at_rule.h"
 #include "model/statements/css_comment.h"
 #include "model/statements/css_rule_set.h"
+#include "model/statements/selector_text.h"
 #include "model/statements/statement_parser.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/syntax/shared_text.h"
@@ -140,14 +141,33 @@ StatementPtr readBack(const statements::CssStatement& statement, bool nested)
     return held->front();
 }
 
-// The keyword of the at-rule that the text begins with, in lower case ("import" for
-// '@IMPORT url(a.css);'); "" when it begins with none.
-std::string atKeywordOf(std::string_view text)
+// The keyword of the at-rule that the text begins with as CSS reads it: a name, its escapes undone,
+// in lower case ("import" for '@IMPORT url(a.css);', "page:first" for '@page\:first', which is no
+// @page rule); "" when it begins with none. `written` is given the keyword as it stands.
+std::string atKeywordOf(std::string_view text, std::string_view* written = nullptr)
 {
     text = syntax::trimCssWhitespace(text);
     if (!text.starts_with('@'))
         return "";
-    return foundation::asciiLower(text.substr(1, syntax::skipNameBytes(text, 1) - 1));
+    std::size_t end = 1;
+    const std::optional<std::string> keyword = syntax::readName(text, end);
+    if (written)
+        *written = text.substr(1, end - 1);
+    return keyword ? foundation::asciiLower(*keyword) : "";
+}
+
+// The kind, in the words of kindOf(), of the @rule that the text begins with. The program reads an
+// @page, @media or @font-face rule as such only where its keyword is spelt out: one that an escape
+// spells ('@pa\ge'), which browsers apply, it carries as read, as an @rule it does not edit, known
+// by its keyword as written.
+std::string atRuleKindOf(std::string_view text)
+{
+    std::string_view written;
+    const std::string keyword = atKeywordOf(text, &written);
+    const bool ownClass = keyword == "page" || keyword == "media" || keyword == "font-face";
+    if (ownClass && foundation::asciiLower(written) != keyword)
+        return "@" + std::string(written) + " rule";
+    return "@" + keyword + " rule";
 }
 
 // The kind of statement that a text typed as a statement's own text is (see kindOf()): an @rule by
@@ -156,8 +176,8 @@ std::string atKeywordOf(std::string_view text)
 std::string typedKindOf(std::string_view text)
 {
     text = syntax::trimCssWhitespace(text);
-    if (const std::string keyword = atKeywordOf(text); !keyword.empty())
-        return "@" + keyword + " rule";
+    if (!atKeywordOf(text).empty())
+        return atRuleKindOf(text);
     if (!text.starts_with('{') && syntax::findOutsideOpaque(text, 0, "{") != std::string_view::npos)
         return "rule set";
     return "";
@@ -176,7 +196,7 @@ std::string kindOf(const statements::CssStatement& statement)
     if (dynamic_cast<const statements::CssAtMediaRule*>(&statement))
         return "@media rule";
     if (const auto* rule = dynamic_cast<const statements::CssAtRule*>(&statement))
-        return "@" + atKeywordOf("@" + rule->getKeyword()) + " rule";
+        return atRuleKindOf("@" + rule->getKeyword());
     if (dynamic_cast<const statements::CssHtmlCommentToken*>(&statement))
         return "HTML comment tag";
     return "comment";
@@ -726,11 +746,30 @@ bool CssStyleSheet12::changeStatementSelector(int row, std::string_view text)
         row, text, [text](statements::CssStatement& s) { s.changeSelector(text); },
         [text](const statements::CssStatement&, const statements::CssStatement&) -> std::optional<std::string> {
             // Outside strings and escapes a "{", "}" or ";" ends a selector: a browser drops the
-            // rule, or takes the "}" for the end of the @media rule that holds it.
-            if (syntax::findOutsideOpaque(text, 0, "{};") != std::string_view::npos)
+            // rule, or takes the "}" for the end of the @media rule that holds it. A string left
+            // open ends at the line end printed after the name, which an escape just before it
+            // takes in ('."x\7B '), running the string on over the statements after the rule: it
+            // is refused here as the Value text refuses it.
+            if (syntax::findOutsideOpaque(text, 0, "{};") != std::string_view::npos || syntax::leavesOpen(text))
                 return foundation::getMessage("Can't Take Statement Text");
-            return std::nullopt;
+            return incompleteSelectorRefusal(text);
         });
+}
+
+std::optional<std::string> CssStyleSheet12::incompleteSelectorRefusal(std::string_view selector)
+{
+    if (const std::optional<statements::SelectorGap> gap = statements::findSelectorGap(selector)) {
+        const std::string before(1, gap->before), after(1, gap->after);
+        if (!gap->before)
+            return foundation::substitute(foundation::getMessage("Selector Missing Before"), {after});
+        if (!gap->after)
+            return foundation::substitute(foundation::getMessage("Selector Missing After"), {before});
+        return foundation::substitute(foundation::getMessage("Selector Missing Between"), {before, after});
+    }
+    // Printed, a line end follows the backslash, which escapes no line end outside a string.
+    if (syntax::endsWithLoneBackslash(syntax::trimCssWhitespace(selector)))
+        return foundation::getMessage("Selector Ends With Backslash");
+    return std::nullopt;
 }
 
 namespace {

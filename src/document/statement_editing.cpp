@@ -324,6 +324,13 @@ bool CssStyleSheet12::newStatementOfKind(std::string_view kind)
             foundation::showError(foundation::getMessage("Not One Statement"));
             return false;
         }
+        const auto* rule = dynamic_cast<const statements::CssRuleSet*>(statement.get());
+        if (const std::optional<std::string> refused = rule && rule->getSelector()
+                                                           ? incompleteSelectorRefusal(rule->getSelector()->getValue())
+                                                           : std::nullopt) {
+            foundation::showError(*refused);
+            return false;
+        }
     } else if (kind == "@page Rule" && result->selector) {
         auto rule = std::make_shared<statements::CssAtPageRule>();
         rule->setSelector(std::move(result->selector));
@@ -412,6 +419,10 @@ bool CssStyleSheet12::editCurrentStatement(bool asText)
                 const std::string text = result->selector->getTextualRepresentation();
                 if (!statements::isOneSelectorText(text)) {
                     foundation::showError(foundation::substitute(foundation::getMessage("Not One Selector"), {text}));
+                    return false;
+                }
+                if (const std::optional<std::string> refused = incompleteSelectorRefusal(text)) {
+                    foundation::showError(*refused);
                     return false;
                 }
                 // The text is read anew, so the rule gets a selector of the kind the text is; an

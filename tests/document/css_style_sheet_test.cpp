@@ -2141,6 +2141,17 @@ TEST_F(StyleSheetDocument, ANameOrTextThatWouldMakeTheStatementAnotherKindIsRefu
         {"@page {margin: 1cm}", "h1 {margin: 1cm}", false, "@page rule", "a rule set"},
         {"@supports (display: grid) {p {float: left}}", "@media print {p {float: left}}", false, "@supports rule",
          "an @media rule"},
+        // The keyword is read as CSS reads a name, escapes undone: '@page\:first' is the @rule
+        // "page:first", which browsers drop, and '@\69mport' is an @import.
+        {page, "@page\\:first", true, "@page rule", "an @page:first rule"},
+        {page, "@page\\:first", true, "@page rule", "an @page:first rule", true},
+        {page, "@page\\:first {margin: 1cm}", false, "@page rule", "an @page:first rule"},
+        {"@import url(a.css);", "@import\\: url(x.css);", false, "@import rule", "an @import: rule"},
+        {"@import url(a.css);", "@\\69mport url(b.css);", false, nullptr, nullptr},
+        // Browsers apply an @page rule whose keyword an escape spells, which the program carries as
+        // an @rule it does not edit.
+        {page, "@pa\\ge :left", true, "@page rule", "an @pa\\ge rule"},
+        {"@pa\\ge :first {margin: 1cm}", "@pa\\ge :left {margin: 1cm}", false, nullptr, nullptr},
     };
     const auto listed = [](const CssStyleSheet& document) {
         std::vector<std::string> texts;
@@ -2167,6 +2178,66 @@ TEST_F(StyleSheetDocument, ANameOrTextThatWouldMakeTheStatementAnotherKindIsRefu
         sheet->makeDirty();
         ASSERT_TRUE(sheet->save());
         EXPECT_EQ(listed(*opened("kinds.css", read(path("kinds.css")))), listed(*sheet));
+    }
+}
+
+// A selector typed as a rule's name that browsers would drop the rule for, though the program
+// reads it, is refused with words that say what it lacks: a selector before, between or after its
+// "," and combinators, the character a "\" at its end escapes, or the quote that closes a string,
+// which the line end after the name would leave open and an escape before it run on over the
+// @font-face rule after it. The sheet stays as it was and reopens whole; a selector browsers read,
+// CSS3's and hacks among them, is taken.
+TEST_F(StyleSheetDocument, ASelectorBrowsersWouldDropTheRuleForIsRefusedSayingWhatItLacks)
+{
+    const auto missing = [](std::string_view key, std::vector<std::string> signs) {
+        return foundation::substitute(reason(key), signs);
+    };
+    struct Case {
+        const char* name;
+        std::string refusal; // "" when the name is taken
+    };
+    const Case cases[] = {
+        {"h1,", missing("Selector Missing After", {","})},
+        {"h1 >", missing("Selector Missing After", {">"})},
+        {"h1 +", missing("Selector Missing After", {"+"})},
+        {"a ~ /* b */", missing("Selector Missing After", {"~"})},
+        {"> h1", missing("Selector Missing Before", {">"})},
+        {", h1", missing("Selector Missing Before", {","})},
+        {"h1,,h2", missing("Selector Missing Between", {",", ","})},
+        {"h1 > , h2", missing("Selector Missing Between", {">", ","})},
+        {"h1 > + h2", missing("Selector Missing Between", {">", "+"})},
+        {"h1\\", reason("Selector Ends With Backslash")},
+        {".\"x\\7B ", reason("Can't Take Statement Text")},
+        {"a[title=\"x\"] \"y", reason("Can't Take Statement Text")},
+        {".\"x\\", reason("Can't Take Statement Text")},
+        {"h1, h2 > p + em ~ b", ""},
+        {"a:not(.b), li:nth-child(2n+1)", ""},
+        {"a:has(> img)", ""},
+        {"a[title~=\"x,\"], a[rel|=\">\"]", ""},
+        {".a\\, .b\\>", ""},
+        {"h1\\ ", ""},
+        {"*+html .x, html>/**/body", ""},
+    };
+    const std::string statements =
+        ".a\r\n{color: red}\r\n\r\n@font-face\r\n{font-family: f;\r\nsrc: url(f.woff)}\r\n\r\n"
+        ".b\r\n{color: blue}";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sheet = opened("names.css", statements);
+        foundation::clearErrorHandler();
+        const bool taken = sheet->changeStatementSelector(1, c.name);
+        EXPECT_EQ(taken, c.refusal.empty());
+        if (!taken) {
+            EXPECT_EQ(foundation::getLastError(), c.refusal);
+            EXPECT_FALSE(sheet->isDirty());
+            EXPECT_EQ(printed(*sheet), printed(*opened("before.css", statements)));
+        }
+        sheet->makeDirty();
+        ASSERT_TRUE(sheet->save());
+        const auto reopened = opened("names.css", read(path("names.css")));
+        EXPECT_EQ(printed(*reopened), printed(*sheet));
+        ASSERT_EQ(reopened->getMainStatements().size(), 3u);
+        EXPECT_EQ(printed(*reopened)[1], "@font-face\r\n{font-family: f;\r\nsrc: url(f.woff)}");
     }
 }
 

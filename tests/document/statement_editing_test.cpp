@@ -145,7 +145,7 @@ TEST_F(StatementEditing, NewStatementsGoWhereBrowsersStillReadThemAndAreSelected
     }
 }
 
-TEST_F(StatementEditing, EachKindBecomesItsStatementAndAnEmptyOrDoubleFreeTextIsRefused)
+TEST_F(StatementEditing, EachKindBecomesItsStatementAndAnEmptyDoubleOrDroppedFreeTextIsRefused)
 {
     load("P\r\n{color: red}");
     answer("CSS Class Selector Editor", ".note");
@@ -157,12 +157,22 @@ TEST_F(StatementEditing, EachKindBecomesItsStatementAndAnEmptyOrDoubleFreeTextIs
     EXPECT_EQ(document->getStatements().back()->className(), "CSS Comment");
 
     const std::string before = saved();
-    for (const char* text : {"A {} B {}", "   "}) {
-        answer("CSS Any Selector Editor", text);
-        EXPECT_FALSE(document->newNamedStatement("Any Selector")) << text;
+    const std::string notOne = foundation::getMessage("Not One Statement");
+    struct Refused {
+        const char* text;
+        std::string alert;
+    };
+    // The last is one rule, which browsers would drop whole for its selector.
+    for (const Refused& r :
+         {Refused{"A {} B {}", notOne}, Refused{"   ", notOne},
+          Refused{"H1, {color: red}",
+                  foundation::substitute(foundation::getMessage("Selector Missing After"), {","})}}) {
+        alerts.shown.clear();
+        answer("CSS Any Selector Editor", r.text);
+        EXPECT_FALSE(document->newNamedStatement("Any Selector")) << r.text;
+        EXPECT_EQ(alerts.shown, std::vector<std::string>{r.alert});
         EXPECT_EQ(saved(), before);
     }
-    EXPECT_EQ(alerts.shown.size(), 2u);
     EXPECT_FALSE(document->newNamedStatement("No Such Kind"));
 }
 
@@ -302,9 +312,14 @@ TEST_F(StatementEditing, FreeTextOnARuleTakesOneSelectorAndGivesItItsOwnKind)
         const char* text;
         std::string refusal;
     };
-    for (const Case& c : {Case{1, "@page :first", foundation::substitute(kind, {"rule set", "an @page rule"})},
-                          Case{1, "@media print", foundation::substitute(kind, {"rule set", "an @media rule"})},
-                          Case{2, "a:hover", foundation::substitute(kind, {"@page rule", "a rule set"})}}) {
+    // Nor is a selector taken that browsers would drop the rule for.
+    for (const Case& c :
+         {Case{1, "@page :first", foundation::substitute(kind, {"rule set", "an @page rule"})},
+          Case{1, "@media print", foundation::substitute(kind, {"rule set", "an @media rule"})},
+          Case{2, "a:hover", foundation::substitute(kind, {"@page rule", "a rule set"})},
+          Case{2, "@page\\:first", foundation::substitute(kind, {"@page rule", "an @page:first rule"})},
+          Case{1, "UL >", foundation::substitute(foundation::getMessage("Selector Missing After"), {">"})},
+          Case{1, "UL,, OL", foundation::substitute(foundation::getMessage("Selector Missing Between"), {",", ","})}}) {
         window->selection = {c.row};
         alerts.shown.clear();
         answer("CSS Any Selector Editor", c.text);
@@ -313,6 +328,7 @@ TEST_F(StatementEditing, FreeTextOnARuleTakesOneSelectorAndGivesItItsOwnKind)
         EXPECT_EQ(saved(), before);
         EXPECT_FALSE(document->isDirty());
     }
+    window->selection = {2};
     answer("CSS Any Selector Editor", "@page :left");
     EXPECT_TRUE(document->editGenericStatement());
     EXPECT_EQ(saved(), "UL LI\r\n{color: red}\r\n\r\n@page :left\r\n{margin: 1cm}");

@@ -329,6 +329,16 @@ std::string stringContentValue(std::string_view inside)
     return value;
 }
 
+std::optional<std::string> readName(std::string_view text, std::size_t& at)
+{
+    const std::size_t start = at;
+    while (continuesName(text, at))
+        at = text[at] == '\\' ? escapeEnd(text, at) : at + 1;
+    if (at == start)
+        return std::nullopt;
+    return stringContentValue(text.substr(start, at - start));
+}
+
 std::string_view stringInside(std::string_view text)
 {
     if (text.empty() || !opensString(text.front()))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,11 @@ std::string escapeOf(char32_t code);
 // on the next line; any other escaped character as itself. A quote inside is a character like any
 // other, so the inside of a single-quoted string reads as well.
 std::string stringContentValue(std::string_view inside);
+
+// The name that starts at `at` as CSS reads it ("consume a name": name code points and valid
+// escapes, each escape undone), `at` moved past it; nothing when no name starts there. So
+// 'page\:first' is the one name "page:first", no "page".
+std::optional<std::string> readName(std::string_view text, std::size_t& at);
 
 // The inside of a quoted CSS string, between its quotes (an unfinished string has only its opening
 // one), escapes as written; a text that opens no string, whole.

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "foundation/message_catalogue.h"
 #include "ui/editors/editor_driving.h"
 #include "ui/editors/selectors/css_selector_editor.h"
 #include "ui/widgets/widget_checks.h"
@@ -308,6 +309,42 @@ TEST_F(EditorTest, FreeTextOnARuleTakesOneSelectorOfItsOwnKind)
     });
     ASSERT_TRUE(document->editGenericStatement());
     EXPECT_EQ(document->getValue(), "UL LI\r\n{color: red}");
+}
+
+// A selector typed in the free-text editor that browsers would drop the rule for, and a name whose
+// escaped keyword makes another @rule of an @page rule, are refused when OK is pressed, with words
+// that say what is wrong; the sheet stays as it was. A new rule typed there is refused so too.
+TEST_F(EditorTest, FreeTextBrowsersWouldReadOtherwiseIsRefusedSayingWhatIsWrong)
+{
+    const std::string sheet = ".note\r\n{color: red}\r\n\r\n@page :first\r\n{margin: 1cm}";
+    struct Case {
+        int row; // 0 for a new statement
+        const char* typed;
+        std::string alert;
+    };
+    const Case cases[] = {
+        {1, "UL >", foundation::substitute(foundation::getMessage("Selector Missing After"), {">"})},
+        {1, "+ LI", foundation::substitute(foundation::getMessage("Selector Missing Before"), {"+"})},
+        {2, "@page\\:first",
+         foundation::substitute(foundation::getMessage("Can't Change Statement Kind"),
+                                {"@page rule", "an @page:first rule"})},
+        {0, "UL, {color: blue}", foundation::substitute(foundation::getMessage("Selector Missing After"), {","})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        load(sheet);
+        window->selection = {std::max(c.row, 1)};
+        alerts.clear();
+        expectWindow("", [&](platform::Window& editor) {
+            paste(editor, "Current Selector", c.typed);
+            press(editor, "Create");
+        });
+        expectAlert();
+        EXPECT_FALSE(c.row ? document->editGenericStatement() : document->newNamedStatement("Any Selector"));
+        EXPECT_EQ(alerts, std::vector<std::string>{c.alert});
+        EXPECT_EQ(document->getValue(), sheet);
+        EXPECT_FALSE(document->isDirty());
+    }
 }
 
 TEST_F(EditorTest, TheAssistantHearsOfEachEditorAndTheListTakesNoKeysOutsideThem)

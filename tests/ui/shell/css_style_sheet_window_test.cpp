@@ -143,6 +143,33 @@ protected:
         return text.substr(text.find("*/") + 6);
     }
 
+    // Opens the statements, types the keys into the field of the row's statement on the Value page
+    // and leaves the field by `leave` (by default the list takes the keyboard): the text of the
+    // alert that refuses them, answered. The list keeps its lines, the document stays clean and a
+    // save after keeps the file saved before.
+    std::string refusalOf(const std::string& statements, int row, std::string_view field, const QString& keys,
+                          const std::function<void()>& leave = {})
+    {
+        open(statements);
+        item("Statement Values").tabToNamedPage("Value Page");
+        window().perform("On Notify");
+        clickLine(row);
+        const std::vector<std::string> shown = lines();
+        EXPECT_TRUE(window().perform("Save"));
+        const std::string file = read(document->getFile().getFileSpecification());
+        type(field, keys);
+        std::string alert;
+        test::answerAlert(alert);
+        leave ? leave() : leaveField();
+        EXPECT_FALSE(alert.empty()) << "leaving the field refuses the keys";
+        EXPECT_EQ(lines(), shown);
+        EXPECT_FALSE(document->isDirty());
+        EXPECT_TRUE(window().perform("Save"));
+        EXPECT_EQ(read(document->getFile().getFileSpecification()), file);
+        (void)document->dismiss();
+        return alert;
+    }
+
     QTemporaryDir folder;
     Windows windows;
     foundation::Commander commander;
@@ -922,22 +949,7 @@ TEST_F(StyleSheetWindowTest, ATypedNameOrTextThatWouldChangeTheStatementsKindIsR
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + ": " + c.keys);
-        open(statements);
-        item("Statement Values").tabToNamedPage("Value Page");
-        window().perform("On Notify");
-        clickLine(c.row);
-        const std::vector<std::string> shown = lines();
-        ASSERT_TRUE(window().perform("Save"));
-        const std::string file = read(document->getFile().getFileSpecification());
-        type(c.field, c.keys);
-        std::string alert;
-        test::answerAlert(alert);
-        leaveField();
-        EXPECT_EQ(alert, c.alert);
-        EXPECT_EQ(lines(), shown);
-        ASSERT_TRUE(window().perform("Save"));
-        EXPECT_EQ(read(document->getFile().getFileSpecification()), file);
-        (void)document->dismiss();
+        EXPECT_EQ(refusalOf(statements, c.row, c.field, c.keys), c.alert);
     }
 
     // The name of the @charset rule is its kind: the field takes no key.
@@ -946,6 +958,45 @@ TEST_F(StyleSheetWindowTest, ATypedNameOrTextThatWouldChangeTheStatementsKindIsR
     leaveField();
     EXPECT_EQ(item("Statement Name").getValue(), "@charset");
     EXPECT_FALSE(document->isDirty());
+}
+
+// A selector or keyword typed in the fields that browsers would read otherwise than the program
+// does is refused whichever way the field is left, with words that say what is wrong: a selector
+// left half typed, a string left open that would run on over the @font-face rule after it, an
+// escape in the keyword that makes another @rule. The list keeps its lines and the file saved is
+// the file.
+TEST_F(StyleSheetWindowTest, ASelectorOrKeywordBrowsersWouldReadOtherwiseIsRefusedSayingWhatIsWrong)
+{
+    const std::string statements = "@import url(x.css);\r\n\r\n.a\r\n{color: red}\r\n\r\n@font-face\r\n"
+                                   "{font-family: f;\r\nsrc: url(f.woff)}\r\n\r\n.b\r\n{color: blue}\r\n\r\n"
+                                   "@page :first\r\n{margin: 1cm}";
+    const std::string kind = foundation::getMessage("Can't Change Statement Kind");
+    const std::string missingAfter = foundation::getMessage("Selector Missing After");
+    const std::function<void()> tab = [this] { QTest::keyClick(item("Statement Name").widget(), Qt::Key_Tab); };
+    const std::function<void()> clickRow = [this] { clickLine(4); };
+    const std::function<void()> save = [this] { (void)window().perform("Save"); };
+    struct Case {
+        int row;
+        const char* field;
+        const char* keys;
+        const std::function<void()>& leave;
+        std::string alert;
+    };
+    const Case cases[] = {
+        {2, "Statement Name", "h1,", tab, foundation::substitute(missingAfter, {","})},
+        {2, "Statement Name", "h1 >", clickRow, foundation::substitute(missingAfter, {">"})},
+        {2, "Statement Name", "h1,,h2", save,
+         foundation::substitute(foundation::getMessage("Selector Missing Between"), {",", ","})},
+        {2, "Statement Name", ".\"x\\7B ", tab, foundation::getMessage("Can't Take Statement Text")},
+        {5, "Statement Name", "@page\\:first", clickRow,
+         foundation::substitute(kind, {"@page rule", "an @page:first rule"})},
+        {1, "Statement Value", "@import\\: url(x.css);", save,
+         foundation::substitute(kind, {"@import rule", "an @import: rule"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + ": " + c.keys);
+        EXPECT_EQ(refusalOf(statements, c.row, c.field, c.keys, c.leave), c.alert);
+    }
 }
 
 // A text in either field that, read as a file is, would not fit in the memory left once it was
