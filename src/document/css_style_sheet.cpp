@@ -122,7 +122,7 @@ void CssStyleSheet::initialiseWindow()
     window->setStyleSheet(this);
     // Whatever changed the rows fills the list again: its rows are found afresh too.
     forgetListedRows();
-    window->setStatementLines(StatementLines(statements_));
+    window->setStatementLines(StatementLines(statements_, getFileForm()));
 }
 
 } // namespace vellicor::document

@@ -975,7 +975,11 @@ std::optional<std::string> CssStyleSheet12::getTextIfItFits() const
     if (!roomToPrint(getTextualRepresentation().size(), kCopiesToShow))
         return std::nullopt;
     try {
-        return getValue();
+        std::string text = getValue();
+        // Bytes held as they came show as browsers read them, as in the window's fields.
+        if (mayHoldBytesAsTheyCame(text))
+            text = withUndefinedBytesReplaced(text, fileForm_.encoding, fileForm_.multibyte.get());
+        return text;
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }

@@ -345,8 +345,9 @@ public:
     // Closes the open text palette, or opens one showing this document; one that would not fit in
     // the memory left is not opened, and the user is told why.
     void showTextPalette();
-    // The style sheet's text, as getValue() gives it, for a palette that shows it: nothing when it
-    // would not fit in the memory left, or runs out of it as it is printed.
+    // The style sheet's text, as getValue() gives it, for a palette that shows it, each byte held as
+    // it came as browsers read it: nothing when it would not fit in the memory left, or runs out of
+    // it as it is printed.
     std::optional<std::string> getTextIfItFits() const;
     // The open text palette, whichever document it showed, now shows this one's name and text.
     // Said after whatever may have changed the text.

@@ -336,17 +336,101 @@ std::string asReadWhereUnchanged(std::string written, const FileForm& form)
     return decodeText(written, form.encoding) == decodeText(read, form.encoding) ? read : written;
 }
 
-std::string withUndefinedBytesReplaced(std::string_view text, TextEncoding encoding, const MultibyteForm* multibyte)
+std::string withUndefinedBytesReplaced(std::string_view text, TextEncoding encoding, const MultibyteForm* multibyte,
+                                       std::vector<ReadSpan>* spans)
 {
     if (isMultibyte(encoding))
-        return multibyteAsRead(text, encoding, multibyte);
+        return multibyteAsRead(text, encoding, multibyte, spans);
     std::string out(text);
     // Each is three bytes, as U+FFFD is.
     for (auto at = out.find('\xEF'); at != npos; at = out.find('\xEF', at + 1)) {
-        if (const Utf8Character character = utf8CharacterAt(out, at); isUndefinedByte(encoding, character.code))
+        if (const Utf8Character character = utf8CharacterAt(out, at); isUndefinedByte(encoding, character.code)) {
             out.replace(at, character.length, "\xEF\xBF\xBD");
+            if (spans)
+                spans->push_back({at, at + character.length, at, at + character.length});
+        }
     }
     return out;
+}
+
+bool mayHoldBytesAsTheyCame(std::string_view text)
+{
+    // Those characters are private ones, from U+F700 to U+F7FF and from U+100000 on: UTF-8 writes
+    // the first as EF 9C to EF 9F and so on, the others from F4 on.
+    if (text.find('\xF4') != npos)
+        return true;
+    for (std::size_t at = text.find('\xEF'); at != npos; at = text.find('\xEF', at + 1)) {
+        const auto second = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if (second >= 0x9C && second <= 0x9F)
+            return true;
+    }
+    return false;
+}
+
+std::string editOfTextAsRead(std::string_view text, std::string_view edited, TextEncoding encoding,
+                             const MultibyteForm* multibyte)
+{
+    std::vector<ReadSpan> spans;
+    const std::string shown = withUndefinedBytesReplaced(text, encoding, multibyte, &spans);
+    if (spans.empty())
+        return std::string(edited);
+    if (edited == shown)
+        return std::string(text);
+    // The bytes that the shown text begins and ends with that the edit left as they were, but for
+    // the reading of held bytes that the edit cut into: the edit's text goes in there whole.
+    std::size_t begin = static_cast<std::size_t>(
+        std::mismatch(shown.begin(), shown.end(), edited.begin(), edited.end()).first - shown.begin());
+    const std::size_t room = std::min(shown.size(), edited.size()) - begin;
+    std::size_t same = 0;
+    while (same < room && shown[shown.size() - 1 - same] == edited[edited.size() - 1 - same])
+        ++same;
+    std::size_t end = shown.size() - same;
+    for (const ReadSpan& span : spans) {
+        if (span.readBegin < begin && begin < span.readEnd)
+            begin = span.readBegin;
+        if (span.readBegin < end && end < span.readEnd)
+            end = span.readEnd;
+    }
+    // Where a place of the shown text, outside every reading, stands in the text.
+    const auto inText = [&spans](std::size_t at) {
+        const auto after = std::partition_point(spans.begin(), spans.end(),
+                                                [at](const ReadSpan& span) { return span.readEnd <= at; });
+        return after == spans.begin() ? at : std::prev(after)->heldEnd + (at - std::prev(after)->readEnd);
+    };
+    std::string taken(text.substr(0, inText(begin)));
+    const std::string_view typed = edited.substr(begin, edited.size() - (shown.size() - end) - begin);
+    // Between, the readings that the edit still holds, in their order (the user typed at two
+    // places), keep their bytes too; where one is gone, which one is not told, and the edit's text
+    // is taken as it is.
+    const auto first = std::partition_point(spans.begin(), spans.end(),
+                                            [begin](const ReadSpan& span) { return span.readBegin < begin; });
+    const auto last = std::partition_point(first, spans.end(),
+                                           [end](const ReadSpan& span) { return span.readEnd <= end; });
+    const auto readingOf = [&shown](const ReadSpan& span) {
+        return std::string_view(shown).substr(span.readBegin, span.readEnd - span.readBegin);
+    };
+    std::vector<std::size_t> found;
+    for (auto span = first; span != last; ++span) {
+        const std::size_t at = typed.find(readingOf(*span),
+                                          found.empty() ? 0 : found.back() + readingOf(span[-1]).size());
+        if (at == npos)
+            break;
+        found.push_back(at);
+    }
+    if (found.size() != static_cast<std::size_t>(last - first)) {
+        taken += typed;
+    } else {
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const ReadSpan& span = first[static_cast<std::ptrdiff_t>(i)];
+            taken += typed.substr(from, found[i] - from);
+            taken += text.substr(span.heldBegin, span.heldEnd - span.heldBegin);
+            from = found[i] + readingOf(span).size();
+        }
+        taken += typed.substr(from);
+    }
+    taken += text.substr(inText(end));
+    return taken;
 }
 
 void nameUtf8InCharsetRule(std::string& text)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/text_encodings.h"
 
@@ -16,6 +17,7 @@
 namespace vellicor::document {
 
 struct MultibyteForm;
+struct ReadSpan;
 
 struct FileForm {
     TextEncoding encoding = TextEncoding::utf8;
@@ -82,12 +84,23 @@ std::string asReadWhereUnchanged(std::string written, const FileForm& form);
 std::optional<std::string> fileText(const std::function<std::string()>& print, const FileForm& form,
                                     char32_t& unwritable);
 
+// Whether the text may hold a character that stands for bytes held as they came: one that does not
+// is its own withUndefinedBytesReplaced(), which a look through it tells without a copy.
+bool mayHoldBytesAsTheyCame(std::string_view text);
 // The text with each character that stands for a byte that the encoding of one byte a character
 // gives none (isUndefinedByte()) written as U+FFFD, as browsers show that byte; in an encoding of
 // several bytes a character, each byte held as it came as what browsers read it as
 // (multibyteAsRead()), `multibyte` being what reading its file found (FileForm::multibyte).
+// `spans`, when given, takes where the two texts differ (see multibyte_text.h).
 std::string withUndefinedBytesReplaced(std::string_view text, TextEncoding encoding,
-                                       const MultibyteForm* multibyte = nullptr);
+                                       const MultibyteForm* multibyte = nullptr,
+                                       std::vector<ReadSpan>* spans = nullptr);
+// What a user's edit of the text shown as a browser reads it (withUndefinedBytesReplaced()) stands
+// for: what the user typed, and the text itself where the edit left it as it was (before and after
+// what changed, and within that each reading of held bytes still there in its order), so that the
+// bytes held as they came are saved as they came.
+std::string editOfTextAsRead(std::string_view text, std::string_view edited, TextEncoding encoding,
+                             const MultibyteForm* multibyte = nullptr);
 // Makes the @charset rule that the text begins with, after a byte order mark or not, name UTF-8,
 // when it names an encoding as browsers obey it (charsetRuleEncoding()).
 void nameUtf8InCharsetRule(std::string& text);

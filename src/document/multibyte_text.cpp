@@ -1474,9 +1474,10 @@ std::string readIso2022Jp(std::string_view bytes, MultibyteForm& form)
 }
 
 // The text with each character that holds bytes as they came (isKept()) given as `asRead` appends
-// it, which answers where the text goes on after it.
+// it, which answers where the text goes on after it; `spans`, when given, takes where each was.
 template <typename AsRead>
-std::string withHeldAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form, AsRead asRead)
+std::string withHeldAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form,
+                           std::vector<ReadSpan>* spans, AsRead asRead)
 {
     std::string out;
     out.reserve(text.size());
@@ -1487,7 +1488,10 @@ std::string withHeldAsRead(std::string_view text, TextEncoding encoding, const M
             break;
         const Utf8Character character = utf8CharacterAt(text, ascii);
         if (character.length != 0 && isKeptIn(character.code, encoding, form)) {
+            const std::size_t readFrom = out.size();
             i = asRead(out, ascii, character);
+            if (spans)
+                spans->push_back({ascii, i, readFrom, out.size()});
             continue;
         }
         const std::size_t length = std::max<std::size_t>(character.length, 1);
@@ -1499,10 +1503,10 @@ std::string withHeldAsRead(std::string_view text, TextEncoding encoding, const M
 
 // ISO-2022-JP's held bytes as a browser reads them: a pair of JIS X 0208 as its character, anything
 // else as none.
-std::string iso2022JpAsRead(std::string_view text)
+std::string iso2022JpAsRead(std::string_view text, std::vector<ReadSpan>* spans)
 {
     Jis0208 pairs;
-    return withHeldAsRead(text, TextEncoding::iso2022Jp, nullptr,
+    return withHeldAsRead(text, TextEncoding::iso2022Jp, nullptr, spans,
                           [&](std::string& out, std::size_t at, Utf8Character held) {
                               std::optional<char32_t> read;
                               if (held.code >= kKeptPair && held.code < kKeptEscape &&
@@ -1517,11 +1521,12 @@ std::string iso2022JpAsRead(std::string_view text)
 // them: the bytes of each unit that the held ones begin, with gb18030's digits among them. Where
 // another ASCII byte would be taken as the second of a first byte held alone, writing puts a blank
 // between them.
-std::string statelessAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form)
+std::string statelessAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form,
+                            std::vector<ReadSpan>* spans)
 {
     Codec codec(encoding);
     const bool digits = hasEveryCharacter(encoding);
-    return withHeldAsRead(text, encoding, form, [&](std::string& out, std::size_t at, Utf8Character held) {
+    return withHeldAsRead(text, encoding, form, spans, [&](std::string& out, std::size_t at, Utf8Character held) {
         if (const HeldFour four = heldFourAt(text, at, encoding, form); four.cutShort) {
             syntax::appendUtf8(out, kReplacement);
             return four.end;
@@ -1565,11 +1570,12 @@ std::string decodeMultibyte(std::string_view bytes, TextEncoding encoding, Multi
     return readStateless(bytes, encoding, form);
 }
 
-std::string multibyteAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form)
+std::string multibyteAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form,
+                            std::vector<ReadSpan>* spans)
 {
     if (encoding == TextEncoding::iso2022Jp)
-        return iso2022JpAsRead(text);
-    return statelessAsRead(text, encoding, form);
+        return iso2022JpAsRead(text, spans);
+    return statelessAsRead(text, encoding, form, spans);
 }
 
 std::unique_ptr<TextWriter> multibyteWriter(TextEncoding encoding, std::string_view before, const MultibyteForm* form,

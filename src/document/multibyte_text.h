@@ -71,9 +71,17 @@ struct MultibyteForm {
 // The bytes as UTF-8 text, held as above; `form` takes what writing it back needs.
 std::string decodeMultibyte(std::string_view bytes, TextEncoding encoding, MultibyteForm& form);
 
+// Where a text and the text a browser reads differ: the bytes [heldBegin, heldEnd) of the one
+// read as those [readBegin, readEnd) of the other. Between two, both hold the same.
+struct ReadSpan {
+    std::size_t heldBegin, heldEnd, readBegin, readEnd;
+};
+
 // The text with each byte held as it came (above) given as a browser reads it: its character, or
-// U+FFFD for what a browser reads as no character. `form` is what reading the text's file found.
-std::string multibyteAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form = nullptr);
+// U+FFFD for what a browser reads as no character. `form` is what reading the text's file found;
+// `spans`, when given, takes where the texts differ, in order.
+std::string multibyteAsRead(std::string_view text, TextEncoding encoding, const MultibyteForm* form = nullptr,
+                            std::vector<ReadSpan>* spans = nullptr);
 
 // Writes UTF-8 text in an encoding: what it cannot write as it stands, its caller writes otherwise
 // (an escape) or refuses.

@@ -84,7 +84,8 @@ StatementPtr ListedRows::find(const std::vector<StatementPtr>& mainStatements, i
                : nullptr;
 }
 
-StatementLines::StatementLines(const std::vector<StatementPtr>& mainStatements)
+StatementLines::StatementLines(const std::vector<StatementPtr>& mainStatements, const FileForm& form)
+    : encoding_(form.encoding), multibyte_(form.multibyte)
 {
     const std::size_t rows = countListed(mainStatements);
     listed_.reserve(rows);
@@ -100,7 +101,10 @@ std::string StatementLines::getLine(int row) const
     if (row < 1 || row > count())
         return "";
     const auto at = static_cast<std::size_t>(row - 1);
-    return nested_[at] ? statements::CssAtMediaRule::getNestedLine(*listed_[at]) : listed_[at]->getName();
+    std::string line = nested_[at] ? statements::CssAtMediaRule::getNestedLine(*listed_[at]) : listed_[at]->getName();
+    if (mayHoldBytesAsTheyCame(line))
+        line = withUndefinedBytesReplaced(line, encoding_, multibyte_.get());
+    return line;
 }
 
 std::vector<std::string> StatementLines::getLines() const

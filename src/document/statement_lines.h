@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "document/file_form.h"
 #include "model/statements/css_statement.h"
 
 namespace vellicor::document {
@@ -28,14 +30,15 @@ private:
 };
 
 // The lines of the window's statement list "The Selectors", one per listed statement: a
-// statement's name, or for one that an @media rule holds its name indented under the rule's line.
-// They hold the statements that were listed when they were made, and make the text of a line only
-// when it is asked for, so that a list shows a sheet of a million statements at the cost of the
-// lines it draws.
+// statement's name, or for one that an @media rule holds its name indented under the rule's line,
+// each byte that the sheet's file `form` holds as it came shown as browsers read it
+// (withUndefinedBytesReplaced()). They hold the statements that were listed when they were made,
+// and make the text of a line only when it is asked for, so that a list shows a sheet of a million
+// statements at the cost of the lines it draws.
 class StatementLines {
 public:
     StatementLines() = default;
-    explicit StatementLines(const std::vector<statements::StatementPtr>& mainStatements);
+    explicit StatementLines(const std::vector<statements::StatementPtr>& mainStatements, const FileForm& form = {});
 
     int count() const { return static_cast<int>(listed_.size()); }
     // The line of the row, from 1; "" off the list.
@@ -45,6 +48,8 @@ public:
 private:
     std::vector<statements::StatementPtr> listed_;
     std::vector<bool> nested_;
+    TextEncoding encoding_ = TextEncoding::utf8;
+    std::shared_ptr<const MultibyteForm> multibyte_;
 };
 
 } // namespace vellicor::document

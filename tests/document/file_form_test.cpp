@@ -220,6 +220,50 @@ TEST(FileForm, EveryUnitShowsWhatBrowsersReadItAsWhereverItStands)
     }
 }
 
+// A text shown as browsers read it and edited there is saved with the bytes that were held as they
+// came where the edit left the text around them as it was; where the edit takes in a U+FFFD that
+// stands for them, it is the edit's. The same for a byte that an encoding of one byte a character
+// leaves undefined.
+TEST(FileForm, AnEditOfTheTextAsReadKeepsTheBytesHeldWhereItLeftThemAsTheyWere)
+{
+    struct Case {
+        std::string label, bytes, edited, saved;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::string biao = "\xE8\xA1\xA8"; // 表, B1ED in gb18030
+    const std::string held = "\x84\x31\xA5\x30";
+    const Case cases[] = {
+        {"gb18030", "x" + held + "y\xB1\xED", "x" + fffd + "y" + biao, "x" + held + "y\xB1\xED"},
+        {"gb18030", "x" + held + "y\xB1\xED", "x" + fffd + "y" + biao + "z", "x" + held + "y\xB1\xED" + "z"},
+        {"gb18030", "x" + held + "y\xB1\xED", "zx" + fffd + "y" + biao, "zx" + held + "y\xB1\xED"},
+        {"gb18030", "x" + held + "y\xB1\xED", "x" + fffd + "w" + biao, "x" + held + "w\xB1\xED"},
+        {"gb18030", "x" + held + "y\xB1\xED", "xy" + biao, "xy\xB1\xED"},
+        {"gb18030", "x" + held + "y\xB1\xED", "xqy" + biao, "xqy\xB1\xED"},
+        // U+FFFC over it, which differs from U+FFFD in its last byte only.
+        {"gb18030", "x" + held + "y", "x\xEF\xBF\xBCy", "x\x84\x31\xA4\x36y"},
+        // Two alike: the one taken out goes.
+        {"gbk", held + held + "x", fffd + "x", held + "x"},
+        {"gbk", "a" + held + "b" + held + "c", "A" + fffd + "b" + fffd + "C", "A" + held + "b" + held + "C"},
+        {"windows-1253",
+         "a\xAA"
+         "b",
+         "a" + fffd + "bc",
+         "a\xAA"
+         "bc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label + ": " + c.edited);
+        FileForm form;
+        form.encoding = *encodingForLabel(c.label);
+        const std::string text = decodeText(c.bytes, form);
+        ASSERT_TRUE(mayHoldBytesAsTheyCame(text));
+        const std::string taken = editOfTextAsRead(text, c.edited, form.encoding, form.multibyte.get());
+        EXPECT_EQ(withUndefinedBytesReplaced(taken, form.encoding, form.multibyte.get()), c.edited);
+        char32_t unwritable = 0;
+        EXPECT_EQ(encodeStyleSheetText(taken, form.encoding, unwritable, {}, form.multibyte.get()), c.saved);
+    }
+}
+
 TEST(FileForm, ACharacterTheEncodingLacksIsEscapedWhereCssTakesAnEscape)
 {
     const std::string arrow = "\xE2\x86\x92"; // U+2192

@@ -79,14 +79,13 @@ public:
         auto palette = std::make_unique<CssTextPalette>();
         palette->setTitle(title);
         CssTextPalette::checkMenuItem(true);
-        CssTextPalette& opened = *palette;
-        // Opened first, at its size, so that Qt lays out the text's lines only as they come into
-        // view: a field whose size changes after its text lays out every line anew.
-        keepPalette(std::move(palette)).open();
-        opened.setText(text);
+        // Filled before it shows: a window that shows before it answers has the window manager's
+        // frame, whose cursor is no busy one, under a pointer that chose the menu item.
+        palette->setText(text);
         // The menu item that opened it is the front style sheet's: the palette follows that one.
         if (platform::Window* window = frontStyleSheetWindow())
-            opened.followWindow(*window, title, [&text] { return std::optional<std::string>(text); });
+            palette->followWindow(*window, title, [&text] { return std::optional<std::string>(text); });
+        keepPalette(std::move(palette)).open();
         return true;
     }
 

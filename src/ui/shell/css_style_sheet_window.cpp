@@ -25,6 +25,7 @@
 
 #include "document/css_clipboard.h"
 #include "document/css_style_sheet.h"
+#include "document/file_form.h"
 #include "document/statement_lines.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
@@ -547,6 +548,28 @@ bool CssStyleSheetWindow::showsSelection() const
     return n == shownRow_ && statementAt(n) == shown_.lock();
 }
 
+std::string CssStyleSheetWindow::shownText(std::string text, std::optional<std::string>& held) const
+{
+    held.reset();
+    if (!document_ || !document::mayHoldBytesAsTheyCame(text))
+        return text;
+    const document::FileForm& form = document_->getFileForm();
+    std::string shown = document::withUndefinedBytesReplaced(text, form.encoding, form.multibyte.get());
+    if (shown != text)
+        held = std::move(text);
+    return shown;
+}
+
+std::optional<std::string> CssStyleSheetWindow::fieldText(const platform::Item& item) const
+{
+    std::optional<std::string> text = handedOverText(item);
+    const std::optional<std::string>& held = item.getName() == "Statement Name" ? nameHeld_ : valueHeld_;
+    if (!text || !held || !document_)
+        return text;
+    const document::FileForm& form = document_->getFileForm();
+    return document::editOfTextAsRead(*held, *text, form.encoding, form.multibyte.get());
+}
+
 bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
 {
     platform::Item item = findWindowItem(field);
@@ -555,9 +578,12 @@ bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
     const int row = shownStatementRow();
     if (row == 0)
         return true;
-    const std::optional<std::string> text = handedOverText(item);
+    const std::optional<std::string> text = fieldText(item);
     if (!text)
         foundation::setLastError("Not Enough Memory for Text");
+    // The field's next edit goes on from this one.
+    if (std::optional<std::string>& held = field == "Statement Name" ? nameHeld_ : valueHeld_; held && text)
+        held = *text;
     if (field == "Statement Value")
         return commitStatementText(row, text, left);
     if (text && document_->changeStatementSelector(row, *text)) {
@@ -650,7 +676,7 @@ bool CssStyleSheetWindow::holdsRefusedEdit() const
     if (!item.isModified())
         return false;
     // A text too large to read now is no text the document took.
-    const std::optional<std::string> text = handedOverText(item);
+    const std::optional<std::string> text = fieldText(item);
     return !text || text == refused_->text;
 }
 
@@ -688,11 +714,12 @@ void CssStyleSheetWindow::showStatementValue(platform::Item& value, int n)
     valueTooLarge_ = false;
     // The field is there only while its page is: the statement is printed for it alone.
     auto* field = qobject_cast<QPlainTextEdit*>(value.widget());
+    valueHeld_.reset();
     if (!field)
         return;
     std::optional<std::string> text;
     try {
-        text = document_ && n != 0 ? document_->getStatementFieldValue(n) : std::string();
+        text = shownText(document_ && n != 0 ? document_->getStatementFieldValue(n) : std::string(), valueHeld_);
     } catch (const std::bad_alloc&) {
         // The statement is too large to print now; the field says so below.
     }
@@ -701,6 +728,8 @@ void CssStyleSheetWindow::showStatementValue(platform::Item& value, int n)
     const bool fits = text && platform::roomToShowText(*text, text->size());
     const bool shortEnough = fits && platform::linesShortEnoughToShow(*text);
     valueTooLarge_ = !shortEnough;
+    if (valueTooLarge_)
+        valueHeld_.reset();
     field->setPlaceholderText(!fits ? platform::toQString(foundation::getMessage("Statement Too Large to Show"))
                               : !shortEnough ? platform::toQString(foundation::getMessage("Statement Too Long to Show"))
                                              : QString());
@@ -711,8 +740,10 @@ void CssStyleSheetWindow::showStatementValue(platform::Item& value, int n)
 
 void CssStyleSheetWindow::showStatementName(platform::Item& name, int n)
 {
-    const std::string text = document_ && n != 0 ? document_->getStatementName(n) : std::string();
+    const std::string text = shownText(document_ && n != 0 ? document_->getStatementName(n) : std::string(), nameHeld_);
     nameTooLong_ = !platform::linesShortEnoughToShow(text);
+    if (nameTooLong_)
+        nameHeld_.reset();
     auto* field = qobject_cast<QPlainTextEdit*>(name.widget());
     if (field)
         field->setPlaceholderText(

@@ -107,6 +107,14 @@ private:
     void showStatementName(platform::Item& name, int n);
     // The same, and makes the fields active when a statement is selected.
     void setUpWindow();
+    // A statement's text or name as its field shows it: each byte that its file holds as it came
+    // as what browsers read, one U+FFFD for gb18030's four bytes that are no character. `held`
+    // keeps the text where the two differ.
+    std::string shownText(std::string text, std::optional<std::string>& held) const;
+    // The text of the field that the document takes: where the user left the shown text as it
+    // was, the bytes held as they came, so that a change elsewhere saves them back as they were.
+    // Nothing when the field's text would not fit in the memory left.
+    std::optional<std::string> fieldText(const platform::Item& item) const;
     // The listed statement at the row; none for 0 or a row past the end.
     statements::StatementPtr statementAt(int row) const;
     // The row of the statement the fields show; 0 when they show none or it is no longer listed.
@@ -169,6 +177,10 @@ private:
     // inactive.
     bool valueTooLarge_ = false;
     bool nameTooLong_ = false;
+    // The texts of the statement that the fields show otherwise (see shownText()), as far as the
+    // user's edits go: none where a field shows its text as it is.
+    std::optional<std::string> valueHeld_;
+    std::optional<std::string> nameHeld_;
     // The field's text that the document refused last, which the user has been told of (no text
     // when it was refused as too large to hand over), and whether the user is past the alert: the
     // input that led to it has been handled.

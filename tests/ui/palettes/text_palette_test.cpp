@@ -113,6 +113,30 @@ TEST_F(TextPaletteTest, TheWindowsMenuShowsTheSheetAsTextAndItFollowsTheSheetCho
     EXPECT_FALSE(item("Show Text Palette").isChecked());
 }
 
+// The palette comes up with the sheet's text in it: a palette that showed first and took its text
+// after would stand unanswering, for seconds on a large sheet, under a pointer that rests on the
+// window manager's frame, where no busy cursor of the program's shows.
+TEST_F(TextPaletteTest, ThePaletteComesUpAlreadyHoldingTheSheetsText)
+{
+    start(sheet("filled.css", "p {color: red}\r\n\r\nh1 {color: blue}"));
+    struct ShownWith : QObject {
+        std::vector<std::string> texts;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* window = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show && window && window->isWindow())
+                if (auto* text = window->findChild<QPlainTextEdit*>("Text"))
+                    texts.push_back(text->toPlainText().toStdString());
+            return false;
+        }
+    } shownWith;
+    qApp->installEventFilter(&shownWith);
+    choose("Show Text Palette");
+    qApp->removeEventFilter(&shownWith);
+    ASSERT_TRUE(textPalette());
+    EXPECT_EQ(shownWith.texts, std::vector<std::string>{"p\n{color: red}\n\nh1\n{color: blue}"});
+}
+
 TEST_F(TextPaletteTest, ThePaletteFollowsANewNameAndTheClosingOfSheetsAndEmptiesWithTheLastOne)
 {
     start(sheet("first.css", "p {color: red}"));

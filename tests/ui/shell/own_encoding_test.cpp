@@ -250,6 +250,53 @@ TEST_F(OwnEncodingTest, ASheetOfShiftJisListsTheRulesABrowserReads)
     EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
 }
 
+// gb18030's and GBK's four bytes that are no character, which browsers read as one U+FFFD: the
+// window's fields, its list and the text palette show one, and the bytes are saved as they came,
+// whether nothing was changed or the user typed in the selector and in the Value text beside them.
+TEST_F(OwnEncodingTest, FourBytesOfNoCharacterShowAsTheOneReplacementCharacterBrowsersRead)
+{
+    const std::string fffd = "\xEF\xBF\xBD";
+    for (const std::string label : {"gb18030", "GBK"}) {
+        SCOPED_TRACE(label);
+        const std::string rules =
+            ".a\x84\x31\xA5\x30 {content: \"x\xE3\x32\x9A\x36y\xFE\x39\xFE\x39\"}\nh1 {color: blue}\n";
+        path = writeFile("four.css", "@charset \"" + label + "\";\n" + rules);
+        start(path);
+        choose("Show Text Palette");
+        clickLine(2);
+        clickTab("Value");
+        EXPECT_EQ(item("The Selectors").getItemList(), (std::vector<std::string>{"@charset", ".a" + fffd, "h1"}));
+        EXPECT_EQ(item("Statement Name").getValue(), ".a" + fffd);
+        EXPECT_EQ(valueField(), "{content: \"x" + fffd + "y" + fffd + "\"}");
+        EXPECT_NE(paletteText().find(".a" + fffd + "\r\n{content: \"x" + fffd + "y" + fffd + "\"}"), std::string::npos)
+            << paletteText();
+
+        // Saved unchanged, and after changes around the bytes.
+        sheet().makeDirty();
+        choose("Save");
+        const std::string saved = readFile();
+        EXPECT_NE(saved.find(".a\x84\x31\xA5\x30\n{content: \"x\xE3\x32\x9A\x36y\xFE\x39\xFE\x39\"}"),
+                  std::string::npos)
+            << saved;
+        auto& name = *qobject_cast<QPlainTextEdit*>(item("Statement Name").widget());
+        name.setFocus();
+        name.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&name, " p");
+        auto& value = *qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+        value.setFocus();
+        value.moveCursor(QTextCursor::End);
+        value.moveCursor(QTextCursor::Left);
+        QTest::keyClicks(&value, "; color: red");
+        clickLine(3);
+        choose("Save");
+        EXPECT_EQ(readFile(), saved.substr(0, saved.find(".a")) +
+                                  ".a\x84\x31\xA5\x30 p\n{content: \"x\xE3\x32\x9A\x36y\xFE\x39\xFE\x39\";\ncolor: red}"
+                                  "\n\nh1\n{color: blue}");
+        choose("Show Text Palette");
+    }
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+}
+
 const std::string header = "/* Created using Vellicor from Tindermoor CSS1 { 2 2 512 620 } */\n\n";
 const std::string zhe = "\xD0\xB6"; // ж, 0xD6 in ISO-8859-5
 const std::string ma = "\xE3\x83\x9E"; // マ, 0x83 0x7D in Shift_JIS: its second byte is a "}"
