@@ -235,6 +235,9 @@ public:
     // replaces. For a rule set its declaration block; for the kinds that read an edit as their
     // whole new text (a comment, an @rule, @font-face), the whole text; "" for an @media rule.
     std::string getStatementFieldValue(int row) const;
+    // The text the row's statement was last given, as it was given, without printing the statement:
+    // what its print is reckoned by when it is too large to print. "" for a row without one.
+    std::string_view getStatementText(int row) const;
     // Whether the field "Statement Value" can change the row's statement: an @media rule shows no
     // text there (its statements have rows of their own) and an HTML comment token is only its
     // token, so neither takes an edit. False for a row without a statement.

@@ -568,6 +568,13 @@ std::string CssStyleSheet12::getStatementValue(int row) const
     return !statement || asMedia(statement) ? "" : statement->getValue();
 }
 
+std::string_view CssStyleSheet12::getStatementText(int row) const
+{
+    // The statement stays the document's after the pointer asked for it goes.
+    const StatementPtr statement = getStatementAt(row);
+    return statement ? statement->getTextualRepresentation() : std::string_view();
+}
+
 bool CssStyleSheet12::takesStatementText(int row) const
 {
     const StatementPtr statement = getStatementAt(row);

@@ -567,29 +567,35 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedLongDeclaration)
     saveOther();
 }
 
-// Selects, on the Value page, a rule whose text the field could not show in the memory left, then
-// a short one, then the long one again.
+// Selects, on the Value page, a rule whose one line is longer than the field ever shows, a short
+// one, then one of short lines whose text the field could not lay out in the memory left;
+// then, with too little memory left to print the long rule, the short one and the long one again.
 TEST_F(OpeningMemoryTest, DISABLED_LimitedValuePage)
 {
     SKIP_UNLESS_LIMITED();
     startLimited(false);
-    auto* window = openWithListInFront(fileOfTheTest("family.css"));
+    auto* window = openWithListInFront(fileOfTheTest("value.css"));
     ASSERT_TRUE(window);
     window->findWindowItem("Statement Values").tabToNamedPage("Value Page");
     window->perform("On Notify");
     platform::Item list = window->findWindowItem("The Selectors");
-
-    // Room to print the rule's text, not to lay out its line.
-    limitAddressSpace(160);
-    for (const int row : {2, 1, 2}) {
+    const auto show = [&](int row) {
         list.setSelectList({row});
         auto* field = qobject_cast<QPlainTextEdit*>(window->findWindowItem("Statement Value").widget());
         ASSERT_TRUE(field);
         report << row << ": \"" << field->toPlainText().toStdString() << "\" " << field->isEnabled() << " "
                << field->placeholderText().toStdString() << "\n";
-        if (row == 2)
-            test::snapshot(window->widget(), "statement too large");
-    }
+    };
+
+    // Room to print each statement's text, not to lay out the last one's lines.
+    limitAddressSpace(160);
+    for (const int row : {2, 1, 3})
+        show(row);
+    test::snapshot(window->widget(), "statement too large");
+    liftAddressSpaceLimit();
+    limitAddressSpace(8);
+    show(1);
+    show(2);
     report << "changed: " << isEnabled("Save") << "\n";
     saveOther();
 }
@@ -835,14 +841,22 @@ TEST_F(OpeningMemoryTest, APageReadsOnlyTheNameOfALongDeclarationItDoesNotShow)
 }
 
 // The field of the Value page shows no statement whose text it could not lay out in the memory
-// left: it is empty and inactive, says why, and the statement stays as it was.
+// left: it is empty and inactive, says why, and the statement stays as it was. A line longer than
+// the field ever shows is told as such whatever the memory left, printed or not: no memory would
+// show it.
 TEST_F(OpeningMemoryTest, TheValuePageShowsNoStatementTooLargeForTheMemoryLeft)
 {
-    writeFile("family.css", familyRules());
+    // A rule of some 16 MB whose declarations print a line each.
+    std::string rule = "q {";
+    for (int i = 0; i < 2000; ++i)
+        rule += "x" + std::to_string(i) + ": " + std::string(8000, 'a') + "; ";
+    writeFile("value.css", familyRules() + "\n" + rule + "}\n");
+    const std::string tooLong = "\"\" 0 This statement holds a line too long to show here.\n";
     const std::string tooLarge = "\"\" 0 This statement is too large to show here in the memory left. Close other "
                                  "windows or programs, then select it again.\n";
     EXPECT_EQ(runInLimitedProcess("LimitedValuePage", "estimate"),
-              "2: " + tooLarge + "1: \"{color: red}\" 1 \n2: " + tooLarge + "changed: 0\nsaved: \n\np\n{color: red}\n");
+              "2: " + tooLong + "1: \"{color: red}\" 1 \n3: " + tooLarge + "1: \"{color: red}\" 1 \n2: " + tooLong +
+                  "changed: 0\nsaved: \n\np\n{color: red}\n");
 }
 
 // A page that cannot show a rule's values in the memory left, or runs out of it as it reads them,
