@@ -9,6 +9,7 @@
 #include "document/css_clipboard.h"
 #include "document/css_style_sheet_1_2.h"
 #include "foundation/alerts.h"
+#include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 
 namespace vellicor::document {
@@ -46,12 +47,16 @@ const TaskRow& rowOf(CssStatementTask::Kind kind)
 }
 
 // What a copy, a cut, a duplicate or a paste takes: made before its task is posted, since posting it
-// lets go of the step that Undo takes back. Nothing when it would not fit in memory or ran out of it.
-std::optional<std::vector<statements::StatementPtr>> readBatch(CssStatementTask::Kind kind,
-                                                               const CssStyleSheet12& document)
+// lets go of the step that Undo takes back. A duplicate or a paste makes the sheet larger: the rooms
+// kept back for it grow first, so that the copies are made within what is left beside them, and
+// the sheet with them can still be saved and changed. Nothing when they would not fit in memory or
+// ran out of it.
+std::optional<std::vector<statements::StatementPtr>> readBatch(CssStatementTask::Kind kind, CssStyleSheet12& document)
 {
     try {
-        return kind == CssStatementTask::Kind::Paste ? document.readPasteBatch() : document.readCopyBatch();
+        return kind == CssStatementTask::Kind::Paste
+                   ? document.readPasteBatch()
+                   : document.readCopyBatch(kind == CssStatementTask::Kind::Duplicate);
     } catch (const std::bad_alloc&) {
         // What was made went as the making unwound.
         return std::nullopt;
@@ -120,6 +125,9 @@ bool CssStatementTask::doIt()
         work();
         if (undoable)
             after_ = StatementListSnapshot::of(*document_);
+        // A duplicate or a paste kept the rooms for what it adds before it made it.
+        if (undoable && kind_ != Kind::Duplicate && kind_ != Kind::Paste)
+            document_->keepRoomsAsTheyStand();
         return true;
     } catch (const std::bad_alloc&) {
         // What the work made went as it unwound; the statements stand again as they did, the
@@ -131,6 +139,7 @@ bool CssStatementTask::doIt()
         if (undoable) {
             before_.restore(*document_);
             document_->setDirty(wasDirty);
+            document_->keepRoomsAsTheyStand();
         }
         return false;
     }
@@ -165,9 +174,12 @@ bool showOtherStatements(CssStyleSheet12& document, const std::function<void()>&
         show();
         return true;
     } catch (const std::bad_alloc&) {
-        // What the filling made went as it unwound: the list shown before takes no more room.
+        // What the filling made went as it unwound: the list shown before takes no more room, and
+        // what the heap holds free at its end goes back before the user is told.
         showAgain();
         document.setDirty(wasDirty);
+        document.keepRoomsAsTheyStand();
+        foundation::giveBackFreedMemory();
         foundation::showError(foundation::getMessage(outOfMemory));
         return false;
     }
@@ -179,6 +191,7 @@ bool CssStatementTask::putBackOther(std::string_view outOfMemory)
             *document_, [this] { before_.restore(*document_); }, [this] { after_.restore(*document_); }, outOfMemory))
         return false;
     std::swap(before_, after_);
+    document_->keepRoomsAsTheyStand();
     return true;
 }
 
@@ -199,6 +212,10 @@ bool postStatementTask(std::string_view command, CssStyleSheet12& document)
         }
         if (task && foundation::postTask(std::move(task)))
             return true;
+        // The rooms are those of the sheet as it stands again, and what the work took, which the
+        // heap holds free at its end, goes back before the user is told.
+        document.keepRoomsAsTheyStand();
+        foundation::giveBackFreedMemory();
         foundation::showError(foundation::getMessage(row.outOfMemory));
         return false;
     }

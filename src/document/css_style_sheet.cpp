@@ -90,6 +90,7 @@ bool CssStyleSheet::parse()
     setByteOrderMark(head.byteOrderMark);
     setMainStatements(std::move(*read));
     noteLeadingRule();
+    noteStatementsRead();
     return true;
 }
 

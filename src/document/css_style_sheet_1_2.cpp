@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "document/browser_preview.h"
+#include "document/css_clipboard.h"
 #include "document/css_statement_task.h"
 #include "document/html_routines.h"
 #include "document/multibyte_text.h"
@@ -19,6 +20,7 @@
 #include "foundation/kel_error_handler.h"
 #include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
+#include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_rule.h"
 #include "model/statements/css_rule_set.h"
 #include "model/syntax/css_text_scanner.h"
@@ -151,6 +153,17 @@ void forgetOpening(CssStyleSheet12& document)
     document.setTextualRepresentation({});
 }
 
+// Records that a save, an embedding or a link has not the memory it takes, saying how to make room:
+// beside other windows and programs, the statements last cut or copied, when they are many, which
+// the program holds until something else is cut or copied.
+void recordNotEnoughMemoryToSave()
+{
+    constexpr std::size_t kManyStatements = 1000;
+    foundation::setLastError(getCssClipboard().getStatements().size() >= kManyStatements
+                                 ? "Not Enough Memory to Save (Copies Kept)"
+                                 : "Not Enough Memory to Save");
+}
+
 // Asks for a file with the open dialog that offers HTML documents first: the HTML document that
 // embedding and linking write into, or a style sheet to open. False when the user cancelled.
 bool chooseFile(foundation::KelTextFile& file)
@@ -172,7 +185,7 @@ bool writeIntoChosenFile(std::string_view messageKey, Make make)
         text = make(file);
     } catch (const std::bad_alloc&) {
         // The page with the style sheet in it went as the making unwound; the page stays as it is.
-        foundation::setLastError("Not Enough Memory to Save");
+        recordNotEnoughMemoryToSave();
     }
     if (!text || !writeTextData(file, *text)) {
         reportFailure(messageKey);
@@ -203,6 +216,25 @@ std::size_t roomToSave(std::size_t bytesRead)
     constexpr std::size_t kCopies = 4;
     constexpr std::size_t kMore = std::size_t(1) << 20;
     return kCopies * bytesRead + kMore;
+}
+
+// A change of a sheet's statements, however small, lists them again and keeps them as they stood
+// before and after it for Undo: some 60 bytes for each listed statement, measured on a Duplicate or
+// a Remove of one row of a large sheet, with the heap's room around them.
+std::size_t roomToChange(std::size_t rows)
+{
+    constexpr std::size_t kBytesPerRow = 96;
+    return rows * kBytesPerRow;
+}
+
+using StatementsSize = CssStyleSheet12::StatementsSize;
+
+StatementsSize sizeOf(const std::vector<statements::StatementPtr>& statements)
+{
+    StatementsSize size;
+    for (const auto& statement : statements)
+        size.add(*statement);
+    return size;
 }
 
 // An empty rule set takes some 300 bytes of address space, about half of them its objects and the
@@ -344,9 +376,9 @@ std::string CssStyleSheet12::printedFile(bool withByteOrderMark, std::optional<T
     std::optional<Rectangle> window;
     if (window_)
         window = window_->getLocationAndSize();
-    // Printing gives about as many bytes as were read; room for them, and for the line ends that
-    // printing adds to a packed file, spares most of the copies of a growing text.
-    const std::size_t read = getTextualRepresentation().size();
+    // Printing gives about as many bytes as the statements' texts; room for them, and for the line
+    // ends that printing adds to a packed file, spares most of the copies of a growing text.
+    const std::size_t read = bytesToSave();
     return printWithVellicorComments([this](std::string& out) { appendConvertedText(out); }, read + read / 4 + 64,
                                      getTargettedBrowsers(), window, withByteOrderMark, encoding);
 }
@@ -381,6 +413,7 @@ bool CssStyleSheet12::open()
         }
         if (!opened) {
             (void)roomToSave_.keep(0);
+            (void)roomToChange_.keep(0);
             reportFailure("Can't Open Style Sheet");
             return false;
         }
@@ -416,6 +449,52 @@ bool CssStyleSheet12::roomToTake(std::string_view text)
     // The statements alone would fit: it is the room to save them that is not there.
     if (roomToTakeText(text))
         foundation::setLastError("Not Enough Memory to Keep Room to Save");
+    return false;
+}
+
+std::size_t CssStyleSheet12::bytesToSave() const { return sizeOf(getMainStatements()).bytes + bytesBesideStatements_; }
+
+void CssStyleSheet12::noteStatementsRead()
+{
+    const std::size_t statements = sizeOf(getMainStatements()).bytes;
+    const std::size_t read = getTextualRepresentation().size();
+    bytesBesideStatements_ = read > statements ? read - statements : 0;
+    keepRoomsAsTheyStand();
+}
+
+void CssStyleSheet12::keepRoomsAsTheyStand()
+{
+    const StatementsSize size = sizeOf(getMainStatements());
+    (void)roomToSave_.keep(roomToSave(size.bytes + bytesBesideStatements_));
+    (void)roomToChange_.keep(roomToChange(size.rows));
+}
+
+void CssStyleSheet12::StatementsSize::add(const statements::CssStatement& statement)
+{
+    constexpr std::size_t kBytesBetweenStatements = 4;
+    ++rows;
+    bytes += kBytesBetweenStatements;
+    // The class information tells an @media rule (a final class) far more cheaply than a cast.
+    if (&statement.classInfo() == &statements::CssAtMediaRule::kClassInfo) {
+        for (const auto& nested : static_cast<const statements::CssAtMediaRule&>(statement).getStatements())
+            add(*nested);
+        return;
+    }
+    bytes += statement.getTextualRepresentation().size();
+}
+
+bool CssStyleSheet12::keepRoomsWith(const StatementsSize& added)
+{
+    StatementsSize size = sizeOf(getMainStatements());
+    size.bytes += added.bytes;
+    size.rows += added.rows;
+    const std::size_t formerSave = roomToSave_.kept();
+    const std::size_t formerChange = roomToChange_.kept();
+    if (roomToSave_.keep(std::max(formerSave, roomToSave(size.bytes + bytesBesideStatements_))) &&
+        roomToChange_.keep(std::max(formerChange, roomToChange(size.rows))))
+        return true;
+    (void)roomToSave_.keep(formerSave);
+    (void)roomToChange_.keep(formerChange);
     return false;
 }
 
@@ -643,7 +722,7 @@ bool CssStyleSheet12::save()
     foundation::clearErrorHandler();
     // The whole text is printed before the file is touched: a save that runs out of memory as it
     // prints writes nothing, and the document stays changed.
-    bool outOfMemory = !roomToPrint(getTextualRepresentation().size(), kCopiesToSave);
+    bool outOfMemory = !roomToPrint(bytesToSave(), kCopiesToSave);
     bool written = false;
     if (!outOfMemory) {
         try {
@@ -653,7 +732,7 @@ bool CssStyleSheet12::save()
         }
     }
     if (outOfMemory)
-        foundation::setLastError("Not Enough Memory to Save");
+        recordNotEnoughMemoryToSave();
     if (!written) {
         // A save the user stops before anything is written (declining to save in UTF-8) gives no
         // reason, and leaves the file's reason of an earlier save.
@@ -713,6 +792,8 @@ bool CssStyleSheet12::reread()
     const std::optional<std::size_t> formerBlocks = foldedBlocks_;
     const FileForm formerForm = fileForm_;
     const std::size_t formerRoom = roomToSave_.kept();
+    const std::size_t formerChangeRoom = roomToChange_.kept();
+    const std::size_t formerBeside = bytesBesideStatements_;
     try {
         if (file_.getFileSpecification().empty()) {
             textualRepresentation_.reset();
@@ -736,11 +817,13 @@ bool CssStyleSheet12::reread()
         foundation::setLastError("Not Enough Memory");
     }
     // The document keeps its statements, the text they were read from and its encoding and line
-    // ends, and the room kept back to save them.
+    // ends, and the rooms kept back for them.
     textualRepresentation_ = formerText;
     foldedBlocks_ = formerBlocks;
     fileForm_ = formerForm;
+    bytesBesideStatements_ = formerBeside;
     (void)roomToSave_.keep(formerRoom);
+    (void)roomToChange_.keep(formerChangeRoom);
     return false;
 }
 

@@ -148,6 +148,29 @@ public:
     // place that it holds replace the document's, which is then clean. A document that has no
     // file is emptied. When the file cannot be read the document stays as it was.
     bool revert();
+    // The room kept back for the sheet (foundation::RoomKeptBack): to save it, four times its text
+    // and a megabyte, and to change it a little, the room its list and the step that Undo takes
+    // need for each listed statement. Both follow the sheet as it stands, so that a sheet that
+    // could be saved before a command that ran out of memory, or was refused, can be saved after
+    // it, and a small change made after a Copy of every row.
+    //
+    // What statements take of the rooms: their texts as they were given, with the line ends that
+    // printing puts between statements, and the rows they list; an @media rule is reckoned by what
+    // it holds.
+    struct StatementsSize {
+        std::size_t bytes = 0;
+        std::size_t rows = 0;
+        void add(const statements::CssStatement& statement);
+    };
+    // Keeps the rooms for the sheet with statements of `added` size more (a duplicate's or a
+    // paste's): false when the growth does not fit in the memory left, the rooms then as they were.
+    bool keepRoomsWith(const StatementsSize& added);
+    // The rooms for the sheet as it stands, after whatever changed its statements: a room that
+    // shrinks always does; one whose growth does not fit stays as it was.
+    void keepRoomsAsTheyStand();
+    // The bytes that saving prints of the statements as they stand, reckoned from the texts they
+    // were given, without printing them: the text read as long as the statements read stand.
+    std::size_t bytesToSave() const;
     // Forgets the window; saves nothing.
     void close();
     // Closes the window, asking first to save a dirty document; false when the window stays open.
@@ -203,8 +226,10 @@ public:
     // Copies of the statements at the selected rows, in document order, made within the memory the
     // process can still take: nothing when they would not fit. A statement selected with the
     // @media rule that holds it is copied inside the rule's copy only. Memory that runs out all the
-    // same throws std::bad_alloc, and the copies made are let go of.
-    std::optional<std::vector<statements::StatementPtr>> readCopyBatch() const;
+    // same throws std::bad_alloc, and the copies made are let go of. Copies that go into the sheet
+    // (`intoTheSheet`, a duplicate's) grow the rooms kept for it first (keepRoomsWith()), and none
+    // are made when the rooms cannot grow; the rooms are not put back.
+    std::optional<std::vector<statements::StatementPtr>> readCopyBatch(bool intoTheSheet = false);
     // Takes the statements at the rows out: an @media rule with all it holds, a nested statement
     // whose rule stays out of its rule. A cut puts copies of them on the statement clipboard, in
     // document order.
@@ -215,8 +240,9 @@ public:
     void pasteStatements(const std::vector<int>& rows);
     // What a paste inserts: copies of the statement clipboard's statements or, while it holds none,
     // the statements of the system clipboard's text, read within the memory the process can still
-    // take (readStatements()); nothing when they would not fit.
-    std::optional<std::vector<statements::StatementPtr>> readPasteBatch() const;
+    // take (readStatements()); nothing when they would not fit, or when the rooms kept for the sheet
+    // cannot grow with them (keepRoomsWith()), the rooms then not put back.
+    std::optional<std::vector<statements::StatementPtr>> readPasteBatch();
     // The sheet as the statement clipboard tells where its statements come from.
     CssClipboard::Source clipboardSource() const;
     // Inserts copies of the statements at the rows after the last of them.
@@ -235,6 +261,9 @@ public:
     // replaces. For a rule set its declaration block; for the kinds that read an edit as their
     // whole new text (a comment, an @rule, @font-face), the whole text; "" for an @media rule.
     std::string getStatementFieldValue(int row) const;
+    // The text the row's statement was last given, as it was given, without printing the statement:
+    // what its print is reckoned by when it is too large to print. "" for a row without one.
+    std::string_view getStatementText(int row) const;
     // Whether the field "Statement Value" can change the row's statement: an @media rule shows no
     // text there (its statements have rows of their own) and an HTML comment token is only its
     // token, so neither takes an edit. False for a row without a statement.
@@ -365,6 +394,9 @@ protected:
     // Said once the statements of the file are read: the @charset rule that leads them is the
     // file's as it stands.
     void noteLeadingRule() { savedRule_ = leadingRuleEncoding(); }
+    // Said once the statements of the document's text are read: what the text holds beside them
+    // counts towards saving from now on, and the rooms are kept for the sheet as read.
+    void noteStatementsRead();
     // Said whenever the main statements change, or what an @media rule among them holds: the row
     // of each listed statement is then found again.
     void forgetListedRows()
@@ -392,6 +424,8 @@ private:
     // Deep copies of the statements at the rows, each once, in document order; rows out of range, and those of
     // statements that an @media rule at one of the rows holds, are skipped.
     std::vector<statements::StatementPtr> copiesAt(const std::vector<int>& rows) const;
+    // The statements at the rows whose copies those are, in document order.
+    std::vector<statements::StatementPtr> statementsToCopy(const std::vector<int>& rows) const;
     // Takes the rows out; the taken statements in document order.
     std::vector<statements::StatementPtr> takeOut(const std::vector<int>& rows);
     // After a statement operation: the list refilled, the current page loaded.
@@ -496,9 +530,13 @@ private:
 
     syntax::TextBuffer textualRepresentation_;
     std::optional<std::size_t> foldedBlocks_;
-    // The room that saving the text read takes, kept back from every command for as long as the
-    // document is open.
+    // The rooms kept back from every command for as long as the document is open (see
+    // keepRoomsWith()).
     foundation::RoomKeptBack roomToSave_{foundation::RoomKeptBack::For::Saving};
+    foundation::RoomKeptBack roomToChange_{foundation::RoomKeptBack::For::Changing};
+    // What the text read holds beside its statements' texts (the header comment, the white space
+    // between statements), which bytesToSave() counts as long as the document holds that text.
+    std::size_t bytesBesideStatements_ = 0;
     CssFile file_;
     // The file the document's text was last read from.
     std::string readFile_;

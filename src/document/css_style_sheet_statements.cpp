@@ -281,25 +281,6 @@ std::vector<int> validRows(const std::vector<int>& rows, std::size_t count)
     return kept;
 }
 
-// The rows of those given whose statements a copy makes, each once and in document order, as a cut
-// takes them: those in range that no @media rule among the rows holds. The rule's copy holds its
-// statements already; a second copy beside it would apply to every medium what the sheet applies
-// to the rule's media.
-std::vector<int> rowsToCopy(const std::vector<int>& rows, const std::vector<StatementPtr>& listed)
-{
-    const std::vector<int> valid = validRows(rows, listed.size());
-    std::vector<bool> inSelectedRule(listed.size(), false);
-    for (int row : valid)
-        if (const auto* media = asMedia(listed[static_cast<std::size_t>(row - 1)]))
-            std::fill_n(inSelectedRule.begin() + row, media->getStatements().size(), true);
-    std::vector<int> kept;
-    kept.reserve(valid.size());
-    for (int row : valid)
-        if (!inSelectedRule[static_cast<std::size_t>(row - 1)])
-            kept.push_back(row);
-    return kept;
-}
-
 } // namespace
 
 void CssStyleSheet12::setStatements(std::vector<StatementPtr> statements)
@@ -364,36 +345,66 @@ void CssStyleSheet12::duplicateBatch(std::vector<StatementPtr> batch)
     makeDirty();
 }
 
+// The rows of those given whose statements a copy makes are those in range that no @media rule
+// among the rows holds, each once and in document order, as a cut takes them. The rule's copy holds
+// its statements already; a second copy beside it would apply to every medium what the sheet
+// applies to the rule's media. Found row by row, without a list of the whole sheet: a copy of one
+// row of a large sheet takes no more memory than the row's.
+std::vector<StatementPtr> CssStyleSheet12::statementsToCopy(const std::vector<int>& rows) const
+{
+    const std::vector<StatementPtr>& main = getMainStatements();
+    const std::size_t count = countListedStatements(main);
+    std::vector<StatementPtr> originals;
+    if (count == main.size()) {
+        // Nothing nested: a row is its main statement's place.
+        for (int row : validRows(rows, count))
+            originals.push_back(main[static_cast<std::size_t>(row - 1)]);
+        return originals;
+    }
+    // The last row that an @media rule taken holds.
+    int heldUntil = 0;
+    for (int row : validRows(rows, count)) {
+        if (row <= heldUntil)
+            continue;
+        StatementPtr statement = getStatementAt(row);
+        if (const auto* media = asMedia(statement))
+            heldUntil = row + static_cast<int>(media->getStatements().size());
+        originals.push_back(std::move(statement));
+    }
+    return originals;
+}
+
 std::vector<StatementPtr> CssStyleSheet12::copiesAt(const std::vector<int>& rows) const
 {
-    const std::vector<StatementPtr> listed = getStatements();
     std::vector<StatementPtr> copies;
-    for (int row : rowsToCopy(rows, listed))
-        copies.push_back(deepCopy(listed[static_cast<std::size_t>(row - 1)]));
+    for (const StatementPtr& statement : statementsToCopy(rows))
+        copies.push_back(deepCopy(statement));
     return copies;
 }
 
-std::optional<std::vector<StatementPtr>> CssStyleSheet12::readCopyBatch() const
+std::optional<std::vector<StatementPtr>> CssStyleSheet12::readCopyBatch(bool intoTheSheet)
 {
-    const std::vector<int> rows = getCurrentStatementNumbers();
+    const std::vector<StatementPtr> originals = statementsToCopy(getCurrentStatementNumbers());
     std::size_t bytes = 0;
-    {
-        const std::vector<StatementPtr> listed = getStatements();
-        for (int row : rowsToCopy(rows, listed))
-            bytes += leastCopyBytes(*listed[static_cast<std::size_t>(row - 1)]);
+    StatementsSize added;
+    for (const StatementPtr& statement : originals) {
+        bytes += leastCopyBytes(*statement);
+        if (intoTheSheet)
+            added.add(*statement);
     }
-    if (!foundation::fitsInMemoryLeft(bytes))
+    if ((intoTheSheet && !keepRoomsWith(added)) || !foundation::fitsInMemoryLeft(bytes))
         return std::nullopt;
-    return copiesAt(rows);
+    std::vector<StatementPtr> copies;
+    copies.reserve(originals.size());
+    for (const StatementPtr& statement : originals)
+        copies.push_back(deepCopy(statement));
+    return copies;
 }
 
 std::vector<StatementPtr> CssStyleSheet12::takeOut(const std::vector<int>& rows)
 {
     const std::vector<StatementPtr>& main = getMainStatements();
-    std::size_t listedCount = main.size();
-    for (const StatementPtr& statement : main)
-        if (const auto* media = asMedia(statement))
-            listedCount += media->getStatements().size();
+    const std::size_t listedCount = countListedStatements(main);
     // Each listed row is asked once whether it goes, so that taking every row of a large sheet costs
     // a walk over it, not one for each row.
     std::vector<bool> goes(listedCount, false);
@@ -467,7 +478,7 @@ void CssStyleSheet12::insertAfter(std::vector<StatementPtr> batch, int anchor)
     setMainStatements(std::move(listed));
 }
 
-std::optional<std::vector<StatementPtr>> CssStyleSheet12::readPasteBatch() const
+std::optional<std::vector<StatementPtr>> CssStyleSheet12::readPasteBatch()
 {
     std::vector<StatementPtr> batch;
     const CssClipboard& clipboard = getCssClipboard();
@@ -475,9 +486,12 @@ std::optional<std::vector<StatementPtr>> CssStyleSheet12::readPasteBatch() const
         // Asked as a copy asks: copies made until the memory ran out, or that took the last of it,
         // leave Qt's own threads, which do not recover from running out, with none.
         std::size_t bytes = 0;
-        for (const auto& statement : clipboard.getStatements())
+        StatementsSize added;
+        for (const auto& statement : clipboard.getStatements()) {
             bytes += leastCopyBytes(*statement);
-        if (!foundation::fitsInMemoryLeft(bytes))
+            added.add(*statement);
+        }
+        if (!keepRoomsWith(added) || !foundation::fitsInMemoryLeft(bytes))
             return std::nullopt;
         // Bytes held as they came in another sheet, or in this one's file as it was, are no bytes
         // of this file: they go in as what browsers read them as.
@@ -495,7 +509,16 @@ std::optional<std::vector<StatementPtr>> CssStyleSheet12::readPasteBatch() const
                 batch.back()->setValue(read);
         }
     } else if (const auto text = clipboard.getText()) {
-        return readStatements(*text);
+        auto read = readStatements(*text);
+        if (!read)
+            return read;
+        // The statements of a text are known once it is read.
+        StatementsSize added;
+        for (const auto& statement : *read)
+            added.add(*statement);
+        if (!keepRoomsWith(added))
+            return std::nullopt;
+        return read;
     }
     return batch;
 }
@@ -586,6 +609,13 @@ std::string CssStyleSheet12::getStatementValue(int row) const
 {
     const StatementPtr statement = getStatementAt(row);
     return !statement || asMedia(statement) ? "" : statement->getValue();
+}
+
+std::string_view CssStyleSheet12::getStatementText(int row) const
+{
+    // The statement stays the document's after the pointer asked for it goes.
+    const StatementPtr statement = getStatementAt(row);
+    return statement ? statement->getTextualRepresentation() : std::string_view();
 }
 
 bool CssStyleSheet12::takesStatementText(int row) const
@@ -688,6 +718,7 @@ bool CssStyleSheet12::changeStatementAt(int row, std::string_view text, Change c
     makeDirty();
     // Whatever the statement made of the text, its rows are found afresh.
     forgetListedRows();
+    keepRoomsAsTheyStand();
     return true;
 }
 

@@ -152,6 +152,7 @@ private:
             media->setStatements(nested);
         document_.setMainStatements(snapshot.main);
         document_.makeDirty();
+        document_.keepRoomsAsTheyStand();
         document_.initialiseWindow();
         if (const auto& window = document_.getWindow()) {
             const int row = rowOf(document_, selected);

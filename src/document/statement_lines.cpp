@@ -31,7 +31,9 @@ void visitListedStatements(const std::vector<StatementPtr>& mainStatements, Visi
     }
 }
 
-std::size_t countListed(const std::vector<StatementPtr>& mainStatements)
+} // namespace
+
+std::size_t countListedStatements(const std::vector<StatementPtr>& mainStatements)
 {
     std::size_t rows = mainStatements.size();
     for (const StatementPtr& statement : mainStatements)
@@ -40,12 +42,10 @@ std::size_t countListed(const std::vector<StatementPtr>& mainStatements)
     return rows;
 }
 
-} // namespace
-
 std::vector<StatementPtr> listStatements(const std::vector<StatementPtr>& mainStatements)
 {
     std::vector<StatementPtr> listed;
-    listed.reserve(countListed(mainStatements));
+    listed.reserve(countListedStatements(mainStatements));
     visitListedStatements(mainStatements, [&](const StatementPtr& statement, bool) { listed.push_back(statement); });
     return listed;
 }
@@ -55,7 +55,7 @@ StatementPtr ListedRows::find(const std::vector<StatementPtr>& mainStatements, i
     // A list of another length than the main statements' is an old one, whoever forgot to say so.
     if (!known_ || (!firstRows_.empty() && firstRows_.size() != mainStatements.size())) {
         firstRows_.clear();
-        if (countListed(mainStatements) != mainStatements.size()) {
+        if (countListedStatements(mainStatements) != mainStatements.size()) {
             firstRows_.reserve(mainStatements.size());
             int next = 1;
             for (const StatementPtr& statement : mainStatements) {
@@ -87,7 +87,7 @@ StatementPtr ListedRows::find(const std::vector<StatementPtr>& mainStatements, i
 StatementLines::StatementLines(const std::vector<StatementPtr>& mainStatements, const FileForm& form)
     : encoding_(form.encoding), multibyte_(form.multibyte)
 {
-    const std::size_t rows = countListed(mainStatements);
+    const std::size_t rows = countListedStatements(mainStatements);
     listed_.reserve(rows);
     nested_.reserve(rows);
     visitListedStatements(mainStatements, [&](const StatementPtr& statement, bool nested) {

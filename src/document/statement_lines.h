@@ -11,6 +11,9 @@ namespace vellicor::document {
 
 // Every listed statement: row n of the window's statement list stands for element n - 1.
 std::vector<statements::StatementPtr> listStatements(const std::vector<statements::StatementPtr>& mainStatements);
+// How many statements are listed: each main statement, and each that an @media rule among them
+// holds.
+std::size_t countListedStatements(const std::vector<statements::StatementPtr>& mainStatements);
 
 // Where each listed statement stands, so that the statement of a row is found at the cost of a
 // search among the main statements' rows instead of a walk over the sheet: a click on a row of a

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/installed_service.h"
+#include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
 
@@ -119,10 +120,13 @@ bool Commander::doCommand(std::unique_ptr<Task> task)
     bool done = false;
     {
         const During<Parts*> during(parts_, &parts);
+        const RoomKeptBack::Taken changing(RoomKeptBack::For::Changing);
         done = task->doIt();
     }
     if (!done || !undoable) {
         dispose(std::move(task), std::move(parts));
+        if (!done)
+            keepRoom();
         return done;
     }
     held.mapped() = Slot{std::move(task), std::move(parts), false};
@@ -146,6 +150,7 @@ bool Commander::undo()
     bool done = true;
     try {
         const During<const Task*> during(undoing_, held.held.get());
+        const RoomKeptBack::Taken changing(RoomKeptBack::For::Changing);
         if (held.parts.empty()) {
             done = redo ? held.held->redo() : held.held->undo();
             // A step that could not be taken changed nothing: it is offered as it was.

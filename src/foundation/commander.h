@@ -66,7 +66,9 @@ public:
 
     // Runs the task at once. An undoable task first makes the commander drop the task its document
     // holds and, once it has run, becomes the held one; other tasks leave the held ones as they
-    // were. A task posted while another runs is part of that one (see above).
+    // were. A task posted while another runs is part of that one (see above). The task's work, and
+    // an undo's or a redo's, takes the room kept back to change a document (RoomKeptBack): a small
+    // change stays possible whatever the commands before it left of the memory.
     bool doCommand(std::unique_ptr<Task> task);
     // Undoes the front document's held task (its parts, the last first, when it has some), or
     // redoes it when the last choice undid it; nothing without one, or when it can no longer be

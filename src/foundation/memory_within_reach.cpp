@@ -147,30 +147,44 @@ struct KeptRooms {
     static int& taking(RoomKeptBack::For use)
     {
         static int saving = 0;
+        static int changing = 0;
         static int drawing = 0;
-        return use == RoomKeptBack::For::Saving ? saving : drawing;
+        return use == RoomKeptBack::For::Saving ? saving : use == RoomKeptBack::For::Changing ? changing : drawing;
     }
 
-    // The room kept back now: the largest room to save and all the rooms to draw, but for those
-    // that a work takes.
+    // The room kept back now: the largest room to save, the largest room to change and all the
+    // rooms to draw, but for those that a work takes.
     static std::size_t keptBack()
     {
         std::size_t saving = 0;
+        std::size_t changing = 0;
         std::size_t drawing = 0;
         for (const RoomKeptBack* room = first(); room; room = room->next_)
             if (room->use_ == RoomKeptBack::For::Saving)
                 saving = std::max(saving, room->bytes_);
+            else if (room->use_ == RoomKeptBack::For::Changing)
+                changing = std::max(changing, room->bytes_);
             else
                 drawing += room->bytes_;
-        return (taking(RoomKeptBack::For::Saving) > 0 ? 0 : saving) +
-               (taking(RoomKeptBack::For::Drawing) > 0 ? 0 : drawing);
+        const auto unlessTaken = [](RoomKeptBack::For use, std::size_t bytes) { return taking(use) > 0 ? 0 : bytes; };
+        return unlessTaken(RoomKeptBack::For::Saving, saving) + unlessTaken(RoomKeptBack::For::Changing, changing) +
+               unlessTaken(RoomKeptBack::For::Drawing, drawing);
+    }
+
+    // Holds the room kept back, as far as the limits allow. While a work takes a room, the held
+    // room only shrinks: what could not be held before is no room of the work's to hold now.
+    static void hold()
+    {
+        const bool taken = taking(RoomKeptBack::For::Saving) > 0 || taking(RoomKeptBack::For::Changing) > 0 ||
+                           taking(RoomKeptBack::For::Drawing) > 0;
+        holdRoom(taken ? std::min(held.size, keptBack()) : keptBack());
     }
 
     // Whether `bytes` more fit beside the room kept back, of which the system counts the part
     // that is held.
     static bool fit(std::size_t bytes)
     {
-        holdRoom(keptBack());
+        hold();
         if (const auto& source = replacedSource()) {
             const std::optional<std::size_t> reach = source();
             return !reach || bytes + keptBack() <= *reach;
@@ -204,7 +218,7 @@ RoomKeptBack::RoomKeptBack(For use, std::size_t bytes) : use_(use), bytes_(bytes
     if (next_)
         next_->previous_ = this;
     KeptRooms::first() = this;
-    holdRoom(KeptRooms::keptBack());
+    KeptRooms::hold();
 }
 
 RoomKeptBack::~RoomKeptBack()
@@ -212,7 +226,7 @@ RoomKeptBack::~RoomKeptBack()
     (previous_ ? previous_->next_ : KeptRooms::first()) = next_;
     if (next_)
         next_->previous_ = previous_;
-    holdRoom(KeptRooms::keptBack());
+    KeptRooms::hold();
 }
 
 bool RoomKeptBack::keep(std::size_t bytes)
@@ -224,23 +238,27 @@ bool RoomKeptBack::keep(std::size_t bytes)
     if (after > before && !KeptRooms::fit(after - before))
         return false;
     bytes_ = bytes;
-    holdRoom(KeptRooms::keptBack());
+    KeptRooms::hold();
     return true;
 }
 
 RoomKeptBack::Taken::Taken(For use) : use_(use)
 {
+    // The room the work takes is let go of whole, whatever of the others could not be held.
+    const std::size_t before = KeptRooms::keptBack();
     ++KeptRooms::taking(use_);
-    holdRoom(KeptRooms::keptBack());
+    const std::size_t taken = before - KeptRooms::keptBack();
+    holdRoom(held.size > taken ? held.size - taken : 0);
 }
 
 RoomKeptBack::Taken::~Taken()
 {
     --KeptRooms::taking(use_);
-    holdRoom(KeptRooms::keptBack());
-    // What a save printed went back to the system as it was let go of, unless the heap kept it at
-    // its end. Drawing, which comes often, leaves the rest to the next check.
-    if (use_ == For::Saving && held.size < pageRounded(KeptRooms::keptBack()))
+    KeptRooms::hold();
+    // What a save printed, or a change let go of, went back to the system as it was let go of,
+    // unless the heap kept it at its end. Drawing, which comes often, leaves the rest to the next
+    // check.
+    if (use_ != For::Drawing && held.size < pageRounded(KeptRooms::keptBack()))
         giveBackFreedMemory();
 }
 
@@ -251,7 +269,7 @@ void giveBackFreedMemory()
     // What was taken from the heap's end, and let go of, goes back to the system, which then has
     // it to give to the held room.
     ::malloc_trim(0);
-    holdRoom(KeptRooms::keptBack());
+    KeptRooms::hold();
 }
 
 } // namespace vellicor::foundation

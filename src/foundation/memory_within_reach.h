@@ -33,16 +33,18 @@ void allocateFromOneHeap();
 
 // Room that a work which must stay possible will need, kept back from every check of
 // fitsInMemoryLeft() for as long as the holder lives, so that a command that would take it is
-// refused before it runs: a document that opened can always be saved, and the windows drawn.
+// refused before it runs: a document can always be saved and changed a little, and the windows
+// drawn.
 //
 // The room is held as address space of the process's own, a mapping that nothing touches and that
 // takes no memory of the machine's, so that a command whose work takes more than it reckoned runs
 // out of memory, and is put back, before it reaches the room. The work the room is for takes it
 // while it runs (see Taken). The largest room to save is kept, as saves come one at a time and
-// each gives back what it took; the rooms to draw are added up.
+// each gives back what it took, and so is the largest room to change, as changes do; the rooms to
+// draw are added up.
 class RoomKeptBack {
 public:
-    enum class For { Saving, Drawing };
+    enum class For { Saving, Changing, Drawing };
     explicit RoomKeptBack(For use, std::size_t bytes = 0);
     ~RoomKeptBack();
     RoomKeptBack(const RoomKeptBack&) = delete;
@@ -55,7 +57,9 @@ public:
 
     // While one lives, the room kept back for `use` is the work's to take: it is neither held nor
     // kept back from the checks. Once the last ends, the room is held again, as far as what the
-    // work gave back allows; what cannot be held yet is kept back all the same.
+    // work gave back allows; what cannot be held yet is kept back all the same. A save or a change
+    // whose room cannot be held again gives back to the system what the heap holds free at its end
+    // first (giveBackFreedMemory()).
     class Taken {
     public:
         explicit Taken(For use);

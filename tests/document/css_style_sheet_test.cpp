@@ -9,11 +9,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "document/css_clipboard.h"
 #include "document/css_file.h"
 #include "document/css_style_sheet.h"
 #include "document/file_form.h"
 #include "document/html_routines.h"
 #include "foundation/alerts.h"
+#include "foundation/commander.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/kel_error_handler.h"
 #include "foundation/memory_within_reach.h"
@@ -1583,6 +1585,31 @@ TEST_F(StyleSheetDocument, ASheetThatWouldLeaveNoRoomToSaveItIsRefused)
     }
 }
 
+// The room kept back to save a sheet follows the sheet as it stands: it grows with what a Duplicate
+// adds and shrinks again with what Undo takes away. A Duplicate whose copies fit in the memory left
+// but leave no room to save the sheet with them is refused before it copies anything, the sheet and
+// its step as they were.
+TEST_F(StyleSheetDocument, TheRoomToSaveASheetFollowsItAsItStands)
+{
+    useWindows();
+    const std::size_t megabyte = std::size_t(1) << 20;
+    const auto sheet = opened("comment.css", "/*" + std::string(megabyte, 'a') + "*/ p {color: red}");
+    const std::size_t asRead = foundation::roomKeptBack();
+    windows.made[0]->selection = {1, 2};
+    ASSERT_TRUE(sheet->perform("Duplicate Statement"));
+    // Room to print the comment's copy, and its copy in the file's encoding, at the least.
+    EXPECT_GE(foundation::roomKeptBack(), asRead + 2 * megabyte);
+    ASSERT_TRUE(foundation::getCommander().undo());
+    EXPECT_EQ(foundation::roomKeptBack(), asRead);
+
+    const MemoryWithinReach roomForTheCopies([&] { return asRead + megabyte; });
+    EXPECT_FALSE(sheet->perform("Duplicate Statement"));
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{"1: " + reason("Can't Duplicate (Not Enough Memory)")}));
+    EXPECT_EQ(sheet->getMainStatements().size(), 2u);
+    EXPECT_EQ(foundation::roomKeptBack(), asRead);
+    EXPECT_EQ(foundation::getCommander().undoItemTitle(), "Redo Duplicate Statement");
+}
+
 TEST_F(StyleSheetDocument, MemoryIsAskedForAgainAsTheStatementsAreMade)
 {
     // Plenty at first, then none: another program took it while the sheet was being read.
@@ -1628,6 +1655,15 @@ TEST_F(StyleSheetDocument, ASaveThatWouldNotFitInMemoryWritesNothing)
     EXPECT_EQ(read(path("site.css")), text);
     EXPECT_FALSE(fs::exists(path("copy.css")));
     EXPECT_EQ(sheet->getFile().getFileSpecification(), path("site.css"));
+
+    // Many statements cut or copied hold memory until something else is: the refusal says so.
+    getCssClipboard().putStatements(
+        std::vector<statements::StatementPtr>(1000, std::make_shared<statements::CssStatement>()));
+    alerts.shown.clear();
+    EXPECT_FALSE(sheet->save());
+    getCssClipboard().putStatements({});
+    EXPECT_EQ(alerts.shown, (std::vector<std::string>{
+                                message("Can't Save Style Sheet", reason("Not Enough Memory to Save (Copies Kept)"))}));
 }
 
 TEST_F(StyleSheetDocument, ClosingAndDismissing)

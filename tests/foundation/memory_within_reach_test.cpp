@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::size_t MB = std::size_t(1) << 20;
 
-// Every check keeps back the largest room to save and all the rooms to draw, but for those the
-// work that asks takes; a room grows only where the memory left holds the growth.
+// Every check keeps back the largest room to save, the largest room to change and all the rooms to
+// draw, but for those the work that asks takes; a room grows only where the memory left holds the
+// growth.
 TEST(RoomKeptBack, ChecksKeepBackTheLargestRoomToSaveAndEveryRoomToDraw)
 {
     const test::MemoryWithinReach hundred([] { return std::optional<std::size_t>(100 * MB); });
@@ -33,26 +34,32 @@ TEST(RoomKeptBack, ChecksKeepBackTheLargestRoomToSaveAndEveryRoomToDraw)
     RoomKeptBack other(RoomKeptBack::For::Saving, 20 * MB);
     const RoomKeptBack windows(RoomKeptBack::For::Drawing, 10 * MB);
     const RoomKeptBack alerts(RoomKeptBack::For::Drawing, 5 * MB);
-    EXPECT_EQ(foundation::roomKeptBack(), 45 * MB);
-    EXPECT_EQ(room(), 55 * MB);
+    const RoomKeptBack toChange(RoomKeptBack::For::Changing, 4 * MB);
+    const RoomKeptBack toChangeOther(RoomKeptBack::For::Changing, 2 * MB);
+    EXPECT_EQ(foundation::roomKeptBack(), 49 * MB);
+    EXPECT_EQ(room(), 51 * MB);
     {
         const RoomKeptBack::Taken saving(RoomKeptBack::For::Saving);
         const RoomKeptBack::Taken savingAgain(RoomKeptBack::For::Saving);
-        EXPECT_EQ(room(), 85 * MB);
+        EXPECT_EQ(room(), 81 * MB);
     }
     {
         const RoomKeptBack::Taken drawing(RoomKeptBack::For::Drawing);
-        EXPECT_EQ(room(), 70 * MB);
+        EXPECT_EQ(room(), 66 * MB);
     }
-    EXPECT_EQ(room(), 55 * MB);
+    {
+        const RoomKeptBack::Taken changing(RoomKeptBack::For::Changing);
+        EXPECT_EQ(room(), 55 * MB);
+    }
+    EXPECT_EQ(room(), 51 * MB);
 
     // 40 MB more fit; 60 more do not, and the room stays as it was.
     EXPECT_TRUE(other.keep(70 * MB));
-    EXPECT_EQ(room(), 15 * MB);
+    EXPECT_EQ(room(), 11 * MB);
     EXPECT_FALSE(one.keep(90 * MB));
     EXPECT_EQ(one.kept(), 30 * MB);
     EXPECT_TRUE(other.keep(0));
-    EXPECT_EQ(room(), 55 * MB);
+    EXPECT_EQ(room(), 51 * MB);
 }
 
 #if !defined(__SANITIZE_ADDRESS__)

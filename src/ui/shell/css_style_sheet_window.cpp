@@ -723,16 +723,19 @@ void CssStyleSheetWindow::showStatementValue(platform::Item& value, int n)
     } catch (const std::bad_alloc&) {
         // The statement is too large to print now; the field says so below.
     }
-    // Nothing is shown, and nothing can be typed, where the text would not fit: the statement
-    // stays as it is.
-    const bool fits = text && platform::roomToShowText(*text, text->size());
-    const bool shortEnough = fits && platform::linesShortEnoughToShow(*text);
-    valueTooLarge_ = !shortEnough;
+    // Nothing is shown, and nothing can be typed, where the text would not fit or holds a line
+    // longer than the field ever shows: the statement stays as it is. A line too long is told as
+    // such whatever the memory left, since no memory would show it; a statement too large to print
+    // is told so by the lines of the text it was given.
+    const bool shortEnough = text ? platform::linesShortEnoughToShow(*text)
+                                  : platform::linesShortEnoughToShow(document_->getStatementText(n));
+    const bool fits = shortEnough && text && platform::roomToShowText(*text, text->size());
+    valueTooLarge_ = !fits;
     if (valueTooLarge_)
         valueHeld_.reset();
-    field->setPlaceholderText(!fits ? platform::toQString(foundation::getMessage("Statement Too Large to Show"))
-                              : !shortEnough ? platform::toQString(foundation::getMessage("Statement Too Long to Show"))
-                                             : QString());
+    field->setPlaceholderText(!shortEnough ? platform::toQString(foundation::getMessage("Statement Too Long to Show"))
+                              : !fits      ? platform::toQString(foundation::getMessage("Statement Too Large to Show"))
+                                           : QString());
     value.setValue(valueTooLarge_ ? std::string() : *text);
     // Typing where the statement takes no text would only look like a change.
     field->setReadOnly(n != 0 && document_ && !document_->takesStatementText(n));

@@ -229,6 +229,45 @@ protected:
             giveListTheKeyboard(*window);
         return window;
     }
+    // Opens a copy of its own of the test's file, which it saves, with the list in front.
+    shell::CssStyleSheetWindow* openOwnCopy(const std::string& name)
+    {
+        return openWithListInFront(writeFile(name, readFile(fileOfTheTest(name))));
+    }
+    // Chooses the command and answers its alert: the alert's text, "none" when none came.
+    std::string chooseAnswering(std::string_view command)
+    {
+        std::string alert;
+        answerAlert(alert);
+        choose(command);
+        if (platform::modal_answers::pending() > 0) {
+            platform::modal_answers::clear();
+            return "none";
+        }
+        return alert;
+    }
+    // Whether the window's file holds, after its header comment, what the sheet shows. The sheet
+    // prints in CR LF unless it is saved; the file holds LF, as read.
+    static bool savedAsShown(shell::CssStyleSheetWindow& window)
+    {
+        std::string shown = window.getStyleSheet()->getValue();
+        std::erase(shown, '\r');
+        const std::string saved = readFile(*window.getStyleSheet()->getFullName());
+        return saved.substr(std::min(saved.find("*/") + 2, saved.size())) == "\n\n" + shown;
+    }
+    // Saves the window's sheet under the limit, reporting the alert, whether the sheet stays changed
+    // and, the limit lifted, whether the file holds what it shows; then saves the other window.
+    void saveUnderTheLimit(shell::CssStyleSheetWindow& window)
+    {
+        report << "alert: " << chooseAnswering("Save") << "\nchanged: " << isEnabled("Save");
+        liftAddressSpaceLimit();
+        report << ", saved as shown: " << savedAsShown(window) << "\n";
+        saveOther();
+    }
+    static int rowsOf(shell::CssStyleSheetWindow& window)
+    {
+        return qobject_cast<QAbstractItemView*>(window.findWindowItem("The Selectors").widget())->model()->rowCount();
+    }
     void giveListTheKeyboard(shell::CssStyleSheetWindow& window)
     {
         QWidget* main = application->getMainWindow()->widget();
@@ -317,8 +356,8 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedRevert)
 }
 
 // Saves a sheet of rules whose values are long texts, each rule duplicated twice over since it was
-// read, while the memory left, with the room kept back to save the sheet as it was read, is too
-// little to print it; then saves it once there is room.
+// read, then every rule cleared and brought back by Undo once the memory left is too little to keep
+// back the room to save them again; then saves it once there is room.
 TEST_F(OpeningMemoryTest, DISABLED_LimitedSave)
 {
     SKIP_UNLESS_LIMITED();
@@ -328,17 +367,14 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedSave)
     const std::string long_ = writeFile("long.css", read);
     auto* window = openWithListInFront(long_);
     ASSERT_TRUE(window);
-    for (int twice = 0; twice < 2; ++twice) {
+    for (const char* command : {"Duplicate", "Duplicate", "Clear"}) {
         choose("Select All");
-        choose("Duplicate");
+        choose(command);
         giveListTheKeyboard(*window);
     }
-    auto* combo = qobject_cast<QComboBox*>(window->findWindowItem("Targetted Browsers").widget());
-    const int other = combo->currentIndex() == 1 ? 2 : 1;
-    combo->setCurrentIndex(other);
-    emit combo->activated(other);
 
     limitAddressSpace(24);
+    choose("Undo");
     std::string alert;
     answerAlert(alert);
     choose("Save");
@@ -403,24 +439,19 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedSmallChange)
 {
     SKIP_UNLESS_LIMITED();
     startLimited(false);
-    // A copy of its own, which it saves.
-    const std::string many = writeFile("many.css", readFile(fileOfTheTest("many.css")));
-    auto* window = openWithListInFront(many);
+    auto* window = openOwnCopy("many.css");
     ASSERT_TRUE(window);
     platform::Item list = window->findWindowItem("The Selectors");
 
     limitAddressSpace(qEnvironmentVariableIntValue("VELLICOR_LIMITED_MEGABYTES"));
     for (const char* command : {"Select All", "Copy", "Select All", "Duplicate", "Undo", "Select All", "Cut"}) {
         giveListTheKeyboard(*window);
-        std::string alert;
-        answerAlert(alert);
         if (isEnabled(command))
-            choose(command);
-        platform::modal_answers::clear();
+            (void)chooseAnswering(command);
     }
     // One rule more, or, where every rule was cut, other browsers targeted.
     giveListTheKeyboard(*window);
-    if (qobject_cast<QAbstractItemView*>(list.widget())->model()->rowCount() > 0) {
+    if (rowsOf(*window) > 0) {
         list.setSelectList({1});
         choose("Duplicate");
     } else {
@@ -428,21 +459,68 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedSmallChange)
         combo->setCurrentIndex(2);
         emit combo->activated(2);
     }
-    std::string alert;
-    answerAlert(alert);
-    choose("Save");
-    if (platform::modal_answers::pending() > 0) {
-        platform::modal_answers::clear();
-        alert = "none";
+    saveUnderTheLimit(*window);
+}
+
+// Duplicates every rule of a sheet of many twice over, then, with little memory left, a third
+// time, which runs out of memory or is refused; then duplicates one rule and saves.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedGrownSave)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openOwnCopy("many.css");
+    ASSERT_TRUE(window);
+    for (int twice = 0; twice < 2; ++twice) {
+        choose("Select All");
+        choose("Duplicate");
+        giveListTheKeyboard(*window);
     }
-    report << "alert: " << alert << "\nchanged: " << isEnabled("Save");
+
+    limitAddressSpace(qEnvironmentVariableIntValue("VELLICOR_LIMITED_MEGABYTES"));
+    choose("Select All");
+    report << "alert: " << chooseAnswering("Duplicate") << "\nrows: " << rowsOf(*window) << "\n";
+    giveListTheKeyboard(*window);
+    window->findWindowItem("The Selectors").setSelectList({1});
+    choose("Duplicate");
+    saveUnderTheLimit(*window);
+}
+
+// Copies every rule of a sheet of many, then takes all but a little of the memory left, as the
+// copies of a larger sheet would; then duplicates a rule, clears another, takes that back and
+// saves.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedChangesWithNoMemoryLeft)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openOwnCopy("rows.css");
+    ASSERT_TRUE(window);
+
+    limitAddressSpace(160);
+    choose("Select All");
+    report << "Copy: " << chooseAnswering("Copy") << "\n";
+    giveListTheKeyboard(*window);
+    // Blocks of every size, down to the smallest the heap gives, until none is left; then a few
+    // megabytes given back, enough for a click and a copy of one rule, not for the change.
+    static std::vector<std::unique_ptr<char[]>> taken;
+    taken.reserve(std::size_t(1) << 20);
+    for (std::size_t block = std::size_t(1) << 20; block >= 32; block /= 2) {
+        try {
+            while (taken.size() < taken.capacity())
+                taken.emplace_back(new char[block]);
+        } catch (const std::bad_alloc&) { }
+    }
+    for (std::size_t block = 0; block < 4; ++block)
+        taken[block].reset();
+    for (const auto& [row, command] :
+         {std::pair{1, "Duplicate"}, std::pair{3, "Clear"}, std::pair{0, "Undo"}, std::pair{0, "Save"}}) {
+        if (row > 0)
+            window->findWindowItem("The Selectors").setSelectList({row});
+        report << command << ": " << chooseAnswering(command) << "\n";
+    }
     liftAddressSpaceLimit();
-    // The sheet prints in CR LF unless it is saved; the file holds LF, as read.
-    std::string shown = window->getStyleSheet()->getValue();
-    std::erase(shown, '\r');
-    const std::string saved = readFile(many);
-    report << ", saved as shown: " << (saved.substr(std::min(saved.find("*/") + 2, saved.size())) == "\n\n" + shown)
-           << "\n";
+    taken.clear();
+    report << "rows: " << rowsOf(*window) << ", changed: " << isEnabled("Save")
+           << ", saved as shown: " << savedAsShown(*window) << "\n";
     saveOther();
 }
 
@@ -567,29 +645,35 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedLongDeclaration)
     saveOther();
 }
 
-// Selects, on the Value page, a rule whose text the field could not show in the memory left, then
-// a short one, then the long one again.
+// Selects, on the Value page, a rule whose one line is longer than the field ever shows, a short
+// one, then one of short lines whose text the field could not lay out in the memory left;
+// then, with too little memory left to print the long rule, the short one and the long one again.
 TEST_F(OpeningMemoryTest, DISABLED_LimitedValuePage)
 {
     SKIP_UNLESS_LIMITED();
     startLimited(false);
-    auto* window = openWithListInFront(fileOfTheTest("family.css"));
+    auto* window = openWithListInFront(fileOfTheTest("value.css"));
     ASSERT_TRUE(window);
     window->findWindowItem("Statement Values").tabToNamedPage("Value Page");
     window->perform("On Notify");
     platform::Item list = window->findWindowItem("The Selectors");
-
-    // Room to print the rule's text, not to lay out its line.
-    limitAddressSpace(160);
-    for (const int row : {2, 1, 2}) {
+    const auto show = [&](int row) {
         list.setSelectList({row});
         auto* field = qobject_cast<QPlainTextEdit*>(window->findWindowItem("Statement Value").widget());
         ASSERT_TRUE(field);
         report << row << ": \"" << field->toPlainText().toStdString() << "\" " << field->isEnabled() << " "
                << field->placeholderText().toStdString() << "\n";
-        if (row == 2)
-            test::snapshot(window->widget(), "statement too large");
-    }
+    };
+
+    // Room to print each statement's text, not to lay out the last one's lines.
+    limitAddressSpace(160);
+    for (const int row : {2, 1, 3})
+        show(row);
+    test::snapshot(window->widget(), "statement too large");
+    liftAddressSpaceLimit();
+    limitAddressSpace(8);
+    show(1);
+    show(2);
     report << "changed: " << isEnabled("Save") << "\n";
     saveOther();
 }
@@ -748,15 +832,15 @@ TEST_F(OpeningMemoryTest, APasteOrRevertThatWouldNotFitIsRefusedAndTheSheetStays
 }
 
 // A save that would not fit in the memory left, or that runs out of it as it prints, writes
-// nothing and leaves the sheet changed; with room for the text the sheet saves. The room kept back
-// to save a sheet is that of the text it was read from: a sheet grown well beyond it since may not
-// fit.
+// nothing, leaves the sheet changed and says how to make room; with room for the text the sheet
+// saves. The room kept back to save a sheet follows it as far as the memory left allows: a sheet
+// that Undo brought back beyond the room it has may not fit.
 TEST_F(OpeningMemoryTest, ASaveThatWouldNotFitIsRefusedAndTheSheetStaysChanged)
 {
     writeFile("long.css", longRules(2048));
     expectSeenEitherWay("LimitedSave",
                         "alert: Vellicor can't save the selected style sheet because there is not enough memory to "
-                        "save it (close other windows or programs and try again).\n"
+                        "save it (close other style sheets, windows or programs, then try again).\n"
                         "windows: other.css long.css\n"
                         "changed: 1, file as read: 1\n"
                         "changed: 0, saved whole: 1\n"
@@ -778,6 +862,37 @@ TEST_F(OpeningMemoryTest, ASheetThatOpenedIsSavedAfterASmallChange)
             EXPECT_EQ(runInLimitedProcess("LimitedSmallChange", how, megabytes),
                       "alert: none\nchanged: 0, saved as shown: 1\nsaved: \n\np\n{color: red}\n")
                 << megabytes << " MB, " << how;
+}
+
+// A sheet that could be saved before a command that ran out of memory part-way, or was refused, is
+// saved after it, with a change more: the room kept back to save it follows it as it grows, and is
+// held from the command.
+TEST_F(OpeningMemoryTest, ASheetThatCouldBeSavedIsSavedAfterACommandThatRanOut)
+{
+    std::string rules;
+    for (int i = 0; i < 20'000; ++i)
+        rules += ".r" + std::to_string(i) + " {color: red; margin: 1px 2px; font-family: a, b; padding: 3px}\n";
+    writeFile("many.css", rules);
+    for (const char* how : {"estimate", "allocation"})
+        EXPECT_EQ(runInLimitedProcess("LimitedGrownSave", how, 16),
+                  "alert: Vellicor can't duplicate because there is not enough memory for the duplicated statements "
+                  "(close other windows or programs and try again).\n"
+                  "rows: 80000\nalert: none\nchanged: 0, saved as shown: 1\nsaved: \n\np\n{color: red}\n")
+            << how;
+}
+
+// A small change of a sheet is made whatever took the memory left before it (a Copy of every row):
+// the room it takes is kept back from every command, and held.
+TEST_F(OpeningMemoryTest, ASmallChangeIsMadeWhenNoMemoryIsLeft)
+{
+    std::string rules;
+    for (int i = 0; i < 100'000; ++i)
+        rules += ".r" + std::to_string(i) + " {color: red; margin: 1px 2px; font-family: a, b; padding: 3px}\n";
+    writeFile("rows.css", rules);
+    expectSeenEitherWay("LimitedChangesWithNoMemoryLeft",
+                        "Copy: none\nDuplicate: none\nClear: none\nUndo: none\nSave: none\n"
+                        "rows: 100001, changed: 0, saved as shown: 1\n"
+                        "saved: \n\np\n{color: red}\n");
 }
 
 // Duplicating or copying every statement of a sheet, when the copies would not fit in the memory
@@ -835,14 +950,22 @@ TEST_F(OpeningMemoryTest, APageReadsOnlyTheNameOfALongDeclarationItDoesNotShow)
 }
 
 // The field of the Value page shows no statement whose text it could not lay out in the memory
-// left: it is empty and inactive, says why, and the statement stays as it was.
+// left: it is empty and inactive, says why, and the statement stays as it was. A line longer than
+// the field ever shows is told as such whatever the memory left, printed or not: no memory would
+// show it.
 TEST_F(OpeningMemoryTest, TheValuePageShowsNoStatementTooLargeForTheMemoryLeft)
 {
-    writeFile("family.css", familyRules());
+    // A rule of some 16 MB whose declarations print a line each.
+    std::string rule = "q {";
+    for (int i = 0; i < 2000; ++i)
+        rule += "x" + std::to_string(i) + ": " + std::string(8000, 'a') + "; ";
+    writeFile("value.css", familyRules() + "\n" + rule + "}\n");
+    const std::string tooLong = "\"\" 0 This statement holds a line too long to show here.\n";
     const std::string tooLarge = "\"\" 0 This statement is too large to show here in the memory left. Close other "
                                  "windows or programs, then select it again.\n";
     EXPECT_EQ(runInLimitedProcess("LimitedValuePage", "estimate"),
-              "2: " + tooLarge + "1: \"{color: red}\" 1 \n2: " + tooLarge + "changed: 0\nsaved: \n\np\n{color: red}\n");
+              "2: " + tooLong + "1: \"{color: red}\" 1 \n3: " + tooLarge + "1: \"{color: red}\" 1 \n2: " + tooLong +
+                  "changed: 0\nsaved: \n\np\n{color: red}\n");
 }
 
 // A page that cannot show a rule's values in the memory left, or runs out of it as it reads them,

@@ -6,6 +6,7 @@
 
 #include "document/css_style_sheet_1_2.h"
 #include "foundation/alerts.h"
+#include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_rule_set.h"
 
@@ -96,6 +97,8 @@ bool DeclarationChangeTask::undo()
         document_->setDirty(wasDirty);
         document_->updateWindow();
         document_->updateEditors();
+        // What the heap holds free at its end goes back before the user is told.
+        foundation::giveBackFreedMemory();
         foundation::showError(
             foundation::getMessage(undone_ ? "Can't Redo (Not Enough Memory)" : "Can't Undo (Not Enough Memory)"));
         return false;
