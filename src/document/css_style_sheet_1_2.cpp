@@ -227,16 +227,6 @@ std::size_t roomToChange(std::size_t rows)
     return rows * kBytesPerRow;
 }
 
-using StatementsSize = CssStyleSheet12::StatementsSize;
-
-StatementsSize sizeOf(const std::vector<statements::StatementPtr>& statements)
-{
-    StatementsSize size;
-    for (const auto& statement : statements)
-        size.add(*statement);
-    return size;
-}
-
 // An empty rule set takes some 300 bytes of address space, about half of them its objects and the
 // rest the heap's room around them and the record that cutting the text made; declarations take
 // some 4 bytes for each byte of their text in a framework's sheet, up to 20 in a sheet of tiny
@@ -452,11 +442,14 @@ bool CssStyleSheet12::roomToTake(std::string_view text)
     return false;
 }
 
-std::size_t CssStyleSheet12::bytesToSave() const { return sizeOf(getMainStatements()).bytes + bytesBesideStatements_; }
+std::size_t CssStyleSheet12::bytesToSave() const
+{
+    return StatementsSize::of(getMainStatements()).bytes + bytesBesideStatements_;
+}
 
 void CssStyleSheet12::noteStatementsRead()
 {
-    const std::size_t statements = sizeOf(getMainStatements()).bytes;
+    const std::size_t statements = StatementsSize::of(getMainStatements()).bytes;
     const std::size_t read = getTextualRepresentation().size();
     bytesBesideStatements_ = read > statements ? read - statements : 0;
     keepRoomsAsTheyStand();
@@ -464,7 +457,7 @@ void CssStyleSheet12::noteStatementsRead()
 
 void CssStyleSheet12::keepRoomsAsTheyStand()
 {
-    const StatementsSize size = sizeOf(getMainStatements());
+    const StatementsSize size = StatementsSize::of(getMainStatements());
     (void)roomToSave_.keep(roomToSave(size.bytes + bytesBesideStatements_));
     (void)roomToChange_.keep(roomToChange(size.rows));
 }
@@ -483,9 +476,18 @@ void CssStyleSheet12::StatementsSize::add(const statements::CssStatement& statem
     bytes += statement.getTextualRepresentation().size();
 }
 
+CssStyleSheet12::StatementsSize
+CssStyleSheet12::StatementsSize::of(const std::vector<statements::StatementPtr>& statements)
+{
+    StatementsSize size;
+    for (const auto& statement : statements)
+        size.add(*statement);
+    return size;
+}
+
 bool CssStyleSheet12::keepRoomsWith(const StatementsSize& added)
 {
-    StatementsSize size = sizeOf(getMainStatements());
+    StatementsSize size = StatementsSize::of(getMainStatements());
     size.bytes += added.bytes;
     size.rows += added.rows;
     const std::size_t formerSave = roomToSave_.kept();

@@ -161,6 +161,7 @@ public:
         std::size_t bytes = 0;
         std::size_t rows = 0;
         void add(const statements::CssStatement& statement);
+        static StatementsSize of(const std::vector<statements::StatementPtr>& statements);
     };
     // Keeps the rooms for the sheet with statements of `added` size more (a duplicate's or a
     // paste's): false when the growth does not fit in the memory left, the rooms then as they were.

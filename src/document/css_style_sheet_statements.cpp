@@ -513,10 +513,7 @@ std::optional<std::vector<StatementPtr>> CssStyleSheet12::readPasteBatch()
         if (!read)
             return read;
         // The statements of a text are known once it is read.
-        StatementsSize added;
-        for (const auto& statement : *read)
-            added.add(*statement);
-        if (!keepRoomsWith(added))
+        if (!keepRoomsWith(StatementsSize::of(*read)))
             return std::nullopt;
         return read;
     }

@@ -436,13 +436,7 @@ TEST_F(ShellTest, ASaveFromTheRightClickMenuRefusingTheSelectorGivesTheFieldTheK
     std::vector<std::string> alerts;
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
-        for (int i = 0; i < 3; ++i)
-            platform::modal_answers::expect([&alerts](QWidget& shown) {
-                platform::Window* alert = platform::windowOf(&shown);
-                ASSERT_TRUE(alert);
-                alerts.push_back(alert->findWindowItem("Verify Text").getValue());
-                alert->findWindowItem("Yes").click();
-            });
+        answerAlerts(alerts);
         window.getStyleSheet()->makeDirty();
         QWidget* page = window.findWindowItem("Statement Values").widget();
         QTest::mouseClick(main->windowHandle(), Qt::RightButton, {},

@@ -117,6 +117,23 @@ void ShellTest::answerSave(const std::string& button)
 
 void ShellTest::answerAlert(std::string& text) { test::answerAlert(text); }
 
+void ShellTest::answerAlerts(std::vector<std::string>& texts)
+{
+    for (int i = 0; i < 4; ++i)
+        platform::modal_answers::expect([&texts](QWidget& shown) {
+            platform::Window* alert = platform::windowOf(&shown);
+            ASSERT_TRUE(alert);
+            texts.push_back(alert->findWindowItem("Verify Text").getValue());
+            alert->findWindowItem("Yes").click();
+        });
+}
+
+void ShellTest::stopAnswering()
+{
+    platform::modal_answers::clear();
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+}
+
 void ShellTest::answerQuestion(std::string& text, const std::string& button)
 {
     platform::modal_answers::expect(snapshotThen("question", [&text, button](QWidget& shown) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/menus.h"
 #include "platform/modal_answers.h"
@@ -48,6 +49,10 @@ protected:
     void answerSave(const std::string& button);
     // Answers the next alert with its only button, noting its text.
     void answerAlert(std::string& text);
+    // Answers every alert (up to four) the next steps bring up; `texts` then holds what they said.
+    static void answerAlerts(std::vector<std::string>& texts);
+    // Stops answering, and expects that nothing was left unanswered.
+    static void stopAnswering();
     // Answers the next question with the button, noting its text.
     static void answerQuestion(std::string& text, const std::string& button);
     // Answers the next open dialog with the path, or cancels it.

@@ -167,22 +167,6 @@ protected:
             EXPECT_GE(shown->height(), shown->minimumSizeHint().height()) << shown->objectName().toStdString();
         }
     }
-    // Answers every alert the next steps bring up; `texts` then holds what they said.
-    static void answerAlerts(std::vector<std::string>& texts)
-    {
-        for (int i = 0; i < 4; ++i)
-            platform::modal_answers::expect([&texts](QWidget& shown) {
-                platform::Window* alert = platform::windowOf(&shown);
-                ASSERT_TRUE(alert);
-                texts.push_back(alert->findWindowItem("Verify Text").getValue());
-                alert->findWindowItem("Yes").click();
-            });
-    }
-    static void stopAnswering()
-    {
-        platform::modal_answers::clear();
-        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
-    }
     // Saves as the user does and answers the statements of the saved file.
     std::string saved() const
     {
