@@ -586,6 +586,11 @@ bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
         held = *text;
     if (field == "Statement Value")
         return commitStatementText(row, text, left);
+    // Typed back to what it held, the name changes nothing: the sheet stays as clean as it was.
+    if (text && *text == document_->getStatementName(row)) {
+        showStatementName(item, row);
+        return true;
+    }
     if (text && document_->changeStatementSelector(row, *text)) {
         // The lines are filled again, so that a nested statement's line keeps its indentation.
         {

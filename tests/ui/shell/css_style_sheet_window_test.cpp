@@ -999,6 +999,26 @@ TEST_F(StyleSheetWindowTest, ASelectorOrKeywordBrowsersWouldReadOtherwiseIsRefus
     }
 }
 
+// A name typed back to what it held, or typed over with the same text, changes nothing: the sheet
+// stays clean, so closing it asks nothing.
+TEST_F(StyleSheetWindowTest, ANameTypedBackToWhatItHeldLeavesTheSheetClean)
+{
+    const struct {
+        const char* keys;
+        bool replace;
+    } cases[] = {{",\b", false}, {".a", true}, {"x\b\b.a", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        open(".a {color: red}\r\n\r\n.b {color: blue}");
+        clickLine(1);
+        type("Statement Name", QString::fromUtf8(c.keys), c.replace);
+        leaveField();
+        EXPECT_EQ(item("Statement Name").getValue(), ".a");
+        EXPECT_FALSE(document->isDirty());
+        (void)document->dismiss();
+    }
+}
+
 // A text in either field that, read as a file is, would not fit in the memory left once it was
 // pasted is refused with a message when the field is left, and the statement and the clean
 // document stay.
