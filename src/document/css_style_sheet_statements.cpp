@@ -374,12 +374,22 @@ std::vector<StatementPtr> CssStyleSheet12::statementsToCopy(const std::vector<in
     return originals;
 }
 
-std::vector<StatementPtr> CssStyleSheet12::copiesAt(const std::vector<int>& rows) const
+namespace {
+
+std::vector<StatementPtr> deepCopies(const std::vector<StatementPtr>& originals)
 {
     std::vector<StatementPtr> copies;
-    for (const StatementPtr& statement : statementsToCopy(rows))
+    copies.reserve(originals.size());
+    for (const StatementPtr& statement : originals)
         copies.push_back(deepCopy(statement));
     return copies;
+}
+
+} // namespace
+
+std::vector<StatementPtr> CssStyleSheet12::copiesAt(const std::vector<int>& rows) const
+{
+    return deepCopies(statementsToCopy(rows));
 }
 
 std::optional<std::vector<StatementPtr>> CssStyleSheet12::readCopyBatch(bool intoTheSheet)
@@ -394,11 +404,7 @@ std::optional<std::vector<StatementPtr>> CssStyleSheet12::readCopyBatch(bool int
     }
     if ((intoTheSheet && !keepRoomsWith(added)) || !foundation::fitsInMemoryLeft(bytes))
         return std::nullopt;
-    std::vector<StatementPtr> copies;
-    copies.reserve(originals.size());
-    for (const StatementPtr& statement : originals)
-        copies.push_back(deepCopy(statement));
-    return copies;
+    return deepCopies(originals);
 }
 
 std::vector<StatementPtr> CssStyleSheet12::takeOut(const std::vector<int>& rows)

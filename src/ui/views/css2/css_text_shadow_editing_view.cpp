@@ -144,8 +144,8 @@ void CssTextShadowEditingView::updateControls()
     const bool list = keywordOf(item(kType).getValue()).empty();
     for (std::string_view control : {kTop, kLeft, kBlur, kColor, kList})
         item(control).setActive(list);
-    const bool effect = hasValue(item(kTop).getValue()) && hasValue(item(kLeft).getValue()) &&
-                        !holdsLengthTypedHalfWay() && !currentEffect().empty();
+    const bool effect = hasValue(item(kTop).getValue()) && hasValue(item(kLeft).getValue()) && !lengthTypedHalfWay() &&
+                        !currentEffect().empty();
     const bool selected = selectedLine() > 0;
     item("Add").setActive(list && effect);
     item("Remove").setActive(list && selected);
@@ -199,30 +199,28 @@ std::string CssTextShadowEditingView::currentEffect() const
     return effect.isValid() && effect.isExact() ? effect.getValue() : std::string();
 }
 
-bool CssTextShadowEditingView::holdsLengthTypedHalfWay() const
+std::optional<CssTextShadowEditingView::HalfTyped> CssTextShadowEditingView::lengthTypedHalfWay() const
 {
-    return std::ranges::any_of(std::array{kLeft, kTop, kBlur}, [this](std::string_view length) {
-        const auto* editor = dynamic_cast<const CssValueEditingView*>(item(length).widget());
-        return editor && editor->typedHalfWay();
-    });
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const auto* editor = dynamic_cast<const CssValueEditingView*>(item(kFields[i]).widget());
+        if (std::optional<std::string> typed = editor ? editor->typedHalfWay() : std::nullopt)
+            return HalfTyped{i, std::move(*typed), editor->refusalOfTypedHalfWay()};
+    }
+    return std::nullopt;
 }
 
 bool CssTextShadowEditingView::refusesLengthTypedHalfWay()
 {
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const auto* editor = dynamic_cast<const CssValueEditingView*>(item(kFields[i]).widget());
-        const std::optional<std::string> half = editor ? editor->typedHalfWay() : std::nullopt;
-        if (!half)
-            continue;
-        const PageTable::Row* shadow = row();
-        showRefusal(editor->refusalOfTypedHalfWay(), {*half, shadow ? shadow->cssName : std::string()});
-        // As a field of another page shows the rule's value again, the field shows the effect's part
-        // as it was before the typing.
-        item(kFields[i]).setValue(loaded_.fields[i]);
-        updateControls();
-        return true;
-    }
-    return false;
+    const std::optional<HalfTyped> half = lengthTypedHalfWay();
+    if (!half)
+        return false;
+    const PageTable::Row* shadow = row();
+    showRefusal(half->refusal, {half->typed, shadow ? shadow->cssName : std::string()});
+    // As a field of another page shows the rule's value again, the field shows the effect's part as
+    // it was before the typing.
+    item(kFields[half->field]).setValue(loaded_.fields[half->field]);
+    updateControls();
+    return true;
 }
 
 std::string CssTextShadowEditingView::editedEffect() const

@@ -2,7 +2,9 @@
 
 #include <QJsonObject>
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/views/base/css_property_editing_view.h"
@@ -45,9 +47,15 @@ private:
     // The loaded effect with the parts the user changed in the fields put in place of its own, the
     // rest as written; the fields' effect when the loaded one cannot be taken apart so.
     std::string editedEffect() const;
-    // Whether an offset or the blur is a number typed half way ("1."): no length yet, though the
-    // class reads it, and browsers would drop the whole declaration for it.
-    bool holdsLengthTypedHalfWay() const;
+    // The first offset or blur that is a number typed half way ("1."): no length yet, though the
+    // class reads it, and browsers would drop the whole declaration for it. What was typed, and the
+    // message that refuses it.
+    struct HalfTyped {
+        std::size_t field; // in the order of fields()
+        std::string typed;
+        std::string_view refusal;
+    };
+    std::optional<HalfTyped> lengthTypedHalfWay() const;
     // Add and Change with such a number: the user is told what was typed, as leaving a field of
     // another page tells, and the field shows its part of the effect as it was before the typing.
     // Answers whether it refused.
