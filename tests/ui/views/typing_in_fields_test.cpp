@@ -478,6 +478,47 @@ TEST_F(TypingInFields, ANumberAndTheUnitChosenAfterItAreOneChange)
     EXPECT_EQ(saved(), "h1\r\n{font-size: 1.5em}\r\n\r\nh2\r\n{font-size: 20px}\r\n\r\nh3\r\n{margin-top: 12px}");
 }
 
+// A value made whole and left for the unit list is done with when the user comes back to its number:
+// what is typed then is the next change, which Escape and Undo take back alone.
+TEST_F(TypingInFields, BackFromTheUnitListTheNumberBeginsTheNextChange)
+{
+    open("h1 {font-size: 36px}");
+    clickTab("Text Style");
+    QLineEdit& size = enter("Size Property", "Value");
+    QComboBox& unit = popup("Size Property", "Unit");
+    const auto typeOver = [&](const QString& keys) {
+        QTest::mouseClick(&size, Qt::LeftButton, {}, size.rect().center());
+        EXPECT_TRUE(spinUntil([&] { return size.hasFocus(); }, 2000));
+        QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&size, keys);
+    };
+    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&size, "20");
+    QTest::keyClick(&size, Qt::Key_Tab);
+    ASSERT_TRUE(unit.hasFocus());
+    EXPECT_EQ(declaration(1), "{font-size: 20px}");
+
+    typeOver("18");
+    QTest::keyClick(&size, Qt::Key_Escape);
+    EXPECT_EQ(declaration(1), "{font-size: 20px}");
+    EXPECT_EQ(shown("Size Property"), "20|px");
+
+    typeOver("25");
+    QTest::keyClick(&size, Qt::Key_Tab);
+    EXPECT_EQ(declaration(1), "{font-size: 25px}");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), "{font-size: 20px}");
+    EXPECT_EQ(shown("Size Property"), "20|px");
+
+    // A number typed half way still waits for the unit: back from the list it goes on.
+    typeOver("3.");
+    QTest::keyClick(&size, Qt::Key_Tab);
+    typeOver("5");
+    tabOut("Size Property");
+    EXPECT_EQ(declaration(1), "{font-size: 5px}");
+    EXPECT_EQ(saved(), "h1\r\n{font-size: 5px}");
+}
+
 // A colour pasted with its "#" into the field after the "#" is taken; a number pasted with its
 // point last is refused in words that say why. A "1.px" a sheet holds, which browsers drop, is
 // shown as written, and a unit chosen for it waits for its number, the rule keeping what it said.

@@ -305,7 +305,14 @@ bool CssIntegerEditText::leavesValue()
 bool CssIntegerEditText::entersValue()
 {
     CssValueEditingView* editor = getValueEditor();
-    return !editor || !editor->fieldComesBack(this);
+    if (!editor || !editor->fieldComesBack(this))
+        return true;
+    // A number typed half way still waits for its unit; a value made whole with its unit is one
+    // change, done, and what is typed now the next, which Escape and Undo take back alone.
+    if (editor->typedHalfWay())
+        return false;
+    commitTyping();
+    return true;
 }
 
 void CssIntegerEditText::typing(const QString&)

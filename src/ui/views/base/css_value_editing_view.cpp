@@ -450,12 +450,13 @@ void CssValueEditingView::changeValueType()
     const std::string choice = item("Unit").getValue();
     const bool number = !showsAsWritten() && takesNumber(choice);
     showNumber(number);
+    // Reported before the keyboard goes back to the number, which then begins the next change.
+    if (!waitsForNumber())
+        reportChoice();
     QWidget* value = item("Value").widget();
     if (value && number)
         if (platform::Window* window = platform::windowOf(this))
             window->setTarget(platform::Item(value));
-    if (!waitsForNumber())
-        reportChoice();
 }
 
 void CssValueEditingView::reportChoice()
