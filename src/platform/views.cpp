@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/field_left.h"
 #include "platform/item.h"
 #include "platform/prototypes.h"
 #include "platform/text_conversion.h"
@@ -182,6 +183,8 @@ View* TabControl::pageAt(int index) const
 
 void TabControl::enterPage(int index)
 {
+    // A field of the page left behind is checked before its page closes.
+    (void)checkFieldLeft(this);
     View* page = pageAt(index);
     if (open_ && open_ != page)
         open_->closeView();

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -23,6 +24,7 @@
 
 #include "foundation/message_catalogue.h"
 #include "platform/dispatch.h"
+#include "platform/field_left.h"
 #include "platform/fonts.h"
 #include "platform/item.h"
 #include "platform/prototypes.h"
@@ -165,10 +167,16 @@ protected:
         case QEvent::FocusOut: {
             // Another window or a menu coming to the front leaves the keyboard where it was: the
             // user is still in the field. Taken then, a refused text would show its alert while
-            // the windows change places.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (isEditText(item) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            // the windows change places, or pull the keyboard from a menu opening.
+            if (!isEditText(item))
+                return false;
+            if (!keyboardComesBack(static_cast<QFocusEvent*>(event)->reason()))
                 runItemBehaviour(Item(item), "exit");
+            else if (itemBehaviours(item) && itemBehaviours(item)->find("exit"))
+                awaitLeaving(item, [item = QPointer<QWidget>(item)] {
+                    if (item)
+                        runItemBehaviour(Item(item), "exit");
+                });
             return false;
         }
         case QEvent::KeyPress:

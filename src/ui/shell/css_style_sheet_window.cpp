@@ -38,6 +38,7 @@
 #include "model/values/css_property.h"
 #include "platform/desktop.h"
 #include "platform/dispatch.h"
+#include "platform/field_left.h"
 #include "platform/menus.h"
 #include "platform/text_conversion.h"
 #include "platform/text_room.h"
@@ -493,6 +494,7 @@ void CssStyleSheetWindow::selectionChanged()
 {
     if (!document_ || showsSelection())
         return;
+    (void)platform::checkFieldLeft(widget());
     const int shown = shownStatementRow();
     // A refused text stays with its statement for the change that refused it; once the user is
     // past the alert, the list moves on as always and the text, which the statement never took,
@@ -772,13 +774,15 @@ void CssStyleSheetWindow::setUpWindow()
 
 void CssStyleSheetWindow::commitPendingEdit()
 {
+    // A field the keyboard left for a menu or an alert, and did not come back to, is left now.
+    const bool left = platform::checkFieldLeft(widget());
     platform::Item target = getTarget();
     const std::string name = target.getName();
     if (name == "Statement Name" || name == "Statement Value")
         (void)target.runBehaviour("exit");
     // A text refused when a click or a menu took the keyboard from its field is still what the
     // field shows: the command takes it, or says again why it can't.
-    else if (refused_ && holdsRefusedEdit())
+    else if (!left && refused_ && holdsRefusedEdit())
         (void)findWindowItem(refused_->field).runBehaviour("exit");
     // The text is mended where it was typed, wherever a click or a menu took the keyboard.
     if (refused_ && refused_->answered && holdsRefusedEdit())

@@ -6,8 +6,10 @@
 #include <QDirIterator>
 #include <QHelpEvent>
 #include <QPixmap>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/prototypes.h"
@@ -92,6 +94,31 @@ bool spinUntil(const std::function<bool()>& done, int milliseconds)
     while (!done() && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
+}
+
+QMenu* openMenuByKey(QWidget& field, char letter)
+{
+    QTest::keyClick(&field, static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void escapeBackTo(QWidget& field)
+{
+    for (int i = 0; i < 4 && !field.hasFocus() && QApplication::focusWidget(); ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : QApplication::focusWidget(), Qt::Key_Escape);
+    }
+}
+
+void chooseByKeys(QWidget& field, char letter, const QString& item)
+{
+    QMenu* menu = openMenuByKey(field, letter);
+    ASSERT_TRUE(menu) << letter;
+    const QList<QAction*> items = menu->actions();
+    const auto chosen = std::ranges::find_if(items, [&](const QAction* a) { return a->text().remove('&') == item; });
+    ASSERT_NE(chosen, items.end()) << item.toStdString();
+    menu->setActiveAction(*chosen);
+    QTest::keyClick(menu, Qt::Key_Return);
 }
 
 } // namespace vellicor::test

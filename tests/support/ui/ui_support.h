@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QMenu>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -32,5 +33,12 @@ std::string shownText(const QLabel& label);
 
 // Runs the event loop until `done` holds or the time is up; answers `done`.
 bool spinUntil(const std::function<bool()>& done, int milliseconds = 10000);
+
+// Opens the menu of the letter with Alt from the field, as the keyboard does: the menu, or null.
+QMenu* openMenuByKey(QWidget& field, char letter);
+// Escape, as often as it takes to close the menus and give the keyboard back to the field.
+void escapeBackTo(QWidget& field);
+// Opens the menu of the letter with Alt from the field, then chooses the item with Return.
+void chooseByKeys(QWidget& field, char letter, const QString& item);
 
 } // namespace vellicor::test

@@ -362,6 +362,59 @@ TEST_F(ShellTest, CtrlSInTheSelectorOrValueTextSavesWhatItShows)
     platform::modal_answers::clear();
 }
 
+// A menu opened from the keyboard over a selector or a Value text the sheet can't take shows no
+// alert while it opens (one shown then ended the program): Escape brings the user back to the
+// typing, and the command chosen takes the field first, with the alert leaving gives.
+TEST_F(ShellTest, AMenuOpenedFromTheKeyboardOverARefusedTextLeavesItToTheCommand)
+{
+    const std::string path = writeFile("menu.css", "p {color: red}\r\n\r\nh1 {margin: 0}");
+    start(path);
+    QApplication::setActiveWindow(application->getMainWindow()->widget());
+    CssStyleSheetWindow& window = frontWindow();
+    const std::string before = [&] {
+        QFile saved(QString::fromStdString(path));
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll().toStdString() : std::string();
+    }();
+    for (const auto& [field, typed] : {std::pair{"Statement Name", " {"}, std::pair{"Statement Value", " /* open"}}) {
+        SCOPED_TRACE(field);
+        if (std::string_view(field) == "Statement Value") {
+            window.findWindowItem("Statement Values").tabToNamedPage("Value Page");
+            window.perform("On Notify");
+        }
+        QWidget* text = window.findWindowItem(field).widget();
+        QApplication::setActiveWindow(application->getMainWindow()->widget());
+        text->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(spinUntil([&] { return text->hasFocus(); }, 2000));
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(text, typed);
+        const std::string shown = window.findWindowItem(field).getValue();
+        std::vector<std::string> alerts;
+        answerAlerts(alerts);
+        for (const char letter : {'e', 'f'}) {
+            EXPECT_TRUE(openMenuByKey(*text, letter));
+            EXPECT_EQ(alerts, std::vector<std::string>{});
+            escapeBackTo(*text);
+            EXPECT_EQ(window.findWindowItem(field).getValue(), shown);
+        }
+        chooseByKeys(*text, 'f', "Save");
+        EXPECT_TRUE(spinUntil([&] { return !alerts.empty(); }, 2000));
+        stopAnswering();
+        ASSERT_EQ(alerts.size(), 1U);
+        EXPECT_TRUE(alerts[0].starts_with("Vellicor can't take")) << alerts[0];
+        QFile saved(QString::fromStdString(path));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const std::string written = saved.readAll().toStdString();
+        EXPECT_TRUE(written == before || written.ends_with("\r\n\r\np\r\n{color: red}\r\n\r\nh1\r\n{margin: 0}"))
+            << written;
+        EXPECT_EQ(window.getStyleSheet()->getStatementName(1), "p");
+        EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: red}");
+        // The refused text stays to be mended; Escape puts back what the statement holds.
+        QApplication::setActiveWindow(application->getMainWindow()->widget());
+        text->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(text, Qt::Key_Escape);
+    }
+}
+
 // Escape in the Value text puts back what the statement held when the user came into the field,
 // with no alert and no step to undo; a click on another row or a save after it takes nothing.
 // Before, Escape did nothing and the typing was saved.

@@ -1,8 +1,12 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -591,6 +595,130 @@ TEST_F(TypingInFields, APastedOrReadValueBrowsersDropSaysWhatThePropertyTakes)
     EXPECT_EQ(popup("Z-Index Property", "Unit").currentText(), "1.5");
     EXPECT_FALSE(number("Z-Index Property").isVisible());
     EXPECT_EQ(saved(), "a\r\n{padding-top: 2px}\r\n\r\nb\r\n{widows: 3}\r\n\r\nc\r\n{widows: 0;\r\nz-index: 1.5}");
+}
+
+// A menu opened from the keyboard while a field holds a value half typed takes the keyboard as a
+// click on its title does: nothing is checked while the menu opens (an alert then ended the
+// program), Escape brings the user back to the typing, and a command chosen takes the field first,
+// with the alert leaving gives.
+TEST_F(TypingInFields, AMenuOpenedFromTheKeyboardOverAHalfValueLeavesTheTypingToTheCommand)
+{
+    const std::vector<Case> cases = {
+        {"a {color: #abcdef}",
+         "Text Style",
+         "Color Property",
+         "# Color Value",
+         "ff00",
+         {hexNotWhole("#ff00")},
+         "color: #abcdef"},
+        {"b {color: rgb(9,9,9)}",
+         "Text Style",
+         "Color Property",
+         "RGB Color Value",
+         "255,0",
+         {rgbNotWhole("rgb(255,0)")},
+         "color: rgb(9,9,9)"},
+        {"c {widows: 3}", "Page Break", "Widows Property", "Value", "0", {notAboveZero("0")}, "widows: 3"},
+    };
+    openCases(cases);
+    auto* bar = application->getMainWindow()->widget()->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    std::vector<char> letters;
+    for (const QAction* title : bar->actions())
+        if (const qsizetype at = title->text().indexOf('&'); at >= 0 && at + 1 < title->text().size())
+            letters.push_back(title->text()[at + 1].toLower().toLatin1());
+    ASSERT_GE(letters.size(), 5U);
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.rule);
+        QLineEdit& field = enterCase(cases, i);
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field, c.keys);
+        for (const char letter : letters) {
+            EXPECT_TRUE(openMenuByKey(field, letter)) << letter;
+            EXPECT_EQ(alerts, std::vector<std::string>{}) << letter;
+            escapeBackTo(field);
+            backFromAlerts(field);
+            EXPECT_EQ(field.text().toStdString(), c.keys.toStdString()) << "still typing, after " << letter;
+        }
+        if (c.field == "Value")
+            tabOut(c.editor);
+        else
+            QTest::keyClick(&field, Qt::Key_Tab);
+        EXPECT_EQ(alerts, c.alerts);
+        alerts.clear();
+        EXPECT_EQ(declaration(static_cast<int>(i) + 1), "{" + c.declaration + "}");
+    }
+
+    // File > Save, by the keyboard alone.
+    answerAlerts(alerts);
+    QLineEdit& field = enterCase(cases, 1);
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&field, "1,2,3,4x");
+    backFromAlerts(field);
+    alerts.clear();
+    chooseByKeys(field, 'f', "Save");
+    EXPECT_TRUE(spinUntil([&] { return !alerts.empty(); }, 2000));
+    stopAnswering();
+    EXPECT_EQ(alerts, std::vector<std::string>{rgbNotWhole("rgb(1,2,3,4)")});
+    EXPECT_EQ(saved(), "a\r\n{color: #abcdef}\r\n\r\nb\r\n{color: rgb(9,9,9)}\r\n\r\nc\r\n{widows: 3}");
+}
+
+// When the keyboard did not come back to the field after an alert (a window manager may give it to
+// a button), the field is still left: a click on another row, a page turned or a command takes
+// what it holds as leaving it does.
+TEST_F(TypingInFields, AFieldTheKeyboardDidNotComeBackToIsStillCheckedOnLeaving)
+{
+    const std::string hexKey = "Vellicor can't take \"z\" in a hexadecimal color. Type 3 or 6 of the digits 0 to 9 "
+                               "and a to f.";
+    open("img {border-style: solid; border-color: #abcdef}\r\n\r\np {color: red}");
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    const auto typeThenLoseTheKeyboard = [&](const std::string& editor) {
+        stopAnswering();
+        answerAlerts(alerts);
+        QLineEdit& field = enter(editor, "# Color Value");
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field, "ff00zz");
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        const QList<QAbstractButton*> buttons = main->findChildren<QAbstractButton*>();
+        const auto found = std::ranges::find_if(
+            buttons, [](const QAbstractButton* b) { return b->isVisible() && b->focusPolicy() != Qt::NoFocus; });
+        ASSERT_NE(found, buttons.end());
+        QAbstractButton* button = *found;
+        button->setFocus(Qt::ActiveWindowFocusReason);
+        ASSERT_TRUE(spinUntil([&] { return button->hasFocus(); }, 2000));
+        EXPECT_EQ(alerts, (std::vector<std::string>{hexKey, hexKey}));
+        alerts.clear();
+    };
+    const std::vector<std::string> leaving = {hexNotWhole("#ff00")};
+    const std::string kept = "{border-style: solid;\r\nborder-color: #abcdef}";
+
+    clickTab("Border");
+    typeThenLoseTheKeyboard("Border All Color Property");
+    clickLine(2);
+    EXPECT_EQ(alerts, leaving);
+    EXPECT_EQ(declaration(1), kept);
+    alerts.clear();
+
+    clickLine(1);
+    clickTab("Border");
+    typeThenLoseTheKeyboard("Border All Color Property");
+    clickTab("Text Style");
+    EXPECT_EQ(alerts, leaving);
+    EXPECT_EQ(declaration(1), kept);
+    alerts.clear();
+
+    clickTab("Border");
+    typeThenLoseTheKeyboard("Border All Color Property");
+    ShellTest::choose("Save");
+    stopAnswering();
+    EXPECT_EQ(alerts, leaving);
+    EXPECT_EQ(saved(), "img\r\n{border-style: solid;\r\nborder-color: #abcdef}\r\n\r\np\r\n{color: red}");
 }
 
 } // namespace

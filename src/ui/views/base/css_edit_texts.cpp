@@ -18,6 +18,7 @@
 #include "foundation/message_catalogue.h"
 #include "model/statements/selector_editor_table.h"
 #include "platform/dispatch.h"
+#include "platform/field_left.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "ui/views/base/css_editor_paste_task.h"
@@ -67,7 +68,8 @@ CssNotifyingEditText::CssNotifyingEditText(QWidget* parent) : KelNotifyingEditTe
     connect(this, &QLineEdit::textEdited, this, [this] { tellNotifyee(); });
     connect(this, &QLineEdit::editingFinished, this, [this] {
         finishedOnLeaving_ = true;
-        finishEditing();
+        if (!keyboardAway_)
+            finishEditing();
     });
     const auto edit = [this](const char* operation) {
         addOperation(operation, [this, operation](const foundation::OperationInputs&) {
@@ -131,10 +133,8 @@ void CssNotifyingEditText::keyPressEvent(QKeyEvent* event)
 
 void CssNotifyingEditText::focusInEvent(QFocusEvent* event)
 {
-    // Back from an alert, from the field's menu or from another program, the user is still in the
-    // field.
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !refusing_ && entersValue()) {
+    // Back from an alert, from a menu or from another program, the user is still in the field.
+    if (!platform::keyboardComesBack(event->reason()) && !refusing_ && entersValue()) {
         entryText_ = text();
         if (isEnabled())
             (void)reportEditingBegins(this);
@@ -144,13 +144,23 @@ void CssNotifyingEditText::focusInEvent(QFocusEvent* event)
 
 void CssNotifyingEditText::focusOutEvent(QFocusEvent* event)
 {
+    // An alert shown while Qt hands the keyboard to a menu or a window pulls the keyboard from
+    // under it (a menu opened by its Alt key ended the program): what was typed is checked once
+    // the user goes on, or by the command chosen.
+    const bool away = platform::keyboardComesBack(event->reason());
+    const QScopedValueRollback awayWhile(keyboardAway_, away);
     // The line edit tells that editing finished on leaving only when the text changed since it last
     // told so, and the alert of a refused key took the keyboard once already: leaving after that
     // key must still check what was typed.
     finishedOnLeaving_ = false;
     KelNotifyingEditText::focusOutEvent(event);
     const QWidget* popup = QApplication::activePopupWidget();
-    if (!finishedOnLeaving_ && (event->reason() != Qt::PopupFocusReason || !popup || popup->parentWidget() != this))
+    // The field's own menu edits the field.
+    if (event->reason() == Qt::PopupFocusReason && popup && popup->parentWidget() == this)
+        return;
+    if (away)
+        platform::awaitLeaving(this, [this] { finishEditing(); });
+    else if (!finishedOnLeaving_)
         finishEditing();
 }
 

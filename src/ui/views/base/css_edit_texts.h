@@ -83,6 +83,9 @@ private:
     QString entryText_;
     // The line edit told, while the keyboard was leaving, that editing finished.
     bool finishedOnLeaving_ = false;
+    // The keyboard is going to a menu or another window, from which the user comes back: the line
+    // edit's telling that editing finished is no leaving.
+    bool keyboardAway_ = false;
 };
 
 // The number field of a value editor: digits and one "." only. Other characters typed there go to the

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLayout>
+#include <QPointer>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "model/values/css_unit.h"
 #include "model/values/value_recognisers.h"
 #include "platform/dispatch.h"
+#include "platform/field_left.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "ui/views/base/css_edit_texts.h"
@@ -674,10 +676,14 @@ bool CssValueEditingView::holdsFieldLeft() const
 bool CssValueEditingView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && leftField_) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Not to the pop-up's own list, nor to an alert or another program: the user comes back.
-        const QWidget* now = QApplication::focusWidget();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !holdsItem(now))
+        // Not to the pop-up's own list, nor to a menu, an alert or another program: the user comes
+        // back, or goes on from there to where the number is finished.
+        if (platform::keyboardComesBack(static_cast<QFocusEvent*>(event)->reason()))
+            platform::awaitLeaving(qobject_cast<QWidget*>(watched), [view = QPointer<CssValueEditingView>(this)] {
+                if (view)
+                    view->finishLeftField();
+            });
+        else if (!holdsItem(QApplication::focusWidget()))
             finishLeftField();
     }
     return CssEditingView::eventFilter(watched, event);
