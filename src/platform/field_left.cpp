@@ -78,18 +78,11 @@ private:
 
 bool keyboardComesBack(Qt::FocusReason reason)
 {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason;
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
-void awaitLeaving(QWidget* field, std::function<void()> check)
-{
-    FieldLeft::instance().await(field, std::move(check));
-}
+void awaitLeaving(QWidget* field, std::function<void()> check) { FieldLeft::instance().await(field, std::move(check)); }
 
-bool checkFieldLeft(const QWidget* window)
-{
-    return window && FieldLeft::instance().checkIn(window->window());
-}
+bool checkFieldLeft(const QWidget* window) { return window && FieldLeft::instance().checkIn(window->window()); }
 
 } // namespace vellicor::platform

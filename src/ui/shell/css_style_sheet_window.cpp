@@ -321,6 +321,10 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
         cancelStatementText();
         return true;
     });
+    addOperation("Cancel Selected Selector", [this](const foundation::OperationInputs&) {
+        cancelSelector();
+        return true;
+    });
     addOperation("Click in Properties", [this](const foundation::OperationInputs& inputs) {
         const platform::Sender* sender = platform::senderOf(inputs);
         if (!sender || !sender->event || !(sender->event->modifiers & Qt::ControlModifier))
@@ -673,6 +677,20 @@ void CssStyleSheetWindow::cancelStatementText()
     if (refused_ && refused_->field == "Statement Value")
         refused_.reset();
     showStatementValue(value, shownStatementRow());
+}
+
+void CssStyleSheetWindow::cancelSelector()
+{
+    // The selector is taken only when the field is left: the rule still holds what the field held
+    // when the keyboard came into it, or what the last command took.
+    platform::Item name = findWindowItem("Statement Name");
+    if (!document_ || !name.isModified())
+        return;
+    if (refused_ && refused_->field == "Statement Name")
+        refused_.reset();
+    // A cut or paste in the field, undone now, would bring back what Escape put away.
+    foundation::getCommander().dropTasksAbout(name.widget());
+    showStatementName(name, shownStatementRow());
 }
 
 bool CssStyleSheetWindow::holdsRefusedEdit() const

@@ -134,6 +134,8 @@ private:
     // Escape in the field of the statement's text: the statement and the field go back to what
     // they held when the user came into the field, or last committed it, with no step to undo.
     void cancelStatementText();
+    // Escape in the Selector field: it shows the rule's selector again, with nothing to undo.
+    void cancelSelector();
     // Tells the user that the document refused the field's text, once for the same text.
     void tellRefusal(std::string_view field, const std::optional<std::string>& text);
     // A field that the user is editing hands its text to the document now.

@@ -470,6 +470,72 @@ TEST_F(ShellTest, EscapeInTheValueTextPutsBackWhatTheStatementHeld)
     EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: red}");
 }
 
+// Escape in the Selector field puts back the selector the rule holds, with no alert and the sheet
+// as clean as it was, also after the field refused what was typed; a click on another row or a
+// save after it takes nothing. Before, Escape kept the typing and the old selector had to be typed
+// again from memory.
+TEST_F(ShellTest, EscapeInTheSelectorFieldPutsBackWhatTheRuleHolds)
+{
+    const std::string original = "p {color: red}\r\n\r\nh1 {margin: 0}";
+    const std::string path = writeFile("escape.css", original);
+    start(path);
+    QWidget* main = application->getMainWindow()->widget();
+    CssStyleSheetWindow& window = frontWindow();
+    auto* name = qobject_cast<QPlainTextEdit*>(window.findWindowItem("Statement Name").widget());
+    ASSERT_TRUE(name);
+    const auto enterName = [&] {
+        QApplication::setActiveWindow(main);
+        name->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(spinUntil([&] { return name->hasFocus(); }, 2000));
+    };
+    const auto clickLine = [&](int line) {
+        auto* list = qobject_cast<QAbstractItemView*>(window.findWindowItem("The Selectors").widget());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(line - 1, 0)).center());
+    };
+    for (const bool refusedFirst : {false, true}) {
+        SCOPED_TRACE(refusedFirst);
+        enterName();
+        QTest::keyClick(name, Qt::Key_End, Qt::ControlModifier);
+        std::vector<std::string> alerts;
+        answerAlerts(alerts);
+        QTest::keyClicks(name, refusedFirst ? " {" : ", h2");
+        if (refusedFirst) {
+            QTest::keyClick(name, Qt::Key_Tab);
+            ASSERT_EQ(alerts.size(), 1U);
+            EXPECT_TRUE(alerts[0].starts_with("Vellicor can't take this text for the statement")) << alerts[0];
+            alerts.clear();
+            enterName();
+            EXPECT_EQ(name->toPlainText().toStdString(), "p {");
+        }
+        QTest::keyClick(name, Qt::Key_Escape);
+        EXPECT_EQ(name->toPlainText().toStdString(), "p");
+        EXPECT_FALSE(window.getStyleSheet()->isDirty());
+        EXPECT_FALSE(isEnabled("Undo"));
+        QTest::keyClick(name, Qt::Key_Tab);
+        clickLine(2);
+        clickLine(1);
+        QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+        stopAnswering();
+        EXPECT_EQ(alerts, std::vector<std::string>{});
+        EXPECT_EQ(window.getStyleSheet()->getStatementName(1), "p");
+        EXPECT_FALSE(window.getStyleSheet()->isDirty());
+    }
+    QFile saved(QString::fromStdString(path));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), original);
+
+    // A selector taken goes back no further: Escape shows what the rule now holds.
+    enterName();
+    QTest::keyClick(name, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(name, ", h2");
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClicks(name, ", h3");
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_EQ(name->toPlainText().toStdString(), "p, h2");
+    EXPECT_EQ(window.getStyleSheet()->getStatementName(1), "p, h2");
+}
+
 // A save chosen from the right-click menu while the selector's field holds a text it refused gives
 // the keyboard back to the field, as Ctrl+S does. Before, the next key went nowhere.
 TEST_F(ShellTest, ASaveFromTheRightClickMenuRefusingTheSelectorGivesTheFieldTheKeyboard)
