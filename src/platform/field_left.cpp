@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <utility>
 
+#include "platform/desktop.h"
+#include "platform/window.h"
+
 namespace vellicor::platform {
 
 namespace {
@@ -27,9 +30,14 @@ public:
         check_ = std::move(check);
     }
 
-    bool checkIn(const QWidget* window)
+    bool checkIn(const QWidget* widget)
     {
-        if (!field_ || field_->window() != window)
+        if (!field_)
+            return false;
+        // The main window's commands act on the style sheet in front, where the field is.
+        const Window* main = getDesktop().getMainWindow();
+        const bool fromMain = main && windowOf(widget) == main && main->widget()->isAncestorOf(field_);
+        if (!fromMain && !sameWindow(field_, widget))
             return false;
         checkNow();
         return true;
@@ -45,8 +53,7 @@ protected:
             return false;
         if (widget == field_) {
             drop();
-        } else if (widget->window() == field_->window() &&
-                   !keyboardComesBack(static_cast<QFocusEvent*>(event)->reason())) {
+        } else if (sameWindow(widget, field_) && !keyboardComesBack(static_cast<QFocusEvent*>(event)->reason())) {
             checkNow();
         }
         return false;
@@ -54,6 +61,25 @@ protected:
 
 private:
     explicit FieldLeft(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+    // The window the user sees the field in: the outermost of the program's windows around it
+    // (pages are built as windows of their own), short of the main window that holds each style
+    // sheet's window. A pop-up's list is a window apart from the pop-up that owns it.
+    static const void* ownWindow(const QWidget* widget)
+    {
+        const Window* main = getDesktop().getMainWindow();
+        const void* own = nullptr;
+        for (const QWidget* w = widget; w; w = w->parentWidget()) {
+            if (const Window* window = w->property("vellicorWindowFrame").toBool() ? windowOf(w) : nullptr;
+                window && window != main)
+                own = window;
+            if (w->isWindow())
+                break;
+        }
+        return own ? own : widget->window();
+    }
+
+    static bool sameWindow(const QWidget* one, const QWidget* other) { return ownWindow(one) == ownWindow(other); }
 
     void drop()
     {

@@ -18,7 +18,8 @@ bool keyboardComesBack(Qt::FocusReason reason);
 // The field's check waits until the user is back in the field or has gone on elsewhere.
 void awaitLeaving(QWidget* field, std::function<void()> check);
 
-// The field waiting in `window`, if any, is checked now, as left: true when one was.
+// The field waiting in the window of `window` (any of its items), if any, is checked now, as left:
+// true when one was.
 bool checkFieldLeft(const QWidget* window);
 
 } // namespace vellicor::platform
