@@ -285,8 +285,14 @@ void CssPropertyEditingView::editProperties(statements::CssDeclaration::Property
     }
     if (clear) {
         editing_ = false;
+        properties_.clear();
+        shownList_ = nullptr;
         updateCompatability();
         clearView();
+        // The page's rules follow the emptied controls, as they do on items taken afresh: the
+        // system font of the rule shown before would leave the family list greyed, its display
+        // type the controls of that type in view.
+        updateControls();
         disableView();
         return;
     }
