@@ -194,8 +194,11 @@ bool CssPropertyEditingView::undoRun(const QWidget* control)
     EditingRun run = std::exchange(run_, std::nullopt).value();
     if (!run.rule || !run.rule->changedSomething() || !run.rule->undo())
         return false;
-    // The sheet is as it was before the typing: as clean as it was then.
-    if (document::CssStyleSheet12* document = getStyleSheet(); document && !run.wasDirty)
+    // The sheet is as it was before the typing: as clean as it was then, with the step before it
+    // to undo.
+    document::CssStyleSheet12* document = getStyleSheet();
+    withdrawTypingTakenBack(document);
+    if (document && !run.wasDirty)
         document->makeClean();
     return true;
 }
