@@ -70,6 +70,13 @@ void Commander::dispose(std::unique_ptr<Task> task, Parts parts)
         task->dispose();
 }
 
+void Commander::dispose(Slot slot)
+{
+    if (slot.replaced)
+        dispose(std::move(*slot.replaced));
+    dispose(std::move(slot.held), std::move(slot.parts));
+}
+
 Commander::Slots::iterator Commander::drop(Slots::iterator slot)
 {
     if (undoing_ && slot->second.held.get() == undoing_) {
@@ -78,8 +85,54 @@ Commander::Slots::iterator Commander::drop(Slots::iterator slot)
     }
     Slot dropped = std::move(slot->second);
     slot = slots_.erase(slot);
-    dispose(std::move(dropped.held), std::move(dropped.parts));
+    dispose(std::move(dropped));
     return slot;
+}
+
+void Commander::forgetStepReplaced(Slot& slot)
+{
+    if (std::unique_ptr<Slot> replaced = std::move(slot.replaced))
+        dispose(std::move(*replaced));
+}
+
+void Commander::forgetStepReplaced(const Task& task)
+{
+    if (const auto slot = slots_.find(task.getScope()); slot != slots_.end() && slot->second.held.get() == &task)
+        forgetStepReplaced(slot->second);
+}
+
+bool Commander::withdraw(const Task& task)
+{
+    const auto slot = slots_.find(task.getScope());
+    if (slot == slots_.end() || slot->second.held.get() != &task || undoing_ == &task)
+        return false;
+    std::unique_ptr<Slot> replaced = std::move(slot->second.replaced);
+    Slot withdrawn = std::move(slot->second);
+    if (replaced)
+        slot->second = std::move(*replaced);
+    else
+        slots_.erase(slot);
+    dispose(std::move(withdrawn));
+    return true;
+}
+
+std::unique_ptr<Commander::Slot> Commander::keepReplaced(const Task& task, const OperationTarget* scope)
+{
+    const auto slot = slots_.find(scope);
+    if (!task.keepsStepReplaced() || slot == slots_.end())
+        return nullptr;
+    std::unique_ptr<Slot> kept;
+    try {
+        kept = std::make_unique<Slot>();
+    } catch (const std::bad_alloc&) {
+        // Without room to keep it, the step goes as any replaced step does.
+        return nullptr;
+    }
+    *kept = std::move(slot->second);
+    slots_.erase(slot);
+    // Only the step just before the task comes back.
+    forgetStepReplaced(*kept);
+    return kept;
 }
 
 void Commander::dropTasksAbout(const void* subject)
@@ -114,6 +167,7 @@ bool Commander::doCommand(std::unique_ptr<Task> task)
     // follows a work that was done: a change made before its task is posted (a page's) then never
     // stands without its step.
     Slots::node_type held = undoable ? takeRoom(scope) : Slots::node_type();
+    std::unique_ptr<Slot> replaced = undoable ? keepReplaced(*task, scope) : nullptr;
     if (undoable)
         dropScope(scope);
     Parts parts;
@@ -125,11 +179,18 @@ bool Commander::doCommand(std::unique_ptr<Task> task)
     }
     if (!done || !undoable) {
         dispose(std::move(task), std::move(parts));
+        // Nothing took the place of the step kept: it is offered as it was.
+        if (replaced && !slots_.contains(scope)) {
+            held.mapped() = std::move(*replaced);
+            slots_.insert(std::move(held));
+        } else if (replaced) {
+            dispose(std::move(*replaced));
+        }
         if (!done)
             keepRoom();
         return done;
     }
-    held.mapped() = Slot{std::move(task), std::move(parts), false};
+    held.mapped() = Slot{std::move(task), std::move(parts), false, std::move(replaced)};
     // The work may have left a task of its own in the slot: the one done now takes its place.
     if (const auto slot = slots_.find(scope); slot != slots_.end())
         drop(slot);
@@ -172,6 +233,9 @@ bool Commander::undo()
     }
     if (std::exchange(dropWhenUndone_, false))
         dropScope(scope);
+    // Undone or redone, the step is no longer one the user is typing: the step before it goes.
+    else if (done)
+        forgetStepReplaced(slot->second);
     return done;
 }
 

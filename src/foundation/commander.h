@@ -42,6 +42,9 @@ public:
     // it worked on is gone or was changed since by something else. The Edit menu then offers
     // nothing rather than a step that would do nothing, or more than the step.
     virtual bool canUndoNow() const { return true; }
+    // Whether the commander, holding the task, keeps the step it replaced, to offer it again should
+    // the task be withdrawn: keys typed that Escape takes back leave the step before them to undo.
+    virtual bool keepsStepReplaced() const { return false; }
 
 private:
     std::string name_;
@@ -87,16 +90,26 @@ public:
     bool canUndo() const;
     // Lets go of every held task that answers true: a document that goes drops its tasks.
     // A task with parts answers through them: its undo reaches what they worked on.
+    // A step kept behind the held task that answers true goes alone.
     template <typename Predicate>
     void dropHeldTaskIf(Predicate&& matches)
     {
         for (auto slot = slots_.begin(); slot != slots_.end();) {
-            if (slot->second.matches(matches))
+            if (slot->second.matches(matches)) {
                 slot = drop(slot);
-            else
-                ++slot;
+                continue;
+            }
+            if (slot->second.replaced && slot->second.replaced->matches(matches))
+                forgetStepReplaced(slot->second);
+            ++slot;
         }
     }
+    // Drops the task its document holds, which took back all it did, and offers again the step it
+    // replaced, undone or not as it was (see Task::keepsStepReplaced); the document then holds
+    // nothing when none was kept. False when the document holds another task.
+    bool withdraw(const Task& task);
+    // The task its document holds will not be withdrawn: the step it replaced goes.
+    void forgetStepReplaced(const Task& task);
     // True when the next choice of "Undo" redoes.
     bool isRedo() const;
     // The front document's held task.
@@ -121,6 +134,8 @@ private:
         std::unique_ptr<Task> held;
         Parts parts;
         bool redo = false;
+        // The slot as it stood before the held task took it, when the task keeps it.
+        std::unique_ptr<Slot> replaced;
 
         template <typename Predicate>
         bool matches(Predicate& predicate) const
@@ -143,6 +158,11 @@ private:
     Slots::iterator drop(Slots::iterator slot);
     const Slot* frontSlot() const;
     static void dispose(std::unique_ptr<Task> task, Parts parts);
+    static void dispose(Slot slot);
+    // The slot as the task about to take it found it, kept aside when the task keeps it and memory
+    // allows; the slot is then taken out of the held ones.
+    std::unique_ptr<Slot> keepReplaced(const Task& task, const OperationTarget* scope);
+    static void forgetStepReplaced(Slot& slot);
 
     Slots slots_;
     Slots::node_type room_;

@@ -210,4 +210,80 @@ TEST_F(CommanderTest, ATaskThatRunsOutOfMemoryLeavesTheCommanderReady)
                                                    "do Remove", "dispose Remove", "do Paste", "undo Paste"}));
 }
 
+// A task that keeps the step it replaced gives it back, undone or not as it was, when it is
+// withdrawn; the kept step goes once the task is committed, undone, or about a subject dropped, and
+// a withdrawal finds nothing to give back then.
+TEST_F(CommanderTest, AWithdrawnTaskGivesBackTheStepItReplaced)
+{
+    struct Typing : LoggingTask {
+        using LoggingTask::LoggingTask;
+        bool keepsStepReplaced() const override { return true; }
+        bool isAbout(const void* subject) const override { return subject == about; }
+        const void* about = nullptr;
+    };
+    const auto type = [&](const std::string& name) {
+        auto typing = std::make_unique<Typing>(log, name, true);
+        const Task& held = *typing;
+        EXPECT_TRUE(postTask(std::move(typing)));
+        return &held;
+    };
+    postTask(std::make_unique<LoggingTask>(log, "Change Size", true));
+    commander.undo();
+    const Task* typed = type("Type 1");
+    EXPECT_TRUE(commander.withdraw(*typed));
+    EXPECT_EQ(commander.undoItemTitle(), "Redo Change Size");
+
+    // Only the step just before the typing is kept, and only the task held is withdrawn.
+    commander.undo();
+    const Task* earlier = type("Type 2");
+    typed = type("Type 3");
+    EXPECT_FALSE(commander.withdraw(*earlier));
+    EXPECT_TRUE(commander.withdraw(*typed));
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Type 2");
+    EXPECT_TRUE(commander.withdraw(*commander.getHeldTask()));
+    EXPECT_FALSE(commander.canUndo());
+
+    // Committed, undone, or dropped with its subject, the kept step goes.
+    postTask(std::make_unique<LoggingTask>(log, "Change Color", true));
+    typed = type("Type 4");
+    commander.forgetStepReplaced(*typed);
+    postTask(std::make_unique<LoggingTask>(log, "Change Weight", true));
+    typed = type("Type 5");
+    commander.undo();
+    EXPECT_TRUE(commander.withdraw(*typed));
+    EXPECT_FALSE(commander.canUndo());
+    const int field = 0;
+    auto about = std::make_unique<Typing>(log, "Type 6", true);
+    about->about = &field;
+    postTask(std::move(about));
+    typed = type("Type 7");
+    commander.dropTasksAbout(&field);
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Type 7");
+    EXPECT_TRUE(commander.withdraw(*typed));
+    EXPECT_FALSE(commander.canUndo());
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"do Change Size",
+                                                   "undo Change Size",
+                                                   "do Type 1",
+                                                   "dispose Type 1",
+                                                   "redo Change Size",
+                                                   "do Type 2",
+                                                   "dispose Change Size",
+                                                   "do Type 3",
+                                                   "dispose Type 3",
+                                                   "dispose Type 2",
+                                                   "do Change Color",
+                                                   "do Type 4",
+                                                   "dispose Change Color",
+                                                   "dispose Type 4",
+                                                   "do Change Weight",
+                                                   "do Type 5",
+                                                   "undo Type 5",
+                                                   "dispose Change Weight",
+                                                   "dispose Type 5",
+                                                   "do Type 6",
+                                                   "do Type 7",
+                                                   "dispose Type 6",
+                                                   "dispose Type 7"}));
+}
+
 } // namespace

@@ -644,14 +644,18 @@ bool CssStyleSheetWindow::commitStatementText(int row, const std::optional<std::
                                         [&] { taken = document_->changeStatementProperties(row, *text); });
     if (!left)
         return taken;
-    views::endTyping(document_, field);
     const Typing typed = std::exchange(typing_, std::nullopt).value();
-    if (taken)
+    if (taken) {
+        views::endTyping(document_, field);
         return true;
+    }
     // Each key was taken as it came: what the keys before the refused text wrote goes too.
     if (!(*typed.before == views::StatementContent(*statement)))
         typed.before->putInto(*statement);
-    // The sheet is what it was before the first key: as clean as it was then.
+    // The sheet is what it was before the first key: as clean as it was then, with the step before
+    // the typing to undo.
+    views::withdrawTypingTakenBack(document_);
+    views::endTyping(document_, field);
     if (!typed.wasDirty)
         document_->makeClean();
     tellRefusal("Statement Value", text);
@@ -665,12 +669,14 @@ void CssStyleSheetWindow::cancelStatementText()
         return;
     if (typing_) {
         const Typing typed = std::exchange(typing_, std::nullopt).value();
-        views::endTyping(document_, value.widget());
         if (!typed.before->isHeldBy(*typed.statement)) {
             typed.before->putInto(*typed.statement);
             document_->updateWindow();
             document_->updateEditors();
         }
+        // The step before the typing is offered again.
+        views::withdrawTypingTakenBack(document_);
+        views::endTyping(document_, value.widget());
         if (!typed.wasDirty)
             document_->makeClean();
     }

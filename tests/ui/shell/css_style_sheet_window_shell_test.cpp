@@ -466,6 +466,12 @@ TEST_F(ShellTest, EscapeInTheValueTextPutsBackWhatTheStatementHeld)
     QTest::keyClick(value, Qt::Key_Escape);
     EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: blue}");
     EXPECT_NE(file().find("p\r\n{color: blue}"), std::string::npos) << file();
+    // Escape after typing leaves the change kept before it to undo; before, Undo was greyed.
+    QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(value, "{color: green}");
+    EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: green}");
+    QTest::keyClick(value, Qt::Key_Escape);
+    EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: blue}");
     choose("Undo");
     EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: red}");
 }

@@ -88,9 +88,8 @@ TEST_F(PageUndo, EachPageChangeIsOneStepThatUndoTakesBackExactly)
 }
 
 // A step is offered while its rule holds what the step left it: keys pressed, another row selected
-// and a save in between leave it, before and after its Undo; a change taken back since without a
-// step of its own (a text the Value page refused when it was left) turns it off, rather than offer
-// a step that would put back what the rule already holds.
+// and a save in between leave it, before and after its Undo, and so does typing taken back whole (a
+// text the Value page refused when it was left). Before, that typing turned Undo off.
 TEST_F(PageUndo, AStepIsOfferedWhileTheRuleHoldsWhatItLeft)
 {
     open("h1 {color: red}\r\n\r\np {color: green}");
@@ -117,7 +116,8 @@ TEST_F(PageUndo, AStepIsOfferedWhileTheRuleHoldsWhatItLeft)
     EXPECT_EQ(declaration(1), changed);
 
     // Typed into the Value page, the rule takes "{color: blue}" on the way; leaving the field
-    // refuses the text and puts the rule back as it was before the first key, which is no step.
+    // refuses the text and puts the rule back as it was before the first key, which is no step:
+    // the step before it is offered again.
     clickTab("Value");
     auto& text = *qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
     text.setFocus();
@@ -128,7 +128,9 @@ TEST_F(PageUndo, AStepIsOfferedWhileTheRuleHoldsWhatItLeft)
     clickLine(2);
     ASSERT_NE(alert.find("Vellicor can't take this text"), std::string::npos) << alert;
     ASSERT_EQ(declaration(1), changed);
-    EXPECT_EQ(undoItem(), "(disabled)");
+    EXPECT_EQ(undoItem(), "Undo Change Display");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), original);
 }
 
 // A sign or a unit typed into a number goes to the sign and unit pop-ups of its editor, yet it is

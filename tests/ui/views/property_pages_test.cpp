@@ -7,7 +7,9 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -293,6 +295,113 @@ TEST_F(PropertyPages, ARuleNoLongerShownIsNeverChanged)
     EXPECT_FALSE(sheet().isDirty());
     EXPECT_EQ(declaration(1), "{margin-top: 1px}");
     EXPECT_EQ(declaration(4), "{color: red}");
+}
+
+// Every item of the page shown, each by the names of the items that hold it, whether it shows
+// and takes the user's changes, and what it holds.
+std::vector<std::string> pageLook(QWidget* page)
+{
+    std::vector<std::string> look;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->property("vellicorItem").toBool())
+            continue;
+        std::string line = platform::Item(widget).getName();
+        for (QWidget* owner = widget->parentWidget(); owner && owner != page; owner = owner->parentWidget())
+            if (owner->property("vellicorItem").toBool())
+                line.insert(0, platform::Item(owner).getName() + "/");
+        line += std::string(widget->isVisible() ? "" : " hidden") + (widget->isEnabled() ? "" : " greyed") + ": " +
+                platform::Item(widget).getValue();
+        if (const auto* list = qobject_cast<QComboBox*>(widget))
+            line += " of " + std::to_string(list->count());
+        look.push_back(std::move(line));
+    }
+    // Showing a view brings it in front of its siblings, which reorders them.
+    std::ranges::sort(look);
+    return look;
+}
+
+// The lines of one look missing from the other, each marked with the look it belongs to.
+std::string lookDifference(const std::vector<std::string>& shown, const std::vector<std::string>& expected)
+{
+    std::string difference;
+    for (const std::string& line : shown)
+        if (!std::ranges::binary_search(expected, line))
+            difference += "\n+ " + line;
+    for (const std::string& line : expected)
+        if (!std::ranges::binary_search(shown, line))
+            difference += "\n- " + line;
+    return difference;
+}
+
+// Each page shows a rule alike whatever rule it showed before, as it shows it on items taken afresh,
+// hidden items included, and what the user does next does the same. Before, a colour kept as written
+// left the keyword field where the "#" and its field stand on the rules after it that give no
+// colour, where six hexadecimal digits typed were refused; a width shown by its keyword kept the
+// number of the rule before, hidden, which the unit "px" chosen then wrote; and for an @page rule
+// the Display page kept the list-item controls of the rule before in view, the Font page its
+// family list greyed by a system font.
+TEST_F(PropertyPages, EachPageShowsARuleAlikeWhateverRuleItShowedBefore)
+{
+    const std::vector<std::string> rules{
+        "a {color: var(--x); border: 1px solid red; outline: 2px dotted rgb(1,2,3); display: list-item; "
+        "margin: 1.px; background: url(a.png) repeat-x fixed; content: \"x\" counter(c); quotes: \"<\" \">\"; "
+        "text-shadow: 1px 1px red; width: calc(1px + 2px); font-family: Arial, var(--f)}",
+        "b {font-weight: bold}",
+        "c {background-color: rgba(0,0,0,.5); border-top-color: #123; margin-top: -2em; position: absolute; "
+        "top: 3px; list-style: square inside; content: url(y.png); cursor: url(c.cur), auto; "
+        "background-position: 10% 2px; text-shadow: 2px 3px 4px blue, 1px 1px red}",
+        "@page :first {margin: 1in; size: landscape}",
+        "e {color: red; border-style: dotted dashed; border-width: thin 3px; display: table; "
+        "vertical-align: -2px; text-indent: 3%; font: caption}",
+    };
+    std::string text;
+    for (const std::string& rule : rules)
+        text += rule + "\r\n\r\n";
+    open(text);
+    const auto* tabs = qobject_cast<QTabWidget*>(item("Statement Values").widget());
+    ASSERT_TRUE(tabs);
+    const int count = static_cast<int>(rules.size());
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QString title = tabs->tabText(tab);
+        // Each rule on items taken afresh.
+        std::vector<std::vector<std::string>> fresh;
+        for (int line = 1; line <= count; ++line) {
+            clickLine(line);
+            clickTab(tabs->tabText(tab == 0 ? 1 : 0));
+            clickTab(title);
+            fresh.push_back(pageLook(page().widget()));
+        }
+        for (int before = 1; before <= count; ++before)
+            for (int line = 1; line <= count; ++line) {
+                clickLine(before);
+                clickLine(line);
+                EXPECT_EQ(lookDifference(pageLook(page().widget()), fresh[line - 1]), "")
+                    << title.toStdString() << ": line " << line << " after line " << before;
+            }
+    }
+
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    clickLine(1);
+    clickTab("Text Style");
+    clickLine(2);
+    auto* hex = qobject_cast<QLineEdit*>(item("Color Property").findWindowItem("# Color Value").widget());
+    ASSERT_TRUE(hex && hex->isVisible());
+    hex->setFocus();
+    ASSERT_TRUE(spinUntil([&] { return hex->hasFocus(); }, 2000));
+    QTest::keyClicks(hex, "123456");
+    QTest::keyClick(hex, Qt::Key_Tab);
+    EXPECT_EQ(declaration(2), "{font-weight: bold;\r\ncolor: #123456}");
+
+    clickLine(1);
+    clickTab("Border");
+    clickLine(5);
+    const std::string widths = declaration(5);
+    choose(popup("Border Bottom Width Property", "Unit"), "px");
+    EXPECT_EQ(number("Border Bottom Width Property").text().toStdString(), "");
+    EXPECT_EQ(declaration(5), widths) << "a unit without its number";
+    stopAnswering();
+    EXPECT_EQ(alerts, std::vector<std::string>{});
 }
 
 TEST_F(PropertyPages, WarningButtonsFollowTheTargetedBrowsersAndInfoButtonsExplain)

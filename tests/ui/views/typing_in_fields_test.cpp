@@ -446,7 +446,8 @@ TEST_F(TypingInFields, EscapePutsBackWhatTheFieldAndTheRuleHeldWhenTheUserCameIn
 
 // A number typed and then its unit chosen in the list beside it are one change, which one Undo
 // takes back to the value before the typing; typing that ends with the value the rule had leaves
-// no step to undo. Before, Undo took back the unit alone, and a step that changed nothing stayed.
+// no step of its own, and the step before it to undo. Before, Undo took back the unit alone, and a
+// step that changed nothing stayed.
 TEST_F(TypingInFields, ANumberAndTheUnitChosenAfterItAreOneChange)
 {
     open("h1 {font-size: 36px}\r\n\r\nh2 {font-size: 20px}\r\n\r\nh3 {margin-top: 12px}");
@@ -468,7 +469,7 @@ TEST_F(TypingInFields, ANumberAndTheUnitChosenAfterItAreOneChange)
     ShellTest::choose("Undo");
     EXPECT_EQ(declaration(1), "{font-size: 1.5em}");
 
-    // "20" over "20px", "12px" over "12px": nothing to undo.
+    // "20" over "20px", "12px" over "12px": Undo still takes back the size typed before them.
     for (const auto& [line, tab, editor, keys] :
          {std::tuple{2, "Text Style", "Size Property", "20"}, std::tuple{3, "Margin", "Margin Top Property", "12px"}}) {
         clickLine(line);
@@ -477,13 +478,15 @@ TEST_F(TypingInFields, ANumberAndTheUnitChosenAfterItAreOneChange)
         QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(&field, keys);
         tabOut(editor);
-        EXPECT_FALSE(ShellTest::isEnabled("Undo")) << keys;
+        EXPECT_EQ(ShellTest::item("Undo").getTitle(), "Undo Change Font Size") << keys;
     }
-    EXPECT_EQ(saved(), "h1\r\n{font-size: 1.5em}\r\n\r\nh2\r\n{font-size: 20px}\r\n\r\nh3\r\n{margin-top: 12px}");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(saved(), "h1\r\n{font-size: 36px}\r\n\r\nh2\r\n{font-size: 20px}\r\n\r\nh3\r\n{margin-top: 12px}");
 }
 
 // A value made whole and left for the unit list is done with when the user comes back to its number:
-// what is typed then is the next change, which Escape and Undo take back alone.
+// what is typed then is the next change, which Escape and Undo take back alone. Escape leaves the
+// change before it to undo, as it was. Before, Escape left Undo greyed.
 TEST_F(TypingInFields, BackFromTheUnitListTheNumberBeginsTheNextChange)
 {
     open("h1 {font-size: 36px}");
@@ -497,15 +500,26 @@ TEST_F(TypingInFields, BackFromTheUnitListTheNumberBeginsTheNextChange)
         QTest::keyClicks(&size, keys);
     };
     QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&size, "20");
+    QTest::keyClicks(&size, "20PX");
     QTest::keyClick(&size, Qt::Key_Tab);
     ASSERT_TRUE(unit.hasFocus());
     EXPECT_EQ(declaration(1), "{font-size: 20px}");
 
-    typeOver("18");
+    QTest::keyClick(&unit, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(size.hasFocus());
+    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&size, "18");
+    EXPECT_EQ(declaration(1), "{font-size: 18px}");
     QTest::keyClick(&size, Qt::Key_Escape);
     EXPECT_EQ(declaration(1), "{font-size: 20px}");
     EXPECT_EQ(shown("Size Property"), "20|px");
+    ASSERT_TRUE(ShellTest::isEnabled("Undo"));
+    EXPECT_EQ(ShellTest::item("Undo").getTitle(), "Undo Change Font Size");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), "{font-size: 36px}");
+    EXPECT_EQ(shown("Size Property"), "36|px");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), "{font-size: 20px}");
 
     typeOver("25");
     QTest::keyClick(&size, Qt::Key_Tab);
@@ -521,6 +535,39 @@ TEST_F(TypingInFields, BackFromTheUnitListTheNumberBeginsTheNextChange)
     tabOut("Size Property");
     EXPECT_EQ(declaration(1), "{font-size: 5px}");
     EXPECT_EQ(saved(), "h1\r\n{font-size: 5px}");
+}
+
+// Typing taken back whole, by Escape or because the field was left with a value half typed, leaves
+// the change made before it to undo, wherever it was made. Before, Undo was greyed.
+TEST_F(TypingInFields, TypingTakenBackLeavesTheChangeBeforeItToUndo)
+{
+    open("h1 {font-size: 36px; color: #333}");
+    clickTab("Text Style");
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "left half typed");
+        QLineEdit& size = enter("Size Property", "Value");
+        QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&size, "20");
+        tabOut("Size Property");
+        ASSERT_EQ(declaration(1), "{font-size: 20px;\r\ncolor: #333}");
+
+        QLineEdit& hex = enter("Color Property", "# Color Value");
+        QTest::keyClick(&hex, Qt::Key_A, Qt::ControlModifier);
+        std::vector<std::string> alerts;
+        answerAlerts(alerts);
+        QTest::keyClicks(&hex, "1234");
+        QTest::keyClick(&hex, escape ? Qt::Key_Escape : Qt::Key_Tab);
+        stopAnswering();
+        // Once the alert is answered, the window comes to the front again.
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        EXPECT_EQ(alerts, escape ? std::vector<std::string>{} : std::vector<std::string>{hexNotWhole("#1234")});
+        EXPECT_EQ(declaration(1), "{font-size: 20px;\r\ncolor: #333}");
+        EXPECT_EQ(ShellTest::item("Undo").getTitle(), "Undo Change Font Size");
+        ShellTest::choose("Undo");
+        EXPECT_EQ(declaration(1), "{font-size: 36px;\r\ncolor: #333}");
+    }
 }
 
 // A colour pasted with its "#" into the field after the "#" is taken; a number pasted with its

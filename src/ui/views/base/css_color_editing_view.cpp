@@ -199,6 +199,9 @@ void CssColorEditingView::clearView()
     for (const char* name : {"# Color Value", "Keyword Color Value", "RGB Color Value"})
         item(name).setValue("");
     showFields(true);
+    // The "#" and its field, as on fresh items: the form a rule shown before left in view (a colour
+    // kept as written, an rgb()) is none of this rule's.
+    item("Multiple View").setCurrentView("# View");
     choose(" ");
 }
 

@@ -206,11 +206,13 @@ void CssNotifyingEditText::commitTyping()
 {
     // The alert that may come takes the keyboard from the field, which tells again that it was left.
     const QScopedValueRollback busy(refusing_, true);
-    // Return or leaving the field commits the value typed: Undo takes back that value alone.
-    if (platform::Window* window = platform::windowOf(this))
-        endTyping(dynamic_cast<document::CssStyleSheet12*>(window->getDocument()), this);
     if (typedInto() && isEnabled())
         (void)reportEditingFinished(this);
+    // Return or leaving the field commits the value typed: Undo takes back that value alone. Not
+    // before the page had its word: typing it refuses goes back, and the change before it is
+    // offered again.
+    if (platform::Window* window = platform::windowOf(this))
+        endTyping(dynamic_cast<document::CssStyleSheet12*>(window->getDocument()), this);
     // Escape now goes back to what was committed.
     entryText_ = text();
 }

@@ -194,8 +194,11 @@ bool CssPropertyEditingView::undoRun(const QWidget* control)
     EditingRun run = std::exchange(run_, std::nullopt).value();
     if (!run.rule || !run.rule->changedSomething() || !run.rule->undo())
         return false;
-    // The sheet is as it was before the typing: as clean as it was then.
-    if (document::CssStyleSheet12* document = getStyleSheet(); document && !run.wasDirty)
+    // The sheet is as it was before the typing: as clean as it was then, with the step before it
+    // to undo.
+    document::CssStyleSheet12* document = getStyleSheet();
+    withdrawTypingTakenBack(document);
+    if (document && !run.wasDirty)
         document->makeClean();
     return true;
 }
@@ -285,8 +288,14 @@ void CssPropertyEditingView::editProperties(statements::CssDeclaration::Property
     }
     if (clear) {
         editing_ = false;
+        properties_.clear();
+        shownList_ = nullptr;
         updateCompatability();
         clearView();
+        // The page's rules follow the emptied controls, as they do on items taken afresh: the
+        // system font of the rule shown before would leave the family list greyed, its display
+        // type the controls of that type in view.
+        updateControls();
         disableView();
         return;
     }

@@ -246,6 +246,10 @@ void CssValueEditingView::show(const Parts& parts)
 {
     item("Unit").setValue(parts.unit);
     if (parts.keyword) {
+        // Hidden behind the keyword, the number of the value shown before would come back with the
+        // next unit chosen, and be written with it.
+        item("Value").setValue("");
+        item("Sign").setValue(" ");
         showNumber(false);
         return;
     }

@@ -123,10 +123,12 @@ bool DeclarationChangeTask::isTypingOn(const DeclarationChangeTask& next) const
            next.before_.isSameEditionAs(after_);
 }
 
-void DeclarationChangeTask::endTyping(const void* typedInto)
+bool DeclarationChangeTask::endTyping(const void* typedInto)
 {
-    if (!typedInto || typedInto_ == typedInto)
-        typedInto_ = nullptr;
+    if (typedInto && typedInto_ != typedInto)
+        return false;
+    typedInto_ = nullptr;
+    return true;
 }
 
 namespace {
@@ -180,7 +182,7 @@ void record(document::CssStyleSheet12* document, statements::StatementPtr statem
             // leaves no step to undo.
             if (held->typingOnUndoesIt(*step)) {
                 held->keepEditionBefore();
-                commander.dropHeldTaskIf([held](const foundation::Task& task) { return &task == held; });
+                (void)commander.withdraw(*held);
             } else {
                 held->takeTyping(*step);
             }
@@ -225,9 +227,17 @@ void endTyping(document::CssStyleSheet12* document, const void* typedInto)
 {
     if (!document)
         return;
-    const foundation::Commander& commander = foundation::getCommander();
-    if (auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(document)))
-        held->endTyping(typedInto);
+    foundation::Commander& commander = foundation::getCommander();
+    if (auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(document));
+        held && held->endTyping(typedInto))
+        commander.forgetStepReplaced(*held);
+}
+
+void withdrawTypingTakenBack(document::CssStyleSheet12* document)
+{
+    foundation::Commander& commander = foundation::getCommander();
+    if (auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(document)); held && held->isTakenBack())
+        (void)commander.withdraw(*held);
 }
 
 } // namespace vellicor::views

@@ -83,6 +83,12 @@ public:
     // Only while the statement is in its sheet and holds what the change left: what changed it
     // since is not this step.
     bool canUndoNow() const override;
+    // While the keys are typed on, the step before them is kept: Escape takes the typing back, and
+    // leaves that step to undo.
+    bool keepsStepReplaced() const override { return typedInto_ != nullptr; }
+    // Whether the statement is back as the change found it, nothing undone: the change was taken
+    // back outside the Edit menu (Escape in its field).
+    bool isTakenBack() const { return !undone_ && before_.isHeldBy(*statement_); }
 
     // Typing on in the field the step was typed into, on the same statement with nothing between,
     // goes into the step: typing "12" is undone to before the "1".
@@ -91,8 +97,8 @@ public:
     // Whether the typing on leaves the statement as this step found it ("20" typed over "20px").
     bool typingOnUndoesIt(const DeclarationChangeTask& next) const { return before_ == next.after_; }
     // The user committed what was typed into the field (null: into whatever field): what is typed
-    // there next is a step of its own.
-    void endTyping(const void* typedInto);
+    // there next is a step of its own. False when the step was typed into another field.
+    bool endTyping(const void* typedInto);
 
 private:
     DeclarationChangeTask(std::string name, document::CssStyleSheet12& document, statements::StatementPtr statement,
@@ -132,5 +138,8 @@ void changeStatementInOneStep(document::CssStyleSheet12* document, statements::S
 // sheet (null: whatever field). The keys typed there next make a step of their own, so that Undo
 // takes back one committed value at a time.
 void endTyping(document::CssStyleSheet12* document, const void* typedInto = nullptr);
+// The typing that made the document's last step was taken back whole (Escape): the step goes, and
+// the step before the typing is offered again as it was.
+void withdrawTypingTakenBack(document::CssStyleSheet12* document);
 
 } // namespace vellicor::views
