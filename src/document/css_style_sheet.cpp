@@ -88,7 +88,10 @@ bool CssStyleSheet::parse()
             setWindowLocation(*head.windowLocation);
     }
     setByteOrderMark(head.byteOrderMark);
-    setMainStatements(std::move(*read));
+    // Each statement read is made once: none is both a main statement and one that an @media rule
+    // holds, which setMainStatements() searches the main statements for.
+    statements_ = std::move(*read);
+    forgetListedRows();
     noteLeadingRule();
     noteStatementsRead();
     return true;

@@ -449,15 +449,18 @@ std::size_t CssStyleSheet12::bytesToSave() const
 
 void CssStyleSheet12::noteStatementsRead()
 {
-    const std::size_t statements = StatementsSize::of(getMainStatements()).bytes;
+    // Sized once for both rooms: each walk over a framework's thousands of statements costs
+    // opening a fifth of an instruction for every byte read.
+    const StatementsSize size = StatementsSize::of(getMainStatements());
     const std::size_t read = getTextualRepresentation().size();
-    bytesBesideStatements_ = read > statements ? read - statements : 0;
-    keepRoomsAsTheyStand();
+    bytesBesideStatements_ = read > size.bytes ? read - size.bytes : 0;
+    keepRoomsFor(size);
 }
 
-void CssStyleSheet12::keepRoomsAsTheyStand()
+void CssStyleSheet12::keepRoomsAsTheyStand() { keepRoomsFor(StatementsSize::of(getMainStatements())); }
+
+void CssStyleSheet12::keepRoomsFor(const StatementsSize& size)
 {
-    const StatementsSize size = StatementsSize::of(getMainStatements());
     (void)roomToSave_.keep(roomToSave(size.bytes + bytesBesideStatements_));
     (void)roomToChange_.keep(roomToChange(size.rows));
 }

@@ -525,6 +525,8 @@ private:
     // foundation::RoomKeptBack). A text whose statements would fit but leave no room to save them
     // records why ("Not Enough Memory to Keep Room to Save"); the room kept back before stays.
     bool roomToTake(std::string_view text);
+    // keepRoomsAsTheyStand() for the statements, sized by whoever sized them.
+    void keepRoomsFor(const StatementsSize& size);
 
     // Whether the page is the one whose STYLE element the document's text was taken from.
     bool isTakenFrom(const foundation::KelTextFile& page) const;

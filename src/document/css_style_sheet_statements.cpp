@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <typeinfo>
 #include <unordered_set>
 
@@ -549,22 +550,30 @@ void CssStyleSheet12::reorderStatement(int to, int from) { reorderStatements(to,
 
 void CssStyleSheet12::reorderStatements(int to, const std::vector<int>& from)
 {
-    std::vector<StatementPtr> rest = getStatements();
-    const std::vector<int> rows = validRows(from, rest.size());
-    if (rows.empty() || to < 1)
-        return;
-    // Lines that stay together where they stood: nothing moved.
-    if (rows.front() == to && rows.back() - rows.front() + 1 == static_cast<int>(rows.size()))
-        return;
+    // Listing the rows, the snapshot that puts them back and the list filled again take the room
+    // kept back to change the sheet: a drag is made whatever the commands before it left of the
+    // memory.
+    const foundation::RoomKeptBack::Taken changing(foundation::RoomKeptBack::For::Changing);
     const bool wasDirty = isDirty();
-    const StatementListSnapshot before = StatementListSnapshot::of(*this);
+    std::optional<StatementListSnapshot> before;
     try {
+        std::vector<StatementPtr> rest = getStatements();
+        const std::vector<int> rows = validRows(from, rest.size());
+        if (rows.empty() || to < 1)
+            return;
+        // Lines that stay together where they stood: nothing moved.
+        if (rows.front() == to && rows.back() - rows.front() + 1 == static_cast<int>(rows.size()))
+            return;
+        before = StatementListSnapshot::of(*this);
         moveStatements(to, rows, std::move(rest));
     } catch (const std::bad_alloc&) {
         // The statements taken out of an @media rule go back into it, each stands where it stood and
-        // the list shows them so again (the drag moved its lines), the document as clean as it was;
-        // whoever sent the command says why.
-        before.restore(*this);
+        // the list shows them so again (the drag moved its lines, even where the statements were
+        // never listed), the document as clean as it was; whoever sent the command says why.
+        if (before)
+            before->restore(*this);
+        else
+            updateWindow();
         setDirty(wasDirty);
         throw;
     }
@@ -693,10 +702,20 @@ void CssStyleSheet12::propertyHasChanged(const std::shared_ptr<values::CssProper
 template <typename Change, typename Refusal>
 bool CssStyleSheet12::changeStatementAt(int row, std::string_view text, Change change, Refusal refusal)
 {
-    const std::vector<StatementPtr> listed = getStatements();
-    if (!inRange(row, listed.size()))
+    // Finding the row, which may list the rows again, and the change take the room kept back to
+    // change the sheet: an edit is made whatever the commands before it left of the memory. The
+    // room is held again, or what the heap holds free given back, before the user is told of a
+    // refusal.
+    const foundation::RoomKeptBack::Taken changing(foundation::RoomKeptBack::For::Changing);
+    StatementPtr statement;
+    try {
+        statement = getStatementAt(row);
+    } catch (const std::bad_alloc&) {
+        foundation::setLastError("Not Enough Memory for Text");
+        return false;
+    }
+    if (!statement)
         return true;
-    const StatementPtr statement = listed[static_cast<std::size_t>(row - 1)];
     // The text is read as a file's statements are: one that would not fit in memory is refused as
     // such a file is, before any of it is made, and one that runs out of memory leaves the
     // statement as it was.

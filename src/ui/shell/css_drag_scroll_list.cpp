@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "foundation/memory_within_reach.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "platform/window_builder.h"
@@ -75,6 +76,9 @@ void CssDragScrollList::updateMenus(platform::MenuBar& menubar, bool /*modal*/)
 
 bool CssDragScrollList::moveItems(int pressed, int target, const std::vector<int>& dragged)
 {
+    // Moving the lines and the statements lists every row again: it takes the room kept back to
+    // change the sheet, as the document's other changes do.
+    const foundation::RoomKeptBack::Taken changing(foundation::RoomKeptBack::For::Changing);
     // A drag that leaves every line where it was asks nothing of the document.
     if (!KelDragScrollList::moveItems(pressed, target, dragged))
         return false;

@@ -597,14 +597,7 @@ bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
         showStatementName(item, row);
         return true;
     }
-    if (text && document_->changeStatementSelector(row, *text)) {
-        // The lines are filled again, so that a nested statement's line keeps its indentation.
-        {
-            const SettingList setting(*this);
-            document_->initialiseWindow();
-            if (row == getSelectedStatement())
-                findWindowItem("The Selectors").setSelectList({row});
-        }
+    if (text && changeSelector(row, *text)) {
         shownRow_ = row;
         showStatementName(item, row);
         return true;
@@ -612,6 +605,30 @@ bool CssStyleSheetWindow::commitField(std::string_view field, bool left)
     if (left)
         tellRefusal(field, text);
     return false;
+}
+
+bool CssStyleSheetWindow::changeSelector(int row, std::string_view text)
+{
+    // The change and the list's lines take the room kept back to change the sheet, and give it
+    // back before a refusal is told. The lines are made first: they hold the statements, whose
+    // names they make as they are drawn, so that the new selector shows in lines made before it,
+    // and lines that do not fit in the memory left refuse it with the sheet as it was.
+    const foundation::RoomKeptBack::Taken changing(foundation::RoomKeptBack::For::Changing);
+    std::optional<document::StatementLines> lines;
+    try {
+        lines.emplace(document_->getMainStatements(), document_->getFileForm());
+    } catch (const std::bad_alloc&) {
+        foundation::setLastError("Not Enough Memory for Text");
+        return false;
+    }
+    if (!document_->changeStatementSelector(row, text))
+        return false;
+    // The lines are filled again, so that a nested statement's line keeps its indentation.
+    const SettingList setting(*this);
+    setStatementLines(std::move(*lines));
+    if (row == getSelectedStatement())
+        findWindowItem("The Selectors").setSelectList({row});
+    return true;
 }
 
 void CssStyleSheetWindow::tellRefusal(std::string_view field, const std::optional<std::string>& text)

@@ -131,6 +131,9 @@ private:
     // the first to leaving the field are one step of undo, and a text refused when the field is
     // left puts the statement back as it was before the first. No text: the field's would not fit.
     bool commitStatementText(int row, const std::optional<std::string>& text, bool left);
+    // Gives the rule of the row the selector and fills the list again; false, the sheet and the
+    // list as they were, when the document refused it or the memory left does not hold the list.
+    bool changeSelector(int row, std::string_view text);
     // Escape in the field of the statement's text: the statement and the field go back to what
     // they held when the user came into the field, or last committed it, with no step to undo.
     void cancelStatementText();

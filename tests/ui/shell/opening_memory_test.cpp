@@ -4,17 +4,20 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <malloc.h>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <tuple>
 
 #include "document/css_style_sheet.h"
 #include "document/palette_port.h"
@@ -31,6 +34,7 @@
 #include "ui/shell/css_main_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
+#include "ui/widgets/kel_drag_scroll_list.h"
 
 using namespace vellicor;
 
@@ -113,6 +117,15 @@ protected:
         return rules;
     }
 
+    // Rules ".r0", ".r1" and on, each of a few declarations on a line of its own.
+    static std::string numberedRules(int count)
+    {
+        std::string rules;
+        for (int i = 0; i < count; ++i)
+            rules += ".r" + std::to_string(i) + " {color: red; margin: 1px 2px; font-family: a, b; padding: 3px}\n";
+        return rules;
+    }
+
     // A short rule, then one whose font-family list is some 16 MB long.
     static std::string familyRules()
     {
@@ -172,6 +185,27 @@ protected:
         ASSERT_EQ(::getrlimit(RLIMIT_AS, &space), 0);
         space.rlim_cur = test::addressSpaceInUse() + (megabytes << 20);
         ASSERT_EQ(::setrlimit(RLIMIT_AS, &space), 0);
+    }
+    // Takes blocks of every size, down to the smallest the heap gives, until none is left, as the
+    // copies of a larger sheet would; then gives `megabytes` of them back.
+    static void takeTheMemoryLeftBut(std::size_t megabytes)
+    {
+        std::vector<std::unique_ptr<char[]>>& taken = memoryTaken();
+        taken.reserve(std::size_t(1) << 20);
+        for (std::size_t block = std::size_t(1) << 20; block >= 32; block /= 2) {
+            try {
+                while (taken.size() < taken.capacity())
+                    taken.emplace_back(new char[block]);
+            } catch (const std::bad_alloc&) { }
+        }
+        for (std::size_t block = 0; block < megabytes; ++block)
+            taken[block].reset();
+    }
+    static void giveTheMemoryBack() { memoryTaken().clear(); }
+    static std::vector<std::unique_ptr<char[]>>& memoryTaken()
+    {
+        static std::vector<std::unique_ptr<char[]>> taken;
+        return taken;
     }
     // The limit taken away again, for the test's own reading of what the program did.
     static void liftAddressSpaceLimit()
@@ -499,18 +533,8 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedChangesWithNoMemoryLeft)
     choose("Select All");
     report << "Copy: " << chooseAnswering("Copy") << "\n";
     giveListTheKeyboard(*window);
-    // Blocks of every size, down to the smallest the heap gives, until none is left; then a few
-    // megabytes given back, enough for a click and a copy of one rule, not for the change.
-    static std::vector<std::unique_ptr<char[]>> taken;
-    taken.reserve(std::size_t(1) << 20);
-    for (std::size_t block = std::size_t(1) << 20; block >= 32; block /= 2) {
-        try {
-            while (taken.size() < taken.capacity())
-                taken.emplace_back(new char[block]);
-        } catch (const std::bad_alloc&) { }
-    }
-    for (std::size_t block = 0; block < 4; ++block)
-        taken[block].reset();
+    // Enough for a click and a copy of one rule, not for the change.
+    takeTheMemoryLeftBut(4);
     for (const auto& [row, command] :
          {std::pair{1, "Duplicate"}, std::pair{3, "Clear"}, std::pair{0, "Undo"}, std::pair{0, "Save"}}) {
         if (row > 0)
@@ -518,8 +542,73 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedChangesWithNoMemoryLeft)
         report << command << ": " << chooseAnswering(command) << "\n";
     }
     liftAddressSpaceLimit();
-    taken.clear();
+    giveTheMemoryBack();
     report << "rows: " << rowsOf(*window) << ", changed: " << isEnabled("Save")
+           << ", saved as shown: " << savedAsShown(*window) << "\n";
+    saveOther();
+}
+
+// Copies every rule of a sheet of many, then takes all but a megabyte of the memory left; then drags
+// the third rule onto the first, types a selector over the first rule's and declarations over the
+// second rule's, leaving each field for the list, and saves.
+TEST_F(OpeningMemoryTest, DISABLED_LimitedDragAndFieldEditsWithNoMemoryLeft)
+{
+    SKIP_UNLESS_LIMITED();
+    startLimited(false);
+    auto* window = openOwnCopy("rows.css");
+    ASSERT_TRUE(window);
+    window->findWindowItem("Statement Values").tabToNamedPage("Value Page");
+    window->perform("On Notify");
+    platform::Item list = window->findWindowItem("The Selectors");
+    auto& lines = *static_cast<widgets::KelDragScrollList*>(list.widget());
+    // The alert the steps bring, "none" without one: what runs out under an event is told once the
+    // event is over.
+    const auto alertOf = [](const std::function<void()>& steps) {
+        std::vector<std::string> alerts;
+        answerAlerts(alerts);
+        steps();
+        (void)test::spinUntil([&] { return !alerts.empty(); }, 500);
+        platform::modal_answers::clear();
+        return alerts.empty() ? std::string("none") : alerts.front();
+    };
+
+    limitAddressSpace(160);
+    choose("Select All");
+    report << "Copy: " << chooseAnswering("Copy") << "\n";
+    giveListTheKeyboard(*window);
+    // Enough for a click and the keys, not for listing the rows.
+    takeTheMemoryLeftBut(1);
+    list.setSelectList({3});
+    report << "drag: " << alertOf([&] {
+        const QPoint from = lines.getItemRect(3).center();
+        const QPoint to = lines.getItemRect(1).center();
+        QTest::mousePress(lines.viewport(), Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, lines.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(lines.viewport(), &move);
+        QTest::mouseRelease(lines.viewport(), Qt::LeftButton, {}, to);
+    }) << "\n";
+    for (const auto& [row, field, keys] :
+         {std::tuple{1, "Statement Name", "h1.first"}, std::tuple{2, "Statement Value", "{color: blue}"}}) {
+        list.setSelectList({row});
+        const platform::Item item = window->findWindowItem(field);
+        window->setTarget(item);
+        ASSERT_TRUE(test::spinUntil([&] { return item.widget()->hasFocus(); }, 2000));
+        auto* edit = qobject_cast<QPlainTextEdit*>(item.widget());
+        ASSERT_TRUE(edit);
+        edit->selectAll();
+        report << field << ": " << alertOf([&] {
+            QTest::keyClicks(edit, keys);
+            giveListTheKeyboard(*window);
+        }) << "\n";
+    }
+    report << "Save: " << chooseAnswering("Save") << "\n";
+    liftAddressSpaceLimit();
+    giveTheMemoryBack();
+    const auto& sheet = *window->getStyleSheet();
+    report << "rows: " << sheet.getStatementName(1) << " " << sheet.getStatementName(2) << " "
+           << sheet.getStatementFieldValue(2) << ", lines: " << list.getItemList().front() << " "
+           << list.getItemList()[1] << ", changed: " << isEnabled("Save")
            << ", saved as shown: " << savedAsShown(*window) << "\n";
     saveOther();
 }
@@ -852,10 +941,7 @@ TEST_F(OpeningMemoryTest, ASaveThatWouldNotFitIsRefusedAndTheSheetStaysChanged)
 // back from them all.
 TEST_F(OpeningMemoryTest, ASheetThatOpenedIsSavedAfterASmallChange)
 {
-    std::string rules;
-    for (int i = 0; i < 20'000; ++i)
-        rules += ".r" + std::to_string(i) + " {color: red; margin: 1px 2px; font-family: a, b; padding: 3px}\n";
-    writeFile("many.css", rules);
+    writeFile("many.css", numberedRules(20'000));
     // The commands run out of memory as they take the copies, or are refused, or some are done.
     for (const int megabytes : {12, 24, 48})
         for (const char* how : {"estimate", "allocation"})
@@ -869,10 +955,7 @@ TEST_F(OpeningMemoryTest, ASheetThatOpenedIsSavedAfterASmallChange)
 // held from the command.
 TEST_F(OpeningMemoryTest, ASheetThatCouldBeSavedIsSavedAfterACommandThatRanOut)
 {
-    std::string rules;
-    for (int i = 0; i < 20'000; ++i)
-        rules += ".r" + std::to_string(i) + " {color: red; margin: 1px 2px; font-family: a, b; padding: 3px}\n";
-    writeFile("many.css", rules);
+    writeFile("many.css", numberedRules(20'000));
     for (const char* how : {"estimate", "allocation"})
         EXPECT_EQ(runInLimitedProcess("LimitedGrownSave", how, 16),
                   "alert: Vellicor can't duplicate because there is not enough memory for the duplicated statements "
@@ -885,13 +968,23 @@ TEST_F(OpeningMemoryTest, ASheetThatCouldBeSavedIsSavedAfterACommandThatRanOut)
 // the room it takes is kept back from every command, and held.
 TEST_F(OpeningMemoryTest, ASmallChangeIsMadeWhenNoMemoryIsLeft)
 {
-    std::string rules;
-    for (int i = 0; i < 100'000; ++i)
-        rules += ".r" + std::to_string(i) + " {color: red; margin: 1px 2px; font-family: a, b; padding: 3px}\n";
-    writeFile("rows.css", rules);
+    writeFile("rows.css", numberedRules(100'000));
     expectSeenEitherWay("LimitedChangesWithNoMemoryLeft",
                         "Copy: none\nDuplicate: none\nClear: none\nUndo: none\nSave: none\n"
                         "rows: 100001, changed: 0, saved as shown: 1\n"
+                        "saved: \n\np\n{color: red}\n");
+}
+
+// A drag in the statement list, and a selector or declarations typed into a field of a rule, are
+// taken whatever took the memory left before (a Copy of every row): each takes the room kept back
+// to change the sheet, where listing its rows ran out of memory and the user was told only that the
+// selector could not be changed.
+TEST_F(OpeningMemoryTest, ADragOrFieldEditIsMadeWhenNoMemoryIsLeft)
+{
+    writeFile("rows.css", numberedRules(100'000));
+    expectSeenEitherWay("LimitedDragAndFieldEditsWithNoMemoryLeft",
+                        "Copy: none\ndrag: none\nStatement Name: none\nStatement Value: none\nSave: none\n"
+                        "rows: h1.first .r0 {color: blue}, lines: h1.first .r0, changed: 0, saved as shown: 1\n"
                         "saved: \n\np\n{color: red}\n");
 }
 

@@ -150,6 +150,9 @@ void record(document::CssStyleSheet12* document, statements::StatementPtr statem
         change();
         return;
     }
+    // The change and its step take the room kept back to change the sheet, as the commander's
+    // tasks do: a change is made whatever the commands before it left of the memory.
+    const foundation::RoomKeptBack::Taken changing(foundation::RoomKeptBack::For::Changing);
     // An undo puts back what a step holds; the page writing it makes no step of its own.
     foundation::Commander& commander = foundation::getCommander();
     std::unique_ptr<DeclarationChangeTask> step = commander.isUndoing()
