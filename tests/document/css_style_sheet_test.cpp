@@ -2187,6 +2187,8 @@ TEST_F(StyleSheetDocument, ANameOrTextThatWouldMakeTheStatementAnotherKindIsRefu
         // Browsers apply an @page rule whose keyword an escape spells, which the program carries as
         // an @rule it does not edit.
         {page, "@pa\\ge :left", true, "@page rule", "an @pa\\ge rule"},
+        // The blank that ends a hexadecimal escape belongs to it: '@\70 age' is the keyword "page".
+        {page, "@\\70 age :first", true, "@page rule", "an @\\70 age rule"},
         {"@pa\\ge :first {margin: 1cm}", "@pa\\ge :left {margin: 1cm}", false, nullptr, nullptr},
     };
     const auto listed = [](const CssStyleSheet& document) {
