@@ -294,8 +294,8 @@ public:
     // file would not read as that one rule's block (a "}" ending it early, a second block, another
     // selector before it), which the rule could only merge or drop, and a name or text that would
     // make the statement another kind ('a:hover' naming an @page rule, an @import typed over the
-    // @charset rule). A statement that takes no text (takesStatementText()) is left as it is, and
-    // the document clean.
+    // @charset rule), and a name that browsers would drop the rule for (selectorRefusal()). A
+    // statement that takes no text (takesStatementText()) is left as it is, and the document clean.
     bool changeSelectedProperties(std::string_view text);
     bool changeSelectedSelector(std::string_view text);
     // The same for the statement at the row, whatever is selected now: the window hands an edit
@@ -442,10 +442,17 @@ private:
     // `statement` is, or as no one statement at all.
     std::optional<std::string> readsAsOtherKind(const statements::CssStatement& statement,
                                                 const statements::CssStatement& edited) const;
-    // The text of the alert that refuses a typed selector that browsers would drop the rule for,
-    // which the program reads all the same: one that lacks a selector before, between or after
-    // its "," and combinators, or ends with a "\" that escapes nothing; nothing for any other.
-    static std::optional<std::string> incompleteSelectorRefusal(std::string_view selector);
+    // The text of the alert that refuses a selector the user gave as text, a rule's or (`page`) an
+    // @page rule's, that browsers would drop the rule for though the program reads it
+    // (statements::findTypedSelectorFault()), its words ended by the message `ending` names;
+    // nothing for one that browsers read.
+    static std::optional<std::string> selectorRefusal(std::string_view selector, bool page, std::string_view ending);
+    // The same for the first selector of the statement (a rule's, an @page rule's, those of the
+    // rules an @media rule holds) that `before`, the statement it takes the place of, does not
+    // hold as it stands.
+    static std::optional<std::string> newSelectorsRefusal(const statements::CssStatement& statement,
+                                                          const statements::CssStatement* before,
+                                                          std::string_view ending);
     bool newStatementOfKind(std::string_view kind);
     bool editCurrentStatement(bool asText);
     // What an editor opened for this document is told of it.

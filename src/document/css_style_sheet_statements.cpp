@@ -22,7 +22,7 @@
 #include "model/statements/css_at_rule.h"
 #include "model/statements/css_comment.h"
 #include "model/statements/css_rule_set.h"
-#include "model/statements/selector_text.h"
+#include "model/statements/selector_check.h"
 #include "model/statements/statement_parser.h"
 #include "model/syntax/css_text_scanner.h"
 #include "model/syntax/shared_text.h"
@@ -797,32 +797,40 @@ bool CssStyleSheet12::changeStatementSelector(int row, std::string_view text)
         return true;
     return changeStatementAt(
         row, text, [text](statements::CssStatement& s) { s.changeSelector(text); },
-        [text](const statements::CssStatement&, const statements::CssStatement&) -> std::optional<std::string> {
+        [text](const statements::CssStatement& statement,
+               const statements::CssStatement&) -> std::optional<std::string> {
             // Outside strings and escapes a "{", "}" or ";" ends a selector: a browser drops the
-            // rule, or takes the "}" for the end of the @media rule that holds it. A string left
-            // open ends at the line end printed after the name, which an escape just before it
-            // takes in ('."x\7B '), running the string on over the statements after the rule: it
-            // is refused here as the Value text refuses it.
-            if (syntax::findOutsideOpaque(text, 0, "{};") != std::string_view::npos || syntax::leavesOpen(text))
+            // rule, or takes the "}" for the end of the @media rule that holds it. Typed here, it
+            // is mostly a whole rule typed for its name, which the words for a statement's text
+            // answer.
+            if (syntax::findOutsideOpaque(text, 0, "{};") != std::string_view::npos)
                 return foundation::getMessage("Can't Take Statement Text");
-            return incompleteSelectorRefusal(text);
+            if (std::optional<std::string> refused = selectorRefusal(
+                    text, dynamic_cast<const statements::CssAtPageRule*>(&statement) != nullptr,
+                    "Selector Kept As Before"))
+                return refused;
+            // A string left open ends at the line end printed after the name, which an escape just
+            // before it takes in ('."x\7B '), running the string on over the statements after the
+            // rule: it is refused here as the Value text refuses it.
+            if (syntax::leavesOpen(text))
+                return foundation::getMessage("Can't Take Statement Text");
+            return std::nullopt;
         });
 }
 
-std::optional<std::string> CssStyleSheet12::incompleteSelectorRefusal(std::string_view selector)
+std::optional<std::string> CssStyleSheet12::selectorRefusal(std::string_view selector, bool page,
+                                                            std::string_view ending)
 {
-    if (const std::optional<statements::SelectorGap> gap = statements::findSelectorGap(selector)) {
-        const std::string before(1, gap->before), after(1, gap->after);
-        if (!gap->before)
-            return foundation::substitute(foundation::getMessage("Selector Missing Before"), {after});
-        if (!gap->after)
-            return foundation::substitute(foundation::getMessage("Selector Missing After"), {before});
-        return foundation::substitute(foundation::getMessage("Selector Missing Between"), {before, after});
-    }
-    // Printed, a line end follows the backslash, which escapes no line end outside a string.
-    if (syntax::endsWithLoneBackslash(syntax::trimCssWhitespace(selector)))
-        return foundation::getMessage("Selector Ends With Backslash");
-    return std::nullopt;
+    const std::optional<statements::SelectorFault> fault = statements::findTypedSelectorFault(selector, page);
+    return fault ? std::optional(statements::selectorFaultText(*fault, foundation::getMessage(ending))) : std::nullopt;
+}
+
+std::optional<std::string> CssStyleSheet12::newSelectorsRefusal(const statements::CssStatement& statement,
+                                                                const statements::CssStatement* before,
+                                                                std::string_view ending)
+{
+    const std::optional<statements::SelectorFault> fault = statements::findNewSelectorFault(statement, before);
+    return fault ? std::optional(statements::selectorFaultText(*fault, foundation::getMessage(ending))) : std::nullopt;
 }
 
 namespace {

@@ -325,13 +325,6 @@ bool CssStyleSheet12::newStatementOfKind(std::string_view kind)
             foundation::showError(foundation::getMessage("Not One Statement"));
             return false;
         }
-        const auto* rule = dynamic_cast<const statements::CssRuleSet*>(statement.get());
-        if (const std::optional<std::string> refused = rule && rule->getSelector()
-                                                           ? incompleteSelectorRefusal(rule->getSelector()->getValue())
-                                                           : std::nullopt) {
-            foundation::showError(*refused);
-            return false;
-        }
     } else if (kind == "@page Rule" && result->selector) {
         auto rule = std::make_shared<statements::CssAtPageRule>();
         rule->setSelector(std::move(result->selector));
@@ -345,6 +338,14 @@ bool CssStyleSheet12::newStatementOfKind(std::string_view kind)
     }
     if (!statement)
         return false;
+    // The statement's selectors are the user's text. Another editor makes a selector of the user's
+    // choices, and refuses a field's text itself.
+    if (const std::optional<std::string> refused = kind == "Any Selector"
+                                                       ? newSelectorsRefusal(*statement, nullptr, "Selector Not Added")
+                                                       : std::nullopt) {
+        foundation::showError(*refused);
+        return false;
+    }
     if (const char* refused = charsetRuleRefusal(*statement)) {
         foundation::showError(foundation::getMessage(refused));
         return false;
@@ -422,13 +423,19 @@ bool CssStyleSheet12::editCurrentStatement(bool asText)
                     foundation::showError(foundation::substitute(foundation::getMessage("Not One Selector"), {text}));
                     return false;
                 }
-                if (const std::optional<std::string> refused = incompleteSelectorRefusal(text)) {
+                // The words quote the text as it was typed; the selector it makes is asked again
+                // below as it prints.
+                const bool page = foundation::isOrIsADescendent(rule, "CSS At Page Rule");
+                if (const std::optional<std::string> refused = text == rule->getSelector()->getTextualRepresentation()
+                                                                   ? std::nullopt
+                                                                   : selectorRefusal(text, page,
+                                                                                     "Selector Kept As Before")) {
                     foundation::showError(*refused);
                     return false;
                 }
                 // The text is read anew, so the rule gets a selector of the kind the text is; an
                 // @page rule keeps its @page selector.
-                if (foundation::isOrIsADescendent(rule, "CSS At Page Rule")) {
+                if (page) {
                     selector = rule->getSelector()->clone();
                     selector->setValue(text);
                 } else {
@@ -443,7 +450,10 @@ bool CssStyleSheet12::editCurrentStatement(bool asText)
         changed->setSelector(std::move(selector));
         // A selector text that a file reads as an @rule ('@page :first' for a rule, 'a:hover' for
         // an @page rule) would make the rule another kind of statement once saved.
-        if (const std::optional<std::string> refused = readsAsOtherKind(*rule, *changed)) {
+        std::optional<std::string> refused = readsAsOtherKind(*rule, *changed);
+        if (!refused && asText)
+            refused = newSelectorsRefusal(*changed, rule, "Selector Kept As Before");
+        if (refused) {
             foundation::showError(*refused);
             return false;
         }
@@ -461,6 +471,12 @@ bool CssStyleSheet12::editCurrentStatement(bool asText)
         if (!result || !result->statement)
             return false;
         edited = result->statement;
+        // An @rule's text edited whole may have been typed into a rule or an @media rule.
+        if (const std::optional<std::string> refused = newSelectorsRefusal(*edited, current.get(),
+                                                                           "Statement Kept As Before")) {
+            foundation::showError(*refused);
+            return false;
+        }
     }
     if (const char* refused = charsetRuleRefusal(*edited)) {
         foundation::showError(foundation::getMessage(refused));

@@ -29,6 +29,7 @@
 #include "support/core/limited_memory.h"
 #include "support/core/scripted_alerts.h"
 #include "support/core/scripted_dialogs.h"
+#include "support/core/selector_alerts.h"
 #include "support/core/temporary_folder.h"
 #include "support/core/unreplaceable_files.h"
 
@@ -2129,9 +2130,12 @@ TEST_F(StyleSheetDocument, AnEditThatWouldTakeInTheStatementsAfterItIsRefusedOnE
         if (!taken) {
             EXPECT_EQ(listed(*sheet), before);
             EXPECT_FALSE(sheet->isDirty());
-            EXPECT_TRUE(foundation::getLastError() == reason("Can't Take Statement Text") ||
-                        foundation::getLastError() == reason("Can't Take Declaration Text"))
-                << foundation::getLastError();
+            // A name is refused in the words of the selector check, which end by saying so.
+            const std::string error = foundation::getLastError();
+            EXPECT_TRUE(error == reason("Can't Take Statement Text") ||
+                        error == reason("Can't Take Declaration Text") ||
+                        (c.name && error.ends_with(reason("Selector Kept As Before"))))
+                << error;
         }
         sheet->makeDirty();
         ASSERT_TRUE(sheet->save());
@@ -2187,6 +2191,8 @@ TEST_F(StyleSheetDocument, ANameOrTextThatWouldMakeTheStatementAnotherKindIsRefu
         // Browsers apply an @page rule whose keyword an escape spells, which the program carries as
         // an @rule it does not edit.
         {page, "@pa\\ge :left", true, "@page rule", "an @pa\\ge rule"},
+        // The blank that ends a hexadecimal escape belongs to it: '@\70 age' is the keyword "page".
+        {page, "@\\70 age :first", true, "@page rule", "an @\\70 age rule"},
         {"@pa\\ge :first {margin: 1cm}", "@pa\\ge :left {margin: 1cm}", false, nullptr, nullptr},
     };
     const auto listed = [](const CssStyleSheet& document) {
@@ -2218,50 +2224,55 @@ TEST_F(StyleSheetDocument, ANameOrTextThatWouldMakeTheStatementAnotherKindIsRefu
 }
 
 // A selector typed as a rule's name that browsers would drop the rule for, though the program
-// reads it, is refused with words that say what it lacks: a selector before, between or after its
-// "," and combinators, the character a "\" at its end escapes, or the quote that closes a string,
-// which the line end after the name would leave open and an escape before it run on over the
-// @font-face rule after it. The sheet stays as it was and reopens whole; a selector browsers read,
-// CSS3's and hacks among them, is taken.
+// reads it, is refused with words that say what is wrong and where: a selector missing before,
+// between or after its "," and combinators, a name not typed yet or beginning with a digit, a
+// bracket closed by another kind, which would take in the @font-face rule after it, a "\" at its
+// end that escapes nothing, a string that the line end after the name would leave open and an
+// escape before it run on over the @font-face rule. An @page rule's name is an optional page name
+// and its pages. The sheet stays as it was and reopens whole; a selector browsers read, CSS3's
+// and hacks among them, is taken as typed.
 TEST_F(StyleSheetDocument, ASelectorBrowsersWouldDropTheRuleForIsRefusedSayingWhatItLacks)
 {
-    const auto missing = [](std::string_view key, std::vector<std::string> signs) {
-        return foundation::substitute(reason(key), signs);
-    };
     struct Case {
+        int row; // 1 for the rule, 4 for the @page rule
         const char* name;
         std::string refusal; // "" when the name is taken
     };
     const Case cases[] = {
-        {"h1,", missing("Selector Missing After", {","})},
-        {"h1 >", missing("Selector Missing After", {">"})},
-        {"h1 +", missing("Selector Missing After", {"+"})},
-        {"a ~ /* b */", missing("Selector Missing After", {"~"})},
-        {"> h1", missing("Selector Missing Before", {">"})},
-        {", h1", missing("Selector Missing Before", {","})},
-        {"h1,,h2", missing("Selector Missing Between", {",", ","})},
-        {"h1 > , h2", missing("Selector Missing Between", {">", ","})},
-        {"h1 > + h2", missing("Selector Missing Between", {">", "+"})},
-        {"h1\\", reason("Selector Ends With Backslash")},
-        {".\"x\\7B ", reason("Can't Take Statement Text")},
-        {"a[title=\"x\"] \"y", reason("Can't Take Statement Text")},
-        {".\"x\\", reason("Can't Take Statement Text")},
-        {"h1, h2 > p + em ~ b", ""},
-        {"a:not(.b), li:nth-child(2n+1)", ""},
-        {"a:has(> img)", ""},
-        {"a[title~=\"x,\"], a[rel|=\">\"]", ""},
-        {".a\\, .b\\>", ""},
-        {"h1\\ ", ""},
-        {"*+html .x, html>/**/body", ""},
+        {1, "h1,", test::selectorAlert("Selector Missing After", {","})},
+        {1, "a ~ /* b */", test::selectorAlert("Selector Missing After", {"~"})},
+        {1, ", h1", test::selectorAlert("Selector Missing Before", {","})},
+        {1, "h1 > , h2", test::selectorAlert("Selector Missing Between", {">", ","})},
+        {1, "h1\\", test::selectorAlert("Selector Ends With Backslash", {})},
+        {1, ".2col", test::selectorAlert("Selector Name Not Identifier", {".2col", ".\\32 col"})},
+        {1, "ul#", test::selectorAlert("Selector Name Missing", {"#", "ul#"})},
+        {1, "a:lang(fr]", test::selectorAlert("Selector Bracket Closed By Other Kind", {"(", ":lang(fr]", "]", ")"})},
+        {1, "a[title=x)", test::selectorAlert("Selector Bracket Closed By Other Kind", {"[", "[title=x)", ")", "]"})},
+        {1, "h1 }", reason("Can't Take Statement Text")},
+        {1, ".\"x\\7B ", reason("Can't Take Statement Text")},
+        {1, "a[title=\"x\"] \"y", reason("Can't Take Statement Text")},
+        {1, ".\"x\\", reason("Can't Take Statement Text")},
+        {4, "@page :frist", test::selectorAlert("Page Selector Part Unexpected", {":frist"})},
+        {4, "@page :first(]",
+         test::selectorAlert("Selector Bracket Closed By Other Kind", {"(", ":first(]", "]", ")"})},
+        {1, "h1, h2 > p + em ~ b", ""},
+        {1, "a:not(.b), li:nth-child(2n+1)", ""},
+        {1, "a:has(> img)", ""},
+        {1, "a[title~=\"x,\"], a[rel|=\">\"]", ""},
+        {1, ".a\\, .b\\>", ""},
+        {1, "h1\\ ", ""},
+        {1, "*+html .x, html>/**/body", ""},
+        {1, "*html", ""},
+        {4, "@page cover:left, :blank", ""},
     };
     const std::string statements =
         ".a\r\n{color: red}\r\n\r\n@font-face\r\n{font-family: f;\r\nsrc: url(f.woff)}\r\n\r\n"
-        ".b\r\n{color: blue}";
+        ".b\r\n{color: blue}\r\n\r\n@page :first\r\n{margin: 1cm}";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto sheet = opened("names.css", statements);
         foundation::clearErrorHandler();
-        const bool taken = sheet->changeStatementSelector(1, c.name);
+        const bool taken = sheet->changeStatementSelector(c.row, c.name);
         EXPECT_EQ(taken, c.refusal.empty());
         if (!taken) {
             EXPECT_EQ(foundation::getLastError(), c.refusal);
@@ -2272,9 +2283,32 @@ TEST_F(StyleSheetDocument, ASelectorBrowsersWouldDropTheRuleForIsRefusedSayingWh
         ASSERT_TRUE(sheet->save());
         const auto reopened = opened("names.css", read(path("names.css")));
         EXPECT_EQ(printed(*reopened), printed(*sheet));
-        ASSERT_EQ(reopened->getMainStatements().size(), 3u);
+        ASSERT_EQ(reopened->getMainStatements().size(), 4u);
         EXPECT_EQ(printed(*reopened)[1], "@font-face\r\n{font-family: f;\r\nsrc: url(f.woff)}");
     }
+}
+
+// A sheet read from a file keeps every selector it holds, those browsers drop among them, and an
+// edit of anything else in such a rule, or of another selector of an @media rule that holds one, is
+// taken: only what the user types is asked about.
+TEST_F(StyleSheetDocument, ASelectorReadFromTheFileIsNeverRefused)
+{
+    const std::string statements = "a..b, .2col\r\n{color: red}\r\n\r\n@media print{\r\n"
+                                   "a:lang(fr])\r\n{color: red}\r\n\r\np\r\n{color: blue}\r\n}\r\n\r\n"
+                                   "@page :frist\r\n{margin: 1cm}";
+    const auto sheet = opened("read.css", statements);
+    ASSERT_EQ(sheet->getStatements().size(), 5u);
+    EXPECT_EQ(sheet->getStatementName(1), "a..b, .2col");
+    EXPECT_TRUE(sheet->changeStatementProperties(1, "{color: green}"));
+    EXPECT_TRUE(sheet->changeStatementProperties(3, "{color: green}"));
+    EXPECT_TRUE(sheet->changeStatementSelector(4, "p, q"));
+    EXPECT_TRUE(sheet->changeStatementProperties(5, "{margin: 2cm}"));
+    ASSERT_TRUE(sheet->save());
+    EXPECT_PRED2([](const std::string& saved, const std::string& end) { return saved.ends_with(end); },
+                 read(path("read.css")),
+                 "\r\n\r\na..b, .2col\r\n{color: green}\r\n\r\n@media print{\r\n"
+                 "a:lang(fr])\r\n{color: green}\r\n\r\np, q\r\n{color: blue}\r\n}\r\n\r\n"
+                 "@page :frist\r\n{margin: 2cm}");
 }
 
 // Descriptors typed over an @font-face rule's text without the braces around them are the rule's

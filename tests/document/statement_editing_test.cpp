@@ -14,6 +14,7 @@
 #include "model/statements/css_rule_set.h"
 #include "model/statements/selector_editor_table.h"
 #include "support/core/fake_style_sheet_window.h"
+#include "support/core/selector_alerts.h"
 
 namespace vellicor::document {
 namespace {
@@ -165,8 +166,7 @@ TEST_F(StatementEditing, EachKindBecomesItsStatementAndAnEmptyDoubleOrDroppedFre
     // The last is one rule, which browsers would drop whole for its selector.
     for (const Refused& r :
          {Refused{"A {} B {}", notOne}, Refused{"   ", notOne},
-          Refused{"H1, {color: red}",
-                  foundation::substitute(foundation::getMessage("Selector Missing After"), {","})}}) {
+          Refused{"H1, {color: red}", test::selectorAlert("Selector Missing After", {","}, "Selector Not Added")}}) {
         alerts.shown.clear();
         answer("CSS Any Selector Editor", r.text);
         EXPECT_FALSE(document->newNamedStatement("Any Selector")) << r.text;
@@ -318,8 +318,13 @@ TEST_F(StatementEditing, FreeTextOnARuleTakesOneSelectorAndGivesItItsOwnKind)
           Case{1, "@media print", foundation::substitute(kind, {"rule set", "an @media rule"})},
           Case{2, "a:hover", foundation::substitute(kind, {"@page rule", "a rule set"})},
           Case{2, "@page\\:first", foundation::substitute(kind, {"@page rule", "an @page:first rule"})},
-          Case{1, "UL >", foundation::substitute(foundation::getMessage("Selector Missing After"), {">"})},
-          Case{1, "UL,, OL", foundation::substitute(foundation::getMessage("Selector Missing Between"), {",", ","})}}) {
+          Case{1, "UL >", test::selectorAlert("Selector Missing After", {">"})},
+          Case{1, "UL,, OL", test::selectorAlert("Selector Missing Between", {",", ","})},
+          Case{1, "A:lang(fr]",
+               test::selectorAlert("Selector Bracket Closed By Other Kind", {"(", ":lang(fr]", "]", ")"})},
+          Case{2, "@page :first(]",
+               test::selectorAlert("Selector Bracket Closed By Other Kind", {"(", ":first(]", "]", ")"})},
+          Case{2, "@page .x", test::selectorAlert("Page Selector Part Unexpected", {".x"})}}) {
         window->selection = {c.row};
         alerts.shown.clear();
         answer("CSS Any Selector Editor", c.text);
@@ -332,6 +337,47 @@ TEST_F(StatementEditing, FreeTextOnARuleTakesOneSelectorAndGivesItItsOwnKind)
     answer("CSS Any Selector Editor", "@page :left");
     EXPECT_TRUE(document->editGenericStatement());
     EXPECT_EQ(saved(), "UL LI\r\n{color: red}\r\n\r\n@page :left\r\n{margin: 1cm}");
+}
+
+// A new statement's selectors typed as text are checked, those of the rules of an @media rule and
+// an @page rule's among them; a rule's selector edited as text only where it changed, so that a
+// selector the sheet was read with, which browsers drop, is kept through an edit that leaves it as
+// it was.
+TEST_F(StatementEditing, EverySelectorGivenAsTextIsCheckedAndOnlyThat)
+{
+    load("A..B\r\n{color: red}");
+    const std::string before = saved();
+    struct Case {
+        const char* editor;
+        const char* kind; // nullptr to edit the rule
+        const char* typed;
+        std::string alert; // "" when it is taken
+    };
+    const Case cases[] = {
+        {"CSS Any Selector Editor", "Any Selector", "@media print { P, Q..R {color: red} }",
+         test::selectorAlert("Selector Name Missing", {".", "Q..R"}, "Selector Not Added")},
+        {"CSS Any Selector Editor", "Any Selector", "@page :frist {margin: 1cm}",
+         test::selectorAlert("Page Selector Part Unexpected", {":frist"}, "Selector Not Added")},
+        {"CSS Any Selector Editor", "Any Selector", "H1 } {color: red}",
+         test::selectorAlert("Selector Sign Ends It", {"}", "H1 }"}, "Selector Not Added")},
+        {"CSS Any Selector Editor", "Any Selector", "A:not(.b]) {color: red}",
+         test::selectorAlert("Selector Closes Nothing", {"]", ":not(.b]"}, "Selector Not Added")},
+        {"CSS Any Selector Editor", nullptr, "A..C", test::selectorAlert("Selector Name Missing", {".", "A..C"})},
+        {"CSS Any Selector Editor", nullptr, "A..B", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        load(before);
+        window->selection = {1};
+        alerts.shown.clear();
+        answer(c.editor, c.typed);
+        const bool taken = c.kind ? document->newNamedStatement(c.kind) : document->editGenericStatement();
+        EXPECT_EQ(taken, c.alert.empty());
+        EXPECT_EQ(alerts.shown, c.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.alert});
+        if (!taken) {
+            EXPECT_EQ(saved(), before);
+        }
+    }
 }
 
 TEST_F(StatementEditing, TheChooserAndPalettesAroundTheEditors)

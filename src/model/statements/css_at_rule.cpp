@@ -26,7 +26,13 @@ void CssAtRule::setValue(std::string_view text)
     CssStatement::setValue(text);
     // The text kept, which stays valid when the text given was the rule's former one.
     text = getTextualRepresentation();
-    const auto blank = text.find(' ');
+    // The blank that ends a hexadecimal escape belongs to it: '@\70 age :first' is the keyword
+    // "\70 age", which CSS reads as "page".
+    std::size_t blank = 0;
+    while (blank < text.size() && text[blank] != ' ')
+        blank = text[blank] == '\\' ? syntax::escapeEnd(text, blank) : blank + 1;
+    if (blank == text.size())
+        blank = std::string_view::npos;
     const std::string_view keyword = blank == std::string_view::npos ? text : text.substr(0, blank);
     const std::string rest = blank == std::string_view::npos
                                  ? std::string()

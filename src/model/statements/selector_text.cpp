@@ -113,36 +113,4 @@ std::size_t lastPseudoColon(std::string_view text)
     return found;
 }
 
-std::optional<SelectorGap> findSelectorGap(std::string_view text)
-{
-    const auto isSign = [](char c) { return c == ',' || c == '>' || c == '+' || c == '~'; };
-    char sign = 0;
-    bool selector = false; // whether a selector stands since `sign`
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (syntax::isWhitespace(c)) {
-            ++i;
-        } else if (syntax::opensComment(text, i)) {
-            i = syntax::commentExtent(text, i).end;
-        } else if (isSign(c)) {
-            if (!selector)
-                return SelectorGap{sign, c};
-            sign = c;
-            selector = false;
-            ++i;
-        } else {
-            selector = true;
-            if (syntax::closerOf(c))
-                i = syntax::groupExtent(text, i).end;
-            else if (syntax::opensString(c))
-                i = syntax::stringExtent(text, i).end;
-            else
-                i = c == '\\' ? syntax::escapeEnd(text, i) : i + 1;
-        }
-    }
-    if (sign && !selector)
-        return SelectorGap{sign, 0};
-    return std::nullopt;
-}
-
 } // namespace vellicor::statements

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -49,16 +48,6 @@ std::vector<std::string> splitAtEverySign(std::string_view text, std::string_vie
 // The last ":" that stands as syntax outside brackets and parentheses: the one that begins the
 // selector's last pseudo part ('li:not(:first-child)' has it before "not"); npos for none.
 std::size_t lastPseudoColon(std::string_view text);
-
-// Where a selector text lacks a selector that browsers need, who drop the whole rule without it:
-// before its first "," or combinator (">", "+", "~"), between two of them, or after its last
-// ('h1,', 'h1 >', '> h1', 'h1,,h2'). A sign inside brackets, a string, an escape or a comment is
-// none of these ('a:not(> b)', 'li:nth-child(2n+1)', 'a[title~=x]'); a comment stands for a blank.
-struct SelectorGap {
-    char before = 0; // the sign before the gap; 0 at the text's start
-    char after = 0; // the sign after the gap; 0 at the text's end
-};
-std::optional<SelectorGap> findSelectorGap(std::string_view text);
 
 namespace detail {
 // Where the string whose quote stands at `at` ends, and where its hidden inside ends (before its

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include "foundation/message_catalogue.h"
+#include "support/core/selector_alerts.h"
 #include "ui/editors/editor_driving.h"
 #include "ui/editors/selectors/css_selector_editor.h"
 #include "ui/widgets/widget_checks.h"
@@ -311,39 +312,97 @@ TEST_F(EditorTest, FreeTextOnARuleTakesOneSelectorOfItsOwnKind)
     EXPECT_EQ(document->getValue(), "UL LI\r\n{color: red}");
 }
 
-// A selector typed in the free-text editor that browsers would drop the rule for, and a name whose
-// escaped keyword makes another @rule of an @page rule, are refused when OK is pressed, with words
-// that say what is wrong; the sheet stays as it was. A new rule typed there is refused so too.
+// A selector typed in the free-text editor that browsers would drop the rule for is refused when
+// OK is pressed, with words that say what is wrong and where, and the editor stays to mend it; a
+// new statement typed there is refused so too, for the selectors of the rules an @media rule holds
+// and an @page rule's as well. A bracket closed by another kind, which would take in every
+// statement after the rule, is among them. A name whose escaped keyword makes another @rule of an
+// @page rule is refused once the editor has closed. The sheet stays as it was. A selector browsers
+// keep is taken, as a file holding it reads it.
 TEST_F(EditorTest, FreeTextBrowsersWouldReadOtherwiseIsRefusedSayingWhatIsWrong)
 {
     const std::string sheet = ".note\r\n{color: red}\r\n\r\n@page :first\r\n{margin: 1cm}";
+    const auto inEditor = [](std::string_view fault, const std::vector<std::string>& pieces) {
+        return selectorAlert(fault, pieces, "Selector Mended In Field", {"Selector"});
+    };
     struct Case {
         int row; // 0 for a new statement
         const char* typed;
-        std::string alert;
+        std::string alert; // "" when it is taken
+        bool closed = false; // refused once the editor has closed
     };
     const Case cases[] = {
-        {1, "UL >", foundation::substitute(foundation::getMessage("Selector Missing After"), {">"})},
-        {1, "+ LI", foundation::substitute(foundation::getMessage("Selector Missing Before"), {"+"})},
+        {1, "UL >", inEditor("Selector Missing After", {">"})},
+        {1, "+ LI", inEditor("Selector Missing Before", {"+"})},
+        {1, "A:lang(fr]", inEditor("Selector Bracket Closed By Other Kind", {"(", ":lang(fr]", "]", ")"})},
+        {1, "A[title=x)", inEditor("Selector Bracket Closed By Other Kind", {"[", "[title=x)", ")", "]"})},
+        {1, "A:not(.b]", inEditor("Selector Bracket Closed By Other Kind", {"(", ":not(.b]", "]", ")"})},
+        {1, ".2col", inEditor("Selector Name Not Identifier", {".2col", ".\\32 col"})},
+        {1, "P:nth-child(2 n)", inEditor("Selector Not A Position", {"2 n", ":nth-child(2 n)"})},
+        {1, "A[href=]", inEditor("Selector Attribute Value Missing", {"=", "[href=]"})},
+        {1, "P::before.x", inEditor("Selector Part After Pseudo Element", {".x", "::before"})},
+        {2, "@page :first(]", inEditor("Selector Bracket Closed By Other Kind", {"(", ":first(]", "]", ")"})},
+        {2, "@page :frist", inEditor("Page Selector Part Unexpected", {":frist"})},
         {2, "@page\\:first",
          foundation::substitute(foundation::getMessage("Can't Change Statement Kind"),
-                                {"@page rule", "an @page:first rule"})},
-        {0, "UL, {color: blue}", foundation::substitute(foundation::getMessage("Selector Missing After"), {","})},
+                                {"@page rule", "an @page:first rule"}),
+         true},
+        {0, "UL, {color: blue}", inEditor("Selector Missing After", {","})},
+        {0, "H1 } {color: blue}", inEditor("Selector Sign Ends It", {"}", "H1 }"})},
+        {0, "@media print { P, UL# {color: blue} }", inEditor("Selector Name Missing", {"#", "UL#"})},
+        {0, "@page ::first {margin: 2cm}", inEditor("Page Selector Part Unexpected", {"::first"})},
+        {1, "svg|a, *|*, |a", ""},
+        {1, "A[href$=\".pdf\" i], LI:nth-child(-n+3), :nth-of-type(odd)", ""},
+        {1, ":not(.a, .b), ::-webkit-scrollbar, :-moz-focusring", ""},
+        {1, "A:hover::before, ::before:hover", ""},
+        {1, "*html, *+html .x, html>/**/body", ""},
+        {1, ".\\31 0, #\\@x, .\xC3\xA9t\xC3\xA9", ""},
+        {1, ":is(.a > b), :where(p), :has(> img), :lang(fr)", ""},
+        {2, "@page cover:left", ""},
+        {0, "@media print { A[title~=\"x,\"] {color: blue} }", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         load(sheet);
         window->selection = {std::max(c.row, 1)};
         alerts.clear();
+        const bool refusedInEditor = !c.alert.empty() && !c.closed;
         expectWindow("", [&](platform::Window& editor) {
             paste(editor, "Current Selector", c.typed);
+            if (refusedInEditor)
+                expectAlert();
             press(editor, "Create");
+            // The editor stays with the text as it was typed, to be mended.
+            EXPECT_EQ(editor.isOpen(), refusedInEditor);
+            if (refusedInEditor) {
+                EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), c.typed);
+                press(editor, "Cancel");
+            }
         });
-        expectAlert();
-        EXPECT_FALSE(c.row ? document->editGenericStatement() : document->newNamedStatement("Any Selector"));
-        EXPECT_EQ(alerts, std::vector<std::string>{c.alert});
-        EXPECT_EQ(document->getValue(), sheet);
-        EXPECT_FALSE(document->isDirty());
+        if (c.closed)
+            expectAlert();
+        EXPECT_EQ(c.row ? document->editGenericStatement() : document->newNamedStatement("Any Selector"),
+                  c.alert.empty());
+        if (!c.alert.empty()) {
+            EXPECT_EQ(alerts, std::vector<std::string>{c.alert});
+            EXPECT_EQ(document->getValue(), sheet);
+            EXPECT_FALSE(document->isDirty());
+            continue;
+        }
+        // What the sheet holds is what a file holding the typed text reads.
+        const std::string typed = c.row == 1   ? std::string(c.typed) + " {color: red}"
+                                  : c.row == 2 ? std::string(c.typed) + " {margin: 1cm}"
+                                               : std::string(c.typed);
+        document::CssStyleSheet file;
+        file.setTextualRepresentation(typed);
+        ASSERT_TRUE(file.parse());
+        const auto held = document->getStatements();
+        const auto read = file.getStatements();
+        ASSERT_FALSE(read.empty());
+        EXPECT_NE(std::find_if(held.begin(), held.end(),
+                               [&](const auto& s) { return s->getValue() == read.front()->getValue(); }),
+                  held.end())
+            << read.front()->getValue();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "support/core/selector_alerts.h"
 #include "ui/editors/editor_driving.h"
 
 namespace vellicor::test {
@@ -158,6 +159,63 @@ TEST_F(EditorTest, AnExistingSelectorOpensWhereItCanBeShownWholeAndOkKeepsIt)
         EXPECT_EQ(shown, title) << selector;
         EXPECT_EQ(document->getValue(), selector + "\r\n{color: red}") << selector;
     }
+}
+
+// The selector typed in the field of the element a pseudo-class, pseudo-element, attribute or row
+// is about is refused at OK when browsers would drop the rule for it, with words that say what is
+// wrong and where; the editor stays with the field as it was typed, and takes it mended. What the
+// editor filled the field with is not asked about.
+TEST_F(EditorTest, ASelectorTypedForTheElementIsRefusedAtOkUntilMended)
+{
+    struct Case {
+        const char* kind;
+        const char* typed;
+        std::string alert;
+        const char* mended;
+        const char* printed;
+    };
+    const auto alert = [](std::string_view fault, const std::vector<std::string>& pieces) {
+        return selectorAlert(fault, pieces, "Selector Mended In Field", {"Selector"});
+    };
+    const Case cases[] = {
+        {"Dynamic Pseudo Class Selector", "UL..LI", alert("Selector Name Missing", {".", "UL..LI"}), "UL.a LI",
+         "UL.a LI:active\r\n{}"},
+        {"First Child Selector", "LI:lang(fr]",
+         alert("Selector Bracket Closed By Other Kind", {"(", ":lang(fr]", "]", ")"}), "LI:lang(fr)",
+         "LI:lang(fr):first-child\r\n{}"},
+        {"Pseudo Element Selector", "P.2col", alert("Selector Name Not Identifier", {".2col", ".\\32 col"}),
+         "P.\\32 col", "P.\\32 col:first-line\r\n{}"},
+        {"Row and Column Selector", "TABLE >", alert("Selector Missing After", {">"}), "TABLE > TD",
+         "TABLE > TD:row[1%]\r\n{}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        load("");
+        alerts.clear();
+        expectWindow("", [&](platform::Window& editor) {
+            paste(editor, "Current Selector", c.typed);
+            expectAlert();
+            press(editor, "Create");
+            ASSERT_TRUE(editor.isOpen());
+            EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), c.typed);
+            paste(editor, "Current Selector", c.mended);
+            press(editor, "Create");
+        });
+        ASSERT_TRUE(document->newNamedStatement(c.kind));
+        EXPECT_EQ(alerts, std::vector<std::string>{c.alert});
+        EXPECT_EQ(document->getValue(), c.printed);
+    }
+
+    // A selector read with the sheet, which browsers drop, is the user's: OK keeps it as it was.
+    load("UL..LI:hover\r\n{color: red}");
+    window->selection = {1};
+    expectWindow("", [](platform::Window& editor) {
+        EXPECT_EQ(editor.findWindowItem("Current Selector").getValue(), "UL..LI");
+        choose(editor, "Class Chooser", "focus");
+        press(editor, "Create");
+    });
+    ASSERT_TRUE(document->editStatement());
+    EXPECT_EQ(document->getValue(), "UL..LI:focus\r\n{color: red}");
 }
 
 TEST_F(EditorTest, TheLinkEditorChangesOnlyWhatTheUserChanges)

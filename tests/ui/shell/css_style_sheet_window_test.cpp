@@ -29,6 +29,7 @@
 #include "platform/menus.h"
 #include "platform/modal_answers.h"
 #include "support/core/limited_memory.h"
+#include "support/core/selector_alerts.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/widgets/kel_drag_scroll_list.h"
@@ -961,17 +962,17 @@ TEST_F(StyleSheetWindowTest, ATypedNameOrTextThatWouldChangeTheStatementsKindIsR
 }
 
 // A selector or keyword typed in the fields that browsers would read otherwise than the program
-// does is refused whichever way the field is left, with words that say what is wrong: a selector
-// left half typed, a string left open that would run on over the @font-face rule after it, an
-// escape in the keyword that makes another @rule. The list keeps its lines and the file saved is
-// the file.
+// does is refused whichever way the field is left, with words that say what is wrong and where: a
+// selector left half typed, a name not typed yet or beginning with a digit, a bracket closed by
+// another kind or a string left open, which would run on over the @font-face rule after it, an
+// @page rule's name with a page browsers do not know, an escape in the keyword that makes another
+// @rule. The list keeps its lines and the file saved is the file.
 TEST_F(StyleSheetWindowTest, ASelectorOrKeywordBrowsersWouldReadOtherwiseIsRefusedSayingWhatIsWrong)
 {
     const std::string statements = "@import url(x.css);\r\n\r\n.a\r\n{color: red}\r\n\r\n@font-face\r\n"
                                    "{font-family: f;\r\nsrc: url(f.woff)}\r\n\r\n.b\r\n{color: blue}\r\n\r\n"
                                    "@page :first\r\n{margin: 1cm}";
     const std::string kind = foundation::getMessage("Can't Change Statement Kind");
-    const std::string missingAfter = foundation::getMessage("Selector Missing After");
     const std::function<void()> tab = [this] { QTest::keyClick(item("Statement Name").widget(), Qt::Key_Tab); };
     const std::function<void()> clickRow = [this] { clickLine(4); };
     const std::function<void()> save = [this] { (void)window().perform("Save"); };
@@ -983,19 +984,67 @@ TEST_F(StyleSheetWindowTest, ASelectorOrKeywordBrowsersWouldReadOtherwiseIsRefus
         std::string alert;
     };
     const Case cases[] = {
-        {2, "Statement Name", "h1,", tab, foundation::substitute(missingAfter, {","})},
-        {2, "Statement Name", "h1 >", clickRow, foundation::substitute(missingAfter, {">"})},
-        {2, "Statement Name", "h1,,h2", save,
-         foundation::substitute(foundation::getMessage("Selector Missing Between"), {",", ","})},
+        {2, "Statement Name", "h1,", tab, test::selectorAlert("Selector Missing After", {","})},
+        {2, "Statement Name", "h1 >", clickRow, test::selectorAlert("Selector Missing After", {">"})},
+        {2, "Statement Name", "h1,,h2", save, test::selectorAlert("Selector Missing Between", {",", ","})},
         {2, "Statement Name", ".\"x\\7B ", tab, foundation::getMessage("Can't Take Statement Text")},
+        {2, "Statement Name", "a:lang(fr]", tab,
+         test::selectorAlert("Selector Bracket Closed By Other Kind", {"(", ":lang(fr]", "]", ")"})},
+        {2, "Statement Name", ".2col", clickRow,
+         test::selectorAlert("Selector Name Not Identifier", {".2col", ".\\32 col"})},
+        {2, "Statement Name", "ul#", save, test::selectorAlert("Selector Name Missing", {"#", "ul#"})},
+        {2, "Statement Name", "a[title=]", tab,
+         test::selectorAlert("Selector Attribute Value Missing", {"=", "[title=]"})},
+        {2, "Statement Name", "h1 !", tab, test::selectorAlert("Selector Part Unexpected", {"!", "h1 !"})},
+        {5, "Statement Name", "@page :frist", tab, test::selectorAlert("Page Selector Part Unexpected", {":frist"})},
         {5, "Statement Name", "@page\\:first", clickRow,
          foundation::substitute(kind, {"@page rule", "an @page:first rule"})},
+        {5, "Statement Name", "@\\70 age :first", tab,
+         foundation::substitute(kind, {"@page rule", "an @\\70 age rule"})},
         {1, "Statement Value", "@import\\: url(x.css);", save,
          foundation::substitute(kind, {"@import rule", "an @import: rule"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + ": " + c.keys);
         EXPECT_EQ(refusalOf(statements, c.row, c.field, c.keys, c.leave), c.alert);
+    }
+}
+
+// A selector browsers keep, typed in the field key by key, is taken when the field is left, with
+// no alert: the rule holds what a file holding the typed selector reads, and the sheet saved
+// reads back so.
+TEST_F(StyleSheetWindowTest, ASelectorBrowsersKeepIsTakenFromTheField)
+{
+    const char* const kept[] = {
+        "svg|a, *|*, |a",
+        "a[href$=\".pdf\" i]",
+        "li:nth-child(-n+3), :nth-of-type(odd), li:nth-child(2n+1)",
+        ":not(.a, .b)",
+        "::-webkit-scrollbar, :-moz-focusring",
+        "a:hover::before, ::before:hover",
+        "html>/**/body",
+        "*html",
+        "*+html .x",
+        ".\\31 0, #\\@x",
+        "a[title~=\"x,\"]",
+        ":lang(fr), :is(.a > b, c), :where(p), :has(> img, + p)",
+    };
+    for (const char* selector : kept) {
+        SCOPED_TRACE(selector);
+        open(".a {color: red}\r\n\r\n.b {color: blue}");
+        clickLine(1);
+        (void)platform::modal_answers::takeUnanswered();
+        type("Statement Name", QString::fromUtf8(selector));
+        leaveField();
+        EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0) << "no alert";
+        EXPECT_TRUE(document->isDirty());
+        document::CssStyleSheet file;
+        file.setTextualRepresentation(std::string(selector) + " {color: red}");
+        ASSERT_TRUE(file.parse());
+        EXPECT_EQ(document->getStatementName(1), file.getStatementName(1));
+        EXPECT_EQ(savedStatements().substr(0, file.getStatements().front()->getValue().size()),
+                  file.getStatements().front()->getValue());
+        (void)document->dismiss();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "model/statements/css1_selectors.h"
 #include "model/statements/selector_editor_table.h"
 #include "model/statements/statement_parser.h"
+#include "model/syntax/css_text_scanner.h"
 #include "ui/editors/selectors/selector_fields.h"
 
 namespace vellicor::editors {
@@ -106,7 +107,27 @@ void CssAnySelectorEditor::fillIn(statements::EditedObject& object)
     if (auto* field = dynamic_cast<CssSelectorEditText*>(findWindowItem("Current Selector").widget()))
         field->setHolds(getContext().freeTextIsStatement ? statements::FieldHolds::Statement
                                                          : statements::FieldHolds::Selector);
-    findWindowItem("Current Selector").setValue(object.selector ? object.selector->getValue() : "");
+    given_ = object.selector ? object.selector->getValue() : "";
+    // An @page rule's selector is held as the text it was read as; a rule's never begins with "@".
+    page_ = syntax::trimCssWhitespace(given_).starts_with('@');
+    findWindowItem("Current Selector").setValue(given_);
+}
+
+bool CssAnySelectorEditor::checkTypedSelectors()
+{
+    const platform::Item field = findWindowItem("Current Selector");
+    const std::string typed = field.getValue();
+    if (typed == given_)
+        return true;
+    std::optional<statements::SelectorFault> fault;
+    if (!getContext().freeTextIsStatement) {
+        fault = statements::findTypedSelectorFault(typed, page_);
+    } else if (const statements::StatementPtr statement = statements::parseOneStatementText(typed)) {
+        // The selectors of an @rule's text as it was given are the sheet's, which keeps them.
+        const statements::StatementPtr before = given_.empty() ? nullptr : statements::parseOneStatementText(given_);
+        fault = statements::findNewSelectorFault(*statement, before.get());
+    }
+    return !fault || refuseSelector(field, *fault);
 }
 
 void CssAnySelectorEditor::writeBack(statements::EditedObject& object)

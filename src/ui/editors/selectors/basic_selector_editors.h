@@ -52,9 +52,15 @@ protected:
     void fillIn(statements::EditedObject& object) override;
     void writeBack(statements::EditedObject& object) override;
     std::string makeSelectorExplanation() const override;
+    // The text is a rule's selector, an @page rule's or a whole statement, whose every selector is
+    // asked about; a text left as it was given is not.
+    bool checkTypedSelectors() override;
 
 private:
     std::string reason_;
+    // The text the field was filled with, and whether it is an @page rule's selector.
+    std::string given_;
+    bool page_ = false;
 };
 
 } // namespace vellicor::editors

@@ -13,6 +13,7 @@
 #include "foundation/alerts.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/text_routines.h"
+#include "model/statements/selector_check.h"
 #include "model/statements/statement_parser.h"
 #include "model/values/compatibility_tables.h"
 #include "model/values/vocabulary.h"
@@ -303,7 +304,35 @@ bool CssSelectorEditor::checkFields()
         reportFieldFault(fault->first, fault->second);
         return false;
     }
+    return checkTypedSelectors();
+}
+
+bool CssSelectorEditor::checkTypedSelectors()
+{
+    // Only what the user typed or pasted: a field the editor filled (from the selector it edits,
+    // or from another editor's) holds what it was given, and another editor's notation, such as a
+    // row selector's, is the program's own.
+    for (auto* edit : widget()->findChildren<QLineEdit*>()) {
+        auto* field = dynamic_cast<CssSelectorEditText*>(edit);
+        if (!field || field->getHolds() != statements::FieldHolds::Selector || !field->isModified() ||
+            !field->isEnabled() || !field->isVisibleTo(widget()))
+            continue;
+        const platform::Item item(field);
+        if (const auto fault = statements::findTypedSelectorFault(item.getValue(), false))
+            return refuseSelector(item, *fault);
+    }
     return true;
+}
+
+bool CssSelectorEditor::refuseSelector(const platform::Item& field, const statements::SelectorFault& fault)
+{
+    const std::string mend = foundation::substitute(foundation::getMessage("Selector Mended In Field"),
+                                                    {shownNameOf(field)});
+    foundation::showError(statements::selectorFaultText(fault, mend));
+    setTarget(field);
+    if (auto* edit = qobject_cast<QLineEdit*>(field.widget()))
+        edit->selectAll();
+    return false;
 }
 
 void CssSelectorEditor::reportFieldFault(const platform::Item& field, std::string_view messageKey)

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/statements/selector_check.h"
 #include "model/statements/selector_editor_table.h"
 #include "ui/widgets/kel_windows_contextual_menu_window.h"
 
@@ -93,6 +94,11 @@ protected:
     virtual std::vector<std::string> getOtherSelectorTypes() const { return {}; }
     // Whether OK may close: every shown field's text fits it. Editor kinds add their own checks.
     virtual bool checkFields();
+    // Whether browsers read the selectors the user typed in the fields that hold one; if not, says
+    // what is wrong and where, the field with the keyboard, and answers false.
+    virtual bool checkTypedSelectors();
+    // Says what is wrong with the field's selector and gives the field the keyboard; false.
+    bool refuseSelector(const platform::Item& field, const statements::SelectorFault& fault);
     // The first shown field whose text does not fit it, with the message key of its fault.
     std::optional<std::pair<platform::Item, std::string>> findFieldFault() const;
 
