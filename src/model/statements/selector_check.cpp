@@ -347,7 +347,8 @@ public:
             case Kind::OpenCurly:
             case Kind::CloseCurly:
             case Kind::Semicolon:
-                fault_ = fault("Selector Sign Ends It", {std::string(1, text[token.begin]), excerpt(text, 0, token.end)});
+                fault_ = fault("Selector Sign Ends It",
+                               {std::string(1, text[token.begin]), excerpt(text, 0, token.end)});
                 return;
             case Kind::Function:
             case Kind::OpenParen:
@@ -424,8 +425,7 @@ class SelectorReader {
 public:
     SelectorReader(std::string_view text, const std::vector<Token>& tokens, const Brackets& brackets)
         : text_(text), tokens_(tokens), brackets_(brackets)
-    {
-    }
+    { }
 
     // The list of the tokens [from, to). `nested` gives the text of the functional pseudo-class
     // that holds it; an empty range is then a fault of its own.
@@ -503,7 +503,7 @@ private:
     {
         const Kind kind = tokens_[i].kind;
         return kind == Kind::Function || kind == Kind::OpenParen || kind == Kind::OpenSquare ? brackets_.match(i) + 1
-                                                                                           : i + 1;
+                                                                                             : i + 1;
     }
 
     // The end of the compound selector that the token at `i` stands in: the first blank, "," or
@@ -546,8 +546,8 @@ private:
                              std::size_t complexBegin) const
     {
         const Token& token = tokens_[i];
-        return fault("Selector Part Unexpected", {excerpt(text_, token.begin, token.end),
-                                                  where(i, to, nested, complexBegin)});
+        return fault("Selector Part Unexpected",
+                     {excerpt(text_, token.begin, token.end), where(i, to, nested, complexBegin)});
     }
 
     SelectorFault nameMissing(std::string_view sign, std::size_t compoundBegin, std::size_t i, std::size_t to) const
@@ -573,7 +573,8 @@ private:
     }
 
     // A type or universal selector, with its namespace prefix, where one begins at `i`.
-    std::optional<SelectorFault> typeSelector(std::size_t& i, std::size_t to, bool& found, std::size_t compoundBegin) const
+    std::optional<SelectorFault> typeSelector(std::size_t& i, std::size_t to, bool& found,
+                                              std::size_t compoundBegin) const
     {
         const auto isName = [&](std::size_t j) {
             return j < to && (tokens_[j].kind == Kind::Ident || isDelim(tokens_[j], text_, '*'));
@@ -648,9 +649,8 @@ private:
                 break;
             }
             if (element && !isPseudoClass && !(isElement && followsElement(element->name, pseudoName)))
-                return fault("Selector Part After Pseudo Element",
-                             {excerpt(text_, partBegin, tokens_[i - 1].end),
-                              excerpt(text_, element->begin, element->end)});
+                return fault("Selector Part After Pseudo Element", {excerpt(text_, partBegin, tokens_[i - 1].end),
+                                                                    excerpt(text_, element->begin, element->end)});
             if (isElement && nested)
                 return fault("Selector Part Unexpected", {excerpt(text_, partBegin, tokens_[i - 1].end), *nested});
             if (isElement)
@@ -676,8 +676,7 @@ private:
         const auto is = [&](std::size_t j, Kind kind) { return j < close && tokens_[j].kind == kind; };
         const auto delim = [&](std::size_t j, char c) { return j < close && isDelim(tokens_[j], text_, c); };
         const auto unexpectedHere = [&](std::size_t j) {
-            return fault("Selector Part Unexpected",
-                         {excerpt(text_, tokens_[j].begin, tokens_[j].end), context});
+            return fault("Selector Part Unexpected", {excerpt(text_, tokens_[j].begin, tokens_[j].end), context});
         };
         std::size_t j = open + 1;
         skipWhitespace(j, close);
@@ -701,8 +700,8 @@ private:
         if (delim(j, '=')) {
             matcher = "=";
             ++j;
-        } else if (tokens_[j].kind == Kind::Delim && std::string_view("~|^$*").find(text_[tokens_[j].begin]) !=
-                                                         std::string_view::npos) {
+        } else if (tokens_[j].kind == Kind::Delim &&
+                   std::string_view("~|^$*").find(text_[tokens_[j].begin]) != std::string_view::npos) {
             const char c = text_[tokens_[j].begin];
             if (!delim(j + 1, '='))
                 return fault("Selector Not A Matcher", {std::string(1, c), context});
@@ -716,7 +715,8 @@ private:
             return fault("Selector Attribute Value Missing", {matcher, context});
         const Token& value = tokens_[j];
         if (isNumeric(value) || value.kind == Kind::Hash) {
-            const std::string quoted = std::string(text_.substr(tokens_[open].begin, value.begin - tokens_[open].begin)) +
+            const std::string quoted = std::string(
+                                           text_.substr(tokens_[open].begin, value.begin - tokens_[open].begin)) +
                                        '"' + std::string(text_.substr(value.begin, value.end - value.begin)) + '"' +
                                        std::string(text_.substr(value.end, tokens_[close].end - value.end));
             return fault("Selector Attribute Value Not A Name",
@@ -768,8 +768,8 @@ private:
         return argument(function, isElement, from, close, context);
     }
 
-    std::optional<SelectorFault> argument(const std::string& function, bool element, std::size_t from,
-                                          std::size_t to, const std::string& context)
+    std::optional<SelectorFault> argument(const std::string& function, bool element, std::size_t from, std::size_t to,
+                                          const std::string& context)
     {
         if (!element) {
             // Their lists are forgiving: browsers pass over what they cannot read in them.
@@ -915,7 +915,8 @@ std::optional<SelectorFault> findPageSelectorFault(std::string_view selector)
     };
     skipBlanks();
     if (i == list.size() || list[i].kind != Kind::AtKeyword ||
-        foundation::asciiLower(syntax::stringContentValue(selector.substr(list[i].begin + 1, list[i].end - list[i].begin - 1))) != "page")
+        foundation::asciiLower(
+            syntax::stringContentValue(selector.substr(list[i].begin + 1, list[i].end - list[i].begin - 1))) != "page")
         return std::nullopt;
     const Brackets brackets(selector, tokens);
     if (brackets.found())
@@ -926,7 +927,8 @@ std::optional<SelectorFault> findPageSelectorFault(std::string_view selector)
     // The piece that browsers read no page selector in: the token at `j` and those right after it.
     const auto refused = [&](std::size_t j) {
         std::size_t end = j + 1;
-        while (end < list.size() && adjacent(end) && list[end].kind != Kind::Whitespace && list[end].kind != Kind::Comma)
+        while (end < list.size() && adjacent(end) && list[end].kind != Kind::Whitespace &&
+               list[end].kind != Kind::Comma)
             ++end;
         return fault("Page Selector Part Unexpected", {excerpt(selector, list[j].begin, list[end - 1].end)});
     };
@@ -942,9 +944,8 @@ std::optional<SelectorFault> findPageSelectorFault(std::string_view selector)
             static constexpr std::array<std::string_view, 4> pages{"first", "left", "right", "blank"};
             const bool named = adjacent(i + 1) && list[i + 1].kind == Kind::Ident &&
                                std::find(pages.begin(), pages.end(),
-                                         foundation::asciiLower(syntax::stringContentValue(
-                                             selector.substr(list[i + 1].begin, list[i + 1].end - list[i + 1].begin)))) !=
-                                   pages.end();
+                                         foundation::asciiLower(syntax::stringContentValue(selector.substr(
+                                             list[i + 1].begin, list[i + 1].end - list[i + 1].begin)))) != pages.end();
             if (!named)
                 return refused(i);
             i += 2;

@@ -159,7 +159,8 @@ TEST(SelectorCheck, ASelectorBrowsersDropIsRefusedSayingWhatIsWrongAndWhere)
         {"**", "Selector Part Unexpected", {"*", "**"}},
         {"p, 2col", "Selector Part Unexpected", {"2col", "2col"}},
         {"a:not(::before)", "Selector Part Unexpected", {"::before", ":not(::before)"}},
-        {"li:nth-child(odd of p:first-line)", "Selector Part Unexpected",
+        {"li:nth-child(odd of p:first-line)",
+         "Selector Part Unexpected",
          {":first-line", ":nth-child(odd of p:first-line)"}},
         // Brackets: closed by another kind, the sheet after them taken in; closing nothing; open.
         {"a:lang(fr]", "Selector Bracket Closed By Other Kind", {"(", ":lang(fr]", "]", ")"}},
@@ -233,9 +234,14 @@ TEST(SelectorCheck, AnAtPageSelectorTakesAPageNameAndItsPagesOnly)
         EXPECT_FALSE(fault) << kept << ": " << fault->message;
     }
     const std::pair<std::string_view, std::string> refused[] = {
-        {"@page :frist", ":frist"}, {"@page .x", ".x"},        {"@page :first foo", "foo"},
-        {"@page ::first", "::first"}, {"@page cover :first", ":first"}, {"@page :left()", ":left()"},
-        {"@page a,", ","},           {"@page:left cover", "cover"},
+        {"@page :frist", ":frist"},
+        {"@page .x", ".x"},
+        {"@page :first foo", "foo"},
+        {"@page ::first", "::first"},
+        {"@page cover :first", ":first"},
+        {"@page :left()", ":left()"},
+        {"@page a,", ","},
+        {"@page:left cover", "cover"},
     };
     for (const auto& [selector, piece] : refused) {
         SCOPED_TRACE(selector);
