@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
@@ -28,7 +30,24 @@ public:
             checkNow();
         field_ = field;
         check_ = std::move(check);
+        // A sheet's window sent to the back by another sheet's is left: its field is checked once Qt
+        // has brought the other forward, before the page shows the rule again over the typing.
+        if (inInactiveSubWindow(field))
+            QTimer::singleShot(0, this, [this, left = QPointer<QWidget>(field)] {
+                if (left && field_ == left && !left->hasFocus() && inInactiveSubWindow(left))
+                    checkNow();
+            });
     }
+
+    static bool inInactiveSubWindow(const QWidget* field)
+    {
+        for (const QWidget* w = field; w; w = w->parentWidget())
+            if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w))
+                return !(sub->windowState() & Qt::WindowActive);
+        return false;
+    }
+
+    static bool sameWindow(const QWidget* one, const QWidget* other) { return ownWindow(one) == ownWindow(other); }
 
     bool checkIn(const QWidget* widget)
     {
@@ -79,8 +98,6 @@ private:
         return own ? own : widget->window();
     }
 
-    static bool sameWindow(const QWidget* one, const QWidget* other) { return ownWindow(one) == ownWindow(other); }
-
     void drop()
     {
         field_ = nullptr;
@@ -105,6 +122,17 @@ private:
 bool keyboardComesBack(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
+bool keyboardGoesAway(const QWidget* field, Qt::FocusReason reason)
+{
+    // Qt names the widget that takes the keyboard before it tells the field it lost it: none when
+    // another sheet's window comes to the front, where Qt takes the keyboard from the sub-window
+    // it has just made inactive.
+    const QWidget* now = QApplication::focusWidget();
+    if (!now)
+        return keyboardComesBack(reason) || FieldLeft::inInactiveSubWindow(field);
+    return keyboardComesBack(reason) || (now != field && !FieldLeft::sameWindow(field, now));
 }
 
 void awaitLeaving(QWidget* field, std::function<void()> check) { FieldLeft::instance().await(field, std::move(check)); }

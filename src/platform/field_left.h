@@ -15,6 +15,10 @@ namespace vellicor::platform {
 // Whether the keyboard goes where the user comes back from: another window, a menu, a pop-up.
 bool keyboardComesBack(Qt::FocusReason reason);
 
+// Whether the keyboard leaving the field goes where the user comes back from: a menu, a pop-up,
+// an alert, or another of the program's windows (a sheet opened, a palette).
+bool keyboardGoesAway(const QWidget* field, Qt::FocusReason reason);
+
 // The field's check waits until the user is back in the field or has gone on elsewhere.
 void awaitLeaving(QWidget* field, std::function<void()> check);
 

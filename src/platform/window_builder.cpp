@@ -170,7 +170,7 @@ protected:
             // the windows change places, or pull the keyboard from a menu opening.
             if (!isEditText(item))
                 return false;
-            if (!keyboardComesBack(static_cast<QFocusEvent*>(event)->reason()))
+            if (!keyboardGoesAway(item, static_cast<QFocusEvent*>(event)->reason()))
                 runItemBehaviour(Item(item), "exit");
             else if (itemBehaviours(item) && itemBehaviours(item)->find("exit"))
                 awaitLeaving(item, [item = QPointer<QWidget>(item)] {

@@ -713,6 +713,31 @@ TEST_F(TypingInFields, AMenuOpenedFromTheKeyboardOverAHalfValueLeavesTheTypingTo
     EXPECT_EQ(saved(), "a\r\n{color: #abcdef}\r\n\r\nb\r\n{color: rgb(9,9,9)}\r\n\r\nc\r\n{widows: 3}");
 }
 
+// Another sheet's window brought forward (File > New) while a field holds a value half typed leaves
+// the field: once the new window is up, the alert leaving gives comes, and the rule and the sheet
+// are as they were. Before, the alert came while Qt handed the keyboard to the new window; with it
+// held back until the user came back, the page showed the rule over the typing, and a value the
+// typing passed through ("#ff0") was kept.
+TEST_F(TypingInFields, AnotherSheetBroughtForwardLeavesTheField)
+{
+    open("a {color: #abcdef}");
+    CssStyleSheetWindow* first = &window();
+    clickTab("Text Style");
+    QLineEdit& field = enter("Color Property", "# Color Value");
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&field, "ff00");
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    ShellTest::choose("New");
+    EXPECT_TRUE(spinUntil([&] { return !alerts.empty(); }, 2000));
+    stopAnswering();
+    EXPECT_EQ(alerts, std::vector<std::string>{hexNotWhole("#ff00")});
+    EXPECT_NE(&window(), first) << "the new sheet is in front";
+    EXPECT_EQ(first->getStyleSheet()->getStatementFieldValue(1), "{color: #abcdef}");
+    EXPECT_FALSE(first->getStyleSheet()->isDirty());
+    EXPECT_EQ(field.text().toStdString(), "abcdef");
+}
+
 // When the keyboard did not come back to the field after an alert (a window manager may give it to
 // a button), the field is still left: a click on another row, a page turned or a command takes
 // what it holds as leaving it does.

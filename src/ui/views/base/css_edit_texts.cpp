@@ -147,7 +147,7 @@ void CssNotifyingEditText::focusOutEvent(QFocusEvent* event)
     // An alert shown while Qt hands the keyboard to a menu or a window pulls the keyboard from
     // under it (a menu opened by its Alt key ended the program): what was typed is checked once
     // the user goes on, or by the command chosen.
-    const bool away = platform::keyboardComesBack(event->reason());
+    const bool away = platform::keyboardGoesAway(this, event->reason());
     const QScopedValueRollback awayWhile(keyboardAway_, away);
     // The line edit tells that editing finished on leaving only when the text changed since it last
     // told so, and the alert of a refused key took the keyboard once already: leaving after that

@@ -682,8 +682,9 @@ bool CssValueEditingView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && leftField_) {
         // Not to the pop-up's own list, nor to a menu, an alert or another program: the user comes
         // back, or goes on from there to where the number is finished.
-        if (platform::keyboardComesBack(static_cast<QFocusEvent*>(event)->reason()))
-            platform::awaitLeaving(qobject_cast<QWidget*>(watched), [view = QPointer<CssValueEditingView>(this)] {
+        if (auto* left = qobject_cast<QWidget*>(watched);
+            left && platform::keyboardGoesAway(left, static_cast<QFocusEvent*>(event)->reason()))
+            platform::awaitLeaving(left, [view = QPointer<CssValueEditingView>(this)] {
                 if (view)
                     view->finishLeftField();
             });
