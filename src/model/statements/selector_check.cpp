@@ -122,12 +122,9 @@ public:
     {
         while (at_ < text_.size()) {
             if (text_.substr(at_, 2) == "/*") {
-                const std::size_t close = text_.find("*/", at_ + 2);
-                if (close == std::string_view::npos) {
-                    tokens_.openComment = true;
-                    break;
-                }
-                at_ = close + 2;
+                const syntax::Extent comment = syntax::commentExtent(text_, at_);
+                tokens_.openComment = !comment.closed;
+                at_ = comment.end;
                 continue;
             }
             next();
@@ -188,34 +185,14 @@ private:
         }
     }
 
+    // A string ended by a line end is a bad string, which no selector holds.
     void string()
     {
         const std::size_t begin = at_;
-        const char quote = text_[at_++];
-        Kind kind = Kind::String;
-        bool closed = false;
-        while (at_ < text_.size()) {
-            const char c = text_[at_];
-            if (c == quote) {
-                ++at_;
-                closed = true;
-                break;
-            }
-            if (syntax::isLineEnd(c)) {
-                kind = Kind::BadString;
-                break;
-            }
-            if (c != '\\')
-                ++at_;
-            else if (at_ + 1 >= text_.size())
-                ++at_;
-            else if (syntax::isLineEnd(text_[at_ + 1]))
-                at_ += text_.substr(at_ + 1, 2) == "\r\n" ? 3 : 2;
-            else
-                at_ = syntax::escapeEnd(text_, at_);
-        }
-        push(kind, begin);
-        tokens_.list.back().closed = closed;
+        const syntax::Extent string = syntax::stringExtent(text_, at_);
+        at_ = string.end;
+        push(!string.closed && at_ < text_.size() ? Kind::BadString : Kind::String, begin);
+        tokens_.list.back().closed = string.closed;
     }
 
     void numeric()
