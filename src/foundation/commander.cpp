@@ -196,13 +196,27 @@ bool Commander::doCommand(std::unique_ptr<Task> task)
         drop(slot);
     slots_.insert(std::move(held));
     lastScope_ = scope;
+    ++stepsTaken_;
     keepRoom();
     return true;
+}
+
+std::optional<std::string> Commander::typingInFront() const
+{
+    return typing_ ? typing_->typingIn(getFrontScope()) : std::nullopt;
 }
 
 bool Commander::undo()
 {
     const OperationTarget* scope = getFrontScope();
+    if (typingInFront()) {
+        const std::uint64_t before = stepsTaken_;
+        typing_->commitTyping(scope);
+        // Refused, or changing nothing, the typing was all there was to take back: the step
+        // before it stays, to be undone next.
+        if (stepsTaken_ == before)
+            return true;
+    }
     const auto slot = slots_.find(scope);
     if (slot == slots_.end() || !slot->second.canUndoNow())
         return true;
@@ -271,14 +285,22 @@ const Commander::Slot* Commander::frontSlot() const
 
 bool Commander::canUndo() const
 {
+    if (typingInFront())
+        return true;
     const Slot* slot = frontSlot();
     return slot && slot->canUndoNow();
 }
 
-bool Commander::isRedo() const { return canUndo() && frontSlot()->redo; }
+bool Commander::isRedo() const
+{
+    const Slot* slot = frontSlot();
+    return !typingInFront() && slot && slot->canUndoNow() && slot->redo;
+}
 
 std::string Commander::undoItemTitle() const
 {
+    if (const std::optional<std::string> typing = typingInFront())
+        return stripTrailingWhitespace(substitute(getMessage("Undo Task"), {"", *typing}));
     if (!canUndo())
         return getMessage("Undo");
     const Slot& slot = *frontSlot();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,17 @@ private:
     bool undoable_ = true;
 };
 
+// What a document's window holds typed into a field and not committed: no step holds it yet.
+// "Undo" commits it and takes back the step it made, which "Redo" brings again; typing that makes
+// no step (refused, or typed back to what the rule held) is all that Undo takes back then.
+class TypingPort {
+public:
+    virtual ~TypingPort() = default;
+    // The name of the change the typing would make ("Change Font Size"); nothing without typing.
+    virtual std::optional<std::string> typingIn(const OperationTarget* scope) const = 0;
+    virtual void commitTyping(const OperationTarget* scope) = 0;
+};
+
 // Runs the program's tasks and keeps, for each document, the last undoable task done on it: one
 // level of undo and redo per document. Undo works on the document whose window is in front (see
 // getFrontScope), never on one the user cannot see. Choosing "Undo" again and again alternates
@@ -75,8 +88,10 @@ public:
     bool doCommand(std::unique_ptr<Task> task);
     // Undoes the front document's held task (its parts, the last first, when it has some), or
     // redoes it when the last choice undid it; nothing without one, or when it can no longer be
-    // undone exactly.
+    // undone exactly. Typing its window holds is committed first, and the step it made undone.
     bool undo();
+    // Installs the port that tells of typing held; nullptr takes it away.
+    void setTypingPort(TypingPort* port) { typing_ = port; }
 
     // Drops the held tasks that work on `subject`: their undo would reach an object that is gone,
     // or put back a state that no longer fits it. Asked while such a task is itself being undone
@@ -172,6 +187,10 @@ private:
     // The task being undone or redone, and whether it goes once that is over.
     const Task* undoing_ = nullptr;
     bool dropWhenUndone_ = false;
+    TypingPort* typing_ = nullptr;
+    // Counts the tasks that took a document's slot, to tell whether committing typing made a step.
+    std::uint64_t stepsTaken_ = 0;
+    std::optional<std::string> typingInFront() const;
 };
 
 // The application's commander; a built-in one until the application installs its own.

@@ -11,6 +11,7 @@
 #include "platform/kel_alert_window.h"
 #include "platform/menus.h"
 #include "platform/out_of_memory_net.h"
+#include "platform/posted_alerts.h"
 #include "platform/settings_file.h"
 #include "platform/system_clipboard.h"
 #include "platform/toolkit_room.h"
@@ -224,6 +225,7 @@ std::optional<foundation::MainWindowState> Application::getMainWindowState()
 
 bool QtApplication::notify(QObject* receiver, QEvent* event)
 {
+    const EventBeingHandled handled(receiver, *event);
     const bool asksAnew = out_of_memory_net::asksAnew(*event);
     if (asksAnew)
         out_of_memory_net::newRequest();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/posted_alerts.h"
 #include "platform/window.h"
 
 namespace vellicor::platform {
@@ -85,6 +86,8 @@ void Desktop::announceFront()
 {
     if (frontWatch_)
         frontWatch_();
+    // Alerts about the window now in front, or one that closed, are due.
+    windowInFront(getFrontWindow());
 }
 
 Desktop& getDesktop()

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <algorithm>
 #include <new>
 #include <stdexcept>
@@ -77,6 +78,11 @@ private:
         if (!edit_)
             return true;
         setTextOf(edit_, text);
+        // The text put back is the user's edit, which the field's document has yet to take.
+        if (auto* line = qobject_cast<QLineEdit*>(edit_.data()))
+            line->setModified(true);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(edit_.data()))
+            plain->document()->setModified(true);
         if (restored_)
             restored_();
         return true;

@@ -49,14 +49,19 @@ public:
 
     static bool sameWindow(const QWidget* one, const QWidget* other) { return ownWindow(one) == ownWindow(other); }
 
-    bool checkIn(const QWidget* widget)
+    bool waitsIn(const QWidget* widget) const
     {
         if (!field_)
             return false;
         // The main window's commands act on the style sheet in front, where the field is.
         const Window* main = getDesktop().getMainWindow();
         const bool fromMain = main && windowOf(widget) == main && main->widget()->isAncestorOf(field_);
-        if (!fromMain && !sameWindow(field_, widget))
+        return fromMain || sameWindow(field_, widget);
+    }
+
+    bool checkIn(const QWidget* widget)
+    {
+        if (!waitsIn(widget))
             return false;
         checkNow();
         return true;
@@ -138,5 +143,7 @@ bool keyboardGoesAway(const QWidget* field, Qt::FocusReason reason)
 void awaitLeaving(QWidget* field, std::function<void()> check) { FieldLeft::instance().await(field, std::move(check)); }
 
 bool checkFieldLeft(const QWidget* window) { return window && FieldLeft::instance().checkIn(window->window()); }
+
+bool fieldLeftWaits(const QWidget* window) { return window && FieldLeft::instance().waitsIn(window->window()); }
 
 } // namespace vellicor::platform

@@ -25,5 +25,7 @@ void awaitLeaving(QWidget* field, std::function<void()> check);
 // The field waiting in the window of `window` (any of its items), if any, is checked now, as left:
 // true when one was.
 bool checkFieldLeft(const QWidget* window);
+// Whether such a field waits to be checked.
+bool fieldLeftWaits(const QWidget* window);
 
 } // namespace vellicor::platform

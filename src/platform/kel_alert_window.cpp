@@ -5,6 +5,7 @@
 
 #include "foundation/message_catalogue.h"
 #include "platform/desktop.h"
+#include "platform/posted_alerts.h"
 
 namespace vellicor::platform {
 
@@ -71,6 +72,22 @@ std::string KelAlertWindow::determine(std::string_view message, std::string_view
 
 std::string QtAlerts::showAnAlert(std::string_view message, std::string_view title, int kind)
 {
+    // An alert that asks nothing waits until Qt has handled the key, the menu or the focus change
+    // it was raised in, and until the sheet it speaks of is in front, after those posted before
+    // it; a question is asked now, after those that are due.
+    if (kind != 2 && alertMustWait()) {
+        postAlert(message, title, kind, [](const std::string& text, const std::string& heading, int shown) {
+            (void)QtAlerts::show(text, heading, shown);
+        });
+        return "Yes";
+    }
+    if (kind == 2)
+        showPostedAlerts();
+    return show(message, title, kind);
+}
+
+std::string QtAlerts::show(std::string_view message, std::string_view title, int kind)
+{
     KelAlertWindow alert;
     if (kind == 1)
         return alert.stop(message, title);
@@ -81,6 +98,10 @@ std::string QtAlerts::showAnAlert(std::string_view message, std::string_view tit
     return alert.warn(message, title);
 }
 
-std::string QtAlerts::verify(std::string_view prompt) { return CssVerifyWindow().verify(prompt); }
+std::string QtAlerts::verify(std::string_view prompt)
+{
+    showPostedAlerts();
+    return CssVerifyWindow().verify(prompt);
+}
 
 } // namespace vellicor::platform

@@ -49,6 +49,9 @@ class QtAlerts : public foundation::AlertsPort {
 public:
     std::string showAnAlert(std::string_view message, std::string_view title, int kind) override;
     std::string verify(std::string_view prompt) override;
+
+private:
+    static std::string show(std::string_view message, std::string_view title, int kind);
 };
 
 } // namespace vellicor::platform

@@ -186,8 +186,10 @@ void TabControl::enterPage(int index)
     // A field of the page left behind is checked before its page closes.
     (void)checkFieldLeft(this);
     View* page = pageAt(index);
-    if (open_ && open_ != page)
+    if (open_ && open_ != page) {
+        open_->leaveView();
         open_->closeView();
+    }
     open_ = page;
     QWidget* tab = widget(index);
     if (page && tab && page->parentWidget() == tab) {

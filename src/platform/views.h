@@ -31,6 +31,9 @@ public:
     virtual void openView();
     // Removes the items.
     void closeView();
+    // The user leaves the page the view is: what its items hold and the document has not taken yet
+    // is taken now, as leaving a field takes it, before the items go.
+    virtual void leaveView() { }
     bool isOpen() const { return open_; }
     // The size its data gives it, so that a window or sub-window fits it.
     QSize sizeHint() const override;

@@ -150,6 +150,33 @@ private:
     CssApplication& application_;
 };
 
+// The typing each style sheet's window holds and has not committed, which Edit > Undo commits and
+// takes back before the sheet's last step.
+class CssApplication::TypingInWindows : public foundation::TypingPort {
+public:
+    std::optional<std::string> typingIn(const foundation::OperationTarget* scope) const override
+    {
+        const CssStyleSheetWindow* window = windowOf(scope);
+        return window ? window->heldTypingName() : std::nullopt;
+    }
+    void commitTyping(const foundation::OperationTarget* scope) override
+    {
+        if (CssStyleSheetWindow* window = windowOf(scope))
+            window->commitTyping();
+    }
+
+private:
+    static CssStyleSheetWindow* windowOf(const foundation::OperationTarget* scope)
+    {
+        if (!scope)
+            return nullptr;
+        for (platform::Window* window : platform::getDesktop().getAllWindows())
+            if (auto* sheet = dynamic_cast<CssStyleSheetWindow*>(window); sheet && sheet->getDocument() == scope)
+                return sheet;
+        return nullptr;
+    }
+};
+
 // Keeps the menus and toolbar current between commands, and keeps the text fields' own undo out of
 // the way of the program's one undo slot.
 class CssApplication::EventWatch : public QObject {
@@ -265,6 +292,8 @@ void CssApplication::open()
     registerShellMenus();
     document::setStyleSheetWindowFactory(windowFactory_.get());
     events_ = std::make_unique<EventWatch>(*this);
+    typing_ = std::make_unique<TypingInWindows>();
+    getCommander().setTypingPort(typing_.get());
     pendingTimer_ = std::make_unique<QTimer>();
     pendingTimer_->setInterval(modalPoll);
     QObject::connect(pendingTimer_.get(), &QTimer::timeout, pendingTimer_.get(), [this] { openPending(); });
@@ -328,6 +357,9 @@ void CssApplication::close()
     setMenubar(nullptr);
     menubar_.reset();
     events_.reset();
+    if (typing_)
+        getCommander().setTypingPort(nullptr);
+    typing_.reset();
     if (document::getStyleSheetWindowFactory() == windowFactory_.get())
         document::setStyleSheetWindowFactory(nullptr);
     if (previewServices_ && document::getPreviewPort() == previewServices_.get()) {

@@ -112,6 +112,8 @@ private:
     std::vector<std::unique_ptr<document::CssStyleSheet>> documents_;
     std::unique_ptr<WindowFactory> windowFactory_;
     std::unique_ptr<EventWatch> events_;
+    class TypingInWindows;
+    std::unique_ptr<TypingInWindows> typing_;
     std::deque<std::string> pending_;
     std::unique_ptr<QTimer> pendingTimer_;
     bool menuUpdateScheduled_ = false;

@@ -40,6 +40,7 @@
 #include "platform/dispatch.h"
 #include "platform/field_left.h"
 #include "platform/menus.h"
+#include "platform/posted_alerts.h"
 #include "platform/text_conversion.h"
 #include "platform/text_room.h"
 #include "ui/palettes/css_assistant_window.h"
@@ -310,9 +311,8 @@ CssStyleSheetWindow::CssStyleSheetWindow(std::function<void(document::CssStyleSh
         (void)commitField("Statement Name", true);
         return true;
     });
-    // Sent after every change of the field and when it is left ("left"). A text the document
-    // refuses is only reported when the user leaves the field: while typing, a comment or a
-    // string is open until its end is typed.
+    // Sent after every change of the field and when it is left ("left"), which alone commits the
+    // text: while typing, a comment or a string is open until its end is typed.
     addOperation("Change Selected Properties", [this](const foundation::OperationInputs& inputs) {
         (void)commitField("Statement Value", !inputs.texts.empty());
         return true;
@@ -498,7 +498,7 @@ void CssStyleSheetWindow::selectionChanged()
 {
     if (!document_ || showsSelection())
         return;
-    (void)platform::checkFieldLeft(widget());
+    commitTypingForShownRule();
     const int shown = shownStatementRow();
     // A refused text stays with its statement for the change that refused it; once the user is
     // past the alert, the list moves on as always and the text, which the statement never took,
@@ -519,6 +519,30 @@ void CssStyleSheetWindow::selectionChanged()
     }
     document_->statementSelected();
     setUpWindow();
+}
+
+void CssStyleSheetWindow::commitTypingForShownRule()
+{
+    const auto* page = dynamic_cast<const views::CssPropertyEditingView*>(
+        findWindowItem("Statement Values").getCurrentPage().widget());
+    if (!platform::fieldLeftWaits(widget()) && !(page && page->holdsTyping()))
+        return;
+    // What a page's field holds belongs to the rule it was typed for, which the list no longer
+    // selects: that rule is the current one again while the typing is committed into it.
+    platform::Item list = findWindowItem("The Selectors");
+    const std::vector<int> wanted = list.getSelectList();
+    const int shown = shownStatementRow();
+    const bool back = shown != 0 && wanted != std::vector<int>{shown};
+    if (back) {
+        const SettingList setting(*this);
+        list.setSelectList({shown});
+    }
+    (void)platform::checkFieldLeft(widget());
+    commitPageTyping();
+    if (back) {
+        const SettingList setting(*this);
+        list.setSelectList(wanted);
+    }
 }
 
 void CssStyleSheetWindow::followList()
@@ -636,45 +660,44 @@ void CssStyleSheetWindow::tellRefusal(std::string_view field, const std::optiona
     if (refused_ && refused_->field == field && refused_->text == text)
         return;
     refused_ = Refusal{std::string(field), text};
+    const platform::AlertsAbout about(this);
     foundation::showError(foundation::getLastError());
     // A click that left the field goes on to the list once the alert is answered: that click
     // stays with the statement, and only input that comes after it moves on. The text is then
     // mended where it was typed, wherever the click or a menu took the keyboard.
-    QTimer::singleShot(0, watch_.get(), [this, refusal = ++refusals_] {
-        if (!refused_ || refusal != refusals_)
+    platform::afterAlerts([window = weak_from_this(), refusal = ++refusals_] {
+        const auto self = window.lock();
+        if (!self || !self->refused_ || refusal != self->refusals_)
             return;
-        refused_->answered = true;
-        if (holdsRefusedEdit())
-            setTarget(findWindowItem(refused_->field));
+        self->refused_->answered = true;
+        if (self->holdsRefusedEdit())
+            self->setTarget(self->findWindowItem(self->refused_->field));
     });
 }
 
 bool CssStyleSheetWindow::commitStatementText(int row, const std::optional<std::string>& text, bool left)
 {
+    // The statement takes what is typed only once it is committed: on the way, a text may pass
+    // through a whole declaration ("color: red" on the way to "color: redd") that nobody meant.
+    if (!left)
+        return true;
     const statements::StatementPtr statement = statementAt(row);
-    if (!typing_ || typing_->statement != statement)
-        typing_ = Typing{statement, std::make_unique<views::StatementContent>(*statement), document_->isDirty()};
-    const QWidget* field = findWindowItem("Statement Value").widget();
+    const bool wasDirty = document_->isDirty();
+    const views::StatementContent before(*statement);
     bool taken = false;
     if (text)
-        views::changeStatementInOneStep(document_, statement, "Typing", field,
+        views::changeStatementInOneStep(document_, statement, "Typing", nullptr,
                                         [&] { taken = document_->changeStatementProperties(row, *text); });
-    if (!left)
-        return taken;
-    const Typing typed = std::exchange(typing_, std::nullopt).value();
     if (taken) {
-        views::endTyping(document_, field);
+        // Typed back to what the statement held, the text changes nothing: the sheet stays as clean
+        // as it was.
+        if (!wasDirty && before == views::StatementContent(*statement))
+            document_->makeClean();
+        // What the field shows is what the statement holds now: no typing waits in it.
+        if (auto* field = qobject_cast<QPlainTextEdit*>(findWindowItem("Statement Value").widget()))
+            field->document()->setModified(false);
         return true;
     }
-    // Each key was taken as it came: what the keys before the refused text wrote goes too.
-    if (!(*typed.before == views::StatementContent(*statement)))
-        typed.before->putInto(*statement);
-    // The sheet is what it was before the first key: as clean as it was then, with the step before
-    // the typing to undo.
-    views::withdrawTypingTakenBack(document_);
-    views::endTyping(document_, field);
-    if (!typed.wasDirty)
-        document_->makeClean();
     tellRefusal("Statement Value", text);
     return false;
 }
@@ -684,19 +707,6 @@ void CssStyleSheetWindow::cancelStatementText()
     platform::Item value = findWindowItem("Statement Value");
     if (!document_ || !value.isModified())
         return;
-    if (typing_) {
-        const Typing typed = std::exchange(typing_, std::nullopt).value();
-        if (!typed.before->isHeldBy(*typed.statement)) {
-            typed.before->putInto(*typed.statement);
-            document_->updateWindow();
-            document_->updateEditors();
-        }
-        // The step before the typing is offered again.
-        views::withdrawTypingTakenBack(document_);
-        views::endTyping(document_, value.widget());
-        if (!typed.wasDirty)
-            document_->makeClean();
-    }
     if (refused_ && refused_->field == "Statement Value")
         refused_.reset();
     showStatementValue(value, shownStatementRow());
@@ -754,7 +764,6 @@ void CssStyleSheetWindow::setStatementNameAndValue()
     shownRow_ = n;
     shown_ = statementAt(n);
     refused_.reset();
-    typing_.reset();
 }
 
 void CssStyleSheetWindow::showStatementValue(platform::Item& value, int n)
@@ -825,26 +834,70 @@ void CssStyleSheetWindow::commitPendingEdit()
     // field shows: the command takes it, or says again why it can't.
     else if (!left && refused_ && holdsRefusedEdit())
         (void)findWindowItem(refused_->field).runBehaviour("exit");
+    commitTypingLeftUnseen(name);
     // The text is mended where it was typed, wherever a click or a menu took the keyboard.
     if (refused_ && refused_->answered && holdsRefusedEdit())
         setTarget(findWindowItem(refused_->field));
     // A page's field is taken as leaving it takes it: what is saved is what the fields show.
     else if (QWidget* field = QApplication::focusWidget(); field && platform::windowOf(field) == this)
         views::commitTypingIn(field);
+    commitPageTyping();
+}
+
+void CssStyleSheetWindow::commitTypingLeftUnseen(std::string_view target)
+{
+    // Typing the keyboard left without the field seeing it go (a click on the window's title bar
+    // takes it nowhere) is committed as leaving the field commits it; a refused text waits to be
+    // mended.
+    for (const char* field : {"Statement Value", "Statement Name"}) {
+        if (field == target || (refused_ && refused_->field == field))
+            continue;
+        if (platform::Item typed = findWindowItem(field); typed.isModified())
+            (void)typed.runBehaviour("exit");
+    }
+}
+
+std::optional<std::string> CssStyleSheetWindow::heldTypingName() const
+{
+    if (!document_)
+        return std::nullopt;
+    // A refused text waits to be mended, and Escape, not Undo, puts the statement's back; a cut or
+    // a paste in the field is undone as the field's own step.
+    const foundation::Task* last = foundation::getCommander().getHeldTask(document_);
+    const auto typed = [&](const char* field) {
+        const platform::Item item = findWindowItem(field);
+        return item.isModified() && !(refused_ && refused_->field == field) && !(last && last->isAbout(item.widget()));
+    };
+    if (typed("Statement Value"))
+        return std::string("Typing");
+    if (typed("Statement Name"))
+        return std::string("Change Selector");
+    const auto* page = dynamic_cast<const views::CssPropertyEditingView*>(
+        findWindowItem("Statement Values").getCurrentPage().widget());
+    return page ? page->heldTypingName() : std::nullopt;
+}
+
+void CssStyleSheetWindow::commitPageTyping()
+{
+    if (auto* page = dynamic_cast<views::CssPropertyEditingView*>(
+            findWindowItem("Statement Values").getCurrentPage().widget()))
+        page->commitHeldTyping();
 }
 
 bool CssStyleSheetWindow::holdsTyping() const
 {
-    // A selector is taken as its field is left, a Value text at every key that makes a whole
-    // declaration: neither may be compared with the statement here, which may be megabytes long.
+    // A selector and a Value text are taken as their field is left: neither may be compared with
+    // the statement here, which may be megabytes long.
     const platform::Item target = getTarget();
     const std::string name = target.getName();
-    if (name == "Statement Name")
-        return target.isModified();
-    if (name == "Statement Value")
-        return target.isModified() && typing_.has_value();
+    // A text refused waits to be mended: saving would only refuse it again.
+    if (name == "Statement Name" || name == "Statement Value")
+        return target.isModified() && !(refused_ && refused_->field == name && holdsRefusedEdit());
     const QWidget* field = QApplication::focusWidget();
-    return field && platform::windowOf(field) == this && views::holdsTypingIn(field);
+    if (field && platform::windowOf(field) == this && views::holdsTypingIn(field))
+        return true;
+    // Typing the keyboard has left, and no command or click has committed yet.
+    return heldTypingName().has_value();
 }
 
 void CssStyleSheetWindow::pageEntered()
@@ -879,6 +932,24 @@ void CssStyleSheetWindow::hilite(bool active)
     KelWindowsContextualMenuWindow::hilite(active);
     if (active)
         palettes::showAssistantMessage(this);
+    // Another sheet's window brought forward leaves this one's fields: their typing is committed
+    // once the other is up, and what they could not take is told when this one is back in front.
+    // A dialog, an alert or another program taking the front leaves them as they are.
+    if (!active)
+        QTimer::singleShot(0, watch_.get(), [this] {
+            platform::Window* front = platform::getDesktop().getFrontWindow();
+            if (front && front != this && front->getDocument())
+                commitTypingSentBack();
+        });
+}
+
+void CssStyleSheetWindow::commitTypingSentBack()
+{
+    if (!document_)
+        return;
+    const platform::AlertsAbout about(this);
+    commitTypingLeftUnseen({});
+    commitPageTyping();
 }
 
 CssStyleSheetWindow::~CssStyleSheetWindow() = default;
@@ -1103,6 +1174,12 @@ bool CssStyleSheetWindow::close()
         return false;
     };
     commitPendingEdit();
+    // What a field could not take is told now, over the window it speaks of, before any question
+    // and before the window goes.
+    if (platform::alertsPosted()) {
+        bringToFront();
+        platform::showPostedAlerts();
+    }
     // A text the document refused is a change the user made: it is dropped only on "No".
     const bool refusedEdit = holdsRefusedEdit();
     if (document_ && (document_->isDirty() || refusedEdit)) {

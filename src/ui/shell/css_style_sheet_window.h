@@ -70,6 +70,10 @@ public:
     foundation::OperationTarget* getDocument() override;
     void updateMenus(platform::MenuBar& menubar, bool modal) override;
     void hilite(bool active) override;
+    // Typing the window holds that no step holds yet: in a page's field, the Value text or the
+    // Selector field. Its name is the change it would make; Edit > Undo commits it first.
+    std::optional<std::string> heldTypingName() const;
+    void commitTyping() { commitPendingEdit(); }
     // The first selected line of the statement list, counted from 1; 0 when none is selected.
     int getSelectedStatement() const;
     // The statement list's selection changed, however it came about: the document hears of it
@@ -143,6 +147,14 @@ private:
     void tellRefusal(std::string_view field, const std::optional<std::string>& text);
     // A field that the user is editing hands its text to the document now.
     void commitPendingEdit();
+    // The Selector field's and the Value text's typing that the keyboard left unseen, but for the
+    // field that is the target; and what a page's fields hold.
+    void commitTypingLeftUnseen(std::string_view target);
+    // The window went behind another sheet's: what its fields hold is committed.
+    void commitTypingSentBack();
+    void commitPageTyping();
+    // Before the list moves to another row: the same, into the rule the typing was for.
+    void commitTypingForShownRule();
     // The field the user is in (the selector, the Value text or a field of a page) holds typing
     // that the statement has not taken whole yet: Save takes it first, or refuses it with a word.
     bool holdsTyping() const;
@@ -196,14 +208,6 @@ private:
     };
     std::optional<Refusal> refused_;
     int refusals_ = 0;
-    // The statement whose text the user is typing, and what it held before the first key; none
-    // while the field is not being typed in.
-    struct Typing {
-        statements::StatementPtr statement;
-        std::unique_ptr<views::StatementContent> before;
-        bool wasDirty = false;
-    };
-    std::optional<Typing> typing_;
     // While the window itself sets the list's lines or selection; however that ends, memory that
     // runs out in it included, the list is the user's again after it.
     int settingList_ = 0;

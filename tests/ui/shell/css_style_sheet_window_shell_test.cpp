@@ -325,6 +325,7 @@ TEST_F(ShellTest, CtrlSInTheSelectorOrValueTextSavesWhatItShows)
         QTest::keyClicks(widget, keys);
         EXPECT_TRUE(isEnabled("Save")) << field;
         QTest::keyClick(widget, Qt::Key_S, Qt::ControlModifier);
+        showPostedAlerts();
     };
     const std::string savedSheet = "p, h2\r\n{color: red}\r\n\r\nh1\r\n{margin: 0}";
 
@@ -415,7 +416,7 @@ TEST_F(ShellTest, AMenuOpenedFromTheKeyboardOverARefusedTextLeavesItToTheCommand
     }
 }
 
-// Escape in the Value text puts back what the statement held when the user came into the field,
+// Escape in the Value text puts back what the statement holds, which the typing never reached,
 // with no alert and no step to undo; a click on another row or a save after it takes nothing.
 // Before, Escape did nothing and the typing was saved.
 TEST_F(ShellTest, EscapeInTheValueTextPutsBackWhatTheStatementHeld)
@@ -440,7 +441,7 @@ TEST_F(ShellTest, EscapeInTheValueTextPutsBackWhatTheStatementHeld)
         ASSERT_EQ(QApplication::focusWidget(), value);
         QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(value, "{font-size: 2em}");
-        EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{font-size: 2em}");
+        EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: red}");
         QTest::keyClick(value, Qt::Key_Escape);
         EXPECT_EQ(value->toPlainText().toStdString(), "{color: red}");
         EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: red}");
@@ -469,7 +470,7 @@ TEST_F(ShellTest, EscapeInTheValueTextPutsBackWhatTheStatementHeld)
     // Escape after typing leaves the change kept before it to undo; before, Undo was greyed.
     QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(value, "{color: green}");
-    EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: green}");
+    EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: blue}");
     QTest::keyClick(value, Qt::Key_Escape);
     EXPECT_EQ(window.getStyleSheet()->getStatementFieldValue(1), "{color: blue}");
     choose("Undo");
@@ -508,6 +509,7 @@ TEST_F(ShellTest, EscapeInTheSelectorFieldPutsBackWhatTheRuleHolds)
         QTest::keyClicks(name, refusedFirst ? " {" : ", h2");
         if (refusedFirst) {
             QTest::keyClick(name, Qt::Key_Tab);
+            showPostedAlerts();
             ASSERT_EQ(alerts.size(), 1U);
             EXPECT_TRUE(alerts[0].starts_with("Vellicor can't take this text for the statement")) << alerts[0];
             alerts.clear();

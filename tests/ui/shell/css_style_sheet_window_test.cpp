@@ -28,6 +28,7 @@
 #include "platform/kel_alert_window.h"
 #include "platform/menus.h"
 #include "platform/modal_answers.h"
+#include "platform/posted_alerts.h"
 #include "support/core/limited_memory.h"
 #include "support/core/selector_alerts.h"
 #include "support/ui/ui_support.h"
@@ -100,10 +101,12 @@ protected:
         return *static_cast<widgets::KelDragScrollList*>(item("The Selectors").widget());
     }
 
-    // A click on the line, as the mouse gives it.
+    // A click on the line, as the mouse gives it; an alert it raised as the keyboard moved comes
+    // once that is over.
     void clickLine(int line, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::mouseClick(list().viewport(), Qt::LeftButton, modifiers, list().getItemRect(line).center());
+        platform::showPostedAlerts();
     }
     // A drag of the line pressed to the line of the drop.
     void drag(int pressed, int dropped)
@@ -129,7 +132,11 @@ protected:
             edit->moveCursor(QTextCursor::End);
         QTest::keyClicks(edit, keys);
     }
-    void leaveField() { list().setFocus(); }
+    void leaveField()
+    {
+        list().setFocus();
+        platform::showPostedAlerts();
+    }
     // The Edit menu's command, sent to the item with the focus as the menu sends it.
     void edit(std::string_view operation)
     {
@@ -162,6 +169,7 @@ protected:
         std::string alert;
         test::answerAlert(alert);
         leave ? leave() : leaveField();
+        platform::showPostedAlerts();
         EXPECT_FALSE(alert.empty()) << "leaving the field refuses the keys";
         EXPECT_EQ(lines(), shown);
         EXPECT_FALSE(document->isDirty());
@@ -267,13 +275,13 @@ TEST_F(StyleSheetWindowTest, TypedSelectorsAndDeclarationsReachTheFile)
     window().perform("On Notify");
     type("Statement Value", "{color: blue; margin: 0}");
     EXPECT_TRUE(document->isDirty());
-    // The edit reached the document with every key; Save sends nothing pending twice.
+    // Save takes what the field holds first, once.
     EXPECT_EQ(savedStatements(), "UL LI\r\n{font-weight: bold}\r\n\r\np\r\n{color: blue;\r\nmargin: 0}");
     EXPECT_FALSE(document->isDirty());
 }
 
-// A text edit of the Value field from the Edit menu is undone on the statement it was made in, once
-// the field shows another statement too.
+// A text edit of the Value field from the Edit menu is the field's own step until the field is
+// committed; committed by a click on another row, it is undone on the statement it was made in.
 TEST_F(StyleSheetWindowTest, UndoingAFieldsEditStaysWithItsStatement)
 {
     open("p {color: red}\r\n\r\nh1 {margin: 0}");
@@ -285,23 +293,25 @@ TEST_F(StyleSheetWindowTest, UndoingAFieldsEditStaysWithItsStatement)
     field->selectAll();
     QGuiApplication::clipboard()->setText("{color: blue}");
     platform::performOnTarget("Paste");
-    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: blue}");
+    EXPECT_EQ(field->toPlainText(), "{color: blue}");
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: red}") << "the statement takes it once it is committed";
     EXPECT_EQ(commander.undoItemTitle(), "Undo Paste");
     commander.undo();
-    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: red}");
+    EXPECT_EQ(field->toPlainText(), "{color: red}");
     commander.undo();
-    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: blue}");
+    EXPECT_EQ(field->toPlainText(), "{color: blue}");
 
     clickLine(2);
-    EXPECT_EQ(commander.undoItemTitle(), "Undo Paste");
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: blue}");
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Typing");
     commander.undo();
     EXPECT_EQ(document->getStatementValue(1), "p\r\n{color: red}");
     EXPECT_EQ(document->getStatementValue(2), "h1\r\n{margin: 0}");
     EXPECT_EQ(field->toPlainText(), "{margin: 0}");
 }
 
-// Each change of the declaration's text reaches the rule, the keys that delete and the Edit
-// menu's clear and its undo among them.
+// Every change of the declaration's text, the keys that delete and the Edit menu's clear and its
+// undo among them, reaches the rule as the field is left, and none before.
 TEST_F(StyleSheetWindowTest, EveryEditOfTheDeclarationReachesTheRule)
 {
     open("p {margin: 10px}");
@@ -315,15 +325,18 @@ TEST_F(StyleSheetWindowTest, EveryEditOfTheDeclarationReachesTheRule)
     cursor.setPosition(10); // after "1"
     field->setTextCursor(cursor);
     QTest::keyClick(field, Qt::Key_Backspace);
-    EXPECT_EQ(document->getStatementValue(1), "p\r\n{margin: 0px}");
+    EXPECT_EQ(field->toPlainText(), "{margin: 0px}");
     QTest::keyClick(field, Qt::Key_Delete);
-    EXPECT_EQ(document->getStatementValue(1), "p\r\n{margin: px}");
+    EXPECT_EQ(field->toPlainText(), "{margin: px}");
     cursor.setPosition(9);
     cursor.setPosition(11, QTextCursor::KeepAnchor);
     field->setTextCursor(cursor);
     platform::performOnTarget("Clear");
-    EXPECT_EQ(document->getStatementValue(1), "p\r\n{margin: }");
+    EXPECT_EQ(field->toPlainText(), "{margin: }");
     commander.undo();
+    EXPECT_EQ(field->toPlainText(), "{margin: px}");
+    EXPECT_EQ(document->getStatementValue(1), "p\r\n{margin: 10px}");
+    leaveField();
     EXPECT_EQ(document->getStatementValue(1), "p\r\n{margin: px}");
 }
 

@@ -641,6 +641,7 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedValueEdit)
     std::string alert;
     answerAlert(alert);
     window->findWindowItem("The Selectors").widget()->setFocus();
+    showPostedAlerts();
     reportWhatIsShown(alert);
     report << "changed: " << isEnabled("Save") << "\n";
     saveOther();
@@ -826,6 +827,7 @@ TEST_F(OpeningMemoryTest, DISABLED_LimitedFieldPaste)
             QTest::keyClick(field.widget(), Qt::Key_V, Qt::ControlModifier);
         else
             choose("Paste");
+        showPostedAlerts();
         report << name << ": " << alert << "\n" << field.getValue() << "\n";
     };
 
@@ -1117,9 +1119,10 @@ TEST_F(OpeningMemoryTest, PasteIsOfferedForAClipboardTextLargerThanTheMemoryLeft
 // the program.
 TEST_F(OpeningMemoryTest, AFieldsTextTooLargeToHandOverIsRefusedAndTheSheetStays)
 {
+    // Two sheets are open: the alert names the one it speaks of.
     expectSeenEitherWay("LimitedValueEdit",
-                        "alert: Vellicor can't take this text because there is not enough memory to read it (close "
-                        "other windows or programs and try again).\n"
+                        "alert: In small.css: Vellicor can't take this text because there is not enough memory to "
+                        "read it (close other windows or programs and try again).\n"
                         "windows: other.css small.css\n"
                         "rows: a b c\n"
                         "changed: 0\n"

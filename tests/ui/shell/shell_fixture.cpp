@@ -12,6 +12,7 @@
 #include "document/css_style_sheet.h"
 #include "foundation/kel_preferences.h"
 #include "platform/desktop.h"
+#include "platform/posted_alerts.h"
 #include "platform/window.h"
 #include "support/ui/ui_support.h"
 #include "ui/shell/css_style_sheet_window.h"
@@ -128,8 +129,12 @@ void ShellTest::answerAlerts(std::vector<std::string>& texts)
         });
 }
 
+void ShellTest::showPostedAlerts() { platform::showPostedAlerts(); }
+
 void ShellTest::stopAnswering()
 {
+    // An alert raised as a key or a menu was handled comes once that is over, as it does for the user.
+    platform::showPostedAlerts();
     platform::modal_answers::clear();
     EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
 }

@@ -53,6 +53,9 @@ protected:
     static void answerAlerts(std::vector<std::string>& texts);
     // Stops answering, and expects that nothing was left unanswered.
     static void stopAnswering();
+    // Lets the alerts raised while a key, a menu or a focus change was handled show now, as they
+    // do for the user once that handling is over.
+    static void showPostedAlerts();
     // Answers the next question with the button, noting its text.
     static void answerQuestion(std::string& text, const std::string& button);
     // Answers the next open dialog with the path, or cancels it.

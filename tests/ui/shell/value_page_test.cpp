@@ -261,7 +261,7 @@ TEST_F(ValuePage, TypingUntilTheFieldIsLeftIsOneStepOfUndo)
              field().selectAll();
              ShellTest::choose("Paste");
          },
-         "Paste", "h1\r\n{color: blue}"},
+         "Typing", "h1\r\n{color: blue}"},
         {"keys typed over a comment", 2, [] { typeOver("/* other */"); }, "Typing", "/* other */"},
     };
     for (const Case& c : cases) {

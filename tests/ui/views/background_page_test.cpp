@@ -38,12 +38,8 @@ protected:
         return item(editor).findWindowItem(name);
     }
     static QLineEdit& field(const platform::Item& edit) { return *qobject_cast<QLineEdit*>(edit.widget()); }
-    static void typeInto(const platform::Item& edit, const QString& keys)
-    {
-        field(edit).setFocus();
-        QTest::keyClick(&field(edit), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&field(edit), keys);
-    }
+    // Types the keys over the field's text and commits them with Return.
+    static void typeInto(const platform::Item& edit, const QString& keys) { typeOver(field(edit), keys, true); }
     // What the position editor shows: its number (when shown) and its unit.
     static std::string position(const std::string& editor)
     {

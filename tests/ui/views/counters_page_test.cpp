@@ -157,6 +157,7 @@ TEST_F(CountersPage, WhatIsTypedComesBackFromTheSavedFileAsTyped)
     std::string told;
     answerAlert(told);
     typeInto("Counter Increment Identifier", "my counter");
+    showPostedAlerts();
     EXPECT_EQ(told, "Vellicor can't take \" \" in this name: a name holds letters, digits, \"-\" and \"_\", and does "
                     "not begin with a digit, such as chapter.");
     EXPECT_EQ(field("Counter Increment Identifier").text(), "mycounter");

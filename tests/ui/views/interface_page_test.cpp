@@ -27,12 +27,8 @@ protected:
         return item(editor).findWindowItem(name);
     }
     static QLineEdit& address() { return *qobject_cast<QLineEdit*>(in(kCursor, "URL Value").widget()); }
-    static void typeAddress(const QString& keys)
-    {
-        address().setFocus();
-        QTest::keyClick(&address(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&address(), keys);
-    }
+    // Types the address over the field's text and commits it with Return.
+    static void typeAddress(const QString& keys) { typeOver(address(), keys, true); }
     static QComboBox& cursorChooser() { return combo(in(kCursor, "URL Value Chooser")); }
 };
 
@@ -58,9 +54,7 @@ TEST_F(InterfacePage, TheOutlineShorthandIsShownAndEachEditorWritesItsLonghand)
     choose(popup(kWidth, "Unit"), "px");
     type(kWidth, "3");
     choose(combo(in(kColor, "Outline Color Type Chooser")), "#");
-    QLineEdit& hex = *qobject_cast<QLineEdit*>(in(kColor, "# Color Value").widget());
-    hex.setFocus();
-    QTest::keyClicks(&hex, "00f");
+    typeOver(*qobject_cast<QLineEdit*>(in(kColor, "# Color Value").widget()), "00f", true);
     EXPECT_EQ(declaration(1), shorthand + ";\r\noutline-style: dotted;\r\noutline-width: 3px;\r\noutline-color: #00f}");
 
     clickLine(2);

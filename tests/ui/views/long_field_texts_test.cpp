@@ -244,6 +244,7 @@ TEST_F(LongFieldTexts, APasteThatWouldMakeALineTooLongToShowIsRefused)
             ShellTest::choose("Paste");
         else
             QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        showPostedAlerts();
         EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
         if (c.refused) {
             EXPECT_EQ(alert, "Vellicor can't paste because the pasted text would make a line too long to show here.");
@@ -264,6 +265,7 @@ TEST_F(LongFieldTexts, APasteThatWouldMakeALineTooLongToShowIsRefused)
         QApplication::clipboard()->setText(line(250'001));
         answerAlert(alert);
         QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        showPostedAlerts();
         EXPECT_EQ(field.text(), "p");
         QTest::keyClick(editor.widget(), Qt::Key_Escape);
     });

@@ -48,13 +48,17 @@ TEST_F(PageBreakPage, EachControlWritesItsOwnDeclarationAndThePageNameIsWrittenA
     EXPECT_EQ(declaration(1),
               "{widows: 4;\r\npage-break-after: inherit;\r\npage-break-inside: avoid;\r\norphans: inherit}");
 
-    // Each letter rewrites the name; a digit cannot begin it and other characters never stand in it.
+    // The name is written as it is committed; a digit cannot begin it and other characters never
+    // stand in it.
     pageField().setFocus();
     QTest::keyClicks(&pageField(), "1w");
     EXPECT_EQ(pageField().text(), "w");
+    EXPECT_EQ(declaration(1).find("page:"), std::string::npos) << declaration(1);
+    QTest::keyClick(&pageField(), Qt::Key_Return);
     EXPECT_NE(declaration(1).find("page: w}"), std::string::npos) << declaration(1);
     QTest::keyClicks(&pageField(), "ide.2");
     EXPECT_EQ(pageField().text(), "wide2");
+    QTest::keyClick(&pageField(), Qt::Key_Return);
     EXPECT_NE(declaration(1).find("page: wide2}"), std::string::npos) << declaration(1);
     EXPECT_EQ(saved(),
               "p\r\n{widows: 4;\r\npage-break-after: inherit;\r\npage-break-inside: avoid;\r\norphans: inherit;\r\n"
@@ -67,6 +71,7 @@ TEST_F(PageBreakPage, EachControlWritesItsOwnDeclarationAndThePageNameIsWrittenA
     EXPECT_EQ(shown(kWidows), "|  ");
     for (int i = 0; i < 7; ++i)
         QTest::keyClick(&pageField(), Qt::Key_Backspace);
+    QTest::keyClick(&pageField(), Qt::Key_Return);
     EXPECT_EQ(declaration(2), "{}") << "the emptied field takes page out";
 
     // An @page rule is the Printing page's alone.

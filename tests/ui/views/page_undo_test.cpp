@@ -80,6 +80,7 @@ TEST_F(PageUndo, EachPageChangeIsOneStepThatUndoTakesBackExactly)
     text.setFocus();
     text.selectAll();
     QTest::keyClicks(&text, "{quotes: none}");
+    QTest::keyClick(&text, Qt::Key_Tab);
     ASSERT_EQ(declaration(2), "{quotes: none}");
     if (ShellTest::isEnabled("Undo")) {
         ShellTest::choose("Undo");
@@ -115,9 +116,8 @@ TEST_F(PageUndo, AStepIsOfferedWhileTheRuleHoldsWhatItLeft)
     ShellTest::choose("Undo");
     EXPECT_EQ(declaration(1), changed);
 
-    // Typed into the Value page, the rule takes "{color: blue}" on the way; leaving the field
-    // refuses the text and puts the rule back as it was before the first key, which is no step:
-    // the step before it is offered again.
+    // Typed into the Value page, "{color: blue}" on the way is no change of the rule; leaving the
+    // field refuses the text, which makes no step: the step before it is still offered.
     clickTab("Value");
     auto& text = *qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
     text.setFocus();
@@ -201,6 +201,7 @@ struct TypedField {
     std::string field;
     std::vector<QString> values;
     std::vector<std::string> committed;
+    std::string step; // what Edit > Undo calls a committed value
 };
 
 const std::vector<TypedField>& typedFields()
@@ -213,25 +214,29 @@ const std::vector<TypedField>& typedFields()
          "Value",
          {"4", "-4", "-12"},
          {"{margin: 0;\r\nmargin-left: 4px}", "{margin: 0;\r\nmargin-left: -4px}",
-          "{margin: 0;\r\nmargin-left: -12px}"}},
+          "{margin: 0;\r\nmargin-left: -12px}"},
+         "Change Margin Left"},
         {"{background-color: #fff}",
          "Background",
          "Background Color Property",
          "# Color Value",
          {"000", "f80", "123456"},
-         {"{background-color: #000}", "{background-color: #f80}", "{background-color: #123456}"}},
+         {"{background-color: #000}", "{background-color: #f80}", "{background-color: #123456}"},
+         "Change Background Color"},
         {"{background-image: url(a.png)}",
          "Background",
          "Background Image Property",
          "URL Value",
          {"b.png", "c.png", "d.png"},
-         {"{background-image: url(b.png)}", "{background-image: url(c.png)}", "{background-image: url(d.png)}"}},
+         {"{background-image: url(b.png)}", "{background-image: url(c.png)}", "{background-image: url(d.png)}"},
+         "Change Background Image"},
         {"{margin: 0}",
          "Value",
          "",
          "Statement Value",
          {"{margin: 1px}", "{margin: 2px}", "{margin: 3px}"},
-         {"{margin: 1px}", "{margin: 2px}", "{margin: 3px}"}},
+         {"{margin: 1px}", "{margin: 2px}", "{margin: 3px}"},
+         "Typing"},
     };
     return fields;
 }
@@ -321,29 +326,34 @@ TEST_F(TypedValueUndo, UndoTakesBackOneCommittedValueAtATime)
     }
 }
 
-// Edit > Undo and Redo, chosen while the keyboard is still in the field, end the typing there too:
-// what is typed next is undone alone.
+// Edit > Undo, chosen while the keyboard is still in the field, commits the typing there and takes
+// it back, and Redo brings it again: what is typed next is undone alone.
 TEST_F(TypedValueUndo, AValueTypedAfterARedoIsUndoneAlone)
 {
     for (const TypedField& typed : typedFields()) {
         SCOPED_TRACE(typed.field);
         openAt(typed);
         typeOver(widget(typed), typed.values[0]);
+        ASSERT_EQ(declaration(1), typed.declarations) << "nothing is written before the typing is committed";
+        EXPECT_EQ(undoItem(), "Undo " + typed.step);
         ShellTest::choose("Undo");
         ASSERT_EQ(declaration(1), typed.declarations);
         ShellTest::choose("Undo");
         ASSERT_EQ(declaration(1), typed.committed[0]) << "Redo";
         typeOver(widget(typed), typed.values[1]);
-        ASSERT_EQ(declaration(1), typed.committed[1]);
+        ASSERT_EQ(declaration(1), typed.committed[0]);
         ShellTest::choose("Undo");
         EXPECT_EQ(declaration(1), typed.committed[0]);
-        EXPECT_EQ(saved(), file(typed.committed[0]));
+        ShellTest::choose("Undo");
+        EXPECT_EQ(declaration(1), typed.committed[1]) << "Redo";
+        EXPECT_EQ(saved(), file(typed.committed[1]));
         closeApplication();
     }
 }
 
-// An edit of a field from the Edit menu is the change of the rule it made: undone there, as the
-// rule stood, once the page is left too.
+// An edit of a field from the Edit menu: a value pasted whole into a number is the change of the
+// rule it made at once; a clear is typing, committed as the page is left. Either is undone there,
+// as the rule stood, once the page is left too.
 TEST_F(PageUndo, AnEditOfAFieldIsUndoneInTheRuleOnceThePageIsLeft)
 {
     struct Case {
@@ -351,12 +361,13 @@ TEST_F(PageUndo, AnEditOfAFieldIsUndoneInTheRuleOnceThePageIsLeft)
         const char* clipboard;
         std::string changed;
         std::string step;
+        bool atOnce;
     };
     const std::string rule = "{margin-top: 1px; /* top */\r\nmargin-left: 2em}";
     const std::vector<Case> cases{
-        {"Paste", "3em", "{margin-top: 3em; /* top */\r\nmargin-left: 2em}", "Paste Value"},
+        {"Paste", "3em", "{margin-top: 3em; /* top */\r\nmargin-left: 2em}", "Paste Value", true},
         // The declaration goes, and comes back in its place with its comment.
-        {"Clear", "", "{/* top */\r\nmargin-left: 2em}", "Clear"},
+        {"Clear", "", "{/* top */\r\nmargin-left: 2em}", "Change Margin Top", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);
@@ -366,9 +377,10 @@ TEST_F(PageUndo, AnEditOfAFieldIsUndoneInTheRuleOnceThePageIsLeft)
         selectNumber("Margin Top Property");
         QGuiApplication::clipboard()->setText(c.clipboard);
         ShellTest::choose(c.edit);
-        EXPECT_EQ(declaration(1), c.changed);
+        EXPECT_EQ(declaration(1), c.atOnce ? c.changed : rule);
 
         clickTab("Display");
+        EXPECT_EQ(declaration(1), c.changed);
         EXPECT_EQ(undoItem(), "Undo " + c.step);
         ShellTest::choose("Undo");
         EXPECT_EQ(declaration(1), rule);

@@ -31,7 +31,11 @@ protected:
     {
         auto* edit = qobject_cast<QLineEdit*>(item(editor).findWindowItem(field).widget());
         ASSERT_TRUE(edit) << editor << " " << field;
+        QWidget* main = edit->window();
+        main->activateWindow();
+        ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
         edit->setFocus();
+        ASSERT_TRUE(spinUntil([&] { return edit->hasFocus(); }, 2000));
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, keys);
         if (finish)
@@ -108,6 +112,7 @@ TEST_F(PropertyControls, AValueKeptAsWrittenIsRetypedWholeOrRefusedWithAMessage)
         if (!c.alert.empty())
             expectAlert(alert);
         typeInField(c.editor, c.field, c.typed);
+        showPostedAlerts();
         EXPECT_EQ(alert, c.alert) << c.typed.toStdString();
         EXPECT_EQ(declaration(1),
                   "{background-color: " + c.color + ";\r\nbackground-image: " + c.image + ";\r\ncolor: red}")
@@ -304,13 +309,13 @@ TEST_F(PropertyControls, AZIndexMayBeNegative)
     type("Z-Index Property", "12");
     EXPECT_EQ(saved(), "p\r\n{z-index: -5}\r\n\r\nh1\r\n{z-index: -12}");
     choose(popup("Z-Index Property", "Sign"), " ");
+    tabOut("Z-Index Property");
     EXPECT_EQ(declaration(2), "{z-index: 12}");
 }
 
-// A key a number or colour field cannot take is refused with a message and not taken: the field and
-// the rule stay as they were before it. A colour left incomplete is refused whole, and what the
-// typing wrote on the way goes back: it is never written as another value. (Each case but those
-// left with Return ends at the key refused: a user stops there to read the message.)
+// A key a number or colour field cannot take is refused with a message and not taken: the field
+// shows what was typed before it, and the rule holds what it held, since nothing is committed. A
+// value committed with Return is written whole, or refused whole: never as another value.
 TEST_F(PropertyControls, ANumberOrColourFieldRefusesWhatItCannotTakeWhole)
 {
     open("p {margin-top: 2px; padding-top: 3px; color: #abcdef}");
@@ -323,49 +328,64 @@ TEST_F(PropertyControls, ANumberOrColourFieldRefusesWhatItCannotTakeWhole)
         std::string field; // empty: the value editor's number
         QString keys;
         std::string alert; // empty: none
-        std::string declaration;
+        std::string shown; // what the field shows once the keys are typed
+        std::string declaration; // once Return is pressed, or Escape after a key refused
     };
+    const std::string before = "{margin-top: 2px;\r\npadding-top: 3px;\r\ncolor: #abcdef}";
     const std::vector<Case> cases{
         // "e" begins two units: the list waits for the next letter, and a digit is no part of it.
-        {"Margin", "Margin Top Property", "", "1e4", "Vellicor can't take \"e4\" " + number,
-         "{margin-top: 1px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
-        // A number typed afresh over the whole number replaces the letters too.
-        {"Margin", "Margin Top Property", "", "3.5.", "Vellicor can't take \".\" " + number,
-         "{margin-top: 3.5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
-        {"Margin", "Margin Top Property", "", "1.2r", "Vellicor can't take \"r\" " + number,
-         "{margin-top: 1.2px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
-        {"Margin", "Margin Top Property", "", "-5", "", "{margin-top: -5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Margin", "Margin Top Property", "", "1e4", "Vellicor can't take \"e4\" " + number, "1", before},
+        {"Margin", "Margin Top Property", "", "3.5.", "Vellicor can't take \".\" " + number, "3.5", before},
+        {"Margin", "Margin Top Property", "", "1.2r", "Vellicor can't take \"r\" " + number, "1.2", before},
+        {"Margin", "Margin Top Property", "", "-5", "", "5",
+         "{margin-top: -5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
         // A sign left from before goes with a number typed afresh.
-        {"Margin", "Margin Top Property", "", "5", "", "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Margin", "Margin Top Property", "", "5", "", "5",
+         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
         {"Padding", "Padding Top Property", "", "-",
-         "Vellicor can't take \"-\" here because this value can't be negative.",
+         "Vellicor can't take \"-\" here because this value can't be negative.", "3",
          "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
         {"Text Style", "Color Property", "# Color Value", "12345",
          "Vellicor can't take \"#12345\" as a color because a hexadecimal color has 3 or 6 digits. The rule stays "
          "as it was.",
+         "12345", "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Text Style", "Color Property", "# Color Value", "ff0z", "Vellicor can't take \"z\" " + hex, "ff0",
          "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
-        {"Text Style", "Color Property", "# Color Value", "ff0z", "Vellicor can't take \"z\" " + hex,
-         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #ff0}"},
-        {"Text Style", "Color Property", "# Color Value", "1234567", "Vellicor can't take \"7\" " + hex,
+        {"Text Style", "Color Property", "# Color Value", "1234567", "Vellicor can't take \"7\" " + hex, "123456",
+         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #abcdef}"},
+        {"Text Style", "Color Property", "# Color Value", "123456", "", "123456",
          "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #123456}"},
         {"Text Style", "Color Property", "RGB Color Value", "0,12x",
          "Vellicor can't take \"x\" in an rgb() color. Type three numbers, or three percentages, separated by commas.",
-         "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #123456}"},
+         "0,12", "{margin-top: 5px;\r\npadding-top: 3px;\r\ncolor: #123456}"},
     };
     clickLine(1);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.toStdString());
         clickTab(c.tab);
         if (c.field == "RGB Color Value")
             chooseFar(combo("Color Type Chooser"), "rgb");
+        const std::string ruleBefore = declaration(1);
         std::string alert;
         if (!c.alert.empty())
             expectAlert(alert);
         if (c.field.empty())
-            type(c.editor, c.keys);
+            typeOnly(c.editor, c.keys);
         else
-            typeInField(c.editor, c.field, c.keys, c.alert.empty() || c.alert.find("as a color") != std::string::npos);
-        EXPECT_EQ(alert, c.alert) << c.keys.toStdString();
-        EXPECT_EQ(declaration(1), c.declaration) << c.keys.toStdString();
+            typeInField(c.editor, c.field, c.keys, false);
+        QLineEdit* field = c.field.empty() ? &PropertyPages::number(c.editor)
+                                           : qobject_cast<QLineEdit*>(item(c.editor).findWindowItem(c.field).widget());
+        const bool keyRefused = !c.alert.empty() && c.alert.find("as a color") == std::string::npos;
+        showPostedAlerts();
+        if (keyRefused) {
+            EXPECT_EQ(alert, c.alert);
+        }
+        EXPECT_EQ(field->text().toStdString(), c.shown);
+        EXPECT_EQ(declaration(1), ruleBefore) << "nothing is written before the typing is committed";
+        QTest::keyClick(field, keyRefused ? Qt::Key_Escape : Qt::Key_Return);
+        showPostedAlerts();
+        EXPECT_EQ(alert, c.alert);
+        EXPECT_EQ(declaration(1), c.declaration);
     }
     EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
     clickTab("Margin");
@@ -465,6 +485,7 @@ TEST_F(PropertyControls, AColourFieldLeftHalfTypedLeavesTheRuleAsItWasInEveryCol
                 QTest::keyClick(field, Qt::Key_Return);
             else
                 clickLine(e.line == 1 ? 2 : 1);
+            showPostedAlerts();
             EXPECT_EQ(alert, t.alert);
             EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
             if (t.written.empty()) {

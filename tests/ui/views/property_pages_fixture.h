@@ -101,16 +101,27 @@ protected:
         std::string text = sign ? sign.getValue() + "|" : "";
         return text + number(editor).text().toStdString() + "|" + popup(editor, "Unit").currentText().toStdString();
     }
-    // Selects the number and types the keys over it, as the user does; no keys rub it out.
-    static void type(const std::string& editor, const QString& keys)
+    // Gives the field the keyboard in the window in front, selects its text and types the keys over
+    // it, as the user does; no keys rub it out. The rule takes nothing until the typing is
+    // committed: `commit` presses Return then.
+    static void typeOver(QLineEdit& field, const QString& keys, bool commit)
     {
-        QLineEdit& field = number(editor);
+        QWidget* main = field.window();
+        main->activateWindow();
+        EXPECT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
         field.setFocus();
+        EXPECT_TRUE(spinUntil([&] { return field.hasFocus(); }, 2000));
         QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
         if (keys.isEmpty())
             QTest::keyClick(&field, Qt::Key_Backspace);
         QTest::keyClicks(&field, keys);
+        if (commit)
+            QTest::keyClick(&field, Qt::Key_Return);
     }
+    // The same in an editor's number, left uncommitted.
+    static void typeOnly(const std::string& editor, const QString& keys) { typeOver(number(editor), keys, false); }
+    // The same, then Return commits what was typed.
+    static void type(const std::string& editor, const QString& keys) { typeOver(number(editor), keys, true); }
     // Leaves the editor's number with Tab, as the user does: past the unit list beside it, where the
     // value is still being made.
     static void tabOut(const std::string& editor)

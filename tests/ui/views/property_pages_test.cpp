@@ -158,6 +158,7 @@ TEST_F(PropertyPages, APastedValueItsUndoAndRedoAndADeletionReachTheRuleAndTheFi
     ASSERT_TRUE(spinUntil([&] { return left.hasFocus(); }, 2000));
     QTest::keyClick(&left, Qt::Key_End);
     QTest::keyClick(&left, Qt::Key_Backspace);
+    QTest::keyClick(&left, Qt::Key_Return);
     EXPECT_EQ(declaration(1), "{margin-top: 7px}");
     EXPECT_EQ(saved(), "p\r\n{margin-top: 7px}");
 }
@@ -178,10 +179,12 @@ TEST_F(PropertyPages, OfTwoDeclarationsOfOnePropertyThePageEditsTheOneABrowserAp
     choose(popup("Margin Left Property", "Unit"), "px");
     type("Margin Left Property", "5");
     EXPECT_EQ(declaration(2), "{margin-left: 4px;\r\nmargin-left: 5px}");
-    // Typing a text the property does not take changes nothing until it does.
-    type("Margin Left Property", ".");
+    // Typing changes nothing until the field is committed.
+    typeOnly("Margin Left Property", ".");
     EXPECT_EQ(declaration(2), "{margin-left: 4px;\r\nmargin-left: 5px}");
     QTest::keyClick(&number("Margin Left Property"), Qt::Key_5);
+    EXPECT_EQ(declaration(2), "{margin-left: 4px;\r\nmargin-left: 5px}");
+    QTest::keyClick(&number("Margin Left Property"), Qt::Key_Return);
     EXPECT_EQ(declaration(2), "{margin-left: 4px;\r\nmargin-left: .5px}");
 }
 
@@ -206,11 +209,11 @@ TEST_F(PropertyPages, ANumberEndingInItsPointIsNeverWritten)
         std::string shownAgain;
     };
     const std::vector<Case> cases{
-        {"Text Style", "Size Property", "1.", "font-size: 1px;", "1.", "font-size", "14|px"},
+        {"Text Style", "Size Property", "1.", "font-size: 14px;", "1.", "font-size", "14|px"},
         {"Text Style", "Size Property", ".", "font-size: 14px;", ".", "font-size", "14|px"},
-        {"Margin", "Margin Top Property", "2.", "margin-top: 2px", "2.", "margin-top", " |0|px"},
+        {"Margin", "Margin Top Property", "2.", "margin: 0", "2.", "margin-top", " |0|px"},
         // The unit typed after the point, letter by letter.
-        {"Margin", "Margin All Property", "3.em", "margin: 3px", "3.em", "margin", " |0|px"},
+        {"Margin", "Margin All Property", "3.em", "margin: 0", "3.em", "margin", " |0|px"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.editor + " " + c.keys.toStdString());
@@ -221,6 +224,7 @@ TEST_F(PropertyPages, ANumberEndingInItsPointIsNeverWritten)
         std::string alert;
         answerAlert(alert);
         tabOut(c.editor);
+        showPostedAlerts();
         ASSERT_FALSE(number(c.editor).hasFocus());
         EXPECT_EQ(alert, "Vellicor can't write \"" + c.refused + "\" for " + c.property +
                              " because it is not a value " + c.property +

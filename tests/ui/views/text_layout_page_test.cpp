@@ -114,6 +114,7 @@ TEST_F(TextLayoutPage, ValuesKeptAsWrittenGoBackByteForByteAndTheNumberFieldTake
     std::string alert;
     answerAlert(alert);
     type(kLetter, "1.5.");
+    showPostedAlerts();
     EXPECT_EQ(alert, "Vellicor can't take \".\" in this value. Type a number with at most one point, then a unit "
                      "from the list beside it.");
     EXPECT_EQ(shown(kLetter), " |1.5|em");
@@ -126,6 +127,7 @@ TEST_F(TextLayoutPage, ValuesKeptAsWrittenGoBackByteForByteAndTheNumberFieldTake
     EXPECT_EQ(item(kLine).findWindowItem("Sign").getItemList(), (std::vector<std::string>{" ", " +"}));
     answerAlert(alert);
     type(kLine, "-");
+    showPostedAlerts();
     EXPECT_EQ(alert, "Vellicor can't take \"-\" here because this value can't be negative.");
     type(kLine, "2");
     EXPECT_EQ(shown(kLine), " |2|  ");

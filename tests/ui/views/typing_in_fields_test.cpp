@@ -73,6 +73,7 @@ protected:
     // field still has it.
     void backFromAlerts(QLineEdit& field) const
     {
+        showPostedAlerts();
         QWidget* main = application->getMainWindow()->widget();
         main->activateWindow();
         EXPECT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main && field.hasFocus(); }, 2000));
@@ -503,13 +504,14 @@ TEST_F(TypingInFields, BackFromTheUnitListTheNumberBeginsTheNextChange)
     QTest::keyClicks(&size, "20PX");
     QTest::keyClick(&size, Qt::Key_Tab);
     ASSERT_TRUE(unit.hasFocus());
-    EXPECT_EQ(declaration(1), "{font-size: 20px}");
+    EXPECT_EQ(declaration(1), "{font-size: 36px}") << "the unit list is still the value being made";
 
     QTest::keyClick(&unit, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(size.hasFocus());
+    EXPECT_EQ(declaration(1), "{font-size: 20px}");
     QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(&size, "18");
-    EXPECT_EQ(declaration(1), "{font-size: 18px}");
+    EXPECT_EQ(declaration(1), "{font-size: 20px}");
     QTest::keyClick(&size, Qt::Key_Escape);
     EXPECT_EQ(declaration(1), "{font-size: 20px}");
     EXPECT_EQ(shown("Size Property"), "20|px");
@@ -522,7 +524,7 @@ TEST_F(TypingInFields, BackFromTheUnitListTheNumberBeginsTheNextChange)
     EXPECT_EQ(declaration(1), "{font-size: 20px}");
 
     typeOver("25");
-    QTest::keyClick(&size, Qt::Key_Tab);
+    tabOut("Size Property");
     EXPECT_EQ(declaration(1), "{font-size: 25px}");
     ShellTest::choose("Undo");
     EXPECT_EQ(declaration(1), "{font-size: 20px}");
@@ -581,6 +583,9 @@ TEST_F(TypingInFields, PastedAndReadValuesTheFieldsTakeWhole)
     QLineEdit& hex = enter("Color Property", "# Color Value");
     QTest::keyClick(&hex, Qt::Key_A, Qt::ControlModifier);
     ShellTest::choose("Paste");
+    EXPECT_EQ(hex.text().toStdString(), "123456");
+    EXPECT_EQ(declaration(1), "{color: #333}") << "a paste is typing, committed as the field is left";
+    QTest::keyClick(&hex, Qt::Key_Tab);
     EXPECT_EQ(declaration(1), "{color: #123456}");
     ShellTest::choose("Undo");
     EXPECT_EQ(declaration(1), "{color: #333}");
@@ -608,7 +613,9 @@ TEST_F(TypingInFields, PastedAndReadValuesTheFieldsTakeWhole)
     choose(popup("Size Property", "Unit"), "em");
     EXPECT_EQ(declaration(3), "{font-size: 1.px}");
     EXPECT_EQ(item("Size Property").getValue(), "1.px") << "the editor answers the rule's value";
-    QTest::keyClicks(&number("Size Property"), "1");
+    QTest::keyClicks(&enter("Size Property", "Value"), "1");
+    EXPECT_EQ(declaration(3), "{font-size: 1.px}");
+    tabOut("Size Property");
     EXPECT_EQ(declaration(3), "{font-size: 1em}");
 }
 
@@ -694,6 +701,7 @@ TEST_F(TypingInFields, AMenuOpenedFromTheKeyboardOverAHalfValueLeavesTheTypingTo
             tabOut(c.editor);
         else
             QTest::keyClick(&field, Qt::Key_Tab);
+        showPostedAlerts();
         EXPECT_EQ(alerts, c.alerts);
         alerts.clear();
         EXPECT_EQ(declaration(static_cast<int>(i) + 1), "{" + c.declaration + "}");
@@ -714,10 +722,9 @@ TEST_F(TypingInFields, AMenuOpenedFromTheKeyboardOverAHalfValueLeavesTheTypingTo
 }
 
 // Another sheet's window brought forward (File > New) while a field holds a value half typed leaves
-// the field: once the new window is up, the alert leaving gives comes, and the rule and the sheet
-// are as they were. Before, the alert came while Qt handed the keyboard to the new window; with it
-// held back until the user came back, the page showed the rule over the typing, and a value the
-// typing passed through ("#ff0") was kept.
+// the field: the rule and the sheet stay as they were, and the alert leaving gives comes once the
+// field's own sheet is back in front, naming it. Before, the alert came over the new window, which
+// it did not speak of; earlier still, a value the typing passed through ("#ff0") was kept.
 TEST_F(TypingInFields, AnotherSheetBroughtForwardLeavesTheField)
 {
     open("a {color: #abcdef}");
@@ -729,13 +736,19 @@ TEST_F(TypingInFields, AnotherSheetBroughtForwardLeavesTheField)
     std::vector<std::string> alerts;
     answerAlerts(alerts);
     ShellTest::choose("New");
-    EXPECT_TRUE(spinUntil([&] { return !alerts.empty(); }, 2000));
-    stopAnswering();
-    EXPECT_EQ(alerts, std::vector<std::string>{hexNotWhole("#ff00")});
+    QTest::qWait(50);
+    showPostedAlerts();
+    EXPECT_EQ(alerts, std::vector<std::string>{});
     EXPECT_NE(&window(), first) << "the new sheet is in front";
     EXPECT_EQ(first->getStyleSheet()->getStatementFieldValue(1), "{color: #abcdef}");
     EXPECT_FALSE(first->getStyleSheet()->isDirty());
     EXPECT_EQ(field.text().toStdString(), "abcdef");
+
+    first->bringToFront();
+    EXPECT_TRUE(spinUntil([&] { return !alerts.empty(); }, 2000));
+    stopAnswering();
+    EXPECT_EQ(alerts, std::vector<std::string>{"In site.css: " + hexNotWhole("#ff00")});
+    EXPECT_EQ(&window(), first);
 }
 
 // When the keyboard did not come back to the field after an alert (a window manager may give it to
@@ -754,6 +767,7 @@ TEST_F(TypingInFields, AFieldTheKeyboardDidNotComeBackToIsStillCheckedOnLeaving)
         QLineEdit& field = enter(editor, "# Color Value");
         QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(&field, "ff00zz");
+        showPostedAlerts();
         QWidget* main = application->getMainWindow()->widget();
         main->activateWindow();
         ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
@@ -773,6 +787,7 @@ TEST_F(TypingInFields, AFieldTheKeyboardDidNotComeBackToIsStillCheckedOnLeaving)
     clickTab("Border");
     typeThenLoseTheKeyboard("Border All Color Property");
     clickLine(2);
+    showPostedAlerts();
     EXPECT_EQ(alerts, leaving);
     EXPECT_EQ(declaration(1), kept);
     alerts.clear();
@@ -781,6 +796,7 @@ TEST_F(TypingInFields, AFieldTheKeyboardDidNotComeBackToIsStillCheckedOnLeaving)
     clickTab("Border");
     typeThenLoseTheKeyboard("Border All Color Property");
     clickTab("Text Style");
+    showPostedAlerts();
     EXPECT_EQ(alerts, leaving);
     EXPECT_EQ(declaration(1), kept);
     alerts.clear();

@@ -174,6 +174,9 @@ void CssColorEditingView::finishItem(const QJsonObject& data)
                 [this, box] { changeValueType(platform::fromQString(box->currentText())); });
     if (auto* swatch = qobject_cast<QAbstractButton*>(item("Color").widget()))
         connect(swatch, &QAbstractButton::clicked, this, [this] { editColor(); });
+    // The keyboard leaves the editor from its swatch too: a colour left typed for it is committed
+    // then.
+    watchLeaving(item("Color").widget());
     // Hidden, the fields keep their room, so that the chooser stays under the pointer. The room
     // the editor has beyond its needs goes to them: a colour kept as written may be long.
     if (QWidget* fields = item("Multiple View").widget()) {
@@ -326,12 +329,18 @@ void CssColorEditingView::changeValueType(const std::string& entry)
     setColorItem(getItemValue());
 }
 
+bool CssColorEditingView::makesValueWith(const QWidget* widget) const
+{
+    return widget && widget == item("Color").widget();
+}
+
 void CssColorEditingView::editColor()
 {
     const auto* swatch = dynamic_cast<CssColorSwatch*>(item("Color").widget());
     const auto chosen = platform::chooseColor(swatch ? swatch->color() : QColor(Qt::white));
     if (!chosen)
         return;
+    forgetLeftField();
     const QRgba64 rgb = chosen->rgba64();
     setItemValue(values::scaleRbgToFfColor({rgb.red(), rgb.green(), rgb.blue()}));
     updateOwner();

@@ -86,8 +86,11 @@ public:
     // The user chose `entry` in the chooser. The entry shown chosen again changes nothing; "#" or
     // "rgb" with an empty field is no value yet, and the rule keeps its colour until one is typed.
     void changeValueType(const std::string& entry);
-    // The user clicked the swatch: the colour dialog offers its colour.
+    // The user clicked the swatch: the colour dialog offers its colour. A colour chosen there is
+    // the value, in place of what a field held typed; cancelled, the typing waits as it was.
     void editColor();
+    // A colour typed and the swatch that opens the colour dialog make one value.
+    bool makesValueWith(const QWidget* widget) const override;
     // The user changed the text of a field: the colour typed is written once it is whole, and the
     // swatch follows it, grey until then.
     void valueHasChanged() override;

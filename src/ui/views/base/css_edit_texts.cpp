@@ -19,6 +19,7 @@
 #include "model/statements/selector_editor_table.h"
 #include "platform/dispatch.h"
 #include "platform/field_left.h"
+#include "platform/posted_alerts.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
 #include "ui/views/base/css_editor_paste_task.h"
@@ -50,12 +51,21 @@ private:
 
 bool isDigit(QChar c) { return c >= '0' && c <= '9'; }
 
-bool isOnPropertyPage(const QWidget* field)
+const CssPropertyEditingView* propertyPageOf(const QWidget* field)
 {
     for (const QWidget* owner = field->parentWidget(); owner; owner = owner->parentWidget())
-        if (dynamic_cast<const CssPropertyEditingView*>(owner))
-            return true;
-    return false;
+        if (const auto* page = dynamic_cast<const CssPropertyEditingView*>(owner))
+            return page;
+    return nullptr;
+}
+
+bool isOnPropertyPage(const QWidget* field) { return propertyPageOf(field) != nullptr; }
+
+// Whether the page holding the field waits for its typing to be committed.
+bool pageHoldsTypingOf(const QWidget* field)
+{
+    const CssPropertyEditingView* page = propertyPageOf(field);
+    return page && page->holdsTypingOf(field);
 }
 
 } // namespace
@@ -164,6 +174,28 @@ void CssNotifyingEditText::focusOutEvent(QFocusEvent* event)
         finishEditing();
 }
 
+CssEditingView* CssNotifyingEditText::valueEditor() const { return dynamic_cast<CssEditingView*>(getNotifyee()); }
+
+bool CssNotifyingEditText::leavesValue()
+{
+    // To another item of its editor that makes the value with it (a number's unit list, a colour's
+    // swatch and the dialog it opens) the keyboard stays in the value being made: what is typed
+    // waits there, as it is.
+    CssEditingView* editor = valueEditor();
+    QWidget* now = QApplication::focusWidget();
+    if (!editor || !now || now == this || !editor->makesValueWith(now))
+        return true;
+    editor->fieldLeftWithin(this);
+    return false;
+}
+
+bool CssNotifyingEditText::entersValue()
+{
+    // Back from another item of its editor, the user goes on with the typing left there.
+    CssEditingView* editor = valueEditor();
+    return !editor || !editor->fieldComesBack(this);
+}
+
 void CssNotifyingEditText::typing(const QString&) { }
 
 void CssNotifyingEditText::refuseKey(const QString&) { }
@@ -206,7 +238,10 @@ void CssNotifyingEditText::commitTyping()
 {
     // The alert that may come takes the keyboard from the field, which tells again that it was left.
     const QScopedValueRollback busy(refusing_, true);
-    if (typedInto() && isEnabled())
+    // What the page cannot take is told over the field's own sheet, whichever is in front.
+    const platform::AlertsAbout about(platform::windowOf(this));
+    // A unit typed after an unchanged number changed no text, and is typing all the same.
+    if ((typedInto() || pageHoldsTypingOf(this)) && isEnabled())
         (void)reportEditingFinished(this);
     // Return or leaving the field commits the value typed: Undo takes back that value alone. Not
     // before the page had its word: typing it refuses goes back, and the change before it is
@@ -302,18 +337,6 @@ bool CssIntegerEditText::typedInto() const
     return CssNotifyingEditText::typedInto() || (editor && editor->typedHalfWay());
 }
 
-bool CssIntegerEditText::leavesValue()
-{
-    // To the unit list beside it the keyboard stays in the value being made: a number and its unit
-    // chosen there are one change, and a number typed half way waits for its unit.
-    CssValueEditingView* editor = getValueEditor();
-    QWidget* now = QApplication::focusWidget();
-    if (!editor || !now || now == this || !editor->holdsItem(now))
-        return true;
-    editor->fieldLeftWithin(this);
-    return false;
-}
-
 bool CssIntegerEditText::entersValue()
 {
     CssValueEditingView* editor = getValueEditor();
@@ -399,9 +422,10 @@ void CssIdentifierEditText::refusePaste(const QString& text) { refuseKey(text); 
 
 void commitTypingIn(QWidget* focus)
 {
-    // A number left for the unit list beside it is finished with its editor.
+    // A field left for another item of its editor (a number for its unit list) is finished with
+    // the editor.
     for (QWidget* owner = focus; owner; owner = owner->parentWidget())
-        if (auto* editor = dynamic_cast<CssValueEditingView*>(owner)) {
+        if (auto* editor = dynamic_cast<CssEditingView*>(owner)) {
             editor->finishLeftField();
             break;
         }
@@ -415,10 +439,10 @@ bool holdsTypingIn(const QWidget* focus)
     // no change of it yet.
     const auto* field = dynamic_cast<const CssNotifyingEditText*>(focus);
     for (const QWidget* owner = focus; owner; owner = owner->parentWidget()) {
-        if (const auto* editor = dynamic_cast<const CssValueEditingView*>(owner); editor && editor->holdsFieldLeft())
+        if (const auto* editor = dynamic_cast<const CssEditingView*>(owner); editor && editor->holdsFieldLeft())
             return true;
         if (dynamic_cast<const CssEditingView*>(owner))
-            return field && field->isEnabled() && field->typedInto();
+            return field && field->isEnabled() && (field->typedInto() || pageHoldsTypingOf(field));
     }
     return false;
 }

@@ -20,6 +20,7 @@
 // Ctrl+X and Ctrl+V typed in the field.
 namespace vellicor::views {
 
+class CssEditingView;
 class CssValueEditingView;
 
 class CssNotifyingEditText : public widgets::KelNotifyingEditText, public foundation::OperationTarget {
@@ -59,11 +60,15 @@ protected:
     virtual void paste();
     // The same, once the clipboard's text is read and fits.
     virtual void pasteText(const QString& text);
-    // Whether the keyboard leaving the field leaves the value being made: by default it does.
-    virtual bool leavesValue() { return true; }
-    // Whether the keyboard comes into the field from outside the value it makes: by default it
-    // does.
-    virtual bool entersValue() { return true; }
+    // The editor of one value that holds the field, which may make the value with other items (a
+    // unit list, a colour's swatch); null for none.
+    CssEditingView* valueEditor() const;
+    // Whether the keyboard leaving the field leaves the value being made: not to another item of
+    // that editor.
+    virtual bool leavesValue();
+    // Whether the keyboard comes into the field from outside the value it makes: not back from
+    // another item of that editor.
+    virtual bool entersValue();
     // The user changed the text.
     void tellNotifyee();
     // Tells the user why a typed text was refused (the message of that key, filled with the text):
@@ -119,7 +124,6 @@ protected:
     void typing(const QString& text) override;
     void refuseKey(const QString& text) override;
     void paste() override;
-    bool leavesValue() override;
     bool entersValue() override;
 
 private:

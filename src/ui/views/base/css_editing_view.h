@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QPointer>
 
 #include "foundation/operations.h"
 #include "platform/views.h"
@@ -33,9 +34,41 @@ public:
     void editingBegins(QWidget* item) override;
     void editingCancelled(QWidget* item) override;
 
+    // Whether the keyboard moving from a field to that widget stays in the value being made (a
+    // number to the unit list beside it, a colour to its swatch): by default it does not.
+    virtual bool makesValueWith(const QWidget* widget) const
+    {
+        (void)widget;
+        return false;
+    }
+    // The keyboard went from the field to another item of the editor: the user is still making the
+    // value there, and leaves it only when the keyboard leaves the editor.
+    void fieldLeftWithin(QWidget* field) { leftField_ = field; }
+    // Whether the keyboard comes back to the field from another item of the editor, which it left
+    // for it; the field is then no longer left.
+    bool fieldComesBack(const QWidget* field);
+    bool isLeftWithin(const QWidget* field) const { return field && leftField_ == field; }
+    // The keyboard left the editor, or a command of the window takes what it holds: a field left
+    // within it is committed now.
+    void finishLeftField();
+    // Whether the widget is an item of the editor, or the list of one of its pop-ups.
+    bool holdsItem(const QWidget* widget) const;
+    // Whether a field left for another item of the editor holds typing not taken yet.
+    bool holdsFieldLeft() const;
+
+protected:
+    // The keyboard leaving the editor from that item (a pop-up, a button) finishes a field left for
+    // it.
+    void watchLeaving(QWidget* item);
+    void forgetLeftField() { leftField_ = nullptr; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The owner hears the report of this editor, unless the editor is disabled.
     void tellOwner(bool (*report)(QWidget*));
+
+    // The field the keyboard left for another item of the editor, not finished yet.
+    QPointer<QWidget> leftField_;
 };
 
 } // namespace vellicor::views

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "document/css_style_sheet_1_2.h"
+#include "foundation/commander.h"
 #include "foundation/kel_object.h"
 #include "foundation/text_routines.h"
 #include "model/statements/applied_values.h"
@@ -19,6 +20,7 @@
 #include "platform/prototypes.h"
 #include "platform/text_conversion.h"
 #include "platform/window.h"
+#include "ui/views/base/css_edit_texts.h"
 #include "ui/views/base/css_popup_menu.h"
 #include "ui/views/base/css_value_editing_view.h"
 #include "ui/views/base/declaration_change_task.h"
@@ -158,6 +160,12 @@ void CssPropertyEditingView::addOperation(std::string operation, Handler handler
 
 void CssPropertyEditingView::propertyChangeReported(QWidget* item)
 {
+    if (holdTyping(item))
+        return;
+    // A change of the control made otherwise (a colour chosen in the dialog, a value pasted whole)
+    // takes the place of what was typed into it.
+    if (held_ && held_->control == item && !committing_)
+        held_.reset();
     beginRun(item);
     inOneStep(changeName(item, {}), [&] { updateProperty(item); });
     continueRun(item);
@@ -166,9 +174,57 @@ void CssPropertyEditingView::propertyChangeReported(QWidget* item)
 void CssPropertyEditingView::valueChangeReported()
 {
     const QWidget* field = fieldBeingTyped();
+    if (holdTyping(nullptr))
+        return;
     beginRun(field);
     inOneStep(changeName(field, {}), [&] { valueHasChanged(); });
     continueRun(field);
+}
+
+bool CssPropertyEditingView::holdTyping(QWidget* control)
+{
+    QWidget* field = const_cast<QWidget*>(fieldBeingTyped());
+    if (!field || committing_ || !takesChanges() || !isAncestorOf(field))
+        return false;
+    // Only a control of a property writes the rule: an effect, a name or a quote typed to be added
+    // is no change of it until its button is pressed.
+    if (!changeOf(control ? control : field))
+        return false;
+    // The keyboard is in one field at a time: typing that another field still holds was left
+    // without its leaving being seen, and is committed before this one goes on.
+    if (held_ && held_->field && held_->field != field)
+        commitHeldTyping();
+    held_ = HeldTyping{control, field};
+    // The page's rules follow the controls as they are typed (a button that adds what the fields
+    // make up); the rule itself waits for the commit.
+    updateControls();
+    return true;
+}
+
+bool CssPropertyEditingView::holdsTypingOf(const QWidget* field) const
+{
+    return field && held_ && held_->field == field;
+}
+
+std::optional<std::string> CssPropertyEditingView::heldTypingName() const
+{
+    if (!held_ || !held_->field)
+        return std::nullopt;
+    // A cut or a paste in the field is undone by the Edit menu as the field's own step.
+    if (const foundation::Task* last = foundation::getCommander().getHeldTask(getStyleSheet());
+        last && last->isAbout(held_->field))
+        return std::nullopt;
+    return changeName(held_->control ? held_->control.data() : held_->field.data(), {});
+}
+
+void CssPropertyEditingView::commitHeldTyping()
+{
+    if (!held_)
+        return;
+    // Committed through its field, which then starts its next typing from what it shows.
+    if (QWidget* field = held_->field)
+        commitTypingIn(field);
+    held_.reset();
 }
 
 void CssPropertyEditingView::beginRun(const QWidget* control)
@@ -228,11 +284,14 @@ void CssPropertyEditingView::inOneStep(std::string name, const std::function<voi
 
 bool CssPropertyEditingView::hasLayout() const { return platform::hasPrototype(className_); }
 
+void CssPropertyEditingView::leaveView() { commitHeldTyping(); }
+
 void CssPropertyEditingView::openView()
 {
     // Fresh items show nothing of a rule until the document loads the page.
     editing_ = false;
     run_.reset();
+    held_.reset();
     warnedFor_.reset();
     View::openView();
     // A warning button keeps its place while hidden, so that nothing moves when the targeted
@@ -288,6 +347,7 @@ void CssPropertyEditingView::editProperties(statements::CssDeclaration::Property
     }
     if (clear) {
         editing_ = false;
+        held_.reset();
         properties_.clear();
         shownList_ = nullptr;
         updateCompatability();
@@ -308,6 +368,8 @@ void CssPropertyEditingView::editProperties(statements::CssDeclaration::Property
     shownList_ = properties;
     editing_ = true;
     run_.reset();
+    // The fields show the rule afresh: typing they held went with the rule shown before.
+    held_.reset();
     setUpView();
     updateCompatability();
 }
@@ -592,12 +654,13 @@ void CssPropertyEditingView::appendProperty(const PageTable::Row& row, std::stri
 
 void CssPropertyEditingView::editingFinished(QWidget* control)
 {
+    // The typing is committed now: whatever comes of it, it no longer waits.
+    const std::optional<HeldTyping> held = std::exchange(held_, std::nullopt);
     if (!control || !takesChanges())
         return;
     const std::optional<Change> change = changeOf(control);
-    // A value typed half way ("1.", "2p", a fraction of a whole number, a 0 of one above zero)
-    // never reached the rule, or only a part of it did on the way: the user is told what was typed,
-    // and the rule is as it was before the typing.
+    // A value typed half way ("1.", "2p", a fraction of a whole number, a 0 of one above zero) is
+    // none: the user is told what was typed, and the rule stays as it was.
     const auto* editor = dynamic_cast<const CssValueEditingView*>(control);
     if (const std::optional<std::string> half = editor ? editor->typedHalfWay() : std::nullopt; half && change) {
         showRefusal(editor->refusalOfTypedHalfWay(), {*half, change->row->cssName});
@@ -610,18 +673,34 @@ void CssPropertyEditingView::editingFinished(QWidget* control)
     const values::PropertyClass* rowClass = whole ? values::findPropertyClass(change->row->className) : nullptr;
     if (!rowClass || !hasValue(change->text) || !rowClass->make()->setValue(change->text).refusedSomething() ||
         values::isValueKeptAsWritten(*rowClass, change->text)) {
+        if (held)
+            writeHeldTyping(*held);
         if (run_ && run_->control == control)
             run_.reset();
         return;
     }
-    // The text typed never reached the rule, or only a part of it did on the way ("#123" of
-    // "#12345"): the user is told, and the rule is as it was before the typing.
+    // The text typed is none the property takes: the user is told, and the rule stays as it was.
     showRefusal("Cant Write Value", {change->text, change->row->cssName});
     editingRefused(control);
 }
 
+void CssPropertyEditingView::writeHeldTyping(const HeldTyping& held)
+{
+    // The typing's reports, made once with what the fields show now, write the rule as one change.
+    const QScopedValueRollback committing(committing_, true);
+    const TypingInto none(nullptr);
+    if (held.control) {
+        propertyChangeReported(held.control);
+    } else if (held.field) {
+        beginRun(held.field);
+        inOneStep(changeName(held.field, {}), [&] { valueHasChanged(); });
+        continueRun(held.field);
+    }
+}
+
 void CssPropertyEditingView::editingRefused(QWidget* control)
 {
+    held_.reset();
     if (!control || !takesChanges())
         return;
     // What the typing wrote on the way goes back, and the page shows the rule afresh.

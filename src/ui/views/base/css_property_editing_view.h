@@ -84,6 +84,8 @@ public:
 
     // Takes the items of its class's data afresh, as on every entry of its tab.
     void openView() override;
+    // Leaving the page commits what is typed into its fields, before their items go.
+    void leaveView() override;
     // Whether the class has its items in data: a page without them stays empty and disabled.
     bool hasLayout() const;
 
@@ -107,9 +109,22 @@ public:
     // the field, and the page shows it.
     void editingCancelled(QWidget* item) override;
     // A report of a control, like each operation of the page, is one change of the rule, which
-    // Edit > Undo takes back whole; the keys typed on in one field make one change.
+    // Edit > Undo takes back whole. A report of keys typed into a field (or cut, pasted, cleared
+    // there) writes nothing: the rule changes only once the typing is committed, as one change,
+    // so that no value the typing passes through ("#ff0" on the way to "#ff00") ever reaches it.
     void propertyChangeReported(QWidget* item) override;
     void valueChangeReported() override;
+
+    // Whether what was typed into the field waits to be committed: the rule does not hold it.
+    bool holdsTypingOf(const QWidget* field) const;
+    // Whether typing into any field of the page waits so.
+    bool holdsTyping() const { return held_.has_value(); }
+    // The name of the change that committing the typing would make ("Change Font Size"); nothing
+    // when no typing waits.
+    std::optional<std::string> heldTypingName() const;
+    // What was typed into a field of the page and not committed yet is committed now, as Return
+    // commits it: another row, another page, a command or another sheet's window comes.
+    void commitHeldTyping();
 
     // The operations a page adds are each one change of the rule, as the reports are; an operation
     // that changes nothing leaves the document's undo as it was.
@@ -252,6 +267,19 @@ private:
     std::string className_;
     std::vector<PropertyPtr> properties_;
     std::optional<EditingRun> run_;
+    // The typing into a field that the rule does not hold yet: the control it changes (null for a
+    // field the page hears of directly) and the field.
+    struct HeldTyping {
+        QPointer<QWidget> control;
+        QPointer<QWidget> field;
+    };
+    std::optional<HeldTyping> held_;
+    // A report that comes from typing is held rather than written; not while the typing is being
+    // committed.
+    bool holdTyping(QWidget* control);
+    // Writes what the held typing's fields show, as one change of the rule.
+    void writeHeldTyping(const HeldTyping& held);
+    bool committing_ = false;
     // The rule's list the properties came from, to tell that rule from another one.
     const statements::CssDeclaration::PropertyList* shownList_ = nullptr;
     bool editing_ = false;

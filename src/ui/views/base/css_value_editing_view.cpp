@@ -160,8 +160,7 @@ void CssValueEditingView::finishItem(const QJsonObject&)
             part->setAccessibleName(objectName() + " " + name);
     // The keyboard leaves the editor from its pop-ups too: a number left for them is finished then.
     for (const char* name : {"Sign", "Unit"})
-        if (QWidget* popup = item(name).widget())
-            popup->installEventFilter(this);
+        watchLeaving(item(name).widget());
     initialUnit_ = item("Unit").getValue();
     showNumber(takesNumber(initialUnit_));
     told_ = getItemValue();
@@ -470,7 +469,7 @@ void CssValueEditingView::reportChoice()
     // A number typed and then its unit chosen in the list beside it make one change.
     QWidget* number = item("Value").widget();
     std::optional<TypingInto> typing;
-    if (number && (leftField_ == number || number->hasFocus()))
+    if (number && (isLeftWithin(number) || number->hasFocus()))
         typing.emplace(number);
     userChanged();
 }
@@ -644,56 +643,6 @@ bool CssValueEditingView::takeBackLetters()
     return true;
 }
 
-void CssValueEditingView::fieldLeftWithin(QWidget* field) { leftField_ = field; }
-
-bool CssValueEditingView::fieldComesBack(const QWidget* field)
-{
-    if (!leftField_ || leftField_ != field)
-        return false;
-    leftField_ = nullptr;
-    return true;
-}
-
-void CssValueEditingView::finishLeftField()
-{
-    auto* field = dynamic_cast<CssNotifyingEditText*>(leftField_.data());
-    leftField_ = nullptr;
-    if (field)
-        field->commitTyping();
-}
-
-bool CssValueEditingView::holdsItem(const QWidget* widget) const
-{
-    // A pop-up's list is a window of its own, which its pop-up owns.
-    for (; widget; widget = widget->parentWidget())
-        if (widget == this)
-            return true;
-    return false;
-}
-
-bool CssValueEditingView::holdsFieldLeft() const
-{
-    const auto* field = dynamic_cast<const CssNotifyingEditText*>(leftField_.data());
-    return field && field->typedInto();
-}
-
-bool CssValueEditingView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut && leftField_) {
-        // Not to the pop-up's own list, nor to a menu, an alert or another program: the user comes
-        // back, or goes on from there to where the number is finished.
-        if (auto* left = qobject_cast<QWidget*>(watched);
-            left && platform::keyboardGoesAway(left, static_cast<QFocusEvent*>(event)->reason()))
-            platform::awaitLeaving(left, [view = QPointer<CssValueEditingView>(this)] {
-                if (view)
-                    view->finishLeftField();
-            });
-        else if (!holdsItem(QApplication::focusWidget()))
-            finishLeftField();
-    }
-    return CssEditingView::eventFilter(watched, event);
-}
-
 void CssValueEditingView::editingBegins(QWidget* item)
 {
     atEntry_ = getItemValue();
@@ -702,7 +651,7 @@ void CssValueEditingView::editingBegins(QWidget* item)
 
 void CssValueEditingView::editingFinished(QWidget* item)
 {
-    leftField_ = nullptr;
+    forgetLeftField();
     atEntry_ = getItemValue();
     CssEditingView::editingFinished(item);
     // The letters of a unit made whole are done with once the number is left.
@@ -712,7 +661,7 @@ void CssValueEditingView::editingFinished(QWidget* item)
 
 void CssValueEditingView::editingCancelled(QWidget* item)
 {
-    leftField_ = nullptr;
+    forgetLeftField();
     forgetLetters(false);
     if (atEntry_ && getItemValue() != *atEntry_)
         showValueText(*atEntry_);

@@ -84,26 +84,12 @@ public:
     bool holdsUnitHalfTyped() const { return unitHalfTyped_; }
     const std::string& getTypeAheadBuffer() const { return typeAheadBuffer_; }
 
-    // Focus went from the number to another item of the editor (the unit list): the user is still
-    // making the value there, and leaves it only when the keyboard leaves the editor.
-    void fieldLeftWithin(QWidget* field);
-    // Whether the keyboard comes back to the field from another item of the editor, which it left
-    // for it; the field is then no longer left.
-    bool fieldComesBack(const QWidget* field);
-    // The keyboard left the editor, or a command of the window takes what it holds: a field left
-    // within it is finished now.
-    void finishLeftField();
-    // Whether the widget is an item of the editor, or the list of one of its pop-ups.
-    bool holdsItem(const QWidget* widget) const;
-    // Whether a number left for another item of the editor holds typing not taken yet.
-    bool holdsFieldLeft() const;
+    // A number, its sign and the unit list beside it make one value.
+    bool makesValueWith(const QWidget* widget) const override { return holdsItem(widget); }
     // The user came into the number, left it, or pressed Escape in it.
     void editingBegins(QWidget* item) override;
     void editingFinished(QWidget* item) override;
     void editingCancelled(QWidget* item) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Parts;
@@ -159,8 +145,6 @@ private:
     // The sign shown was typed as a key, and no digit has been typed since.
     bool signTyped_ = false;
     bool signJustTyped_ = false;
-    // The number field the keyboard left for another item of the editor, not finished yet.
-    QPointer<QWidget> leftField_;
     // What the editor showed when the user came into its number, which Escape puts back: the sign
     // and the unit that keys chose are no text of the field's own. An editor whose owner writes
     // nothing until a button is pressed (an effect of text-shadow) has nothing else to put it back.

@@ -21,6 +21,7 @@
 #include "document/css_style_sheet.h"
 #include "platform/application.h"
 #include "platform/modal_answers.h"
+#include "platform/posted_alerts.h"
 #include "platform/text_conversion.h"
 #include "platform/views.h"
 #include "platform/window.h"
@@ -132,6 +133,8 @@ protected:
         ASSERT_TRUE(field.widget());
         field.widget()->setFocus();
         QTest::keyClicks(field.widget(), platform::toQString(text));
+        // An alert a key raised comes once the key is handled.
+        platform::showPostedAlerts();
     }
     static void clickOn(const platform::Item& item)
     {

@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/dispatch.h"
 #include "platform/modal_answers.h"
+#include "platform/posted_alerts.h"
 #include "platform/views.h"
 #include "platform/window.h"
 #include "platform/window_builder.h"
@@ -114,6 +115,8 @@ protected:
         QLineEdit* number = field(editor);
         window->setTarget(platform::Item(number));
         QTest::keyClicks(number, keys);
+        // An alert a key raised comes once the key is handled.
+        platform::showPostedAlerts();
     }
     void key(std::string_view editor, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -528,6 +531,7 @@ TEST_F(ValueEditorsTest, FilteredFields)
             test::answerAlert(told.emplace_back());
         window->setTarget(item(c.field));
         QTest::keyClicks(item(c.field).widget(), c.typed);
+        platform::showPostedAlerts();
         EXPECT_EQ(item(c.field).getValue(), c.kept) << c.field;
         EXPECT_EQ(page->take(), Notes(std::string(c.kept).size(), "Value has Changed")) << c.field;
         std::vector<std::string> expected;
@@ -546,6 +550,7 @@ TEST_F(ValueEditorsTest, FilteredFields)
     test::answerAlert(told.emplace_back());
     identifier->setSelection(0, 1);
     QTest::keyClicks(identifier, "7");
+    platform::showPostedAlerts();
     EXPECT_EQ(item("Counter Reset Identifier").getValue(), "a1-bc");
     EXPECT_EQ(told.front(), nameCantTake("7"));
     identifier->setCursorPosition(1);
