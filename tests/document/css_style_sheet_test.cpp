@@ -2226,11 +2226,12 @@ TEST_F(StyleSheetDocument, ANameOrTextThatWouldMakeTheStatementAnotherKindIsRefu
 // A selector typed as a rule's name that browsers would drop the rule for, though the program
 // reads it, is refused with words that say what is wrong and where: a selector missing before,
 // between or after its "," and combinators, a name not typed yet or beginning with a digit, a
-// bracket closed by another kind, which would take in the @font-face rule after it, a "\" at its
-// end that escapes nothing, a string that the line end after the name would leave open and an
-// escape before it run on over the @font-face rule. An @page rule's name is an optional page name
-// and its pages. The sheet stays as it was and reopens whole; a selector browsers read, CSS3's
-// and hacks among them, is taken as typed.
+// pseudo-class browsers do not know, what follows a pseudo-element where they take nothing, a
+// namespace prefix the sheet does not declare, a bracket closed by another kind, which would take
+// in the @font-face rule after it, a "\" at its end that escapes nothing, a string that the line
+// end after the name would leave open and an escape before it run on over the @font-face rule. An
+// @page rule's name is an optional page name and its pages. The sheet stays as it was and reopens
+// whole; a selector browsers read, CSS3's and hacks among them, is taken as typed.
 TEST_F(StyleSheetDocument, ASelectorBrowsersWouldDropTheRuleForIsRefusedSayingWhatItLacks)
 {
     struct Case {
@@ -2248,6 +2249,11 @@ TEST_F(StyleSheetDocument, ASelectorBrowsersWouldDropTheRuleForIsRefusedSayingWh
         {1, "ul#", test::selectorAlert("Selector Name Missing", {"#", "ul#"})},
         {1, "a:lang(fr]", test::selectorAlert("Selector Bracket Closed By Other Kind", {"(", ":lang(fr]", "]", ")"})},
         {1, "a[title=x)", test::selectorAlert("Selector Bracket Closed By Other Kind", {"[", "[title=x)", ")", "]"})},
+        {1, "a:hovr", test::selectorAlert("Selector Pseudo Class Unknown", {":hovr", "a:hovr", ":hover"})},
+        {1, "p::before span", test::selectorAlert("Selector After Pseudo Element", {"span", "::before"})},
+        {1, "a::before:hover",
+         test::selectorAlert("Selector Pseudo Class After Pseudo Element", {":hover", "::before"})},
+        {1, "ns|a", test::selectorAlert("Selector Namespace Not Declared", {"ns", "ns|a"})},
         {1, "h1 }", reason("Can't Take Statement Text")},
         {1, ".\"x\\7B ", reason("Can't Take Statement Text")},
         {1, "a[title=\"x\"] \"y", reason("Can't Take Statement Text")},
