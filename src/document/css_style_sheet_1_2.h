@@ -444,15 +444,15 @@ private:
                                                 const statements::CssStatement& edited) const;
     // The text of the alert that refuses a selector the user gave as text, a rule's or (`page`) an
     // @page rule's, that browsers would drop the rule for though the program reads it
-    // (statements::findTypedSelectorFault()), its words ended by the message `ending` names;
-    // nothing for one that browsers read.
-    static std::optional<std::string> selectorRefusal(std::string_view selector, bool page, std::string_view ending);
+    // (statements::findTypedSelectorFault(), with the namespace prefixes the sheet declares), its
+    // words ended by the message `ending` names; nothing for one that browsers read.
+    std::optional<std::string> selectorRefusal(std::string_view selector, bool page, std::string_view ending) const;
     // The same for the first selector of the statement (a rule's, an @page rule's, those of the
     // rules an @media rule holds) that `before`, the statement it takes the place of, does not
     // hold as it stands.
-    static std::optional<std::string> newSelectorsRefusal(const statements::CssStatement& statement,
-                                                          const statements::CssStatement* before,
-                                                          std::string_view ending);
+    std::optional<std::string> newSelectorsRefusal(const statements::CssStatement& statement,
+                                                   const statements::CssStatement* before,
+                                                   std::string_view ending) const;
     bool newStatementOfKind(std::string_view kind);
     bool editCurrentStatement(bool asText);
     // What an editor opened for this document is told of it.

@@ -797,8 +797,8 @@ bool CssStyleSheet12::changeStatementSelector(int row, std::string_view text)
         return true;
     return changeStatementAt(
         row, text, [text](statements::CssStatement& s) { s.changeSelector(text); },
-        [text](const statements::CssStatement& statement,
-               const statements::CssStatement&) -> std::optional<std::string> {
+        [this, text](const statements::CssStatement& statement,
+                     const statements::CssStatement&) -> std::optional<std::string> {
             // Outside strings and escapes a "{", "}" or ";" ends a selector: a browser drops the
             // rule, or takes the "}" for the end of the @media rule that holds it. Typed here, it
             // is mostly a whole rule typed for its name, which the words for a statement's text
@@ -819,17 +819,19 @@ bool CssStyleSheet12::changeStatementSelector(int row, std::string_view text)
 }
 
 std::optional<std::string> CssStyleSheet12::selectorRefusal(std::string_view selector, bool page,
-                                                            std::string_view ending)
+                                                            std::string_view ending) const
 {
-    const std::optional<statements::SelectorFault> fault = statements::findTypedSelectorFault(selector, page);
+    const std::optional<statements::SelectorFault> fault = statements::findTypedSelectorFault(
+        selector, page, statements::declaredNamespacePrefixes(getMainStatements()));
     return fault ? std::optional(statements::selectorFaultText(*fault, foundation::getMessage(ending))) : std::nullopt;
 }
 
 std::optional<std::string> CssStyleSheet12::newSelectorsRefusal(const statements::CssStatement& statement,
                                                                 const statements::CssStatement* before,
-                                                                std::string_view ending)
+                                                                std::string_view ending) const
 {
-    const std::optional<statements::SelectorFault> fault = statements::findNewSelectorFault(statement, before);
+    const std::optional<statements::SelectorFault> fault = statements::findNewSelectorFault(
+        statement, before, statements::declaredNamespacePrefixes(getMainStatements()));
     return fault ? std::optional(statements::selectorFaultText(*fault, foundation::getMessage(ending))) : std::nullopt;
 }
 

@@ -21,6 +21,7 @@
 #include "model/statements/css_at_rule.h"
 #include "model/statements/css_comment.h"
 #include "model/statements/css_rule_set.h"
+#include "model/statements/selector_check.h"
 
 namespace vellicor::document {
 
@@ -316,11 +317,11 @@ bool CssStyleSheet12::newStatementOfKind(std::string_view kind)
     if (!result)
         return false;
     StatementPtr statement;
+    std::string typedText;
     if (kind == "Any Selector") {
         const CssSelector* typed = result->selector.get();
-        statement = result->statement
-                        ? result->statement
-                        : statements::parseOneStatementText(typed ? typed->getTextualRepresentation() : "");
+        typedText = typed && !result->statement ? typed->getTextualRepresentation() : "";
+        statement = result->statement ? result->statement : statements::parseOneStatementText(typedText);
         if (!statement) {
             foundation::showError(foundation::getMessage("Not One Statement"));
             return false;
@@ -338,8 +339,13 @@ bool CssStyleSheet12::newStatementOfKind(std::string_view kind)
     }
     if (!statement)
         return false;
-    // The statement's selectors are the user's text. Another editor makes a selector of the user's
-    // choices, and refuses a field's text itself.
+    // A statement typed as text closes what it opens (the free-text editor's field says so first),
+    // and its selectors are the user's text. Another editor makes a selector of the user's choices,
+    // and refuses a field's text itself.
+    if (const std::optional<statements::SelectorFault> open = statements::findOpenTextFault(typedText)) {
+        foundation::showError(statements::selectorFaultText(*open, ""));
+        return false;
+    }
     if (const std::optional<std::string> refused = kind == "Any Selector"
                                                        ? newSelectorsRefusal(*statement, nullptr, "Selector Not Added")
                                                        : std::nullopt) {

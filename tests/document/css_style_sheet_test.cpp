@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -21,7 +22,9 @@
 #include "foundation/memory_within_reach.h"
 #include "foundation/message_catalogue.h"
 #include "model/statements/css_at_media_rule.h"
+#include "model/statements/css_at_page_rule.h"
 #include "model/statements/css_rule_set.h"
+#include "model/statements/selector_check.h"
 #include "model/statements/statement_parser.h"
 #include "model/values/css_property.h"
 #include "support/core/browser_reading.h"
@@ -2226,11 +2229,12 @@ TEST_F(StyleSheetDocument, ANameOrTextThatWouldMakeTheStatementAnotherKindIsRefu
 // A selector typed as a rule's name that browsers would drop the rule for, though the program
 // reads it, is refused with words that say what is wrong and where: a selector missing before,
 // between or after its "," and combinators, a name not typed yet or beginning with a digit, a
-// bracket closed by another kind, which would take in the @font-face rule after it, a "\" at its
-// end that escapes nothing, a string that the line end after the name would leave open and an
-// escape before it run on over the @font-face rule. An @page rule's name is an optional page name
-// and its pages. The sheet stays as it was and reopens whole; a selector browsers read, CSS3's
-// and hacks among them, is taken as typed.
+// pseudo-class browsers do not know, what follows a pseudo-element where they take nothing, a
+// namespace prefix the sheet does not declare, a bracket closed by another kind, which would take
+// in the @font-face rule after it, a "\" at its end that escapes nothing, a string that the line
+// end after the name would leave open and an escape before it run on over the @font-face rule. An
+// @page rule's name is an optional page name and its pages. The sheet stays as it was and reopens
+// whole; a selector browsers read, CSS3's and hacks among them, is taken as typed.
 TEST_F(StyleSheetDocument, ASelectorBrowsersWouldDropTheRuleForIsRefusedSayingWhatItLacks)
 {
     struct Case {
@@ -2248,6 +2252,11 @@ TEST_F(StyleSheetDocument, ASelectorBrowsersWouldDropTheRuleForIsRefusedSayingWh
         {1, "ul#", test::selectorAlert("Selector Name Missing", {"#", "ul#"})},
         {1, "a:lang(fr]", test::selectorAlert("Selector Bracket Closed By Other Kind", {"(", ":lang(fr]", "]", ")"})},
         {1, "a[title=x)", test::selectorAlert("Selector Bracket Closed By Other Kind", {"[", "[title=x)", ")", "]"})},
+        {1, "a:hovr", test::selectorAlert("Selector Pseudo Class Unknown", {":hovr", "a:hovr", ":hover"})},
+        {1, "p::before span", test::selectorAlert("Selector After Pseudo Element", {"span", "::before"})},
+        {1, "a::before:hover",
+         test::selectorAlert("Selector Pseudo Class After Pseudo Element", {":hover", "::before"})},
+        {1, "ns|a", test::selectorAlert("Selector Namespace Not Declared", {"ns", "ns|a"})},
         {1, "h1 }", reason("Can't Take Statement Text")},
         {1, ".\"x\\7B ", reason("Can't Take Statement Text")},
         {1, "a[title=\"x\"] \"y", reason("Can't Take Statement Text")},
@@ -2263,6 +2272,7 @@ TEST_F(StyleSheetDocument, ASelectorBrowsersWouldDropTheRuleForIsRefusedSayingWh
         {1, "h1\\ ", ""},
         {1, "*+html .x, html>/**/body", ""},
         {1, "*html", ""},
+        {1, "li:nth-child(2n/**/of .a), *|a, ::-webkit-scrollbar-thumb:hover", ""},
         {4, "@page cover:left, :blank", ""},
     };
     const std::string statements =
@@ -2309,6 +2319,62 @@ TEST_F(StyleSheetDocument, ASelectorReadFromTheFileIsNeverRefused)
                  "\r\n\r\na..b, .2col\r\n{color: green}\r\n\r\n@media print{\r\n"
                  "a:lang(fr])\r\n{color: green}\r\n\r\np, q\r\n{color: blue}\r\n}\r\n\r\n"
                  "@page :frist\r\n{margin: 2cm}");
+}
+
+// Every selector of a real style sheet that browsers keep, typed as it stands, is taken: those of
+// the test fixtures' sheets and pages, and of the .css files under the folders
+// VELLICOR_SELECTOR_SHEETS names (separated by ":"), such as the npm packages' sheets that
+// scripts/callgrind_round_trip.sh fetches. Each is opened as the program opens it, and its
+// selectors asked as the Selector field asks, with the namespaces the sheet declares.
+TEST_F(StyleSheetDocument, EverySelectorOfARealSheetIsTakenWhenTyped)
+{
+    struct Root {
+        fs::path folder;
+        bool pages; // whether its .html files are pages with style sheets
+    };
+    std::vector<Root> roots{{fs::path(VELLICOR_FIXTURES), true}};
+    if (const char* named = std::getenv("VELLICOR_SELECTOR_SHEETS")) {
+        std::stringstream folders(named);
+        for (std::string folder; std::getline(folders, folder, ':');)
+            if (!folder.empty())
+                roots.push_back({folder, false});
+    }
+    // Semantic UI's popup and label hold two selectors that browsers drop themselves, for a
+    // compound after a pseudo-element and a pseudo-class no browser knows: refused when typed.
+    const std::set<std::string> dropped{
+        "[data-tooltip][data-inverted]:after .header",
+        ".ui.labels a.active.label:ActiveHover:before, a.ui.active.label:ActiveHover:before",
+        ".ui.labels a.active.label:ActiveHover:before,a.ui.active.label:ActiveHover:before",
+    };
+    std::size_t sheets = 0;
+    std::size_t selectors = 0;
+    for (const Root& root : roots) {
+        for (const auto& entry : fs::recursive_directory_iterator(root.folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".css" && (extension != ".html" || !root.pages)))
+                continue;
+            SCOPED_TRACE(entry.path().string());
+            CssStyleSheet sheet;
+            sheet.setFile(entry.path().string());
+            ASSERT_TRUE(sheet.open());
+            ++sheets;
+            const statements::NamespacePrefixes declared = statements::declaredNamespacePrefixes(
+                sheet.getMainStatements());
+            for (const auto& statement : sheet.getStatements()) {
+                const auto* rule = dynamic_cast<const statements::CssRuleSet*>(statement.get());
+                if (!rule || !rule->getSelector())
+                    continue;
+                ++selectors;
+                const std::string selector = rule->getSelector()->getValue();
+                const bool page = dynamic_cast<const statements::CssAtPageRule*>(rule) != nullptr;
+                const auto fault = statements::findTypedSelectorFault(selector, page, declared);
+                EXPECT_EQ(fault.has_value(), dropped.contains(selector))
+                    << selector << ": " << (fault ? statements::selectorFaultText(*fault, "") : "taken");
+            }
+        }
+    }
+    EXPECT_GT(sheets, 2u);
+    EXPECT_GT(selectors, 10u);
 }
 
 // Descriptors typed over an @font-face rule's text without the braces around them are the rule's

@@ -362,6 +362,12 @@ TEST_F(StatementEditing, EverySelectorGivenAsTextIsCheckedAndOnlyThat)
          test::selectorAlert("Selector Sign Ends It", {"}", "H1 }"}, "Selector Not Added")},
         {"CSS Any Selector Editor", "Any Selector", "A:not(.b]) {color: red}",
          test::selectorAlert("Selector Closes Nothing", {"]", ":not(.b]"}, "Selector Not Added")},
+        {"CSS Any Selector Editor", "Any Selector", "@media print { li /* >  {color: red} }",
+         foundation::getMessage("Can't Take Statement Text")},
+        {"CSS Any Selector Editor", "Any Selector", "@media print { a:hovr {color: red} }",
+         test::selectorAlert("Selector Pseudo Class Unknown", {":hovr", "a:hovr", ":hover"}, "Selector Not Added")},
+        {"CSS Any Selector Editor", nullptr, "A:hover(x)",
+         test::selectorAlert("Selector Pseudo Takes No Argument", {":hover(x)", ":hover"})},
         {"CSS Any Selector Editor", nullptr, "A..C", test::selectorAlert("Selector Name Missing", {".", "A..C"})},
         {"CSS Any Selector Editor", nullptr, "A..B", ""},
     };

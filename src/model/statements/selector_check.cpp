@@ -11,7 +11,9 @@
 #include "foundation/text_routines.h"
 #include "model/statements/css_at_media_rule.h"
 #include "model/statements/css_at_page_rule.h"
+#include "model/statements/css_at_rule.h"
 #include "model/statements/css_rule_set.h"
+#include "model/statements/pseudo_names.h"
 #include "model/statements/selector_editor_table.h"
 #include "model/syntax/character_classes.h"
 #include "model/syntax/css_text_scanner.h"
@@ -400,8 +402,9 @@ private:
 // Reads a selector list over its tokens, brackets known to pair, as browsers read it.
 class SelectorReader {
 public:
-    SelectorReader(std::string_view text, const std::vector<Token>& tokens, const Brackets& brackets)
-        : text_(text), tokens_(tokens), brackets_(brackets)
+    SelectorReader(std::string_view text, const std::vector<Token>& tokens, const Brackets& brackets,
+                   const NamespacePrefixes& declared)
+        : text_(text), tokens_(tokens), brackets_(brackets), declared_(declared)
     { }
 
     // The list of the tokens [from, to). `nested` gives the text of the functional pseudo-class
@@ -423,7 +426,8 @@ public:
                 return sign ? gap(sign, next, nested) : gap(0, next, nested);
             }
             bool consumed = false;
-            if (auto found = compound(i, to, consumed, nested))
+            std::optional<std::string> element;
+            if (auto found = compound(i, to, consumed, nested, element))
                 return found;
             if (!consumed)
                 return unexpected(i, to, nested, complexBegin);
@@ -431,6 +435,16 @@ public:
             const bool blank = skipWhitespace(i, to);
             if (i == to)
                 return std::nullopt;
+            // A pseudo-element ends its selector: nothing is chosen inside what it makes. The alert
+            // quotes the combinator with the compound after it, or the compound.
+            if (const char next = signOf(tokens_[i]);
+                element && next != ',' && (next || (blank && beginsCompound(i)))) {
+                std::size_t compound = i + (next ? 1 : 0);
+                skipWhitespace(compound, to);
+                const std::size_t end = compound < to && beginsCompound(compound) ? compoundEnd(compound, to)
+                                                                                  : tokens_[i].end;
+                return fault("Selector After Pseudo Element", {excerpt(text_, tokens_[i].begin, end), *element});
+            }
             if (const char next = signOf(tokens_[i])) {
                 sign = next;
                 ++i;
@@ -483,13 +497,27 @@ private:
                                                                                              : i + 1;
     }
 
+    // Whether a compound selector may begin with the token at `i`.
+    bool beginsCompound(std::size_t i) const
+    {
+        const Token& token = tokens_[i];
+        return token.kind == Kind::Ident || token.kind == Kind::Hash || token.kind == Kind::Colon ||
+               token.kind == Kind::OpenSquare || isDelim(token, text_, '*') || isDelim(token, text_, '|') ||
+               isDelim(token, text_, '.');
+    }
+
     // The end of the compound selector that the token at `i` stands in: the first blank, "," or
-    // combinator after it outside brackets.
+    // combinator after it outside brackets, or a string, which no compound holds there and which an
+    // alert's quotes would run into.
     std::size_t compoundEnd(std::size_t i, std::size_t to) const
     {
+        const auto ends = [&](std::size_t j) {
+            const Kind kind = tokens_[j].kind;
+            return kind == Kind::Whitespace || kind == Kind::String || kind == Kind::BadString ||
+                   (j != i && signOf(tokens_[j]));
+        };
         std::size_t end = tokens_[i].end;
-        for (std::size_t j = i; j < to && tokens_[j].kind != Kind::Whitespace && (j == i || !signOf(tokens_[j]));
-             j = after(j))
+        for (std::size_t j = i; j < to && !ends(j); j = after(j))
             end = tokens_[after(j) - 1].end;
         return end;
     }
@@ -549,6 +577,22 @@ private:
         return foundation::asciiLower(syntax::stringContentValue(text_.substr(begin, end - begin)));
     }
 
+    // Whether the token at `i`, a namespace prefix, is "*" or one the sheet declares.
+    bool declared(std::size_t i) const
+    {
+        if (tokens_[i].kind != Kind::Ident)
+            return true;
+        const std::string prefix = syntax::stringContentValue(
+            text_.substr(tokens_[i].begin, tokens_[i].end - tokens_[i].begin));
+        return std::find(declared_.begin(), declared_.end(), prefix) != declared_.end();
+    }
+
+    SelectorFault undeclared(std::size_t i, std::string where) const
+    {
+        return fault("Selector Namespace Not Declared",
+                     {excerpt(text_, tokens_[i].begin, tokens_[i].end), std::move(where)});
+    }
+
     // A type or universal selector, with its namespace prefix, where one begins at `i`.
     std::optional<SelectorFault> typeSelector(std::size_t& i, std::size_t to, bool& found,
                                               std::size_t compoundBegin) const
@@ -563,6 +607,8 @@ private:
             const std::size_t name = bar ? i + 1 : i + 2;
             if (!isName(name))
                 return nameMissing("|", compoundBegin, bar ? i : i + 1, to);
+            if (!bar && !declared(i))
+                return undeclared(i, excerpt(text_, compoundBegin, compoundEnd(i, to)));
             i = name + 1;
             found = true;
             return std::nullopt;
@@ -576,11 +622,12 @@ private:
         return std::nullopt;
     }
 
-    // The compound selector that begins at `i`: `consumed` tells whether one does. Comments are no
-    // tokens, so 'a/**/.b' is one compound selector, as it is to browsers. In a list nested in a
-    // pseudo-class, `nested`, browsers read no pseudo-element ('a:not(::before)').
+    // The compound selector that begins at `i`: `consumed` tells whether one does, `ending` is given
+    // the text of its last pseudo-element if it has one. Comments are no tokens, so 'a/**/.b' is one
+    // compound selector, as it is to browsers. In a list nested in a pseudo-class, `nested`,
+    // browsers read no pseudo-element ('a:not(::before)').
     std::optional<SelectorFault> compound(std::size_t& i, std::size_t to, bool& consumed,
-                                          const std::optional<std::string>& nested)
+                                          const std::optional<std::string>& nested, std::optional<std::string>& ending)
     {
         const std::size_t compoundBegin = tokens_[i].begin;
         bool type = false;
@@ -628,12 +675,20 @@ private:
             if (element && !isPseudoClass && !(isElement && followsElement(element->name, pseudoName)))
                 return fault("Selector Part After Pseudo Element", {excerpt(text_, partBegin, tokens_[i - 1].end),
                                                                     excerpt(text_, element->begin, element->end)});
+            // Those of CSS1 and CSS2 hold no state of their own; ':hover' after '::part(x)' or a
+            // vendor's is taken.
+            if (element && isPseudoClass && isCss2PseudoElement(element->name))
+                return fault(
+                    "Selector Pseudo Class After Pseudo Element",
+                    {excerpt(text_, partBegin, tokens_[i - 1].end), excerpt(text_, element->begin, element->end)});
             if (isElement && nested)
                 return fault("Selector Part Unexpected", {excerpt(text_, partBegin, tokens_[i - 1].end), *nested});
             if (isElement)
                 element = Element{partBegin, tokens_[i - 1].end, pseudoName};
             consumed = true;
         }
+        if (element)
+            ending = excerpt(text_, element->begin, element->end);
         return std::nullopt;
     }
 
@@ -659,9 +714,11 @@ private:
         skipWhitespace(j, close);
         // The attribute's name, with its namespace prefix: 'svg|href', '*|lang', '|id'. A "|" before
         // a "=" is the "|=" matcher.
-        if (is(j, Kind::Ident) && delim(j + 1, '|') && is(j + 2, Kind::Ident))
+        if (is(j, Kind::Ident) && delim(j + 1, '|') && is(j + 2, Kind::Ident)) {
+            if (!declared(j))
+                return undeclared(j, context);
             j += 3;
-        else if (is(j, Kind::Ident))
+        } else if (is(j, Kind::Ident))
             j += 1;
         else if (delim(j, '*') && delim(j + 1, '|') && is(j + 2, Kind::Ident))
             j += 3;
@@ -716,7 +773,8 @@ private:
     }
 
     // The pseudo-class or pseudo-element whose first ":" stands at `i`; `name` is given its name in
-    // lower case, a function's with its "(".
+    // lower case, a function's with its "(". Its name is one browsers know, in the form they know
+    // it in, or a vendor's.
     std::optional<SelectorFault> pseudo(std::size_t& i, std::size_t to, bool& isElement, std::string& name,
                                         std::size_t compoundBegin)
     {
@@ -730,19 +788,31 @@ private:
             return nameMissing(sign, compoundBegin, i - 1, to);
         const Token& token = tokens_[i];
         name = lowerValue(token.begin, token.end);
-        if (token.kind == Kind::Ident) {
-            // The pseudo-elements of CSS1 and CSS2 are written with one colon too.
-            static constexpr std::array<std::string_view, 4> older{"before", "after", "first-line", "first-letter"};
-            isElement = isElement || std::find(older.begin(), older.end(), name) != older.end();
-            ++i;
-            return std::nullopt;
-        }
-        const std::size_t close = brackets_.match(i);
-        const std::string function = name.substr(0, name.size() - 1);
+        const bool functional = token.kind == Kind::Function;
+        const std::string bare = functional ? name.substr(0, name.size() - 1) : name;
+        const std::string written = excerpt(text_, begin, functional ? token.end - 1 : token.end);
+        const std::size_t close = functional ? brackets_.match(i) : i;
         const std::string context = excerpt(text_, begin, tokens_[close].end);
+        if (!hasVendorPrefix(bare)) {
+            const std::optional<PseudoForms> forms = knownPseudoForms(bare, isElement);
+            if (!forms)
+                return fault(isElement ? "Selector Pseudo Element Unknown" : "Selector Pseudo Class Unknown",
+                             {written, excerpt(text_, compoundBegin, compoundEnd(i, to)),
+                              nearestKnownPseudo(std::string(sign) + bare)});
+            if (functional && !forms->functional)
+                return fault("Selector Pseudo Takes No Argument", {context, written});
+            if (!functional && !forms->plain)
+                return fault("Selector Pseudo Argument Missing",
+                             {written, excerpt(text_, compoundBegin, compoundEnd(i, to))});
+        }
         const std::size_t from = i + 1;
         i = close + 1;
-        return argument(function, isElement, from, close, context);
+        if (!functional) {
+            // The pseudo-elements of CSS1 and CSS2 are written with one colon too.
+            isElement = isElement || isCss2PseudoElement(name);
+            return std::nullopt;
+        }
+        return argument(bare, isElement, from, close, context);
     }
 
     std::optional<SelectorFault> argument(const std::string& function, bool element, std::size_t from, std::size_t to,
@@ -750,8 +820,8 @@ private:
     {
         if (!element) {
             // Their lists are forgiving: browsers pass over what they cannot read in them.
-            static constexpr std::array<std::string_view, 6> forgiving{"is",  "where",       "matches",
-                                                                       "any", "-webkit-any", "-moz-any"};
+            static constexpr std::array<std::string_view, 5> forgiving{"is", "where", "matches", "-webkit-any",
+                                                                       "-moz-any"};
             if (std::find(forgiving.begin(), forgiving.end(), function) != forgiving.end())
                 return std::nullopt;
             if (function == "not")
@@ -769,7 +839,8 @@ private:
     }
 
     // The argument of ':nth-child()' and its kind: An+B, and for the child ones a selector list
-    // after "of".
+    // after "of". No An+B holds the name "of", which browsers read wherever it stands after one,
+    // a comment or nothing before it ('2n/**/of .a').
     std::optional<SelectorFault> position(std::size_t from, std::size_t to, bool of, const std::string& context)
     {
         std::size_t begin = from;
@@ -779,8 +850,7 @@ private:
         std::size_t end = to;
         if (of) {
             for (std::size_t j = begin + 1; j < to; j = after(j)) {
-                if (tokens_[j].kind == Kind::Ident && tokens_[j - 1].kind == Kind::Whitespace &&
-                    lowerValue(tokens_[j].begin, tokens_[j].end) == "of") {
+                if (tokens_[j].kind == Kind::Ident && lowerValue(tokens_[j].begin, tokens_[j].end) == "of") {
                     end = j;
                     break;
                 }
@@ -863,12 +933,49 @@ private:
     std::string_view text_;
     const std::vector<Token>& tokens_;
     const Brackets& brackets_;
+    const NamespacePrefixes& declared_;
     std::size_t depth_ = 0; // how many lists the one being read is nested in
 };
 
 } // namespace
 
-std::optional<SelectorFault> findSelectorFault(std::string_view selectors)
+NamespacePrefixes declaredNamespacePrefixes(const std::vector<StatementPtr>& statements)
+{
+    NamespacePrefixes prefixes;
+    for (const StatementPtr& statement : statements) {
+        const auto* rule = dynamic_cast<const CssAtRule*>(statement.get());
+        if (!rule)
+            continue;
+        // '@namespace svg url(...)' or '@namespace svg "..."': a prefix, then the namespace's name.
+        const std::string text = rule->getValue();
+        const std::vector<Token> tokens = Tokenizer(text).read().list;
+        std::size_t i = 0;
+        const auto skipBlanks = [&] {
+            while (i < tokens.size() && tokens[i].kind == Kind::Whitespace)
+                ++i;
+        };
+        const auto value = [&](const Token& token) {
+            return syntax::stringContentValue(std::string_view(text).substr(token.begin, token.end - token.begin));
+        };
+        skipBlanks();
+        if (i == tokens.size() || tokens[i].kind != Kind::AtKeyword ||
+            foundation::asciiLower(value(tokens[i]).substr(1)) != "namespace")
+            continue;
+        ++i;
+        skipBlanks();
+        if (i == tokens.size() || tokens[i].kind != Kind::Ident)
+            continue;
+        const std::size_t prefix = i++;
+        skipBlanks();
+        if (i < tokens.size() &&
+            (tokens[i].kind == Kind::String || tokens[i].kind == Kind::Url ||
+             (tokens[i].kind == Kind::Function && foundation::asciiLower(value(tokens[i])) == "url(")))
+            prefixes.push_back(value(tokens[prefix]));
+    }
+    return prefixes;
+}
+
+std::optional<SelectorFault> findSelectorFault(std::string_view selectors, const NamespacePrefixes& declared)
 {
     const Tokens tokens = Tokenizer(selectors).read();
     const Brackets brackets(selectors, tokens);
@@ -877,7 +984,7 @@ std::optional<SelectorFault> findSelectorFault(std::string_view selectors)
     // Printed, a line end follows the backslash, which escapes no line end outside a string.
     if (syntax::endsWithLoneBackslash(syntax::trimCssWhitespace(selectors)))
         return fault("Selector Ends With Backslash", {});
-    SelectorReader reader(selectors, tokens.list, brackets);
+    SelectorReader reader(selectors, tokens.list, brackets, declared);
     return reader.list(0, tokens.list.size(), std::nullopt);
 }
 
@@ -942,13 +1049,13 @@ std::optional<SelectorFault> findPageSelectorFault(std::string_view selector)
     }
 }
 
-std::optional<SelectorFault> findTypedSelectorFault(std::string_view text, bool page)
+std::optional<SelectorFault> findTypedSelectorFault(std::string_view text, bool page, const NamespacePrefixes& declared)
 {
     if (page)
         return findPageSelectorFault(text);
     if (syntax::trimCssWhitespace(text).starts_with('@'))
         return std::nullopt;
-    return findSelectorFault(text);
+    return findSelectorFault(text, declared);
 }
 
 namespace {
@@ -968,7 +1075,8 @@ void forEachSelector(const CssStatement& statement, const Take& take)
 
 } // namespace
 
-std::optional<SelectorFault> findNewSelectorFault(const CssStatement& statement, const CssStatement* before)
+std::optional<SelectorFault> findNewSelectorFault(const CssStatement& statement, const CssStatement* before,
+                                                  const NamespacePrefixes& declared)
 {
     std::unordered_set<std::string> held;
     if (before)
@@ -976,9 +1084,14 @@ std::optional<SelectorFault> findNewSelectorFault(const CssStatement& statement,
     std::optional<SelectorFault> found;
     forEachSelector(statement, [&](const std::string& selector, bool page) {
         if (!found && !held.contains(selector))
-            found = findTypedSelectorFault(selector, page);
+            found = findTypedSelectorFault(selector, page, declared);
     });
     return found;
+}
+
+std::optional<SelectorFault> findOpenTextFault(std::string_view text)
+{
+    return syntax::leavesOpen(text) ? std::optional(statementTextFault()) : std::nullopt;
 }
 
 std::string selectorFaultText(const SelectorFault& fault, std::string_view then)

@@ -7,8 +7,8 @@ using namespace vellicor::statements;
 namespace {
 
 // Every selector browsers keep is taken as it stands: CSS2's and level 3's, level 4's lists in
-// ':not()', the names of pseudo-classes and pseudo-elements a user chose, escapes, comments and
-// the old hacks.
+// ':not()', the pseudo-classes and pseudo-elements of today's specifications and of vendors, the
+// namespaces the sheet declares, escapes, comments and the old hacks.
 TEST(SelectorCheck, EverySelectorBrowsersKeepIsTaken)
 {
     const std::string_view kept[] = {
@@ -17,11 +17,13 @@ TEST(SelectorCheck, EverySelectorBrowsersKeepIsTaken)
         "E F",
         "*",
         "*.x",
-        // Namespaces.
+        // Namespaces: those the sheet declares, any and none.
         "svg|a",
         "*|*",
+        "*|a",
         "|a",
         "ns|*",
+        "s\\76g|circle",
         // Classes and IDs, escaped, non-ASCII, beginning with "-" or "_".
         ".a.b.c#d[e][f=g]:hover::after",
         ".\\31 0",
@@ -47,7 +49,8 @@ TEST(SelectorCheck, EverySelectorBrowsersKeepIsTaken)
         "[|id=x]",
         "a[href=\"#top\"]",
         "a[title=\"}\"]",
-        // Pseudo-classes and pseudo-elements, of any name, with their arguments.
+        // Pseudo-classes and pseudo-elements, with their arguments; "of" read after An+B with a
+        // comment or nothing between them.
         "li:nth-child(-n+3)",
         "li:nth-child(2n+1)",
         ":nth-child(2n + 1)",
@@ -58,6 +61,8 @@ TEST(SelectorCheck, EverySelectorBrowsersKeepIsTaken)
         ":nth-child(-2n-3)",
         ":nth-child(EVEN)",
         ":nth-child(2n+1 of .x, p)",
+        "li:nth-child(2n/**/of .a)",
+        "li:nth-child(odd/**/of.a)",
         ":nth-of-type(odd)",
         ":not(.a, .b)",
         ":not(.a .b > c)",
@@ -75,16 +80,35 @@ TEST(SelectorCheck, EverySelectorBrowsersKeepIsTaken)
         "::part(label)",
         "::slotted(span)",
         "::view-transition-group(*)",
+        "::view-transition-old(root)",
+        ":host",
+        ":host-context(.dark)",
+        ":current, :current(p)",
+        ":focus-visible, :focus-within, :popover-open, :user-invalid, :user-valid, :any-link, :autofill",
+        ":open, :modal, :fullscreen, :defined, :placeholder-shown, :read-only, :in-range, :state(x)",
+        "::backdrop, ::marker, ::file-selector-button, ::placeholder, ::selection, ::target-text",
+        "::highlight(x), ::cue, ::cue(b), ::details-content, ::picker(select), ::scroll-button(*)",
+        ":\\68 over",
+        ":Focus-Visible",
         "::-webkit-scrollbar",
+        "::-webkit-scrollbar-thumb:hover",
+        "::-webkit-scrollbar-button:vertical:decrement",
+        "::-webkit-anything(x)",
         ":-moz-focusring",
+        ":-khtml-x",
         "input:-ms-input-placeholder",
+        "input::-moz-placeholder:hover",
         "a:hover::before",
-        "::before:hover",
+        "::part(x):hover",
+        "::slotted(span)::marker",
+        "::selection:window-inactive",
+        "::placeholder:hover",
         "a:before",
         "p:first-line",
         "A:HOVER::BEFORE",
         "::part(x)::before",
         "::before::marker",
+        "p::before, a",
         // Comments are no tokens; the hacks for old versions of Internet Explorer.
         "html>/**/body",
         "a/**/.b",
@@ -93,7 +117,7 @@ TEST(SelectorCheck, EverySelectorBrowsersKeepIsTaken)
         "*:first-child+html",
     };
     for (const std::string_view selector : kept) {
-        const auto fault = findSelectorFault(selector);
+        const auto fault = findSelectorFault(selector, {"svg", "ns"});
         EXPECT_FALSE(fault) << selector << ": " << fault->message;
     }
 }
@@ -148,11 +172,44 @@ TEST(SelectorCheck, ASelectorBrowsersDropIsRefusedSayingWhatIsWrongAndWhere)
         {"td[colspan=2]", "Selector Attribute Value Not A Name", {"2", "[colspan=2]", "[colspan=\"2\"]"}},
         {"a[href=#top]", "Selector Attribute Value Not A Name", {"#top", "[href=#top]", "[href=\"#top\"]"}},
         {"a[title=x y]", "Selector Part Unexpected", {"y", "[title=x y]"}},
-        // After a pseudo-element, only pseudo-classes.
+        // A name no browser knows, and the nearest they know; a known one in the other form.
+        {"a:hovr", "Selector Pseudo Class Unknown", {":hovr", "a:hovr", ":hover"}},
+        {"p::befor", "Selector Pseudo Element Unknown", {"::befor", "p::befor", "::before"}},
+        {"li:frist-child", "Selector Pseudo Class Unknown", {":frist-child", "li:frist-child", ":first-child"}},
+        {"p:befor", "Selector Pseudo Class Unknown", {":befor", "p:befor", ":before"}},
+        {"a::hover", "Selector Pseudo Element Unknown", {"::hover", "a::hover", ":hover"}},
+        {"a:nth-chlid(2)", "Selector Pseudo Class Unknown", {":nth-chlid", "a:nth-chlid(2)", ":nth-child"}},
+        {"ul :not(a:Hovr)", "Selector Pseudo Class Unknown", {":Hovr", "a:Hovr", ":hover"}},
+        {"a:any(b)", "Selector Pseudo Class Unknown", {":any", "a:any(b)", ":any-link"}},
+        {"p:first", "Selector Pseudo Class Unknown", {":first", "p:first", ":first-child"}},
+        {"a:hover(x)", "Selector Pseudo Takes No Argument", {":hover(x)", ":hover"}},
+        {"a::before(x)", "Selector Pseudo Takes No Argument", {"::before(x)", "::before"}},
+        {"a:before()", "Selector Pseudo Takes No Argument", {":before()", ":before"}},
+        {"a:not", "Selector Pseudo Argument Missing", {":not", "a:not"}},
+        {"li:nth-child.x", "Selector Pseudo Argument Missing", {":nth-child", "li:nth-child.x"}},
+        {"::part", "Selector Pseudo Argument Missing", {"::part", "::part"}},
+        // After a pseudo-element, only pseudo-classes, and none after those of CSS1 and CSS2; no
+        // combinator nor other compound.
         {"p::before.x", "Selector Part After Pseudo Element", {".x", "::before"}},
         {"p:first-line[x]", "Selector Part After Pseudo Element", {"[x]", ":first-line"}},
-        {"p::before:hover#x", "Selector Part After Pseudo Element", {"#x", "::before"}},
         {"p::before::after", "Selector Part After Pseudo Element", {"::after", "::before"}},
+        {"p::-webkit-x:hover#x", "Selector Part After Pseudo Element", {"#x", "::-webkit-x"}},
+        {"a::before:hover", "Selector Pseudo Class After Pseudo Element", {":hover", "::before"}},
+        {"p::first-line:hover", "Selector Pseudo Class After Pseudo Element", {":hover", "::first-line"}},
+        {"p:after:focus", "Selector Pseudo Class After Pseudo Element", {":focus", ":after"}},
+        {"p::first-letter:not(.x)", "Selector Pseudo Class After Pseudo Element", {":not(.x)", "::first-letter"}},
+        {"p::before span", "Selector After Pseudo Element", {"span", "::before"}},
+        {"p:first-line a", "Selector After Pseudo Element", {"a", ":first-line"}},
+        {"a, p::before > span.x b, c", "Selector After Pseudo Element", {"> span.x", "::before"}},
+        {"p::before > ", "Selector After Pseudo Element", {">", "::before"}},
+        {"p::before ~ \"x\"", "Selector After Pseudo Element", {"~", "::before"}},
+        {"::part(x) + p", "Selector After Pseudo Element", {"+ p", "::part(x)"}},
+        // A namespace prefix the sheet does not declare; prefixes differ in letter case.
+        {"ns|a", "Selector Namespace Not Declared", {"ns", "ns|a"}},
+        {"p > ns|*.x", "Selector Namespace Not Declared", {"ns", "ns|*.x"}},
+        {"[ns|a]", "Selector Namespace Not Declared", {"ns", "[ns|a]"}},
+        {"a[ ns|href=x]", "Selector Namespace Not Declared", {"ns", "[ ns|href=x]"}},
+        {"SVG|a", "Selector Namespace Not Declared", {"SVG", "SVG|a"}},
         // What stands where nothing of it can.
         {"h1 !", "Selector Part Unexpected", {"!", "h1 !"}},
         {"a/**/b", "Selector Part Unexpected", {"b", "a/**/b"}},
@@ -180,7 +237,7 @@ TEST(SelectorCheck, ASelectorBrowsersDropIsRefusedSayingWhatIsWrongAndWhere)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selector);
-        const auto fault = findSelectorFault(c.selector);
+        const auto fault = findSelectorFault(c.selector, {"svg"});
         ASSERT_TRUE(fault);
         EXPECT_EQ(fault->message, c.message);
         EXPECT_EQ(fault->parts, c.parts);

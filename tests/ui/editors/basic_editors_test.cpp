@@ -316,17 +316,21 @@ TEST_F(EditorTest, FreeTextOnARuleTakesOneSelectorOfItsOwnKind)
 // OK is pressed, with words that say what is wrong and where, and the editor stays to mend it; a
 // new statement typed there is refused so too, for the selectors of the rules an @media rule holds
 // and an @page rule's as well. A bracket closed by another kind, which would take in every
-// statement after the rule, is among them. A name whose escaped keyword makes another @rule of an
-// @page rule is refused once the editor has closed. The sheet stays as it was. A selector browsers
-// keep is taken, as a file holding it reads it.
+// statement after the rule, is among them, and a pseudo-class or pseudo-element browsers do not
+// know, what follows a pseudo-element where they take nothing, a namespace prefix the sheet does
+// not declare.
+// A name whose escaped keyword makes another @rule of an @page rule is refused once the editor has
+// closed. The sheet stays as it was. A selector browsers keep is taken, as a file holding it reads
+// it; the sheet declares the namespace prefix svg.
 TEST_F(EditorTest, FreeTextBrowsersWouldReadOtherwiseIsRefusedSayingWhatIsWrong)
 {
-    const std::string sheet = ".note\r\n{color: red}\r\n\r\n@page :first\r\n{margin: 1cm}";
+    const std::string sheet = "@namespace svg url(http://www.w3.org/2000/svg);\r\n\r\n.note\r\n{color: "
+                              "red}\r\n\r\n@page :first\r\n{margin: 1cm}";
     const auto inEditor = [](std::string_view fault, const std::vector<std::string>& pieces) {
         return selectorAlert(fault, pieces, "Selector Mended In Field", {"Selector"});
     };
     struct Case {
-        int row; // 0 for a new statement
+        int row; // 0 for a new statement, 1 for the rule, 2 for the @page rule
         const char* typed;
         std::string alert; // "" when it is taken
         bool closed = false; // refused once the editor has closed
@@ -341,6 +345,14 @@ TEST_F(EditorTest, FreeTextBrowsersWouldReadOtherwiseIsRefusedSayingWhatIsWrong)
         {1, "P:nth-child(2 n)", inEditor("Selector Not A Position", {"2 n", ":nth-child(2 n)"})},
         {1, "A[href=]", inEditor("Selector Attribute Value Missing", {"=", "[href=]"})},
         {1, "P::before.x", inEditor("Selector Part After Pseudo Element", {".x", "::before"})},
+        {1, "A:hovr", inEditor("Selector Pseudo Class Unknown", {":hovr", "A:hovr", ":hover"})},
+        {1, "P::befor", inEditor("Selector Pseudo Element Unknown", {"::befor", "P::befor", "::before"})},
+        {1, "A:hover(x)", inEditor("Selector Pseudo Takes No Argument", {":hover(x)", ":hover"})},
+        {1, "A:not", inEditor("Selector Pseudo Argument Missing", {":not", "A:not"})},
+        {1, "P::before SPAN", inEditor("Selector After Pseudo Element", {"SPAN", "::before"})},
+        {1, "A::before:hover", inEditor("Selector Pseudo Class After Pseudo Element", {":hover", "::before"})},
+        {1, "svg|A, ns|A", inEditor("Selector Namespace Not Declared", {"ns", "ns|A"})},
+        {1, "[ns|title]", inEditor("Selector Namespace Not Declared", {"ns", "[ns|title]"})},
         {2, "@page :first(]", inEditor("Selector Bracket Closed By Other Kind", {"(", ":first(]", "]", ")"})},
         {2, "@page :frist", inEditor("Page Selector Part Unexpected", {":frist"})},
         {2, "@page\\:first",
@@ -351,10 +363,17 @@ TEST_F(EditorTest, FreeTextBrowsersWouldReadOtherwiseIsRefusedSayingWhatIsWrong)
         {0, "H1 } {color: blue}", inEditor("Selector Sign Ends It", {"}", "H1 }"})},
         {0, "@media print { P, UL# {color: blue} }", inEditor("Selector Name Missing", {"#", "UL#"})},
         {0, "@page ::first {margin: 2cm}", inEditor("Page Selector Part Unexpected", {"::first"})},
+        {0, "@media print { A:hovr {color: blue} }",
+         inEditor("Selector Pseudo Class Unknown", {":hovr", "A:hovr", ":hover"})},
+        {0, "@media print { P:first-line A {color: blue} }",
+         inEditor("Selector After Pseudo Element", {"A", ":first-line"})},
+        {0, "@media print { ns|A {color: blue} }", inEditor("Selector Namespace Not Declared", {"ns", "ns|A"})},
         {1, "svg|a, *|*, |a", ""},
         {1, "A[href$=\".pdf\" i], LI:nth-child(-n+3), :nth-of-type(odd)", ""},
         {1, ":not(.a, .b), ::-webkit-scrollbar, :-moz-focusring", ""},
-        {1, "A:hover::before, ::before:hover", ""},
+        {1, "A:hover::before, ::part(x):hover, ::-webkit-scrollbar-thumb:hover", ""},
+        {1, "LI:nth-child(2n/**/of .a), :focus-visible, :popover-open, ::backdrop, ::marker", ""},
+        {0, "@media print { svg|circle:hover, LI:nth-child(odd/**/of .a) {color: blue} }", ""},
         {1, "*html, *+html .x, html>/**/body", ""},
         {1, ".\\31 0, #\\@x, .\xC3\xA9t\xC3\xA9", ""},
         {1, ":is(.a > b), :where(p), :has(> img), :lang(fr)", ""},
@@ -364,7 +383,7 @@ TEST_F(EditorTest, FreeTextBrowsersWouldReadOtherwiseIsRefusedSayingWhatIsWrong)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         load(sheet);
-        window->selection = {std::max(c.row, 1)};
+        window->selection = {c.row + 1};
         alerts.clear();
         const bool refusedInEditor = !c.alert.empty() && !c.closed;
         expectWindow("", [&](platform::Window& editor) {

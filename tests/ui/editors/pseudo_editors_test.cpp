@@ -162,9 +162,10 @@ TEST_F(EditorTest, AnExistingSelectorOpensWhereItCanBeShownWholeAndOkKeepsIt)
 }
 
 // The selector typed in the field of the element a pseudo-class, pseudo-element, attribute or row
-// is about is refused at OK when browsers would drop the rule for it, with words that say what is
-// wrong and where; the editor stays with the field as it was typed, and takes it mended. What the
-// editor filled the field with is not asked about.
+// is about is refused at OK when browsers would drop the rule for it (a name they do not know, a
+// compound after a pseudo-element, a namespace prefix the sheet does not declare among them), with
+// words that say what is wrong and where; the editor stays with the field as it was typed, and
+// takes it mended. What the editor filled the field with is not asked about.
 TEST_F(EditorTest, ASelectorTypedForTheElementIsRefusedAtOkUntilMended)
 {
     struct Case {
@@ -187,6 +188,13 @@ TEST_F(EditorTest, ASelectorTypedForTheElementIsRefusedAtOkUntilMended)
          "P.\\32 col", "P.\\32 col:first-line\r\n{}"},
         {"Row and Column Selector", "TABLE >", alert("Selector Missing After", {">"}), "TABLE > TD",
          "TABLE > TD:row[1%]\r\n{}"},
+        {"Dynamic Pseudo Class Selector", "LI:frist-child",
+         alert("Selector Pseudo Class Unknown", {":frist-child", "LI:frist-child", ":first-child"}), "LI:first-child",
+         "LI:first-child:active\r\n{}"},
+        {"First Child Selector", "P::before SPAN", alert("Selector After Pseudo Element", {"SPAN", "::before"}),
+         "P SPAN", "P SPAN:first-child\r\n{}"},
+        {"Pseudo Element Selector", "svg|P", alert("Selector Namespace Not Declared", {"svg", "svg|P"}), "*|P",
+         "*|P:first-line\r\n{}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -977,7 +977,9 @@ TEST_F(StyleSheetWindowTest, ATypedNameOrTextThatWouldChangeTheStatementsKindIsR
 // A selector or keyword typed in the fields that browsers would read otherwise than the program
 // does is refused whichever way the field is left, with words that say what is wrong and where: a
 // selector left half typed, a name not typed yet or beginning with a digit, a bracket closed by
-// another kind or a string left open, which would run on over the @font-face rule after it, an
+// another kind or a string left open, which would run on over the @font-face rule after it, a
+// pseudo-class or pseudo-element browsers do not know or in the other form, what follows a
+// pseudo-element where browsers take nothing, a namespace prefix the sheet does not declare, an
 // @page rule's name with a page browsers do not know, an escape in the keyword that makes another
 // @rule. The list keeps its lines and the file saved is the file.
 TEST_F(StyleSheetWindowTest, ASelectorOrKeywordBrowsersWouldReadOtherwiseIsRefusedSayingWhatIsWrong)
@@ -1009,6 +1011,28 @@ TEST_F(StyleSheetWindowTest, ASelectorOrKeywordBrowsersWouldReadOtherwiseIsRefus
         {2, "Statement Name", "a[title=]", tab,
          test::selectorAlert("Selector Attribute Value Missing", {"=", "[title=]"})},
         {2, "Statement Name", "h1 !", tab, test::selectorAlert("Selector Part Unexpected", {"!", "h1 !"})},
+        {2, "Statement Name", "a:hovr", tab,
+         test::selectorAlert("Selector Pseudo Class Unknown", {":hovr", "a:hovr", ":hover"})},
+        {2, "Statement Name", "p::befor", clickRow,
+         test::selectorAlert("Selector Pseudo Element Unknown", {"::befor", "p::befor", "::before"})},
+        {2, "Statement Name", "li:frist-child", save,
+         test::selectorAlert("Selector Pseudo Class Unknown", {":frist-child", "li:frist-child", ":first-child"})},
+        {2, "Statement Name", "a:hover(x)", tab,
+         test::selectorAlert("Selector Pseudo Takes No Argument", {":hover(x)", ":hover"})},
+        {2, "Statement Name", "a::before(x)", tab,
+         test::selectorAlert("Selector Pseudo Takes No Argument", {"::before(x)", "::before"})},
+        {2, "Statement Name", "li:nth-child", tab,
+         test::selectorAlert("Selector Pseudo Argument Missing", {":nth-child", "li:nth-child"})},
+        {2, "Statement Name", "p::before span", tab,
+         test::selectorAlert("Selector After Pseudo Element", {"span", "::before"})},
+        {2, "Statement Name", "p:first-line a", clickRow,
+         test::selectorAlert("Selector After Pseudo Element", {"a", ":first-line"})},
+        {2, "Statement Name", "a::before:hover", tab,
+         test::selectorAlert("Selector Pseudo Class After Pseudo Element", {":hover", "::before"})},
+        {2, "Statement Name", "p:first-line:hover", save,
+         test::selectorAlert("Selector Pseudo Class After Pseudo Element", {":hover", ":first-line"})},
+        {2, "Statement Name", "ns|a", tab, test::selectorAlert("Selector Namespace Not Declared", {"ns", "ns|a"})},
+        {2, "Statement Name", "[ns|a]", tab, test::selectorAlert("Selector Namespace Not Declared", {"ns", "[ns|a]"})},
         {5, "Statement Name", "@page :frist", tab, test::selectorAlert("Page Selector Part Unexpected", {":frist"})},
         {5, "Statement Name", "@page\\:first", clickRow,
          foundation::substitute(kind, {"@page rule", "an @page:first rule"})},
@@ -1025,16 +1049,20 @@ TEST_F(StyleSheetWindowTest, ASelectorOrKeywordBrowsersWouldReadOtherwiseIsRefus
 
 // A selector browsers keep, typed in the field key by key, is taken when the field is left, with
 // no alert: the rule holds what a file holding the typed selector reads, and the sheet saved
-// reads back so.
+// reads back so. The sheet declares the namespace prefix svg.
 TEST_F(StyleSheetWindowTest, ASelectorBrowsersKeepIsTakenFromTheField)
 {
+    const std::string declaration = "@namespace svg url(http://www.w3.org/2000/svg);";
     const char* const kept[] = {
-        "svg|a, *|*, |a",
+        "svg|circle, *|*, |a, [svg|href]",
         "a[href$=\".pdf\" i]",
         "li:nth-child(-n+3), :nth-of-type(odd), li:nth-child(2n+1)",
         ":not(.a, .b)",
-        "::-webkit-scrollbar, :-moz-focusring",
-        "a:hover::before, ::before:hover",
+        "::-webkit-scrollbar, :-moz-focusring, :-ms-input-placeholder",
+        "a:hover::before, ::part(x):hover, ::-webkit-scrollbar-thumb:hover, a:before, p:first-line",
+        "li:nth-child(2n/**/of .a)",
+        ":focus-visible, :has(> img), :popover-open, :user-invalid, :host(.x)",
+        "::backdrop, ::marker, ::file-selector-button, ::highlight(x), ::slotted(p), ::view-transition-old(*)",
         "html>/**/body",
         "*html",
         "*+html .x",
@@ -1044,19 +1072,20 @@ TEST_F(StyleSheetWindowTest, ASelectorBrowsersKeepIsTakenFromTheField)
     };
     for (const char* selector : kept) {
         SCOPED_TRACE(selector);
-        open(".a {color: red}\r\n\r\n.b {color: blue}");
-        clickLine(1);
+        open(declaration + "\r\n\r\n.a {color: red}\r\n\r\n.b {color: blue}");
+        clickLine(2);
         (void)platform::modal_answers::takeUnanswered();
         type("Statement Name", QString::fromUtf8(selector));
         leaveField();
         EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0) << "no alert";
         EXPECT_TRUE(document->isDirty());
         document::CssStyleSheet file;
-        file.setTextualRepresentation(std::string(selector) + " {color: red}");
+        file.setTextualRepresentation(declaration + "\r\n" + selector + " {color: red}");
         ASSERT_TRUE(file.parse());
-        EXPECT_EQ(document->getStatementName(1), file.getStatementName(1));
-        EXPECT_EQ(savedStatements().substr(0, file.getStatements().front()->getValue().size()),
-                  file.getStatements().front()->getValue());
+        ASSERT_EQ(file.getStatements().size(), 2u);
+        EXPECT_EQ(document->getStatementName(2), file.getStatementName(2));
+        const std::string read = declaration + "\r\n\r\n" + file.getStatements()[1]->getValue();
+        EXPECT_EQ(savedStatements().substr(0, read.size()), read);
         (void)document->dismiss();
     }
 }

@@ -119,13 +119,14 @@ bool CssAnySelectorEditor::checkTypedSelectors()
     const std::string typed = field.getValue();
     if (typed == given_)
         return true;
+    const statements::NamespacePrefixes declared = statements::declaredNamespacePrefixes(getContext().statements);
     std::optional<statements::SelectorFault> fault;
     if (!getContext().freeTextIsStatement) {
-        fault = statements::findTypedSelectorFault(typed, page_);
+        fault = statements::findTypedSelectorFault(typed, page_, declared);
     } else if (const statements::StatementPtr statement = statements::parseOneStatementText(typed)) {
         // The selectors of an @rule's text as it was given are the sheet's, which keeps them.
         const statements::StatementPtr before = given_.empty() ? nullptr : statements::parseOneStatementText(given_);
-        fault = statements::findNewSelectorFault(*statement, before.get());
+        fault = statements::findNewSelectorFault(*statement, before.get(), declared);
     }
     return !fault || refuseSelector(field, *fault);
 }

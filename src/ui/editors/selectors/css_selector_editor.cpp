@@ -312,13 +312,14 @@ bool CssSelectorEditor::checkTypedSelectors()
     // Only what the user typed or pasted: a field the editor filled (from the selector it edits,
     // or from another editor's) holds what it was given, and another editor's notation, such as a
     // row selector's, is the program's own.
+    const statements::NamespacePrefixes declared = statements::declaredNamespacePrefixes(getContext().statements);
     for (auto* edit : widget()->findChildren<QLineEdit*>()) {
         auto* field = dynamic_cast<CssSelectorEditText*>(edit);
         if (!field || field->getHolds() != statements::FieldHolds::Selector || !field->isModified() ||
             !field->isEnabled() || !field->isVisibleTo(widget()))
             continue;
         const platform::Item item(field);
-        if (const auto fault = statements::findTypedSelectorFault(item.getValue(), false))
+        if (const auto fault = statements::findTypedSelectorFault(item.getValue(), false, declared))
             return refuseSelector(item, *fault);
     }
     return true;
