@@ -13,6 +13,7 @@
 
 #include "foundation/commander.h"
 #include "platform/application.h"
+#include "platform/busy_cursor.h"
 #include "platform/desktop.h"
 #include "platform/prototypes.h"
 #include "platform/system_clipboard.h"
@@ -169,6 +170,10 @@ void MenuItem::setSubmenu(std::unique_ptr<Menu> submenu) { submenu_ = std::move(
 
 bool MenuItem::choose()
 {
+    // However the item is chosen, by a click, a key, or an assistive technology that gives no input
+    // event the application sees, its work shows the busy cursor: a command on a sheet of
+    // thousands of statements takes a while.
+    const BusyCursor busy;
     Sender sender;
     sender.window = menu_ && menu_->getOwner() ? menu_->getOwner() : getDesktop().getFrontWindow();
     sender.menu = menu_;

@@ -236,4 +236,59 @@ TEST_F(ShellTest, OnlyCutAndCopyPutAnythingOnTheDesktopsClipboard)
     EXPECT_EQ(changes, 2);
 }
 
+// The statement commands that may take long on a large sheet show the busy cursor while they work,
+// however they are chosen: by their keys, from the Edit menu by the keyboard, or by the menu item
+// itself, as an assistive technology chooses it, with no key or click to go by. Before, a command
+// chosen so worked with the ordinary cursor.
+TEST_F(ShellTest, TheStatementCommandsShowTheBusyCursorWhileTheyWork)
+{
+    std::string rules;
+    for (int i = 0; i < 200; ++i)
+        rules += "a" + std::to_string(i) + " {color: red}\r\n";
+    struct Route {
+        const char* name;
+        std::function<void(QListView& list, const char* item, const QString& title, QKeyCombination key)> choose;
+    };
+    const Route routes[] = {
+        {"keys", [](QListView& list, const char*, const QString&,
+                    QKeyCombination key) { QTest::keyClick(&list, key.key(), key.keyboardModifiers()); }},
+        {"Edit menu by keys", [](QListView& list, const char*, const QString& title,
+                                 QKeyCombination) { test::chooseByKeys(list, 'e', title); }},
+        {"the item itself",
+         [this](QListView&, const char* item, const QString&, QKeyCombination) {
+             application->getMenuBar()->updateMenus();
+             this->item(item).action()->trigger();
+         }},
+    };
+    struct Command {
+        const char* item;
+        QString title;
+        QKeyCombination key;
+    };
+    const Command commands[] = {
+        {"Duplicate", "Duplicate", Qt::CTRL | Qt::Key_D},     {"Cut", "Cut", Qt::CTRL | Qt::Key_X},
+        {"Undo", "Undo Cut Statement", Qt::CTRL | Qt::Key_Z}, {"Paste", "Paste", Qt::CTRL | Qt::Key_V},
+        {"Clear", "Clear", QKeyCombination(Qt::Key_Delete)},
+    };
+    for (const Route& route : routes) {
+        start(writeFile("many.css", rules));
+        QListView& list = focusedList(*application);
+        std::vector<std::string> seen;
+        // The list is filled again as each command's work ends.
+        QObject::connect(list.model(), &QAbstractItemModel::modelReset, &list, [&seen] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            seen.push_back(cursor && cursor->shape() == Qt::WaitCursor ? "busy" : "ordinary");
+        });
+        for (const Command& command : commands) {
+            SCOPED_TRACE(std::string(route.name) + ": " + command.item);
+            list.selectAll();
+            const int rows = list.model()->rowCount();
+            seen.clear();
+            route.choose(focusedList(*application), command.item, command.title, command.key);
+            EXPECT_NE(list.model()->rowCount(), rows);
+            EXPECT_EQ(seen, std::vector<std::string>{"busy"});
+        }
+    }
+}
+
 } // namespace
