@@ -291,4 +291,47 @@ TEST_F(ShellTest, TheStatementCommandsShowTheBusyCursorWhileTheyWork)
     }
 }
 
+// A menu opened by its Alt key and closed with Escape gives the keyboard back to where it was: the
+// next key lands in the field the user was typing in, or moves in the statement list. Before, the
+// menu bar kept the keyboard, and the next key went to no field.
+TEST_F(ShellTest, EscapeFromAMenuOpenedByItsKeyGivesTheKeyboardBack)
+{
+    start(writeFile("site.css", "a {color: blue}\r\n\r\nb {margin-top: 2px}"));
+    CssStyleSheetWindow& window = *frontStyleSheetWindow();
+    window.findWindowItem("Statement Values").tabToNamedPage("Margin Properties");
+    window.perform("On Notify");
+    platform::Item list = window.findWindowItem("The Selectors");
+    platform::Item name = window.findWindowItem("Statement Name");
+    platform::Item top = window.findWindowItem("Margin Top Property").findWindowItem("Value");
+    struct Case {
+        const char* field;
+        platform::Item item;
+        Qt::Key key;
+        std::function<std::string()> shown;
+    };
+    const Case cases[] = {
+        {"statement list", list, Qt::Key_Down, [&] { return std::to_string(list.getSelectList().at(0)); }},
+        {"Selector field", name, Qt::Key_X, [&] { return name.getValue(); }},
+        {"page field", top, Qt::Key_5, [&] { return top.getValue(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        QWidget* field = c.item.widget();
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        field->setFocus();
+        ASSERT_TRUE(test::spinUntil([&] { return field->hasFocus(); }, 2000));
+        const std::string before = c.shown();
+        QMenu* menu = test::openMenuByKey(*field, 'e');
+        ASSERT_TRUE(menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_NE(c.shown(), before);
+        QTest::keyClick(field, Qt::Key_Escape);
+    }
+}
+
 } // namespace
