@@ -983,7 +983,7 @@ std::optional<SelectorFault> findNewSelectorFault(const CssStatement& statement,
 
 std::string selectorFaultText(const SelectorFault& fault, std::string_view then)
 {
-    std::string text = foundation::substitute(foundation::getMessage(fault.message), fault.parts);
+    std::string text = foundation::substituteQuoted(foundation::getMessage(fault.message), fault.parts);
     if (!fault.whole)
         (text += ' ') += then;
     return text;

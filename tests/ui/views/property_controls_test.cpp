@@ -163,6 +163,37 @@ TEST_F(PropertyControls, HexadecimalDigitsTypedOverAColourKeptAsWrittenAreTheCol
     EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
 }
 
+// An alert that quotes what the user typed, which holds double quotes itself, quotes it between
+// curly quotes, whole: before, the Selector field's 'a "x"' was told as 'no ""x"" where it stands
+// in "a "x""', which read as though the start of the text were lost and its quotes doubled, and a
+// quote typed into a number as '"""'.
+TEST_F(PropertyControls, AnAlertQuotesATextThatHoldsQuotesBetweenCurlyQuotes)
+{
+    open("p {margin-top: 1px}\r\n\r\nh1 {margin: 0}");
+    QApplication::setActiveWindow(application->getMainWindow()->widget());
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    QWidget* name = item("Statement Name").widget();
+    name->setFocus();
+    ASSERT_TRUE(spinUntil([&] { return name->hasFocus(); }, 2000));
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "a \"x\"");
+    QTest::keyClick(name, Qt::Key_Tab);
+    ASSERT_TRUE(spinUntil([&] { return !alerts.empty(); }, 2000));
+    EXPECT_TRUE(alerts[0].starts_with("Vellicor can't take this selector because browsers read no \u201C\"x\"\u201D "
+                                      "where it stands in \u201Ca \"x\"\u201D:"))
+        << alerts[0];
+    QTest::keyClick(name, Qt::Key_Escape);
+
+    alerts.clear();
+    clickTab("Margin");
+    typeInField("Margin Top Property", "Value", "\"", false);
+    EXPECT_EQ(alerts,
+              std::vector<std::string>{"Vellicor can't take \u201C\"\u201D in this value. Type a number with at "
+                                       "most one point, then a unit from the list beside it."});
+    stopAnswering();
+}
+
 // Choosing the entry a chooser shows already writes nothing, the blank entry beside a value kept as
 // written too; a kind of value chosen without its value (a unit without a number, "#" without
 // digits, "url" without an address) leaves the declaration as it is until the value is given, which
