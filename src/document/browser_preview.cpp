@@ -380,7 +380,9 @@ std::optional<std::string> previewFolder()
     return previewPort->getPreviewFolder();
 }
 
-// The chosen browsers; when none is chosen, the user may set them up now, once.
+// The chosen browsers; when none is chosen, the user may set them up now, once. Set up with none
+// chosen still, the list editor left or emptied, the preview is not made, and the user is told
+// where to choose one.
 std::vector<foundation::CssWindowsProcess> chooseBrowsers()
 {
     const auto settings = preferences();
@@ -392,7 +394,10 @@ std::vector<foundation::CssWindowsProcess> chooseBrowsers()
     if (foundation::showAnAlert(foundation::getMessage("Can't Preview (No Preview Browsers)"), "", 2) != "Yes")
         return {};
     (void)settings->editBrowserList();
-    return settings->getCurrentPreviewBrowsers();
+    browsers = settings->getCurrentPreviewBrowsers();
+    if (browsers.empty())
+        foundation::showError(foundation::getMessage("Can't Preview (No Browser Chosen)"));
+    return browsers;
 }
 
 bool isAscii(std::string_view text)

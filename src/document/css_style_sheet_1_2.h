@@ -437,6 +437,9 @@ private:
     // message that refuses it, or nothing.
     template <typename Change, typename Refusal>
     bool changeStatementAt(int row, std::string_view text, Change change, Refusal refusal);
+    // The same for a rule's selector, which `change` gives the text.
+    template <typename Change>
+    bool changeSelectorAt(int row, std::string_view text, Change change);
     // The text of the alert that refuses to put `edited` in the place of `statement` because the
     // file would read it back as another kind of statement; nothing when it reads back as the kind
     // `statement` is, or as no one statement at all.

@@ -10,6 +10,7 @@
 #include "document/css_clipboard.h"
 #include "document/css_statement_task.h"
 #include "document/css_style_sheet_1_2.h"
+#include "document/selector_change_task.h"
 #include "document/statement_lines.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
@@ -795,8 +796,31 @@ bool CssStyleSheet12::changeStatementSelector(int row, std::string_view text)
 {
     if (!takesStatementName(row))
         return true;
+    const auto rule = std::static_pointer_cast<statements::CssRuleSet>(getStatementAt(row));
+    // The rename is a step of its own, which keeps the selector the rename takes out.
+    const auto rename = [&]() -> std::unique_ptr<statements::CssSelector> {
+        std::unique_ptr<statements::CssSelector> replaced;
+        (void)changeSelectorAt(row, text, [&](statements::CssStatement& s) {
+            // The selector that the trial copy of the rule held goes with the copy.
+            if (auto held = static_cast<statements::CssRuleSet&>(s).replaceSelector(text); &s == rule.get())
+                replaced = std::move(held);
+        });
+        return replaced;
+    };
+    try {
+        return foundation::postTask(std::make_unique<SelectorChangeTask>(*this, rule, rename));
+    } catch (const std::bad_alloc&) {
+        // No room to hold the step: the rule is as it was.
+        foundation::setLastError("Not Enough Memory for Text");
+        return false;
+    }
+}
+
+template <typename Change>
+bool CssStyleSheet12::changeSelectorAt(int row, std::string_view text, Change change)
+{
     return changeStatementAt(
-        row, text, [text](statements::CssStatement& s) { s.changeSelector(text); },
+        row, text, [&change](statements::CssStatement& s) { change(s); },
         [this, text](const statements::CssStatement& statement,
                      const statements::CssStatement&) -> std::optional<std::string> {
             // Outside strings and escapes a "{", "}" or ";" ends a selector: a browser drops the

@@ -426,7 +426,8 @@ bool CssStyleSheet12::editCurrentStatement(bool asText)
             if (result && result->selector) {
                 const std::string text = result->selector->getTextualRepresentation();
                 if (!statements::isOneSelectorText(text)) {
-                    foundation::showError(foundation::substitute(foundation::getMessage("Not One Selector"), {text}));
+                    foundation::showError(
+                        foundation::substituteQuoted(foundation::getMessage("Not One Selector"), {text}));
                     return false;
                 }
                 // The words quote the text as it was typed; the selector it makes is asked again

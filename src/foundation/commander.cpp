@@ -190,6 +190,10 @@ bool Commander::doCommand(std::unique_ptr<Task> task)
             keepRoom();
         return done;
     }
+    if (replaced && !task->keepsStepReplaced()) {
+        dispose(std::move(*replaced));
+        replaced.reset();
+    }
     held.mapped() = Slot{std::move(task), std::move(parts), false, std::move(replaced)};
     // The work may have left a task of its own in the slot: the one done now takes its place.
     if (const auto slot = slots_.find(scope); slot != slots_.end())

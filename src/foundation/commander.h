@@ -46,6 +46,8 @@ public:
     virtual bool canUndoNow() const { return true; }
     // Whether the commander, holding the task, keeps the step it replaced, to offer it again should
     // the task be withdrawn: keys typed that Escape takes back leave the step before them to undo.
+    // Asked before the work and again once it is done: a task may keep the step only until its work
+    // is known to take its place, a work that fails leaving that step to undo as it was.
     virtual bool keepsStepReplaced() const { return false; }
 
 private:

@@ -218,8 +218,11 @@ ReturnCharacterScope::~ReturnCharacterScope() { detail::lineEndNow = before_; }
 
 namespace {
 
+constexpr std::string_view kOpeningQuote = "\xE2\x80\x9C"; // “
+constexpr std::string_view kClosingQuote = "\xE2\x80\x9D"; // ”
+
 template <typename Arguments>
-std::string substituteWith(std::string_view pattern, const Arguments& arguments)
+std::string substituteWith(std::string_view pattern, const Arguments& arguments, bool requote)
 {
     std::string out;
     out.reserve(pattern.size());
@@ -227,7 +230,16 @@ std::string substituteWith(std::string_view pattern, const Arguments& arguments)
         if (pattern[i] == '^' && i + 1 < pattern.size() && pattern[i + 1] >= '0' && pattern[i + 1] <= '9') {
             const std::size_t index = static_cast<std::size_t>(pattern[i + 1] - '0');
             if (index < arguments.size()) {
-                out.append(*(arguments.begin() + static_cast<std::ptrdiff_t>(index)));
+                const std::string_view argument = *(arguments.begin() + static_cast<std::ptrdiff_t>(index));
+                const bool quoted = i > 0 && pattern[i - 1] == '"' && i + 2 < pattern.size() && pattern[i + 2] == '"';
+                if (requote && quoted && argument.find('"') != std::string_view::npos) {
+                    // The pattern's opening quote went out already.
+                    out.pop_back();
+                    ((out += kOpeningQuote) += argument) += kClosingQuote;
+                    i += 2;
+                    continue;
+                }
+                out.append(argument);
                 ++i;
                 continue;
             }
@@ -241,12 +253,22 @@ std::string substituteWith(std::string_view pattern, const Arguments& arguments)
 
 std::string substitute(std::string_view pattern, std::span<const std::string> arguments)
 {
-    return substituteWith(pattern, arguments);
+    return substituteWith(pattern, arguments, false);
 }
 
 std::string substitute(std::string_view pattern, std::initializer_list<std::string_view> arguments)
 {
-    return substituteWith(pattern, arguments);
+    return substituteWith(pattern, arguments, false);
+}
+
+std::string substituteQuoted(std::string_view pattern, std::span<const std::string> arguments)
+{
+    return substituteWith(pattern, arguments, true);
+}
+
+std::string substituteQuoted(std::string_view pattern, std::initializer_list<std::string_view> arguments)
+{
+    return substituteWith(pattern, arguments, true);
 }
 
 } // namespace vellicor::foundation

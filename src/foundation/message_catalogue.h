@@ -87,5 +87,12 @@ private:
 // including inserted text, stays as it is.
 std::string substitute(std::string_view pattern, std::span<const std::string> arguments);
 std::string substitute(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+// The same for a text the user reads, which quotes what the user typed: an argument that the
+// pattern puts between double quotes ("^0") and that holds a double quote itself goes between
+// curly ones, so that where it begins and ends shows and none of its quotes reads as doubled:
+// 'no "^0" in "^1"' with "x" and a "x" gives 'no “"x"” in “a "x"”', where it gave 'no ""x"" in
+// "a "x""'. Text made to be read as CSS or HTML keeps substitute().
+std::string substituteQuoted(std::string_view pattern, std::span<const std::string> arguments);
+std::string substituteQuoted(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 } // namespace vellicor::foundation

@@ -13,6 +13,7 @@
 
 #include "foundation/commander.h"
 #include "platform/application.h"
+#include "platform/busy_cursor.h"
 #include "platform/desktop.h"
 #include "platform/prototypes.h"
 #include "platform/system_clipboard.h"
@@ -71,6 +72,36 @@ protected:
 
 private:
     MenuBar& menubar_;
+};
+
+// Escape in a menu of the bar closes it and gives the keyboard back to where it was, the field the
+// user was typing in or the statement list: Qt would leave the bar holding the keyboard, its title
+// lit, so that the next key went to no field. A submenu's Escape closes the submenu alone, as Qt
+// has it.
+class EscapeWatch : public QObject {
+public:
+    explicit EscapeWatch(QMenuBar* bar) : QObject(bar), bar_(bar) { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        static_cast<QMenu*>(watched)->hide();
+        // A menu opened by its Alt key left the bar holding the keyboard: the bar's own Escape hands
+        // it back to the widget that had it before.
+        if (bar_->hasFocus()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(bar_, &escape);
+        }
+        return true;
+    }
+
+private:
+    QMenuBar* bar_;
 };
 
 } // namespace
@@ -169,6 +200,10 @@ void MenuItem::setSubmenu(std::unique_ptr<Menu> submenu) { submenu_ = std::move(
 
 bool MenuItem::choose()
 {
+    // However the item is chosen, by a click, a key, or an assistive technology that gives no input
+    // event the application sees, its work shows the busy cursor: a command on a sheet of
+    // thousands of statements takes a while.
+    const BusyCursor busy;
     Sender sender;
     sender.window = menu_ && menu_->getOwner() ? menu_->getOwner() : getDesktop().getFrontWindow();
     sender.menu = menu_;
@@ -306,9 +341,11 @@ MenuBar::MenuBar(const QJsonObject& prototype) : bar_(new QMenuBar)
     for (const QJsonValue& value : prototype.value("menus").toArray())
         menus_.push_back(value.isString() ? Menu::make(fromQString(value.toString()))
                                           : std::make_unique<Menu>(value.toObject()));
+    auto* escapes = new EscapeWatch(bar_);
     for (const auto& menu : menus_) {
         bar_->addMenu(menu->widget());
         QObject::connect(menu->widget(), &QMenu::aboutToShow, bar_, [this] { updateMenus(); });
+        menu->widget()->installEventFilter(escapes);
     }
     accelerators_ = std::make_unique<AcceleratorWatch>(*this);
 }

@@ -108,11 +108,18 @@ TEST_F(CommandsRunningOut, UndoAndRedo)
     const auto undo = [this](CssStyleSheet&) { (void)commander.undo(); };
     const auto cut = [](CssStyleSheet& d) { (void)d.perform("Cut Statement"); };
     const auto edit = [](CssStyleSheet& d) { (void)d.editStatement(); };
+    // The window fills its list again after a rename it hands to the document.
+    const auto rename = [](CssStyleSheet& d) {
+        (void)d.changeStatementSelector(3, "Q");
+        d.updateWindow();
+    };
     const Case cases[] = {
         {"Undo Cut", {2}, undo, cut},
         {"Redo Cut", {2}, undo, [&](CssStyleSheet& d) { cut(d), undo(d); }},
         {"Undo Edit", {5}, undo, edit},
         {"Redo Edit", {5}, undo, [&](CssStyleSheet& d) { edit(d), undo(d); }},
+        {"Undo Selector", {3}, undo, rename},
+        {"Redo Selector", {3}, undo, [&](CssStyleSheet& d) { rename(d), undo(d); }},
     };
     for (const Case& c : cases)
         expectBeforeOrAfter(c);

@@ -286,4 +286,28 @@ TEST_F(CommanderTest, AWithdrawnTaskGivesBackTheStepItReplaced)
                                                    "dispose Type 7"}));
 }
 
+// A task that keeps the step it replaced only until its work is done leaves that step to undo when
+// the work fails, and lets it go once the work succeeds: nothing is kept behind it then.
+TEST_F(CommanderTest, ATaskMayKeepTheStepItReplacesOnlyUntilItsWorkIsDone)
+{
+    struct Rename : LoggingTask {
+        using LoggingTask::LoggingTask;
+        bool doIt() override { return done = LoggingTask::doIt(); }
+        bool keepsStepReplaced() const override { return !done; }
+        bool done = false;
+    };
+    postTask(std::make_unique<LoggingTask>(log, "Change Weight", true));
+    EXPECT_FALSE(postTask(std::make_unique<Rename>(log, "Refused", true, false)));
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Change Weight");
+    auto renamed = std::make_unique<Rename>(log, "Change Selector", true);
+    const Task& held = *renamed;
+    EXPECT_TRUE(postTask(std::move(renamed)));
+    EXPECT_EQ(commander.undoItemTitle(), "Undo Change Selector");
+    EXPECT_TRUE(commander.withdraw(held));
+    EXPECT_FALSE(commander.canUndo());
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"do Change Weight", "do Refused", "dispose Refused", "do Change Selector",
+                                        "dispose Change Weight", "dispose Change Selector"}));
+}
+
 } // namespace

@@ -72,6 +72,31 @@ TEST(MessageCatalogue, SubstitutesInOnePass)
     EXPECT_EQ(substitute("^9", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "nine"}), "nine");
 }
 
+// A text the user reads puts an argument that holds a double quote, where the pattern quotes it,
+// between curly quotes; substitute() leaves every argument as it is, for CSS made from a pattern.
+TEST(MessageCatalogue, AQuotedArgumentThatHoldsQuotesIsQuotedCurly)
+{
+    struct Case {
+        std::string_view pattern;
+        std::vector<std::string> arguments;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"no \"^0\" in \"^1\".", {"\"x\"", "a \"x\""}, "no \u201C\"x\"\u201D in \u201Ca \"x\"\u201D."},
+        {"take \"^0\" here", {"\""}, "take \u201C\"\u201D here"},
+        {"take \"^0\" here", {"a"}, "take \"a\" here"},
+        // Not quoted by the pattern, or quoted on one side only: as it is.
+        {"the browser ^0 and \"^1", {"my \"odd\" one", "b\""}, "the browser my \"odd\" one and \"b\""},
+        {"\"^0\"\"^1\"", {"\"", "\""}, "\u201C\"\u201D\u201C\"\u201D"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(substituteQuoted(c.pattern, c.arguments), c.shown) << c.pattern;
+        EXPECT_EQ(substituteQuoted(c.pattern, c.arguments),
+                  substituteQuoted(c.pattern, {c.arguments.begin(), c.arguments.end()}));
+    }
+    EXPECT_EQ(substitute("^0[^1=\"^2\"]", {"a", "title", "x\\\"y"}), "a[title=\"x\\\"y\"]");
+}
+
 TEST(MessageCatalogue, ANameGivenTwiceIsRefused)
 {
     // The shipped catalogue is read at the first look-up.

@@ -152,6 +152,11 @@ void CssRuleSet::changeProperties(std::string_view text)
     noteChange();
 }
 
-void CssRuleSet::changeSelector(std::string_view text) { selector_ = foldedSelector(text); }
+void CssRuleSet::changeSelector(std::string_view text) { (void)replaceSelector(text); }
+
+std::unique_ptr<CssSelector> CssRuleSet::replaceSelector(std::string_view text)
+{
+    return exchangeSelector(foldedSelector(text));
+}
 
 } // namespace vellicor::statements

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/statements/css_declaration.h"
 #include "model/statements/css_selector.h"
@@ -34,6 +35,14 @@ public:
     void changeProperties(std::string_view text) override;
     // Rebuilds the selector from a text; the declaration stays.
     void changeSelector(std::string_view text) override;
+    // The same, giving back the selector the rule held: a rename taken back puts back that very
+    // selector, which prints as it did.
+    std::unique_ptr<CssSelector> replaceSelector(std::string_view text);
+    // Puts the selector in the rule's place and gives back the one the rule held.
+    std::unique_ptr<CssSelector> exchangeSelector(std::unique_ptr<CssSelector> selector)
+    {
+        return std::exchange(selector_, std::move(selector));
+    }
 
     // The rule's selector; none in a rule that was never given a text.
     CssSelector* getSelector() const { return selector_.get(); }

@@ -1096,7 +1096,7 @@ std::optional<SelectorFault> findOpenTextFault(std::string_view text)
 
 std::string selectorFaultText(const SelectorFault& fault, std::string_view then)
 {
-    std::string text = foundation::substitute(foundation::getMessage(fault.message), fault.parts);
+    std::string text = foundation::substituteQuoted(foundation::getMessage(fault.message), fault.parts);
     if (!fault.whole)
         (text += ' ') += then;
     return text;

@@ -790,9 +790,14 @@ void CssStyleSheetWindow::showStatementValue(platform::Item& value, int n)
     valueTooLarge_ = !fits;
     if (valueTooLarge_)
         valueHeld_.reset();
-    field->setPlaceholderText(!shortEnough ? platform::toQString(foundation::getMessage("Statement Too Long to Show"))
-                              : !fits      ? platform::toQString(foundation::getMessage("Statement Too Large to Show"))
-                                           : QString());
+    // A statement of an ordinary size that does not fit is not too large: memory is short.
+    constexpr std::size_t kLargeStatement = 64 * 1024;
+    const bool large = (text ? text->size() : document_->getStatementText(n).size()) >= kLargeStatement;
+    field->setPlaceholderText(platform::toQString(!shortEnough ? foundation::getMessage("Statement Too Long to Show")
+                                                  : fits       ? std::string()
+                                                  : large
+                                                      ? foundation::getMessage("Statement Too Large to Show")
+                                                      : foundation::getMessage("Statement Not Shown (Memory Short)")));
     value.setValue(valueTooLarge_ ? std::string() : *text);
     // Typing where the statement takes no text would only look like a change.
     field->setReadOnly(n != 0 && document_ && !document_->takesStatementText(n));

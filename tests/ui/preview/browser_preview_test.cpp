@@ -284,14 +284,29 @@ TEST_F(BrowserPreviewTest, TheSamplePageHoldsAnElementThatTheRuleSelects)
 TEST_F(BrowserPreviewTest, WithoutBrowsersTheUserMaySetThemUpAndThePreviewGoesOn)
 {
     start(sheet);
-    answer("No");
-    choose("Preview Now");
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0], "Vellicor can't preview because there are no preview browsers specified. Would you "
-                         "like to set up your preview browsers now?");
-    EXPECT_TRUE(document::getPreviewFiles().getPreviewFiles().empty());
+    // "No" previews nothing. "Yes" opens the browser list editor, which left with no browser chosen
+    // previews nothing either, and the user is told where to choose one: before, nothing was said.
+    const std::string question = "Vellicor can't preview because there are no preview browsers specified. Would "
+                                 "you like to set up your preview browsers now?";
+    const std::string noneChosen = "Vellicor can't preview because no browser is chosen to show it. Choose one in "
+                                   "Preview > Preview in Browser, then try again.";
+    for (const bool setUp : {false, true}) {
+        alerts.clear();
+        answer(setUp ? "Yes" : "No");
+        if (setUp) {
+            platform::modal_answers::expect([](QWidget& shown) {
+                auto* editor = dynamic_cast<preview::CssListEditor*>(platform::windowOf(&shown));
+                ASSERT_TRUE(editor);
+                editor->findWindowItem("Cancel").click();
+            });
+            answer("Yes");
+        }
+        choose("Preview Now");
+        EXPECT_EQ(alerts, (setUp ? std::vector{question, noneChosen} : std::vector{question}));
+        EXPECT_TRUE(document::getPreviewFiles().getPreviewFiles().empty());
+    }
 
-    // "Yes" opens the browser list editor; the browser added there is chosen and shows the page.
+    // The browser added there is chosen and shows the page.
     // (The open dialog reads quotes as its own, so this one's name has none.)
     const std::string added = (root / "added browser").string();
     fs::copy_file(browser, added);
@@ -308,7 +323,7 @@ TEST_F(BrowserPreviewTest, WithoutBrowsersTheUserMaySetThemUpAndThePreviewGoesOn
         editor->findWindowItem("OK").click();
     });
     choose("Preview Now");
-    EXPECT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts.size(), 3u);
     const auto runs = launches(1);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].at(0), added);

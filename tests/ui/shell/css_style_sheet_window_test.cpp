@@ -1187,4 +1187,30 @@ TEST_F(StyleSheetWindowTest, AFieldShowsNoLineTooLongToLayOut)
     EXPECT_EQ(savedStatements(), text);
 }
 
+// With little memory left, the Value page says of a statement of an ordinary size that memory is
+// short, and of a large one that it is too large to show in the memory left: before, a rule of some
+// 150 bytes was said to be too large.
+TEST_F(StyleSheetWindowTest, TheValuePageSaysMemoryIsShortWhenASmallStatementDoesNotFit)
+{
+    std::string declarations;
+    for (int i = 0; i < 10'000; ++i)
+        declarations += "x" + std::to_string(i) + ": a; ";
+    open("p {color: red; margin: 1px 2px; font-family: a, b, c; background: red url(a.png); padding: 1em 2em; "
+         "width: 50%}\r\n\r\nh1 {" +
+         declarations + "}");
+    item("Statement Values").tabToNamedPage("Value Page");
+    window().perform("On Notify");
+    const test::MemoryWithinReach little([] { return std::size_t(4096); });
+    const auto said = [&](int line) {
+        clickLine(line);
+        const auto* edit = qobject_cast<QPlainTextEdit*>(item("Statement Value").widget());
+        EXPECT_FALSE(item("Statement Value").isActive());
+        return edit->placeholderText().toStdString();
+    };
+    EXPECT_EQ(said(2), "This statement is too large to show here in the memory left. Close other windows or "
+                       "programs, then select it again.");
+    EXPECT_EQ(said(1), "Memory is short, so this statement is not shown here. Close other windows or programs, then "
+                       "select it again.");
+}
+
 } // namespace

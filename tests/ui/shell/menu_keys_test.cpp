@@ -236,4 +236,102 @@ TEST_F(ShellTest, OnlyCutAndCopyPutAnythingOnTheDesktopsClipboard)
     EXPECT_EQ(changes, 2);
 }
 
+// The statement commands that may take long on a large sheet show the busy cursor while they work,
+// however they are chosen: by their keys, from the Edit menu by the keyboard, or by the menu item
+// itself, as an assistive technology chooses it, with no key or click to go by. Before, a command
+// chosen so worked with the ordinary cursor.
+TEST_F(ShellTest, TheStatementCommandsShowTheBusyCursorWhileTheyWork)
+{
+    std::string rules;
+    for (int i = 0; i < 200; ++i)
+        rules += "a" + std::to_string(i) + " {color: red}\r\n";
+    struct Route {
+        const char* name;
+        std::function<void(QListView& list, const char* item, const QString& title, QKeyCombination key)> choose;
+    };
+    const Route routes[] = {
+        {"keys", [](QListView& list, const char*, const QString&,
+                    QKeyCombination key) { QTest::keyClick(&list, key.key(), key.keyboardModifiers()); }},
+        {"Edit menu by keys", [](QListView& list, const char*, const QString& title,
+                                 QKeyCombination) { test::chooseByKeys(list, 'e', title); }},
+        {"the item itself",
+         [this](QListView&, const char* item, const QString&, QKeyCombination) {
+             application->getMenuBar()->updateMenus();
+             this->item(item).action()->trigger();
+         }},
+    };
+    struct Command {
+        const char* item;
+        QString title;
+        QKeyCombination key;
+    };
+    const Command commands[] = {
+        {"Duplicate", "Duplicate", Qt::CTRL | Qt::Key_D},     {"Cut", "Cut", Qt::CTRL | Qt::Key_X},
+        {"Undo", "Undo Cut Statement", Qt::CTRL | Qt::Key_Z}, {"Paste", "Paste", Qt::CTRL | Qt::Key_V},
+        {"Clear", "Clear", QKeyCombination(Qt::Key_Delete)},
+    };
+    for (const Route& route : routes) {
+        start(writeFile("many.css", rules));
+        QListView& list = focusedList(*application);
+        std::vector<std::string> seen;
+        // The list is filled again as each command's work ends.
+        QObject::connect(list.model(), &QAbstractItemModel::modelReset, &list, [&seen] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            seen.push_back(cursor && cursor->shape() == Qt::WaitCursor ? "busy" : "ordinary");
+        });
+        for (const Command& command : commands) {
+            SCOPED_TRACE(std::string(route.name) + ": " + command.item);
+            list.selectAll();
+            const int rows = list.model()->rowCount();
+            seen.clear();
+            route.choose(focusedList(*application), command.item, command.title, command.key);
+            EXPECT_NE(list.model()->rowCount(), rows);
+            EXPECT_EQ(seen, std::vector<std::string>{"busy"});
+        }
+    }
+}
+
+// A menu opened by its Alt key and closed with Escape gives the keyboard back to where it was: the
+// next key lands in the field the user was typing in, or moves in the statement list. Before, the
+// menu bar kept the keyboard, and the next key went to no field.
+TEST_F(ShellTest, EscapeFromAMenuOpenedByItsKeyGivesTheKeyboardBack)
+{
+    start(writeFile("site.css", "a {color: blue}\r\n\r\nb {margin-top: 2px}"));
+    CssStyleSheetWindow& window = *frontStyleSheetWindow();
+    window.findWindowItem("Statement Values").tabToNamedPage("Margin Properties");
+    window.perform("On Notify");
+    platform::Item list = window.findWindowItem("The Selectors");
+    platform::Item name = window.findWindowItem("Statement Name");
+    platform::Item top = window.findWindowItem("Margin Top Property").findWindowItem("Value");
+    struct Case {
+        const char* field;
+        platform::Item item;
+        Qt::Key key;
+        std::function<std::string()> shown;
+    };
+    const Case cases[] = {
+        {"statement list", list, Qt::Key_Down, [&] { return std::to_string(list.getSelectList().at(0)); }},
+        {"Selector field", name, Qt::Key_X, [&] { return name.getValue(); }},
+        {"page field", top, Qt::Key_5, [&] { return top.getValue(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        QWidget* field = c.item.widget();
+        QWidget* main = application->getMainWindow()->widget();
+        main->activateWindow();
+        ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+        field->setFocus();
+        ASSERT_TRUE(test::spinUntil([&] { return field->hasFocus(); }, 2000));
+        const std::string before = c.shown();
+        QMenu* menu = test::openMenuByKey(*field, 'e');
+        ASSERT_TRUE(menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_NE(c.shown(), before);
+        QTest::keyClick(field, Qt::Key_Escape);
+    }
+}
+
 } // namespace

@@ -393,5 +393,87 @@ TEST_F(PageUndo, AnEditOfAFieldIsUndoneInTheRuleOnceThePageIsLeft)
     }
 }
 
+// A selector typed over and committed is one step of its own, whatever step came before it (a
+// page's change, a new statement): Undo takes back the rename alone and Redo puts it back, with the
+// list's line and the Selector field showing the rule's selector each time. Before, Undo offered
+// the step before the rename, which took out the bold and left the new name, or took out the new
+// rule whole.
+TEST_F(PageUndo, ACommittedSelectorIsAStepOfItsOwn)
+{
+    struct Case {
+        const char* before;
+        std::function<void()> step;
+        std::string name;
+        std::string stepName;
+    };
+    const std::vector<Case> cases{
+        {"Bold on the Text Style page", [] { choose(combo("Weight Property"), "bold"); }, "h1", "Change Font Weight"},
+        {"New Statement",
+         [this] {
+             platform::modal_answers::expect([](QWidget& shown) {
+                 platform::Window& chooser = *platform::windowOf(&shown);
+                 chooser.findWindowItem("Selector Type").setValue("HTML Element Selector");
+                 platform::runItemBehaviour(chooser.findWindowItem("Selector Type"), "click");
+                 chooser.findWindowItem("Create").click();
+             });
+             platform::modal_answers::expect([](QWidget& shown) {
+                 platform::Window& editor = *platform::windowOf(&shown);
+                 QWidget* field = editor.findWindowItem("Current Selector").widget();
+                 field->setFocus();
+                 QTest::keyClicks(field, "em");
+                 editor.findWindowItem("Create").click();
+             });
+             ShellTest::choose("New Statement…");
+         },
+         "em", "New Statement"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        open("h1 {font-size: 36px}\r\n\r\np {color: red}");
+        clickLine(1);
+        clickTab("Text Style");
+        c.step();
+        ASSERT_EQ(undoItem(), "Undo " + c.stepName);
+        const int line = window().getSelectedStatement();
+        const std::string rule = declaration(line);
+        const auto shows = [&](const std::string& name) {
+            EXPECT_EQ(sheet().getStatementName(line), name);
+            EXPECT_EQ(item("The Selectors").getItemList().at(static_cast<std::size_t>(line - 1)), name);
+            EXPECT_EQ(item("Statement Name").getValue(), name);
+            EXPECT_EQ(declaration(line), rule);
+        };
+        ASSERT_EQ(item("Statement Name").getValue(), c.name);
+
+        QWidget* field = item("Statement Name").widget();
+        const auto typeOver = [&](const QString& selector) {
+            QApplication::setActiveWindow(application->getMainWindow()->widget());
+            field->setFocus();
+            ASSERT_TRUE(spinUntil([&] { return field->hasFocus(); }, 2000));
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, selector);
+            QTest::keyClick(field, Qt::Key_Tab);
+        };
+        // A selector refused is no step: the one before it is offered still.
+        std::string alert;
+        answerAlert(alert);
+        typeOver("h2 {");
+        EXPECT_NE(alert.find("Vellicor can't take"), std::string::npos) << alert;
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_EQ(undoItem(), "Undo " + c.stepName);
+
+        typeOver("h2");
+        shows("h2");
+        EXPECT_EQ(undoItem(), "Undo Change Selector");
+        ShellTest::choose("Undo");
+        shows(c.name);
+        EXPECT_EQ(undoItem(), "Redo Change Selector");
+        ShellTest::choose("Undo");
+        shows("h2");
+        const std::string file = saved();
+        EXPECT_NE(file.find("h2\r\n" + rule), std::string::npos) << file;
+        closeApplication();
+    }
+}
+
 } // namespace
 } // namespace vellicor::test

@@ -125,6 +125,80 @@ TEST_F(PropertyControls, AValueKeptAsWrittenIsRetypedWholeOrRefusedWithAMessage)
                        "-webkit-linear-gradient(top, red, blue);\r\ncolor: red}");
 }
 
+// Three or six hexadecimal digits typed over a colour kept as written, in the field that stands in
+// the place of the "#" one, are the colour, as in that field: before, they were refused as no value
+// color takes. Digits of no colour are refused as before.
+TEST_F(PropertyControls, HexadecimalDigitsTypedOverAColourKeptAsWrittenAreTheColour)
+{
+    open("a {color: var(--x)}\r\n\r\nb {color: var(--y)}\r\n\r\ni {color: var(--z)}");
+    struct Case {
+        int line;
+        QString typed;
+        std::string declaration;
+        std::string alert; // empty: none
+    };
+    const std::vector<Case> cases{
+        {1, "0000cc", "{color: #0000cc}", ""},
+        {2, "ABC", "{color: #ABC}", ""},
+        {3, "0000c", "{color: var(--z)}",
+         "Vellicor can't write \"0000c\" for color because it is not a value color takes. The page shows the "
+         "rule's value again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        clickLine(c.line);
+        clickTab("Text Style");
+        std::string alert;
+        if (!c.alert.empty())
+            expectAlert(alert);
+        auto* field = qobject_cast<QLineEdit*>(item("Color Property").findWindowItem("Keyword Color Value").widget());
+        ASSERT_TRUE(field && field->isVisible());
+        QApplication::setActiveWindow(application->getMainWindow()->widget());
+        field->setFocus();
+        ASSERT_TRUE(spinUntil([&] { return field->hasFocus(); }, 2000));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, c.typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(alert, c.alert);
+        EXPECT_EQ(declaration(c.line), c.declaration);
+    }
+    EXPECT_EQ(item("Color Property").getValue(), "var(--z)");
+    clickLine(1);
+    EXPECT_EQ(item("Color Property").findWindowItem("# Color Value").getValue(), "0000cc");
+    EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0);
+}
+
+// An alert that quotes what the user typed, which holds double quotes itself, quotes it between
+// curly quotes, whole: before, the Selector field's 'a "x"' was told as 'no ""x"" where it stands
+// in "a "x""', which read as though the start of the text were lost and its quotes doubled, and a
+// quote typed into a number as '"""'.
+TEST_F(PropertyControls, AnAlertQuotesATextThatHoldsQuotesBetweenCurlyQuotes)
+{
+    open("p {margin-top: 1px}\r\n\r\nh1 {margin: 0}");
+    QApplication::setActiveWindow(application->getMainWindow()->widget());
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    QWidget* name = item("Statement Name").widget();
+    name->setFocus();
+    ASSERT_TRUE(spinUntil([&] { return name->hasFocus(); }, 2000));
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "a \"x\"");
+    QTest::keyClick(name, Qt::Key_Tab);
+    ASSERT_TRUE(spinUntil([&] { return !alerts.empty(); }, 2000));
+    EXPECT_TRUE(alerts[0].starts_with("Vellicor can't take this selector because browsers read no \u201C\"x\"\u201D "
+                                      "where it stands in \u201Ca \"x\"\u201D:"))
+        << alerts[0];
+    QTest::keyClick(name, Qt::Key_Escape);
+
+    alerts.clear();
+    clickTab("Margin");
+    typeInField("Margin Top Property", "Value", "\"", false);
+    EXPECT_EQ(alerts,
+              std::vector<std::string>{"Vellicor can't take \u201C\"\u201D in this value. Type a number with at "
+                                       "most one point, then a unit from the list beside it."});
+    stopAnswering();
+}
+
 // Choosing the entry a chooser shows already writes nothing, the blank entry beside a value kept as
 // written too; a kind of value chosen without its value (a unit without a number, "#" without
 // digits, "url" without an address) leaves the declaration as it is until the value is given, which

@@ -287,8 +287,12 @@ std::string CssColorEditingView::getItemValue() const
     if (!fieldsShown_)
         return "";
     const std::string shown = item("Multiple View").getCurrentView();
-    if (shown == "keyword View")
-        return item("Keyword Color Value").getValue();
+    if (shown == "keyword View") {
+        // The field stands where the "#" one does: digits typed over a colour kept as written are
+        // the colour they make there.
+        const std::string typed = item("Keyword Color Value").getValue();
+        return values::stringIsHashColor("#" + typed) ? "#" + typed : typed;
+    }
     if (shown == "# View") {
         const std::string digits = item("# Color Value").getValue();
         return digits.empty() ? "" : "#" + digits;

@@ -65,7 +65,7 @@ void showRefusal(std::string_view key, std::initializer_list<std::string_view> a
     std::vector<std::string> quoted;
     for (std::string_view argument : arguments)
         quoted.push_back(foundation::beginningOf(argument, kLongestQuote));
-    foundation::setLastErrorMessage(foundation::substitute(foundation::getMessage(key), quoted));
+    foundation::setLastErrorMessage(foundation::substituteQuoted(foundation::getMessage(key), quoted));
     foundation::showError(foundation::getLastError());
 }
 
