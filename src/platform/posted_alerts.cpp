@@ -129,7 +129,8 @@ void showDue()
                 message = foundation::substitute(foundation::getMessage("Alert About Sheet"),
                                                  {entry.subject.window->getTitle(), message});
         } else if (entry.subject.window && documentWindows() > 0) {
-            message = foundation::substitute(foundation::getMessage("Alert About Sheet"), {entry.subject.title, message});
+            message = foundation::substitute(foundation::getMessage("Alert About Sheet"),
+                                             {entry.subject.title, message});
         }
         entry.show(message, entry.title, entry.kind);
     }
@@ -151,8 +152,7 @@ void schedule()
 
 EventBeingHandled::EventBeingHandled(const QObject* receiver, const QEvent& event)
     : outer_(std::exchange(interruptible, !isDelicate(receiver, event)))
-{
-}
+{ }
 
 EventBeingHandled::~EventBeingHandled() { interruptible = outer_; }
 

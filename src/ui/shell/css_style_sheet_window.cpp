@@ -686,7 +686,7 @@ bool CssStyleSheetWindow::commitStatementText(int row, const std::optional<std::
     const views::StatementContent before(*statement);
     bool taken = false;
     if (text)
-        views::changeStatementInOneStep(document_, statement, "Typing", nullptr,
+        views::changeStatementInOneStep(document_, statement, "Typing",
                                         [&] { taken = document_->changeStatementProperties(row, *text); });
     if (taken) {
         // Typed back to what the statement held, the text changes nothing: the sheet stays as clean
@@ -1054,13 +1054,7 @@ std::string CssStyleSheetWindow::getTitle() const { return Window::getTitle(); }
 
 void CssStyleSheetWindow::setTitle(std::string_view title) { Window::setTitle(title); }
 
-void CssStyleSheetWindow::setModified(bool modified)
-{
-    Window::setModified(modified);
-    // Saved, the sheet holds what was typed so far: what is typed next is undone alone.
-    if (!modified && document_)
-        views::endTyping(document_);
-}
+void CssStyleSheetWindow::setModified(bool modified) { Window::setModified(modified); }
 
 void CssStyleSheetWindow::setStatementLines(document::StatementLines lines)
 {

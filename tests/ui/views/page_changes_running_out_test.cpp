@@ -34,11 +34,10 @@ protected:
             document.propertyHasChanged(property);
         });
     }
-    // Typing into the field of the text of the statement at the row.
+    // A text committed in the field of the statement at the row.
     static void type(CssStyleSheet& document, int row, std::string_view text)
     {
-        static const int field = 0;
-        views::changeStatementInOneStep(&document, document.getStatementAt(row), "Typing", &field,
+        views::changeStatementInOneStep(&document, document.getStatementAt(row), "Typing",
                                         [&] { (void)document.changeStatementProperties(row, text); });
     }
 };
@@ -58,12 +57,12 @@ TEST_F(PageChangesRunningOut, ChangesAndTheirUndo)
                  document.propertyHasChanged(width);
              });
          }},
-        {"typing", {1}, [](CssStyleSheet& document) { type(document, 1, "{color: blue}"); }},
-        {"typing on",
+        {"a text committed", {1}, [](CssStyleSheet& document) { type(document, 1, "{color: blue}"); }},
+        {"another text committed",
          {1},
          [](CssStyleSheet& document) { type(document, 1, "{color: green}"); },
          [](CssStyleSheet& document) { type(document, 1, "{color: blue}"); }},
-        {"typing into a comment", {1}, [](CssStyleSheet& document) { type(document, 2, "/* other */"); }},
+        {"a text committed into a comment", {1}, [](CssStyleSheet& document) { type(document, 2, "/* other */"); }},
         {"Undo", {1}, undo, blue},
         {"Redo", {1}, undo, [&](CssStyleSheet& document) { blue(document), undo(document); }},
     };

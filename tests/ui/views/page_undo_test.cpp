@@ -457,6 +457,7 @@ TEST_F(PageUndo, ACommittedSelectorIsAStepOfItsOwn)
         std::string alert;
         answerAlert(alert);
         typeOver("h2 {");
+        showPostedAlerts();
         EXPECT_NE(alert.find("Vellicor can't take"), std::string::npos) << alert;
         QTest::keyClick(field, Qt::Key_Escape);
         EXPECT_EQ(undoItem(), "Undo " + c.stepName);

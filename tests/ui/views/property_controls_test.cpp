@@ -159,6 +159,7 @@ TEST_F(PropertyControls, HexadecimalDigitsTypedOverAColourKeptAsWrittenAreTheCol
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, c.typed);
         QTest::keyClick(field, Qt::Key_Tab);
+        showPostedAlerts();
         EXPECT_EQ(alert, c.alert);
         EXPECT_EQ(declaration(c.line), c.declaration);
     }
@@ -193,6 +194,7 @@ TEST_F(PropertyControls, AnAlertQuotesATextThatHoldsQuotesBetweenCurlyQuotes)
     alerts.clear();
     clickTab("Margin");
     typeInField("Margin Top Property", "Value", "\"", false);
+    showPostedAlerts();
     EXPECT_EQ(alerts,
               std::vector<std::string>{"Vellicor can't take \u201C\"\u201D in this value. Type a number with at "
                                        "most one point, then a unit from the list beside it."});

@@ -1,13 +1,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -721,36 +727,6 @@ TEST_F(TypingInFields, AMenuOpenedFromTheKeyboardOverAHalfValueLeavesTheTypingTo
     EXPECT_EQ(saved(), "a\r\n{color: #abcdef}\r\n\r\nb\r\n{color: rgb(9,9,9)}\r\n\r\nc\r\n{widows: 3}");
 }
 
-// Another sheet's window brought forward (File > New) while a field holds a value half typed leaves
-// the field: the rule and the sheet stay as they were, and the alert leaving gives comes once the
-// field's own sheet is back in front, naming it. Before, the alert came over the new window, which
-// it did not speak of; earlier still, a value the typing passed through ("#ff0") was kept.
-TEST_F(TypingInFields, AnotherSheetBroughtForwardLeavesTheField)
-{
-    open("a {color: #abcdef}");
-    CssStyleSheetWindow* first = &window();
-    clickTab("Text Style");
-    QLineEdit& field = enter("Color Property", "# Color Value");
-    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&field, "ff00");
-    std::vector<std::string> alerts;
-    answerAlerts(alerts);
-    ShellTest::choose("New");
-    QTest::qWait(50);
-    showPostedAlerts();
-    EXPECT_EQ(alerts, std::vector<std::string>{});
-    EXPECT_NE(&window(), first) << "the new sheet is in front";
-    EXPECT_EQ(first->getStyleSheet()->getStatementFieldValue(1), "{color: #abcdef}");
-    EXPECT_FALSE(first->getStyleSheet()->isDirty());
-    EXPECT_EQ(field.text().toStdString(), "abcdef");
-
-    first->bringToFront();
-    EXPECT_TRUE(spinUntil([&] { return !alerts.empty(); }, 2000));
-    stopAnswering();
-    EXPECT_EQ(alerts, std::vector<std::string>{"In site.css: " + hexNotWhole("#ff00")});
-    EXPECT_EQ(&window(), first);
-}
-
 // When the keyboard did not come back to the field after an alert (a window manager may give it to
 // a button), the field is still left: a click on another row, a page turned or a command takes
 // what it holds as leaving it does.
@@ -761,12 +737,13 @@ TEST_F(TypingInFields, AFieldTheKeyboardDidNotComeBackToIsStillCheckedOnLeaving)
     open("img {border-style: solid; border-color: #abcdef}\r\n\r\np {color: red}");
     std::vector<std::string> alerts;
     answerAlerts(alerts);
-    const auto typeThenLoseTheKeyboard = [&](const std::string& editor) {
+    const auto typeThenLoseTheKeyboard = [&](const std::string& editor, const QString& keys = "ff00zz",
+                                             const std::string& refusedKey = "z") {
         stopAnswering();
         answerAlerts(alerts);
         QLineEdit& field = enter(editor, "# Color Value");
         QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&field, "ff00zz");
+        QTest::keyClicks(&field, keys);
         showPostedAlerts();
         QWidget* main = application->getMainWindow()->widget();
         main->activateWindow();
@@ -778,7 +755,9 @@ TEST_F(TypingInFields, AFieldTheKeyboardDidNotComeBackToIsStillCheckedOnLeaving)
         QAbstractButton* button = *found;
         button->setFocus(Qt::ActiveWindowFocusReason);
         ASSERT_TRUE(spinUntil([&] { return button->hasFocus(); }, 2000));
-        EXPECT_EQ(alerts, (std::vector<std::string>{hexKey, hexKey}));
+        const std::string keyRefused = "Vellicor can't take \"" + refusedKey + hexKey.substr(hexKey.find("\" in"));
+        EXPECT_EQ(alerts, std::vector<std::string>(
+                              static_cast<std::size_t>(keys.count(QString::fromStdString(refusedKey))), keyRefused));
         alerts.clear();
     };
     const std::vector<std::string> leaving = {hexNotWhole("#ff00")};
@@ -807,6 +786,287 @@ TEST_F(TypingInFields, AFieldTheKeyboardDidNotComeBackToIsStillCheckedOnLeaving)
     stopAnswering();
     EXPECT_EQ(alerts, leaving);
     EXPECT_EQ(saved(), "img\r\n{border-style: solid;\r\nborder-color: #abcdef}\r\n\r\np\r\n{color: red}");
+
+    // Tab from the button, then a click on another row: the rule never held a colour the typing
+    // passed through ("#ff0" of "ff00zz", "#123" of "1234q"). Before, it kept it.
+    alerts.clear();
+    for (const auto& [keys, refusedKey, half] :
+         {std::tuple{"ff00zz", "z", "#ff00"}, std::tuple{"1234q", "q", "#1234"}}) {
+        SCOPED_TRACE(keys);
+        clickLine(1);
+        clickTab("Border");
+        typeThenLoseTheKeyboard("Border All Color Property", keys, refusedKey);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(declaration(1), kept);
+        clickLine(2);
+        stopAnswering();
+        EXPECT_EQ(alerts, std::vector<std::string>{hexNotWhole(half)});
+        EXPECT_EQ(declaration(1), kept);
+        alerts.clear();
+    }
+    EXPECT_EQ(saved(), "img\r\n{border-style: solid;\r\nborder-color: #abcdef}\r\n\r\np\r\n{color: red}");
+}
+
+// What is typed reaches the rule only once it is committed. A click on another page's tab commits
+// it: a whole value is written, and one half typed is refused there, with its alert, the rule and
+// the file as they were. Before, a value the typing passed through ("#ff0" of "ff00", "1px" of
+// "1.", "2px" of "2p") was kept and saved without a word.
+TEST_F(TypingInFields, AClickOnAnotherPagesTabCommitsTheTyping)
+{
+    const std::string rgbKey =
+        "Vellicor can't take \"x\" in an rgb() color. Type three numbers, or three percentages, separated by commas.";
+    const std::vector<Case> cases = {
+        {"a {color: #333333}",
+         "Text Style",
+         "Color Property",
+         "# Color Value",
+         "ff00",
+         {hexNotWhole("#ff00")},
+         "color: #333333"},
+        {"b {color: #333333}",
+         "Text Style",
+         "Color Property",
+         "# Color Value",
+         "abcd",
+         {hexNotWhole("#abcd")},
+         "color: #333333"},
+        {"c {color: rgb(9,9,9)}",
+         "Text Style",
+         "Color Property",
+         "RGB Color Value",
+         "1,2,3,4x",
+         {rgbKey, rgbNotWhole("rgb(1,2,3,4)")},
+         "color: rgb(9,9,9)"},
+        {"h1 {font-size: 36px}",
+         "Text Style",
+         "Size Property",
+         "Value",
+         "1.",
+         {cantWrite("1.", "font-size")},
+         "font-size: 36px"},
+        {"h2 {letter-spacing: 1px}",
+         "Text Layout",
+         "Letter Spacing Property",
+         "Value",
+         "2p",
+         {cantWrite("2p", "letter-spacing")},
+         "letter-spacing: 1px"},
+        {"h3 {font-size: 36px}", "Text Style", "Size Property", "Value", "24", {}, "font-size: 24px"},
+        {"h4 {color: #333333}", "Text Style", "Color Property", "# Color Value", "abc", {}, "color: #abc"},
+    };
+    openCases(cases);
+    std::string expected;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const int line = static_cast<int>(i) + 1;
+        SCOPED_TRACE(c.rule + ": " + c.keys.toStdString());
+        const std::string before = declaration(line);
+        QLineEdit& field = enterCase(cases, i);
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        std::vector<std::string> alerts;
+        answerAlerts(alerts);
+        QTest::keyClicks(&field, c.keys);
+        backFromAlerts(field);
+        EXPECT_EQ(declaration(line), before) << "nothing is written while the typing goes on";
+        clickTab("Font");
+        stopAnswering();
+        EXPECT_EQ(alerts, c.alerts);
+        EXPECT_EQ(declaration(line), "{" + c.declaration + "}");
+        const std::string selector = c.rule.substr(0, c.rule.find(" {"));
+        expected += (expected.empty() ? "" : "\r\n\r\n") + selector + "\r\n{" + c.declaration + "}";
+    }
+    EXPECT_EQ(saved(), expected);
+}
+
+// A click on the sheet window's own title bar leaves the typing in its field and writes nothing:
+// what follows it commits the typing, with the alert a half value gives, and the file keeps the
+// rule as it was. Before, "#ff0" of "ff00" was saved without a word.
+TEST_F(TypingInFields, AClickOnTheWindowsTitleBarLeavesTheTypingToWhatFollows)
+{
+    struct Then {
+        const char* what;
+        std::function<void()> follow;
+    };
+    const std::vector<Then> follows{
+        {"Ctrl+S", [this] { QTest::keyClick(application->getMainWindow()->widget(), Qt::Key_S, Qt::ControlModifier); }},
+        {"File > Save", [this] { ShellTest::choose("Save"); }},
+        {"a click on another row", [] { clickLine(2); }},
+        {"Ctrl+W and Yes",
+         [this] {
+             answerSave("Yes");
+             QTest::keyClick(application->getMainWindow()->widget(), Qt::Key_W, Qt::ControlModifier);
+         }},
+    };
+    const std::string original = "body {color: #333333}\r\n\r\nh1 {font-size: 36px}";
+    for (const Then& then : follows) {
+        SCOPED_TRACE(then.what);
+        open(original);
+        const std::string file = saved();
+        clickTab("Text Style");
+        QLineEdit& field = enter("Color Property", "# Color Value");
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field, "ff00");
+        auto* sub = qobject_cast<QMdiSubWindow*>(window().widget()->parentWidget());
+        ASSERT_TRUE(sub);
+        const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        QTest::mouseClick(sub, Qt::LeftButton, {}, QPoint(sub->width() / 2, title / 2));
+        EXPECT_EQ(declaration(1), "{color: #333333}");
+        std::vector<std::string> alerts;
+        answerAlerts(alerts);
+        then.follow();
+        stopAnswering();
+        EXPECT_EQ(alerts, std::vector<std::string>{hexNotWhole("#ff00")});
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str().substr(text.str().find("*/") + 6), file);
+        closeApplication();
+    }
+}
+
+// Another sheet's window brought forward (File > New, Ctrl+O, File > Open) over a value half typed
+// leaves the typing: the rule and the sheet stay as they were, and the alert comes once the sheet is
+// back in front, naming it; a save then keeps the rule. Before, no alert came at all after an open,
+// and "1px" of "1." was kept and saved; after a new sheet the alert came over it, which it did not
+// speak of.
+TEST_F(TypingInFields, AnotherSheetBroughtForwardOverAHalfValueLeavesTheRuleAsItWas)
+{
+    const std::string other = writeFile("other.css", "em {color: red}");
+    for (const char* how : {"File > New", "Ctrl+O", "File > Open"}) {
+        SCOPED_TRACE(how);
+        open("p {line-height: 1.5}");
+        CssStyleSheetWindow* first = &window();
+        clickTab("Text Layout");
+        QLineEdit& field = enter("Line Height Property", "Value");
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field, "1.");
+        std::vector<std::string> alerts;
+        if (std::string_view(how) != "File > New")
+            answerOpenDialog(other);
+        answerAlerts(alerts);
+        if (std::string_view(how) == "Ctrl+O")
+            QTest::keyClick(&field, Qt::Key_O, Qt::ControlModifier);
+        else
+            ShellTest::choose(std::string_view(how) == "File > New" ? "New" : "Open");
+        ASSERT_TRUE(spinUntil([&] { return &window() != first; }, 2000));
+        QTest::qWait(50);
+        showPostedAlerts();
+        EXPECT_EQ(alerts, std::vector<std::string>{}) << "not over the sheet it does not speak of";
+        EXPECT_EQ(first->getStyleSheet()->getStatementFieldValue(1), "{line-height: 1.5}");
+        EXPECT_FALSE(first->getStyleSheet()->isDirty());
+
+        first->bringToFront();
+        ASSERT_TRUE(spinUntil([&] { return !alerts.empty(); }, 2000));
+        stopAnswering();
+        EXPECT_EQ(alerts, std::vector<std::string>{"In site.css: " + cantWrite("1.", "line-height")});
+        EXPECT_EQ(saved(), "p\r\n{line-height: 1.5}");
+        closeApplication();
+    }
+}
+
+// With two sheets side by side and a value half typed in one, the other brought forward and every
+// menu opened from the keyboard over it: nothing is said while the menus open, the program goes on,
+// and the alert comes once the first sheet is back in front, naming it. Before, the alert came over
+// the other sheet as Alt+E was handled, and once it was answered the program ended.
+TEST_F(TypingInFields, MenusOpenedByTheirKeysOverAnotherSheetLeaveAHalfValueWaiting)
+{
+    open("h1 {font-size: 36px}");
+    CssStyleSheetWindow* half = &window();
+    const std::string other = writeFile("other.css", "body {color: #333333}");
+    answerOpenDialog(other);
+    ShellTest::choose("Open");
+    ASSERT_TRUE(spinUntil([&] { return &window() != half; }, 2000));
+    CssStyleSheetWindow* front = &window();
+    ShellTest::choose("Tile Vertical");
+
+    half->bringToFront();
+    clickTab("Text Style");
+    QLineEdit& size = enter("Size Property", "Value");
+    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&size, "1.");
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+
+    front->bringToFront();
+    ASSERT_TRUE(spinUntil([&] { return &window() == front; }, 2000));
+    clickTab("Text Style");
+    QLineEdit& colour = enter("Color Property", "# Color Value");
+    auto* bar = application->getMainWindow()->widget()->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    for (const QAction* title : bar->actions()) {
+        const qsizetype at = title->text().indexOf('&');
+        if (at < 0 || at + 1 >= title->text().size())
+            continue;
+        const char letter = title->text()[at + 1].toLower().toLatin1();
+        EXPECT_TRUE(openMenuByKey(colour, letter)) << letter;
+        escapeBackTo(colour);
+        showPostedAlerts();
+        EXPECT_EQ(alerts, std::vector<std::string>{}) << letter;
+    }
+    EXPECT_EQ(half->getStyleSheet()->getStatementFieldValue(1), "{font-size: 36px}");
+
+    half->bringToFront();
+    ASSERT_TRUE(spinUntil([&] { return !alerts.empty(); }, 2000));
+    stopAnswering();
+    EXPECT_EQ(alerts, std::vector<std::string>{"In site.css: " + cantWrite("1.", "font-size")});
+    EXPECT_EQ(saved(), "h1\r\n{font-size: 36px}");
+}
+
+// The colour button beside a colour typed half way opens the colour dialog with the typing left as
+// it was, as the unit list beside a number does: cancelled, the typing goes on, and is refused only
+// once it is left; a colour chosen there is the value, one change that Undo takes back. Before, the
+// button gave the leaving alert and no dialog.
+TEST_F(TypingInFields, TheColourButtonOverAHalfColourOpensTheDialogAndLeavesTheTyping)
+{
+    open("a {color: #abcdef}\r\n\r\nb {color: red}");
+    clickTab("Text Style");
+    QLineEdit& hex = enter("Color Property", "# Color Value");
+    QTest::keyClick(&hex, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&hex, "ff00");
+    QWidget* swatch = item("Color Property").findWindowItem("Color").widget();
+    ASSERT_TRUE(swatch);
+    std::vector<std::string> alerts;
+    bool cancelled = false;
+    platform::modal_answers::expect([&cancelled](QWidget& shown) {
+        dynamic_cast<QColorDialog&>(shown).reject();
+        cancelled = true;
+    });
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    showPostedAlerts();
+    EXPECT_TRUE(cancelled) << "the dialog opened";
+    EXPECT_EQ(hex.text().toStdString(), "ff00");
+    EXPECT_EQ(declaration(1), "{color: #abcdef}");
+
+    platform::modal_answers::expect([](QWidget& shown) {
+        auto& dialog = dynamic_cast<QColorDialog&>(shown);
+        dialog.setCurrentColor(QColor(0, 64, 255));
+        dialog.accept();
+    });
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    showPostedAlerts();
+    EXPECT_EQ(declaration(1), "{color: #0040ff}");
+    EXPECT_EQ(hex.text().toStdString(), "0040ff");
+    answerAlerts(alerts);
+    clickLine(2);
+    stopAnswering();
+    EXPECT_EQ(alerts, std::vector<std::string>{}) << "the typing went with the colour chosen";
+    EXPECT_EQ(ShellTest::item("Undo").getTitle(), "Undo Change Color");
+    ShellTest::choose("Undo");
+    EXPECT_EQ(declaration(1), "{color: #abcdef}");
+
+    // Cancelled, the typing is refused once the keyboard leaves the colour.
+    clickLine(1);
+    clickTab("Text Style");
+    QLineEdit& again = enter("Color Property", "# Color Value");
+    QTest::keyClick(&again, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&again, "ff00");
+    platform::modal_answers::expect([](QWidget& shown) { dynamic_cast<QColorDialog&>(shown).reject(); });
+    QTest::mouseClick(item("Color Property").findWindowItem("Color").widget(), Qt::LeftButton);
+    answerAlerts(alerts);
+    clickLine(2);
+    stopAnswering();
+    EXPECT_EQ(alerts, std::vector<std::string>{hexNotWhole("#ff00")});
+    EXPECT_EQ(saved(), "a\r\n{color: #abcdef}\r\n\r\nb\r\n{color: red}");
 }
 
 } // namespace

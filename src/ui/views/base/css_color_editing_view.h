@@ -98,8 +98,8 @@ public:
     // "rgb(255,0)", "rgb(50%,0,0)"); nothing otherwise.
     std::optional<std::string> typedHalfWay() const;
     // The user left a field after changing it: a colour typed in the "#" or rgb() form counts only
-    // whole. Left half typed ("#12345", "rgb(1,2)"), it is refused with a message, and what the
-    // typing wrote on the way goes back.
+    // whole. Left half typed ("#12345", "rgb(1,2)"), it is refused with a message, and the rule
+    // stays as it was.
     void editingFinished(QWidget* item) override;
 
 private:

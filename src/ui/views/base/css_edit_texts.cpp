@@ -12,7 +12,6 @@
 #include <memory>
 #include <new>
 
-#include "document/css_style_sheet_1_2.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
 #include "foundation/message_catalogue.h"
@@ -25,7 +24,6 @@
 #include "ui/views/base/css_editor_paste_task.h"
 #include "ui/views/base/css_property_editing_view.h"
 #include "ui/views/base/css_value_editing_view.h"
-#include "ui/views/base/declaration_change_task.h"
 #include "ui/widgets/kel_type_ahead_scroll_list.h"
 
 namespace vellicor::views {
@@ -243,11 +241,6 @@ void CssNotifyingEditText::commitTyping()
     // A unit typed after an unchanged number changed no text, and is typing all the same.
     if ((typedInto() || pageHoldsTypingOf(this)) && isEnabled())
         (void)reportEditingFinished(this);
-    // Return or leaving the field commits the value typed: Undo takes back that value alone. Not
-    // before the page had its word: typing it refuses goes back, and the change before it is
-    // offered again.
-    if (platform::Window* window = platform::windowOf(this))
-        endTyping(dynamic_cast<document::CssStyleSheet12*>(window->getDocument()), this);
     // Escape now goes back to what was committed.
     entryText_ = text();
 }

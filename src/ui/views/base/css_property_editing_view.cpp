@@ -232,7 +232,7 @@ void CssPropertyEditingView::beginRun(const QWidget* control)
     if (!control || !takesChanges() || (run_ && run_->control == control))
         return;
     document::CssStyleSheet12* document = getStyleSheet();
-    run_ = EditingRun{control, DeclarationChangeTask::before(document, currentRule(document), {}, nullptr),
+    run_ = EditingRun{control, DeclarationChangeTask::before(document, currentRule(document), {}),
                       document && document->isDirty()};
 }
 
@@ -253,7 +253,7 @@ bool CssPropertyEditingView::undoRun(const QWidget* control)
     // The sheet is as it was before the typing: as clean as it was then, with the step before it
     // to undo.
     document::CssStyleSheet12* document = getStyleSheet();
-    withdrawTypingTakenBack(document);
+    withdrawChangeTakenBack(document);
     if (document && !run.wasDirty)
         document->makeClean();
     return true;
@@ -279,7 +279,7 @@ std::string CssPropertyEditingView::changeName(const QWidget* control, const std
 
 void CssPropertyEditingView::inOneStep(std::string name, const std::function<void()>& change)
 {
-    changeInOneStep(getStyleSheet(), std::move(name), fieldBeingTyped(), change);
+    changeInOneStep(getStyleSheet(), std::move(name), change);
 }
 
 bool CssPropertyEditingView::hasLayout() const { return platform::hasPrototype(className_); }
@@ -703,11 +703,11 @@ void CssPropertyEditingView::editingRefused(QWidget* control)
     held_.reset();
     if (!control || !takesChanges())
         return;
-    // What the typing wrote on the way goes back, and the page shows the rule afresh.
+    // A value pasted whole before the typing goes back with it, and the page shows the rule afresh.
     if (undoRun(control))
         return;
     run_.reset();
-    // Nothing of it reached the rule: the control shows the rule's value again. A control of no row
+    // The typing never reached the rule: the control shows the rule's value again. A control of no row
     // is its page's own business (an effect or a pair being made up), which put its text back
     // without a word to the page: the buttons follow what it shows now.
     if (!changeOf(control))

@@ -97,11 +97,12 @@ public:
     // it shows is no longer the current one.
     void updateProperty(QWidget* item) override;
     void valueHasChanged() override;
-    // The user left a field of the control after typing: a text the page could not write is
-    // refused with a message, and the rule goes back to what it said before the typing.
+    // The user committed what was typed into a field of the control (left it, pressed Return): it
+    // is written as one change, or, a text the page cannot write, refused with a message, the rule
+    // as it was.
     void editingFinished(QWidget* item) override;
     // What was typed in a field of the control was refused on leaving it, with its message: the
-    // rule goes back to what it said before the typing, and the page shows it.
+    // page shows the rule again.
     void editingRefused(QWidget* item) override;
     // The user came into a field of the control: Escape goes back to the rule as it is now.
     void editingBegins(QWidget* item) override;

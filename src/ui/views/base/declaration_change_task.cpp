@@ -49,20 +49,19 @@ bool StatementContent::operator==(const StatementContent& other) const
 }
 
 DeclarationChangeTask::DeclarationChangeTask(std::string name, document::CssStyleSheet12& document,
-                                             statements::StatementPtr statement, const void* typedInto)
-    : document_(&document), statement_(std::move(statement)), typedInto_(typedInto), before_(*statement_)
+                                             statements::StatementPtr statement)
+    : document_(&document), statement_(std::move(statement)), before_(*statement_)
 {
     setName(std::move(name));
 }
 
-std::unique_ptr<DeclarationChangeTask> DeclarationChangeTask::before(document::CssStyleSheet12* document,
-                                                                     statements::StatementPtr statement,
-                                                                     std::string name, const void* typedInto)
+std::unique_ptr<DeclarationChangeTask>
+DeclarationChangeTask::before(document::CssStyleSheet12* document, statements::StatementPtr statement, std::string name)
 {
     if (!document || !statement)
         return nullptr;
     return std::unique_ptr<DeclarationChangeTask>(
-        new DeclarationChangeTask(std::move(name), *document, std::move(statement), typedInto));
+        new DeclarationChangeTask(std::move(name), *document, std::move(statement)));
 }
 
 bool DeclarationChangeTask::canUndoNow() const
@@ -105,8 +104,6 @@ bool DeclarationChangeTask::undo()
     }
     std::swap(before_, after_);
     undone_ = !undone_;
-    // What is typed after an undo or a redo is a value of its own, taken back alone.
-    typedInto_ = nullptr;
     return true;
 }
 
@@ -116,20 +113,6 @@ bool DeclarationChangeTask::isAbout(const void* subject) const
 }
 
 const foundation::OperationTarget* DeclarationChangeTask::getScope() const { return document_; }
-
-bool DeclarationChangeTask::isTypingOn(const DeclarationChangeTask& next) const
-{
-    return typedInto_ && next.typedInto_ == typedInto_ && next.statement_ == statement_ &&
-           next.before_.isSameEditionAs(after_);
-}
-
-bool DeclarationChangeTask::endTyping(const void* typedInto)
-{
-    if (typedInto && typedInto_ != typedInto)
-        return false;
-    typedInto_ = nullptr;
-    return true;
-}
 
 namespace {
 
@@ -142,7 +125,7 @@ struct Recording {
 Recording* recording = nullptr;
 
 void record(document::CssStyleSheet12* document, statements::StatementPtr statement, std::string name, bool named,
-            const void* typedInto, const std::function<void()>& change)
+            const std::function<void()>& change)
 {
     if (recording) {
         if (named && !recording->named)
@@ -155,10 +138,8 @@ void record(document::CssStyleSheet12* document, statements::StatementPtr statem
     const foundation::RoomKeptBack::Taken changing(foundation::RoomKeptBack::For::Changing);
     // An undo puts back what a step holds; the page writing it makes no step of its own.
     foundation::Commander& commander = foundation::getCommander();
-    std::unique_ptr<DeclarationChangeTask> step = commander.isUndoing()
-                                                      ? nullptr
-                                                      : DeclarationChangeTask::before(document, std::move(statement),
-                                                                                      name, typedInto);
+    std::unique_ptr<DeclarationChangeTask> step =
+        commander.isUndoing() ? nullptr : DeclarationChangeTask::before(document, std::move(statement), name);
     if (!step) {
         change();
         return;
@@ -179,18 +160,6 @@ void record(document::CssStyleSheet12* document, statements::StatementPtr statem
             return;
         }
         step->setName(std::move(recorded.name));
-        auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(step->getScope()));
-        if (held && held->isTypingOn(*step)) {
-            // Typed back to what the rule said ("20" over "20px"): the typing changed nothing, and
-            // leaves no step to undo.
-            if (held->typingOnUndoesIt(*step)) {
-                held->keepEditionBefore();
-                (void)commander.withdraw(*held);
-            } else {
-                held->takeTyping(*step);
-            }
-            return;
-        }
     } catch (const std::bad_alloc&) {
         // No change is left half made, or made without its step: whoever sent it says why.
         step->putBack(wasDirty);
@@ -211,32 +180,21 @@ statements::StatementPtr currentRule(const document::CssStyleSheet12* document)
 
 void postDeclarationChange(document::CssStyleSheet12* document, std::string name, std::function<void()> change)
 {
-    record(document, currentRule(document), std::move(name), true, nullptr, change);
+    record(document, currentRule(document), std::move(name), true, change);
 }
 
-void changeInOneStep(document::CssStyleSheet12* document, std::string name, const void* typedInto,
-                     const std::function<void()>& change)
+void changeInOneStep(document::CssStyleSheet12* document, std::string name, const std::function<void()>& change)
 {
-    record(document, currentRule(document), std::move(name), false, typedInto, change);
+    record(document, currentRule(document), std::move(name), false, change);
 }
 
 void changeStatementInOneStep(document::CssStyleSheet12* document, statements::StatementPtr statement, std::string name,
-                              const void* typedInto, const std::function<void()>& change)
+                              const std::function<void()>& change)
 {
-    record(document, std::move(statement), std::move(name), false, typedInto, change);
+    record(document, std::move(statement), std::move(name), false, change);
 }
 
-void endTyping(document::CssStyleSheet12* document, const void* typedInto)
-{
-    if (!document)
-        return;
-    foundation::Commander& commander = foundation::getCommander();
-    if (auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(document));
-        held && held->endTyping(typedInto))
-        commander.forgetStepReplaced(*held);
-}
-
-void withdrawTypingTakenBack(document::CssStyleSheet12* document)
+void withdrawChangeTakenBack(document::CssStyleSheet12* document)
 {
     foundation::Commander& commander = foundation::getCommander();
     if (auto* held = dynamic_cast<DeclarationChangeTask*>(commander.getHeldTask(document)); held && held->isTakenBack())

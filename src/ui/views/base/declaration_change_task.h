@@ -57,10 +57,8 @@ private:
 class DeclarationChangeTask : public foundation::Task {
 public:
     // Takes the statement as it stands before the change; null without a document or a statement.
-    // `typedInto` is the field the change is typed into.
     static std::unique_ptr<DeclarationChangeTask> before(document::CssStyleSheet12* document,
-                                                         statements::StatementPtr statement, std::string name,
-                                                         const void* typedInto);
+                                                         statements::StatementPtr statement, std::string name);
     // Takes the statement as the change left it.
     void takeAfter() { after_ = StatementContent(*statement_); }
     bool changedSomething() const { return !(before_ == after_); }
@@ -83,30 +81,15 @@ public:
     // Only while the statement is in its sheet and holds what the change left: what changed it
     // since is not this step.
     bool canUndoNow() const override;
-    // While the keys are typed on, the step before them is kept: Escape takes the typing back, and
-    // leaves that step to undo.
-    bool keepsStepReplaced() const override { return typedInto_ != nullptr; }
     // Whether the statement is back as the change found it, nothing undone: the change was taken
-    // back outside the Edit menu (Escape in its field).
+    // back outside the Edit menu (Escape in a field after a value pasted into it).
     bool isTakenBack() const { return !undone_ && before_.isHeldBy(*statement_); }
 
-    // Typing on in the field the step was typed into, on the same statement with nothing between,
-    // goes into the step: typing "12" is undone to before the "1".
-    bool isTypingOn(const DeclarationChangeTask& next) const;
-    void takeTyping(DeclarationChangeTask& next) { after_ = std::move(next.after_); }
-    // Whether the typing on leaves the statement as this step found it ("20" typed over "20px").
-    bool typingOnUndoesIt(const DeclarationChangeTask& next) const { return before_ == next.after_; }
-    // The user committed what was typed into the field (null: into whatever field): what is typed
-    // there next is a step of its own. False when the step was typed into another field.
-    bool endTyping(const void* typedInto);
-
 private:
-    DeclarationChangeTask(std::string name, document::CssStyleSheet12& document, statements::StatementPtr statement,
-                          const void* typedInto);
+    DeclarationChangeTask(std::string name, document::CssStyleSheet12& document, statements::StatementPtr statement);
 
     document::CssStyleSheet12* document_;
     statements::StatementPtr statement_;
-    const void* typedInto_;
     StatementContent before_;
     StatementContent after_;
     // Whether the last step taken was an undo: the next is a redo.
@@ -125,21 +108,14 @@ void postDeclarationChange(document::CssStyleSheet12* document, std::string name
 
 // The same for a change the user made through a page's control, named after what was changed.
 // Made while another step is being recorded, the change is part of that one, and a name given by
-// postDeclarationChange names the whole step; made while a task of the commander is done (a
-// paste into a field), the step is part of that task; made while one is undone, it is no step.
-// `typedInto` is the field the user typed the change into, if any: the keys typed on in the
-// same field make one step.
-void changeInOneStep(document::CssStyleSheet12* document, std::string name, const void* typedInto,
-                     const std::function<void()>& change);
+// postDeclarationChange names the whole step; made while a task of the commander is done (a value
+// pasted into a field), the step is part of that task; made while one is undone, it is no step.
+void changeInOneStep(document::CssStyleSheet12* document, std::string name, const std::function<void()>& change);
 // The same for a change of that statement, current or not, typed into the field of its text.
 void changeStatementInOneStep(document::CssStyleSheet12* document, statements::StatementPtr statement, std::string name,
-                              const void* typedInto, const std::function<void()>& change);
-// The user committed what was typed into the field: left it, pressed Return in it, or saved the
-// sheet (null: whatever field). The keys typed there next make a step of their own, so that Undo
-// takes back one committed value at a time.
-void endTyping(document::CssStyleSheet12* document, const void* typedInto = nullptr);
-// The typing that made the document's last step was taken back whole (Escape): the step goes, and
-// the step before the typing is offered again as it was.
-void withdrawTypingTakenBack(document::CssStyleSheet12* document);
+                              const std::function<void()>& change);
+// A change taken back whole outside the Edit menu (Escape): its step goes, and the document holds
+// none.
+void withdrawChangeTakenBack(document::CssStyleSheet12* document);
 
 } // namespace vellicor::views

@@ -23,7 +23,7 @@ public:
     // not write is answered now, since typing may pass through texts that are no value.
     virtual void editingFinished(QWidget* item) { (void)item; }
     // What the user typed into a field of `item` was refused on leaving it, and the user was told
-    // why: what the typing wrote on the way goes back.
+    // why: the page shows the rule again.
     virtual void editingRefused(QWidget* item) { (void)item; }
     // The user came into a field of `item` from outside it: Escape puts back what it and the rule
     // hold now.
