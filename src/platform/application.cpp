@@ -181,6 +181,7 @@ void Application::close()
     active_ = false;
     idleTimer_.reset();
     if (services_) {
+        discardPostedAlerts();
         foundation::setAlertsPort(nullptr);
         foundation::setFileDialogsPort(nullptr);
         foundation::setSettingsStorage(nullptr);

@@ -180,6 +180,8 @@ void showPostedAlerts() { showDue(); }
 
 bool alertsPosted() { return !queue().empty(); }
 
+void discardPostedAlerts() { queue().clear(); }
+
 void windowInFront(const Window* window)
 {
     if (!queue().empty() && window)

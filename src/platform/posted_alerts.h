@@ -65,6 +65,9 @@ void showPostedAlerts();
 
 // Whether alerts posted wait to be shown.
 bool alertsPosted();
+// The application closes: what still waits goes with it (each window showed its own before it
+// closed).
+void discardPostedAlerts();
 
 // The window came to the front: alerts about it are due.
 void windowInFront(const Window* window);
