@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "document/css_style_sheet_1_2.h"
 #include "platform/modal_answers.h"
 #include "support/ui/ui_support.h"
 #include "ui/views/property_pages_fixture.h"
@@ -1067,6 +1068,23 @@ TEST_F(TypingInFields, TheColourButtonOverAHalfColourOpensTheDialogAndLeavesTheT
     stopAnswering();
     EXPECT_EQ(alerts, std::vector<std::string>{hexNotWhole("#ff00")});
     EXPECT_EQ(saved(), "a\r\n{color: #abcdef}\r\n\r\nb\r\n{color: red}");
+}
+
+// A sheet's window shown again (back in front after another program or a dialog) keeps what its
+// page's field holds typed: the page does not show the rule over it, and leaving the field commits
+// it. Before the typing was held, the rule had taken it on the way.
+TEST_F(TypingInFields, ASheetShownAgainKeepsTheTypingInItsField)
+{
+    open("h1 {font-size: 36px}");
+    clickTab("Text Style");
+    QLineEdit& size = enter("Size Property", "Value");
+    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&size, "24");
+    dynamic_cast<document::CssStyleSheet12&>(sheet()).showSelectedStatement();
+    EXPECT_EQ(size.text().toStdString(), "24");
+    EXPECT_EQ(declaration(1), "{font-size: 36px}");
+    tabOut("Size Property");
+    EXPECT_EQ(declaration(1), "{font-size: 24px}");
 }
 
 } // namespace

@@ -359,6 +359,12 @@ void CssPropertyEditingView::editProperties(statements::CssDeclaration::Property
         disableView();
         return;
     }
+    // Shown again for the rule it shows (its window back in front after another program or a
+    // dialog), a page whose field holds typing keeps it: the user commits it, or takes it back.
+    if (held_ && editing_ && properties == shownList_) {
+        updateCompatability();
+        return;
+    }
     std::vector<PropertyPtr> kept;
     const PageTable& rows = table();
     for (const PropertyPtr& property : *properties)
