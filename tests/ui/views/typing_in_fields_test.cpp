@@ -76,6 +76,14 @@ protected:
         EXPECT_TRUE(spinUntil([&] { return edit->hasFocus(); }, 2000));
         return *edit;
     }
+    // The same, then types the keys over the field's text.
+    QLineEdit& typeInto(const std::string& editor, const std::string& field, const QString& keys)
+    {
+        QLineEdit& edit = enter(editor, field);
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&edit, keys);
+        return edit;
+    }
     // Once an alert is answered, the window manager gives the window the keyboard again, where the
     // field still has it.
     void backFromAlerts(QLineEdit& field) const
@@ -439,9 +447,7 @@ TEST_F(TypingInFields, EscapePutsBackWhatTheFieldAndTheRuleHeldWhenTheUserCameIn
     // After Escape the field takes the keys as ever, and Escape after Return keeps what Return took.
     clickLine(1);
     clickTab("Text Style");
-    QLineEdit& size = enter("Size Property", "Value");
-    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&size, "18");
+    QLineEdit& size = typeInto("Size Property", "Value", "18");
     QTest::keyClick(&size, Qt::Key_Escape);
     QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(&size, "20");
@@ -465,9 +471,7 @@ TEST_F(TypingInFields, ANumberAndTheUnitChosenAfterItAreOneChange)
         QString keys;
         QString unit;
     };
-    QLineEdit& size = enter("Size Property", "Value");
-    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&size, "1.5");
+    (void)typeInto("Size Property", "Value", "1.5");
     choose(popup("Size Property", "Unit"), "em");
     EXPECT_EQ(declaration(1), "{font-size: 1.5em}");
     EXPECT_TRUE(ShellTest::isEnabled("Undo"));
@@ -482,9 +486,7 @@ TEST_F(TypingInFields, ANumberAndTheUnitChosenAfterItAreOneChange)
          {std::tuple{2, "Text Style", "Size Property", "20"}, std::tuple{3, "Margin", "Margin Top Property", "12px"}}) {
         clickLine(line);
         clickTab(tab);
-        QLineEdit& field = enter(editor, "Value");
-        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&field, keys);
+        (void)typeInto(editor, "Value", keys);
         tabOut(editor);
         EXPECT_EQ(ShellTest::item("Undo").getTitle(), "Undo Change Font Size") << keys;
     }
@@ -554,9 +556,7 @@ TEST_F(TypingInFields, TypingTakenBackLeavesTheChangeBeforeItToUndo)
     clickTab("Text Style");
     for (const bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "left half typed");
-        QLineEdit& size = enter("Size Property", "Value");
-        QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&size, "20");
+        (void)typeInto("Size Property", "Value", "20");
         tabOut("Size Property");
         ASSERT_EQ(declaration(1), "{font-size: 20px;\r\ncolor: #333}");
 
@@ -742,9 +742,7 @@ TEST_F(TypingInFields, AFieldTheKeyboardDidNotComeBackToIsStillCheckedOnLeaving)
                                              const std::string& refusedKey = "z") {
         stopAnswering();
         answerAlerts(alerts);
-        QLineEdit& field = enter(editor, "# Color Value");
-        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&field, keys);
+        (void)typeInto(editor, "# Color Value", keys);
         showPostedAlerts();
         QWidget* main = application->getMainWindow()->widget();
         main->activateWindow();
@@ -904,9 +902,7 @@ TEST_F(TypingInFields, AClickOnTheWindowsTitleBarLeavesTheTypingToWhatFollows)
         open(original);
         const std::string file = saved();
         clickTab("Text Style");
-        QLineEdit& field = enter("Color Property", "# Color Value");
-        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&field, "ff00");
+        (void)typeInto("Color Property", "# Color Value", "ff00");
         auto* sub = qobject_cast<QMdiSubWindow*>(window().widget()->parentWidget());
         ASSERT_TRUE(sub);
         const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
@@ -938,9 +934,7 @@ TEST_F(TypingInFields, AnotherSheetBroughtForwardOverAHalfValueLeavesTheRuleAsIt
         open("p {line-height: 1.5}");
         CssStyleSheetWindow* first = &window();
         clickTab("Text Layout");
-        QLineEdit& field = enter("Line Height Property", "Value");
-        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&field, "1.");
+        QLineEdit& field = typeInto("Line Height Property", "Value", "1.");
         std::vector<std::string> alerts;
         if (std::string_view(how) != "File > New")
             answerOpenDialog(other);
@@ -982,9 +976,7 @@ TEST_F(TypingInFields, MenusOpenedByTheirKeysOverAnotherSheetLeaveAHalfValueWait
 
     half->bringToFront();
     clickTab("Text Style");
-    QLineEdit& size = enter("Size Property", "Value");
-    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&size, "1.");
+    (void)typeInto("Size Property", "Value", "1.");
     std::vector<std::string> alerts;
     answerAlerts(alerts);
 
@@ -1021,9 +1013,7 @@ TEST_F(TypingInFields, TheColourButtonOverAHalfColourOpensTheDialogAndLeavesTheT
 {
     open("a {color: #abcdef}\r\n\r\nb {color: red}");
     clickTab("Text Style");
-    QLineEdit& hex = enter("Color Property", "# Color Value");
-    QTest::keyClick(&hex, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&hex, "ff00");
+    QLineEdit& hex = typeInto("Color Property", "# Color Value", "ff00");
     QWidget* swatch = item("Color Property").findWindowItem("Color").widget();
     ASSERT_TRUE(swatch);
     std::vector<std::string> alerts;
@@ -1058,9 +1048,7 @@ TEST_F(TypingInFields, TheColourButtonOverAHalfColourOpensTheDialogAndLeavesTheT
     // Cancelled, the typing is refused once the keyboard leaves the colour.
     clickLine(1);
     clickTab("Text Style");
-    QLineEdit& again = enter("Color Property", "# Color Value");
-    QTest::keyClick(&again, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&again, "ff00");
+    (void)typeInto("Color Property", "# Color Value", "ff00");
     platform::modal_answers::expect([](QWidget& shown) { dynamic_cast<QColorDialog&>(shown).reject(); });
     QTest::mouseClick(item("Color Property").findWindowItem("Color").widget(), Qt::LeftButton);
     answerAlerts(alerts);
@@ -1077,9 +1065,7 @@ TEST_F(TypingInFields, ASheetShownAgainKeepsTheTypingInItsField)
 {
     open("h1 {font-size: 36px}");
     clickTab("Text Style");
-    QLineEdit& size = enter("Size Property", "Value");
-    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&size, "24");
+    QLineEdit& size = typeInto("Size Property", "Value", "24");
     dynamic_cast<document::CssStyleSheet12&>(sheet()).showSelectedStatement();
     EXPECT_EQ(size.text().toStdString(), "24");
     EXPECT_EQ(declaration(1), "{font-size: 36px}");
