@@ -1,5 +1,7 @@
 #include "document/selector_change_task.h"
 
+#include <string>
+
 #include <new>
 #include <utility>
 
@@ -14,7 +16,7 @@ SelectorChangeTask::SelectorChangeTask(CssStyleSheet12& document, std::shared_pt
                                        Rename rename)
     : document_(&document), rule_(std::move(rule)), rename_(std::move(rename))
 {
-    setName("Change Selector");
+    setName(std::string(kName));
 }
 
 bool SelectorChangeTask::doIt()

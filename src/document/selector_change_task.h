@@ -19,6 +19,8 @@ public:
     // The rename gives back the selector it took out of the rule, or nothing when it refused the
     // text and left the rule as it was.
     using Rename = std::function<std::unique_ptr<statements::CssSelector>()>;
+    // What Edit > Undo calls the step.
+    static constexpr std::string_view kName = "Change Selector";
     SelectorChangeTask(CssStyleSheet12& document, std::shared_ptr<statements::CssRuleSet> rule, Rename rename);
 
     // The rename, run once the commander has the room to hold its step: no rename stands without

@@ -26,6 +26,7 @@
 #include "document/css_clipboard.h"
 #include "document/css_style_sheet.h"
 #include "document/file_form.h"
+#include "document/selector_change_task.h"
 #include "document/statement_lines.h"
 #include "foundation/alerts.h"
 #include "foundation/commander.h"
@@ -208,6 +209,9 @@ constexpr const char* alwaysEnabled[] = {"Close",
                                          "Edit Quotes Property",
                                          "Edit Counter Properties",
                                          "Edit Text Style Properties"};
+
+// What Edit > Undo calls a text committed in the Value field.
+constexpr std::string_view kTypingStep = "Typing";
 
 // The new-selector items of the right-click menu.
 constexpr const char* newSelectorItems[] = {"New HTML Element Selector",
@@ -686,7 +690,7 @@ bool CssStyleSheetWindow::commitStatementText(int row, const std::optional<std::
     const views::StatementContent before(*statement);
     bool taken = false;
     if (text)
-        views::changeStatementInOneStep(document_, statement, "Typing",
+        views::changeStatementInOneStep(document_, statement, std::string(kTypingStep),
                                         [&] { taken = document_->changeStatementProperties(row, *text); });
     if (taken) {
         // Typed back to what the statement held, the text changes nothing: the sheet stays as clean
@@ -839,17 +843,16 @@ void CssStyleSheetWindow::commitPendingEdit()
     // field shows: the command takes it, or says again why it can't.
     else if (!left && refused_ && holdsRefusedEdit())
         (void)findWindowItem(refused_->field).runBehaviour("exit");
-    commitTypingLeftUnseen(name);
+    commitHeldTyping(name);
     // The text is mended where it was typed, wherever a click or a menu took the keyboard.
     if (refused_ && refused_->answered && holdsRefusedEdit())
         setTarget(findWindowItem(refused_->field));
     // A page's field is taken as leaving it takes it: what is saved is what the fields show.
     else if (QWidget* field = QApplication::focusWidget(); field && platform::windowOf(field) == this)
         views::commitTypingIn(field);
-    commitPageTyping();
 }
 
-void CssStyleSheetWindow::commitTypingLeftUnseen(std::string_view target)
+void CssStyleSheetWindow::commitHeldTyping(std::string_view target)
 {
     // Typing the keyboard left without the field seeing it go (a click on the window's title bar
     // takes it nowhere) is committed as leaving the field commits it; a refused text waits to be
@@ -860,6 +863,7 @@ void CssStyleSheetWindow::commitTypingLeftUnseen(std::string_view target)
         if (platform::Item typed = findWindowItem(field); typed.isModified())
             (void)typed.runBehaviour("exit");
     }
+    commitPageTyping();
 }
 
 std::optional<std::string> CssStyleSheetWindow::heldTypingName() const
@@ -874,9 +878,9 @@ std::optional<std::string> CssStyleSheetWindow::heldTypingName() const
         return item.isModified() && !(refused_ && refused_->field == field) && !(last && last->isAbout(item.widget()));
     };
     if (typed("Statement Value"))
-        return std::string("Typing");
+        return std::string(kTypingStep);
     if (typed("Statement Name"))
-        return std::string("Change Selector");
+        return std::string(document::SelectorChangeTask::kName);
     const auto* page = dynamic_cast<const views::CssPropertyEditingView*>(
         findWindowItem("Statement Values").getCurrentPage().widget());
     return page ? page->heldTypingName() : std::nullopt;
@@ -953,8 +957,7 @@ void CssStyleSheetWindow::commitTypingSentBack()
     if (!document_)
         return;
     const platform::AlertsAbout about(this);
-    commitTypingLeftUnseen({});
-    commitPageTyping();
+    commitHeldTyping({});
 }
 
 CssStyleSheetWindow::~CssStyleSheetWindow() = default;

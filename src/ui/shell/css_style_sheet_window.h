@@ -148,8 +148,8 @@ private:
     // A field that the user is editing hands its text to the document now.
     void commitPendingEdit();
     // The Selector field's and the Value text's typing that the keyboard left unseen, but for the
-    // field that is the target; and what a page's fields hold.
-    void commitTypingLeftUnseen(std::string_view target);
+    // field that is the target, and what a page's fields hold.
+    void commitHeldTyping(std::string_view target);
     // The window went behind another sheet's: what its fields hold is committed.
     void commitTypingSentBack();
     void commitPageTyping();

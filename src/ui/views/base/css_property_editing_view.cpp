@@ -173,9 +173,12 @@ void CssPropertyEditingView::propertyChangeReported(QWidget* item)
 
 void CssPropertyEditingView::valueChangeReported()
 {
-    const QWidget* field = fieldBeingTyped();
-    if (holdTyping(nullptr))
-        return;
+    if (!holdTyping(nullptr))
+        writeValueOf(fieldBeingTyped());
+}
+
+void CssPropertyEditingView::writeValueOf(const QWidget* field)
+{
     beginRun(field);
     inOneStep(changeName(field, {}), [&] { valueHasChanged(); });
     continueRun(field);
@@ -695,13 +698,10 @@ void CssPropertyEditingView::writeHeldTyping(const HeldTyping& held)
     // The typing's reports, made once with what the fields show now, write the rule as one change.
     const QScopedValueRollback committing(committing_, true);
     const TypingInto none(nullptr);
-    if (held.control) {
+    if (held.control)
         propertyChangeReported(held.control);
-    } else if (held.field) {
-        beginRun(held.field);
-        inOneStep(changeName(held.field, {}), [&] { valueHasChanged(); });
-        continueRun(held.field);
-    }
+    else if (held.field)
+        writeValueOf(held.field);
 }
 
 void CssPropertyEditingView::editingRefused(QWidget* control)

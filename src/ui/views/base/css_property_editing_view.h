@@ -280,6 +280,8 @@ private:
     bool holdTyping(QWidget* control);
     // Writes what the held typing's fields show, as one change of the rule.
     void writeHeldTyping(const HeldTyping& held);
+    // A field the page hears of directly changed: one change of the rule.
+    void writeValueOf(const QWidget* field);
     bool committing_ = false;
     // The rule's list the properties came from, to tell that rule from another one.
     const statements::CssDeclaration::PropertyList* shownList_ = nullptr;
