@@ -243,6 +243,11 @@ bool QtApplication::notify(QObject* receiver, QEvent* event)
     std::optional<foundation::RoomKeptBack::Taken> drawing;
     if (toolkit_room::draws(*event))
         drawing.emplace(foundation::RoomKeptBack::For::Drawing);
+    // Known before anything hears of it: a field left as another program takes the keyboard waits.
+    if (receiver == qApp && event->type() == QEvent::ApplicationDeactivate)
+        programWentBehind();
+    else if (receiver == qApp && event->type() == QEvent::ApplicationActivate)
+        programCameToFront();
     // An exception must not cross Qt's delivery of events: memory that runs out in handling one
     // ends there.
     return underOutOfMemoryNet([&] { return QApplication::notify(receiver, event); }, out_of_memory_net::Tell::Later);

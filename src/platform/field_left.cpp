@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/desktop.h"
+#include "platform/posted_alerts.h"
 #include "platform/window.h"
 
 namespace vellicor::platform {
@@ -31,10 +32,12 @@ public:
         field_ = field;
         check_ = std::move(check);
         // A sheet's window sent to the back by another sheet's is left: its field is checked once Qt
-        // has brought the other forward, before the page shows the rule again over the typing.
+        // has brought the other forward, before the page shows the rule again over the typing. One
+        // that went back with the whole program, another program in front, is not: the user comes
+        // back to the typing.
         if (inInactiveSubWindow(field))
             QTimer::singleShot(0, this, [this, left = QPointer<QWidget>(field)] {
-                if (left && field_ == left && !left->hasFocus() && inInactiveSubWindow(left))
+                if (left && field_ == left && !left->hasFocus() && inInactiveSubWindow(left) && programInFront())
                     checkNow();
             });
     }

@@ -2,12 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -74,29 +79,57 @@ private:
     MenuBar& menubar_;
 };
 
-// Escape in a menu of the bar closes it and gives the keyboard back to where it was, the field the
-// user was typing in or the statement list: Qt would leave the bar holding the keyboard, its title
-// lit, so that the next key went to no field. A submenu's Escape closes the submenu alone, as Qt
-// has it.
-class EscapeWatch : public QObject {
+// Fusion lights a title of the bar only while its menu is open. In the bar's keyboard mode (Alt
+// alone, or Escape out of a menu) the title the keys are on is lit too, as desktop menu bars do, so
+// that the user sees where the keyboard is.
+class LitTitles : public QProxyStyle {
 public:
-    explicit EscapeWatch(QMenuBar* bar) : QObject(bar), bar_(bar) { }
+    LitTitles() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) { }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (option->state & State_Selected)) {
+            QStyleOptionMenuItem lit(*item);
+            lit.state |= State_Sunken;
+            return QProxyStyle::drawControl(element, &lit, painter, widget);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// The keys that open menus on a desktop beside the Alt keys Qt knows: F10 opens the first menu of
+// the bar, Shift+F10 the menu of the item that has the keyboard, as the context-menu key does. An
+// Escape closes such a menu as Qt has it: a menu of the bar leaves its title lit with the keyboard
+// in the bar, and the next Escape gives the keyboard back to where it was, its typing untouched.
+class MenuKeys : public QObject {
+public:
+    explicit MenuKeys(QMenuBar* bar) : QObject(bar), bar_(bar) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget())
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+        QWidget* focus = QApplication::focusWidget();
+        if (key->key() != Qt::Key_F10 || !focus || watched != focus)
             return false;
-        static_cast<QMenu*>(watched)->hide();
-        // A menu opened by its Alt key left the bar holding the keyboard: the bar's own Escape hands
-        // it back to the widget that had it before.
-        if (bar_->hasFocus()) {
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(bar_, &escape);
+        if (key->modifiers() == Qt::ShiftModifier) {
+            QRect caret = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const QPoint where = caret.isValid() ? caret.bottomLeft() : focus->rect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, where, focus->mapToGlobal(where));
+            QApplication::sendEvent(focus, &menu);
+            return true;
         }
+        if (key->modifiers() != Qt::NoModifier || !bar_->isVisible() || bar_->window() != QApplication::activeWindow())
+            return false;
+        const QList<QAction*> titles = bar_->actions();
+        const auto first = std::ranges::find_if(titles, [](const QAction* title) { return title->isVisible(); });
+        if (first == titles.end())
+            return false;
+        bar_->setActiveAction(*first);
         return true;
     }
 
@@ -341,12 +374,14 @@ MenuBar::MenuBar(const QJsonObject& prototype) : bar_(new QMenuBar)
     for (const QJsonValue& value : prototype.value("menus").toArray())
         menus_.push_back(value.isString() ? Menu::make(fromQString(value.toString()))
                                           : std::make_unique<Menu>(value.toObject()));
-    auto* escapes = new EscapeWatch(bar_);
     for (const auto& menu : menus_) {
         bar_->addMenu(menu->widget());
         QObject::connect(menu->widget(), &QMenu::aboutToShow, bar_, [this] { updateMenus(); });
-        menu->widget()->installEventFilter(escapes);
     }
+    new MenuKeys(bar_);
+    auto* lit = new LitTitles;
+    lit->setParent(bar_);
+    bar_->setStyle(lit);
     accelerators_ = std::make_unique<AcceleratorWatch>(*this);
 }
 

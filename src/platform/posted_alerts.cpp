@@ -64,8 +64,8 @@ struct Subject {
         const std::vector<Window*>& open = getDesktop().getAllWindows();
         return window && widget && std::ranges::find(open, window) != open.end();
     }
-    // Due once its window is in front, or gone.
-    bool isDue() const { return !isOpen() || getDesktop().getFrontWindow() == window; }
+    // Due once its window is in front, or gone, and the program in front.
+    bool isDue() const { return programInFront() && (!isOpen() || getDesktop().getFrontWindow() == window); }
     bool operator==(const Subject& other) const { return window == other.window && widget == other.widget; }
 };
 
@@ -87,6 +87,8 @@ std::deque<Posted>& queue()
 
 bool showing = false;
 bool scheduled = false;
+// Another program has the keyboard: between the program's windows it passes without a word.
+bool behind = false;
 
 int documentWindows()
 {
@@ -185,6 +187,17 @@ void discardPostedAlerts() { queue().clear(); }
 void windowInFront(const Window* window)
 {
     if (!queue().empty() && window)
+        schedule();
+}
+
+bool programInFront() { return !behind; }
+
+void programWentBehind() { behind = true; }
+
+void programCameToFront()
+{
+    behind = false;
+    if (!queue().empty())
         schedule();
 }
 

@@ -14,7 +14,8 @@ class QObject;
 //
 // An alert about a style sheet's window (a field of it checked as another sheet's window came
 // forward) waits until that window is in front again, so that it shows over what it speaks of, and
-// names the sheet when more than one is open.
+// names the sheet when more than one is open. While another program is in front, every alert waits
+// until the user comes back: it would take that program's keyboard.
 namespace vellicor::platform {
 
 // Kept by the application around each event it delivers.
@@ -71,5 +72,13 @@ void discardPostedAlerts();
 
 // The window came to the front: alerts about it are due.
 void windowInFront(const Window* window);
+
+// Whether the program is in front: Qt has not told it that another program took the keyboard, or
+// has told it since that it came back.
+bool programInFront();
+// Kept by the application as Qt tells it that it went behind another program or came back; back,
+// the alerts that waited for it are due.
+void programWentBehind();
+void programCameToFront();
 
 } // namespace vellicor::platform

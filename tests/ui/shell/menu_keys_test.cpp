@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 #include <functional>
@@ -291,9 +292,9 @@ TEST_F(ShellTest, TheStatementCommandsShowTheBusyCursorWhileTheyWork)
     }
 }
 
-// A menu opened by its Alt key and closed with Escape gives the keyboard back to where it was: the
-// next key lands in the field the user was typing in, or moves in the statement list. Before, the
-// menu bar kept the keyboard, and the next key went to no field.
+// A menu opened by its Alt key and closed with Escape leaves its title lit, the keyboard in the menu
+// bar, as desktop menu bars do; a second Escape gives the keyboard back to where it was: the next
+// key lands in the field the user was typing in, or moves in the statement list.
 TEST_F(ShellTest, EscapeFromAMenuOpenedByItsKeyGivesTheKeyboardBack)
 {
     start(writeFile("site.css", "a {color: blue}\r\n\r\nb {margin-top: 2px}"));
@@ -327,6 +328,10 @@ TEST_F(ShellTest, EscapeFromAMenuOpenedByItsKeyGivesTheKeyboardBack)
         ASSERT_TRUE(menu);
         QTest::keyClick(menu, Qt::Key_Escape);
         EXPECT_FALSE(QApplication::activePopupWidget());
+        auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->activeAction(), menu->menuAction());
+        QTest::keyClick(bar, Qt::Key_Escape);
         EXPECT_EQ(QApplication::focusWidget(), field);
         QTest::keyClick(QApplication::focusWidget(), c.key);
         EXPECT_NE(c.shown(), before);

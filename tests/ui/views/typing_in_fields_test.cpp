@@ -3,12 +3,14 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "document/css_style_sheet_1_2.h"
+#include "platform/application.h"
 #include "platform/modal_answers.h"
 #include "support/ui/ui_support.h"
 #include "ui/views/property_pages_fixture.h"
@@ -1071,6 +1074,162 @@ TEST_F(TypingInFields, ASheetShownAgainKeepsTheTypingInItsField)
     EXPECT_EQ(declaration(1), "{font-size: 36px}");
     tabOut("Size Property");
     EXPECT_EQ(declaration(1), "{font-size: 24px}");
+}
+
+// The Escapes that leave a menu opened from the keyboard never reach the field: the first closes a
+// menu of the bar and leaves its title lit, the keyboard in the bar; the second gives the keyboard
+// back to the field, its typing, whole or half, and its caret as they were. A menu of the item
+// (the context-menu key, Shift+F10) gives it back with its one Escape. Only an Escape in the field
+// itself puts back what the rule holds. Before, the second Escape put back 36px, and the "5" typed
+// after a half "1." then made 365px.
+TEST_F(TypingInFields, EscapesThatLeaveAMenuLeaveTheTypingAsItWas)
+{
+    open("h1 {font-size: 36px}");
+    clickTab("Text Style");
+    auto* bar = application->getMainWindow()->widget()->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    // Each way in opens a menu over the field and answers it, or null.
+    using Opening = std::function<QMenu*(QLineEdit&)>;
+    const auto menuKey = [](Qt::KeyboardModifiers modifiers) {
+        return [modifiers](QLineEdit& field) {
+            QTest::keyClick(&field, Qt::Key_F10, modifiers);
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        };
+    };
+    std::vector<std::tuple<std::string, Opening, bool>> ways = {
+        {"F10", menuKey(Qt::NoModifier), true},
+        {"Shift+F10", menuKey(Qt::ShiftModifier), false},
+        // What the platform makes of the context-menu key.
+        {"the context-menu key",
+         [](QLineEdit& field) {
+             const QPoint where = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft();
+             QContextMenuEvent key(QContextMenuEvent::Keyboard, where, field.mapToGlobal(where));
+             QApplication::sendEvent(&field, &key);
+             return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+         },
+         false},
+    };
+    for (const QAction* title : bar->actions())
+        if (const qsizetype at = title->text().indexOf('&'); at >= 0)
+            ways.emplace_back(
+                "Alt+" + title->text().mid(at + 1, 1).toStdString(),
+                [letter = title->text()[at + 1].toLower().toLatin1()](QLineEdit& field) {
+                    return openMenuByKey(field, letter);
+                },
+                true);
+    int size = 20;
+    for (const auto& [way, opening, ofTheBar] : ways) {
+        SCOPED_TRACE(way);
+        const QString typed = QString::number(++size);
+        const std::string before = declaration(1);
+        QLineEdit& field = typeInto("Size Property", "Value", typed);
+        field.setCursorPosition(1);
+        QMenu* menu = opening(field);
+        ASSERT_TRUE(menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        if (ofTheBar) {
+            EXPECT_EQ(QApplication::focusWidget(), bar);
+            EXPECT_EQ(bar->activeAction(), menu->menuAction());
+            // Drawn at once: the offscreen platform would give a closed menu the keyboard.
+            const QRect title = bar->actionGeometry(menu->menuAction());
+            const QImage lit = bar->grab(title).toImage();
+            QTest::keyClick(bar, Qt::Key_Escape);
+            EXPECT_NE(lit, bar->grab(title).toImage()) << "the title is lit only while the bar has the keyboard";
+        }
+        EXPECT_TRUE(field.hasFocus());
+        EXPECT_EQ(field.text(), typed);
+        EXPECT_EQ(field.cursorPosition(), 1);
+        EXPECT_EQ(declaration(1), before);
+        tabOut("Size Property");
+        EXPECT_EQ(declaration(1), "{font-size: " + typed.toStdString() + "px}");
+    }
+    // A half value goes on from where it was.
+    QLineEdit& field = typeInto("Size Property", "Value", "1.");
+    ASSERT_TRUE(openMenuByKey(field, 'e'));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTest::keyClicks(&field, "5");
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(declaration(1), "{font-size: 1.5px}");
+    // Escape in the field itself puts back what the rule holds.
+    (void)typeInto("Size Property", "Value", "7");
+    QTest::keyClick(&field, Qt::Key_Escape);
+    EXPECT_EQ(field.text().toStdString(), "1.5");
+    stopAnswering();
+    EXPECT_EQ(alerts, std::vector<std::string>{});
+    EXPECT_EQ(saved(), "h1\r\n{font-size: 1.5px}");
+}
+
+// Another program taking the keyboard is no commit point: the typing, whole or half, waits in its
+// field with its caret, the rule as it was, and no alert opens over the other program. Back in the
+// program, the next commit point decides. An alert that comes due while the other program is in
+// front waits until the user is back. Before, "1." was refused at once, its alert over the other
+// program, the field showed 36 again, and the "5" typed on coming back made 365px.
+TEST_F(TypingInFields, AnotherProgramInFrontLeavesTheTypingWaitingInItsField)
+{
+    open("h1 {font-size: 36px}");
+    clickTab("Text Style");
+    QWidget* main = application->getMainWindow()->widget();
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    // Another program's window takes the keyboard from every window of the program: Qt tells the
+    // program that it is inactive, then takes the keyboard from its window. A click back into the
+    // program makes it active again.
+    QWindow otherProgram;
+    otherProgram.setGeometry(700, 300, 200, 100);
+    const auto anotherProgramInFront = [&] {
+        QEvent inactive(QEvent::ApplicationDeactivate);
+        QApplication::sendEvent(qApp, &inactive);
+        otherProgram.show();
+        otherProgram.requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return QGuiApplication::focusWindow() == &otherProgram; }, 2000));
+        QTest::qWait(50);
+    };
+    const auto backInTheProgram = [&] {
+        otherProgram.hide();
+        QEvent active(QEvent::ApplicationActivate);
+        QApplication::sendEvent(qApp, &active);
+        main->activateWindow();
+    };
+    const auto anotherProgramThenBack = [&](QLineEdit& field) {
+        const QString typed = field.text();
+        const int caret = field.cursorPosition();
+        const std::string before = declaration(1);
+        anotherProgramInFront();
+        EXPECT_FALSE(field.hasFocus());
+        EXPECT_EQ(alerts, std::vector<std::string>{});
+        EXPECT_EQ(field.text(), typed);
+        EXPECT_EQ(declaration(1), before);
+        backInTheProgram();
+        EXPECT_TRUE(spinUntil([&] { return field.hasFocus(); }, 2000));
+        EXPECT_EQ(field.text(), typed);
+        EXPECT_EQ(field.cursorPosition(), caret);
+        EXPECT_EQ(alerts, std::vector<std::string>{});
+    };
+    QLineEdit& field = typeInto("Size Property", "Value", "1.");
+    anotherProgramThenBack(field);
+    QTest::keyClicks(&field, "5");
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(declaration(1), "{font-size: 1.5px}");
+
+    (void)typeInto("Size Property", "Value", "24");
+    anotherProgramThenBack(field);
+    tabOut("Size Property");
+    EXPECT_EQ(declaration(1), "{font-size: 24px}");
+
+    // A file dropped from the other program that cannot be opened is told once the user is back.
+    anotherProgramInFront();
+    platform::postDroppedFiles({path + ".missing"});
+    QTest::qWait(100);
+    EXPECT_EQ(alerts, std::vector<std::string>{});
+    backInTheProgram();
+    EXPECT_TRUE(spinUntil([&] { return !alerts.empty(); }, 2000));
+    stopAnswering();
+    ASSERT_EQ(alerts.size(), 1U);
+    EXPECT_NE(alerts[0].find("can't open"), std::string::npos) << alerts[0];
 }
 
 } // namespace
