@@ -1182,24 +1182,17 @@ bool CssStyleSheetWindow::close()
         bringToFront();
         platform::showPostedAlerts();
     }
-    // A text the document refused is a change the user made: it is dropped only on "No".
-    const bool refusedEdit = holdsRefusedEdit();
-    if (document_ && (document_->isDirty() || refusedEdit)) {
+    // A text the document refused changed nothing, and the user has just been told so: only a
+    // sheet with changes asks. Cancel leaves the text in its field to be mended.
+    if (document_ && document_->isDirty()) {
         // The question names no sheet: asked of several in turn (quitting, closing them all), it is
         // about the one the user sees.
         bringToFront();
         const std::string answer = foundation::verify(foundation::getMessage("Save Changes"));
         if (answer == "Cancel")
             return stayOpen();
-        if (answer != "No") {
-            if (document_->isDirty() && !document_->save())
-                return stayOpen();
-            // No file can hold it: the text stays in its field to be mended.
-            if (refusedEdit) {
-                setTarget(findWindowItem(refused_->field));
-                return false;
-            }
-        }
+        if (answer != "No" && !document_->save())
+            return stayOpen();
     }
     keepListWidth();
     if (!KelWindowsContextualMenuWindow::close())

@@ -7,7 +7,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QUrl>
 #include <functional>
 #include <unistd.h>
@@ -153,6 +155,41 @@ TEST_F(ShellTest, QuitStopsAtTheFirstCancelledSaveQuestion)
     EXPECT_TRUE(windowTitles().empty());
     EXPECT_FALSE(application->getMainWindow()->isOpen());
     EXPECT_FALSE(application->isActive());
+}
+
+// A selector refused as the main window's close box leaves its field changes nothing of the sheet:
+// the refusal is told, and a sheet with no change closes with no question, the program ending with
+// the file as it was. Before, "Save?" was asked of the unchanged sheet, and Yes neither saved nor
+// closed, the program running on with no word.
+TEST_F(ShellTest, ARefusedSelectorThenTheCloseBoxClosesAnUnchangedSheetWithNoQuestion)
+{
+    const std::string text =
+        "/* Created using Vellicor from Tindermoor CSS1 { 2 2 512 620 } */\r\n\r\nh1\r\n{color: #cc0000;\r\n"
+        "background-color: #eeeeee}";
+    const std::string path = writeFile("site.css", text);
+    start(path);
+    CssStyleSheetWindow* window = frontStyleSheetWindow();
+    ASSERT_TRUE(window);
+    auto* selector = qobject_cast<QPlainTextEdit*>(window->findWindowItem("Statement Name").widget());
+    ASSERT_TRUE(selector);
+    QWidget* main = application->getMainWindow()->widget();
+    main->activateWindow();
+    ASSERT_TRUE(test::spinUntil([&] { return QApplication::activeWindow() == main; }, 2000));
+    QTest::mouseClick(selector->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(test::spinUntil([&] { return selector->hasFocus(); }, 2000));
+    QTest::keyClick(selector, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(selector, "h1:hovr");
+    std::vector<std::string> alerts;
+    answerAlerts(alerts);
+    main->close();
+    stopAnswering();
+    ASSERT_EQ(alerts.size(), 1U);
+    EXPECT_NE(alerts[0].find("browsers know no pseudo-class \":hovr\""), std::string::npos) << alerts[0];
+    EXPECT_TRUE(windowTitles().empty());
+    EXPECT_FALSE(application->isActive());
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), text);
 }
 
 // Quitting, closing every window and closing the main window ask about each changed sheet in

@@ -805,7 +805,10 @@ TEST_F(StyleSheetWindowTest, WithNoStatementSelectedTheFieldsAreEmptyAndInactive
 }
 
 // A selector the document refuses is told once; the text stays in its field, with its statement,
-// until the user mends it or chooses to drop it.
+// until the user mends it or lets it go. Closing lets it go: a sheet with no change closes after
+// the refusal with no question; a sheet with changes asks, Yes saving them and closing, No closing,
+// Cancel keeping the window with the text in its field. Before, a sheet with no change was asked
+// "Save?", and Yes neither saved nor closed.
 TEST_F(StyleSheetWindowTest, ARefusedEditIsToldOnceAndKeptUntilTheUserLetsItGo)
 {
     std::vector<std::string> alerts;
@@ -826,27 +829,45 @@ TEST_F(StyleSheetWindowTest, ARefusedEditIsToldOnceAndKeptUntilTheUserLetsItGo)
         });
     };
     struct Case {
+        bool changed; // the sheet holds a change made before the refused text
         bool leftFirst;
-        std::string answer;
+        std::string answer; // to "Save?", when it is asked
         bool closes;
     };
-    for (const Case& c : {Case{true, "Cancel", false}, Case{false, "No", true}, Case{true, "Yes", false},
-                          Case{false, "Cancel", false}}) {
-        SCOPED_TRACE(c.answer + (c.leftFirst ? ", field left first" : ""));
+    for (const Case& c :
+         {Case{false, true, "", true}, Case{false, false, "", true}, Case{true, true, "Cancel", false},
+          Case{true, false, "No", true}, Case{true, true, "Yes", true}, Case{true, false, "Cancel", false}}) {
+        SCOPED_TRACE((c.changed ? "changed, " : "unchanged, ") + c.answer + (c.leftFirst ? ", field left first" : ""));
         alerts.clear();
         (void)platform::modal_answers::takeUnanswered();
         open("p {color: red}\r\n\r\nh1 {margin: 0}");
+        const std::string file = read(path("site.css"));
+        if (c.changed) {
+            clickLine(2);
+            window().perform("Remove Statement");
+            clickLine(1);
+        }
         answerAlert();
         type("Statement Name", "a { b");
         if (c.leftFirst)
             leaveField();
-        answerSave(c.answer);
+        if (!c.answer.empty())
+            answerSave(c.answer);
         EXPECT_EQ(window().perform("Close Window"), c.closes);
-        ASSERT_EQ(alerts.size(), 2u);
+        ASSERT_EQ(alerts.size(), c.answer.empty() ? 1U : 2U);
         EXPECT_NE(alerts[0].find("can't take this text for the statement"), std::string::npos) << alerts[0];
-        EXPECT_EQ(alerts[1], "Save?");
+        if (!c.answer.empty()) {
+            EXPECT_EQ(alerts[1], "Save?");
+        }
         EXPECT_EQ(platform::modal_answers::takeUnanswered(), 0) << "nothing more was shown";
         EXPECT_EQ(document->getWindow() == nullptr, c.closes);
+        const std::string saved = read(path("site.css"));
+        if (c.answer == "Yes") {
+            EXPECT_NE(saved.find("p\r\n{color: red}"), std::string::npos) << saved;
+            EXPECT_EQ(saved.find("h1"), std::string::npos) << saved;
+        } else {
+            EXPECT_EQ(saved, file);
+        }
         if (!c.closes) {
             EXPECT_EQ(item("Statement Name").getValue(), "a { b");
             EXPECT_EQ(document->getStatementName(1), "p");
