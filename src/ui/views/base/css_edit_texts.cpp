@@ -141,8 +141,10 @@ void CssNotifyingEditText::keyPressEvent(QKeyEvent* event)
 
 void CssNotifyingEditText::focusInEvent(QFocusEvent* event)
 {
-    // Back from an alert, from a menu or from another program, the user is still in the field.
-    if (!platform::keyboardComesBack(event->reason()) && !refusing_ && entersValue()) {
+    // Back from an alert, from a menu or from another program, the user is still in the field; and
+    // so after any leaving that committed nothing (the sheet's window giving the keyboard back to
+    // the field it last had, as a click on a page's tab does).
+    if (!platform::keyboardComesBack(event->reason()) && !refusing_ && !leftUncommitted_ && entersValue()) {
         entryText_ = text();
         if (isEnabled())
             (void)reportEditingBegins(this);
@@ -166,9 +168,10 @@ void CssNotifyingEditText::focusOutEvent(QFocusEvent* event)
     // The field's own menu edits the field.
     if (event->reason() == Qt::PopupFocusReason && popup && popup->parentWidget() == this)
         return;
-    if (away)
+    if (away) {
+        leftUncommitted_ = true;
         platform::awaitLeaving(this, [this] { finishEditing(); });
-    else if (!finishedOnLeaving_)
+    } else if (!finishedOnLeaving_)
         finishEditing();
 }
 
@@ -243,6 +246,7 @@ void CssNotifyingEditText::commitTyping()
         (void)reportEditingFinished(this);
     // Escape now goes back to what was committed.
     entryText_ = text();
+    leftUncommitted_ = false;
 }
 
 void CssNotifyingEditText::cancelTyping()
@@ -256,6 +260,7 @@ void CssNotifyingEditText::cancelTyping()
         (void)reportEditingCancelled(this);
     setModified(false);
     entryText_ = text();
+    leftUncommitted_ = false;
 }
 
 void CssNotifyingEditText::tellRefusal(std::string_view key, const QString& refused)

@@ -91,6 +91,9 @@ private:
     // The keyboard is going to a menu or another window, from which the user comes back: the line
     // edit's telling that editing finished is no leaving.
     bool keyboardAway_ = false;
+    // The keyboard went where the user comes back from, and nothing committed the typing since:
+    // however the keyboard comes back, the typing goes on.
+    bool leftUncommitted_ = false;
 };
 
 // The number field of a value editor: digits and one "." only. Other characters typed there go to the
