@@ -259,6 +259,24 @@ TEST(SelectorCheck, ALongPieceIsQuotedByItsEnds)
     EXPECT_LT(where.size(), 70u);
 }
 
+// A name far longer than every known one, such as a text pasted after a colon, is no slip of typing
+// one: the words name no nearest one.
+TEST(SelectorCheck, ANameFarLongerThanEveryKnownOneHasNoNearestName)
+{
+    const std::string name(1'000'000, 'x');
+    for (const std::string_view colons : {":", "::"}) {
+        SCOPED_TRACE(colons);
+        const auto fault = findSelectorFault("a" + std::string(colons) + name);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->message, colons == ":" ? "Selector Pseudo Class Unknown None Near"
+                                                : "Selector Pseudo Element Unknown None Near");
+        ASSERT_EQ(fault->parts.size(), 2u);
+        const std::string words = selectorFaultText(*fault, "");
+        EXPECT_EQ(words.find("nearest"), std::string::npos) << words;
+        EXPECT_LT(words.size(), 400u);
+    }
+}
+
 // A selector nested deeper than any style sheet nests one, or of a million characters, is read
 // without exhausting the stack; what it holds beyond that depth is taken unread.
 TEST(SelectorCheck, AHugeOrDeeplyNestedSelectorIsReadWithoutExhaustingTheStack)
