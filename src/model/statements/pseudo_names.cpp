@@ -226,6 +226,15 @@ bool hasVendorPrefix(std::string_view name)
     return dash != std::string_view::npos && dash + 1 < name.size();
 }
 
+bool isTreeStructuralPseudoClass(std::string_view name)
+{
+    static constexpr std::array<std::string_view, 15> structural{
+        "root",         "empty",         "first-child", "last-child",      "only-child",   "first-of-type",
+        "last-of-type", "only-of-type",  "nth-child(",  "nth-last-child(", "nth-of-type(", "nth-last-of-type(",
+        "nth-col(",     "nth-last-col(", "has("};
+    return std::find(structural.begin(), structural.end(), name) != structural.end();
+}
+
 std::optional<std::string> nearestKnownPseudo(std::string_view colons, std::string_view name)
 {
     if (colons.size() + name.size() > kLongestKnown + kMostSlips)

@@ -686,6 +686,10 @@ private:
                 return fault(
                     "Selector Pseudo Class After Pseudo Element",
                     {excerpt(text_, partBegin, tokens_[i - 1].end), excerpt(text_, element->begin, element->end)});
+            if (element && isPseudoClass && !placeClassFollows(element->name, pseudoName))
+                return fault(
+                    "Selector Place Pseudo Class After Pseudo Element",
+                    {excerpt(text_, partBegin, tokens_[i - 1].end), excerpt(text_, element->begin, element->end)});
             if (isElement && nested)
                 return fault("Selector Part Unexpected", {excerpt(text_, partBegin, tokens_[i - 1].end), *nested});
             if (isElement)
@@ -703,6 +707,17 @@ private:
     static bool followsElement(std::string_view element, std::string_view next)
     {
         return element.ends_with('(') || (next == "marker" && (element == "before" || element == "after"));
+    }
+
+    // Whether browsers read the pseudo-class right after the pseudo-element as far as the element's
+    // place goes: a pseudo-class about it ('::marker:first-child') only after the parts of a view
+    // transition, which stand in a tree of their own ('::view-transition-old(x):only-child'). A
+    // vendor's pseudo-element is that vendor's business.
+    static bool placeClassFollows(std::string_view element, std::string_view pseudoClass)
+    {
+        if (!isTreeStructuralPseudoClass(pseudoClass) || hasVendorPrefix(element))
+            return true;
+        return pseudoClass == "only-child" && element.starts_with("view-transition-");
     }
 
     std::optional<SelectorFault> attribute(std::size_t& i)
