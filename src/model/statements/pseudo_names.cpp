@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <numeric>
 #include <vector>
 
 namespace vellicor::statements {
@@ -155,26 +157,47 @@ constexpr std::array kKnown = std::to_array<Pseudo>({
 // The pseudo-elements that CSS1 and CSS2 write with one colon, as browsers still read them.
 constexpr std::array<std::string_view, 4> kOneColonElements{"before", "after", "first-line", "first-letter"};
 
+// The longest known name with its colons.
+constexpr std::size_t kLongestKnown = [] {
+    std::size_t longest = 0;
+    for (const Pseudo& known : kKnown)
+        longest = std::max(longest, known.name.size() + (known.element ? 2 : 1));
+    return longest;
+}();
+
+// How much longer than every known name a written one may be and still be a slip of typing one.
+constexpr std::size_t kMostSlips = 8;
+
 // How many characters typed in, left out, changed or two swapped side by side make one text the
-// other (the optimal string alignment distance).
-std::size_t editDistance(std::string_view a, std::string_view b)
+// other (the optimal string alignment distance). A distance above `limit` may be answered by any
+// number above it: the count stops as soon as it is sure to pass it.
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit)
 {
-    const std::size_t width = b.size() + 1;
-    std::vector<std::size_t> d((a.size() + 1) * width);
-    const auto at = [&](std::size_t i, std::size_t j) -> std::size_t& { return d[i * width + j]; };
-    for (std::size_t i = 0; i <= a.size(); ++i)
-        at(i, 0) = i;
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        at(0, j) = j;
+    if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > limit)
+        return limit + 1;
+    // The rows of the table for a's first i - 2, i - 1 and i characters: a swap looks two back.
+    std::vector<std::size_t> twoBack(b.size() + 1), oneBack(b.size() + 1), row(b.size() + 1);
+    std::iota(oneBack.begin(), oneBack.end(), std::size_t{0});
+    std::size_t leastBefore = 0;
     for (std::size_t i = 1; i <= a.size(); ++i) {
+        row[0] = i;
+        std::size_t least = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
-            at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + change});
+            row[j] = std::min({oneBack[j] + 1, row[j - 1] + 1, oneBack[j - 1] + change});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1);
+                row[j] = std::min(row[j], twoBack[j - 2] + 1);
+            least = std::min(least, row[j]);
         }
+        // A cell comes from the row before it, or by a swap from the one before that: once two rows
+        // running are all above the limit, so is every later one.
+        if (least > limit && leastBefore > limit)
+            return limit + 1;
+        leastBefore = least;
+        std::swap(twoBack, oneBack);
+        std::swap(oneBack, row);
     }
-    return at(a.size(), b.size());
+    return oneBack[b.size()];
 }
 
 } // namespace
@@ -203,27 +226,38 @@ bool hasVendorPrefix(std::string_view name)
     return dash != std::string_view::npos && dash + 1 < name.size();
 }
 
-std::string nearestKnownPseudo(std::string_view written)
+bool isTreeStructuralPseudoClass(std::string_view name)
 {
-    std::string nearest;
+    static constexpr std::array<std::string_view, 15> structural{
+        "root",         "empty",         "first-child", "last-child",      "only-child",   "first-of-type",
+        "last-of-type", "only-of-type",  "nth-child(",  "nth-last-child(", "nth-of-type(", "nth-last-of-type(",
+        "nth-col(",     "nth-last-col(", "has("};
+    return std::find(structural.begin(), structural.end(), name) != structural.end();
+}
+
+std::optional<std::string> nearestKnownPseudo(std::string_view colons, std::string_view name)
+{
+    if (colons.size() + name.size() > kLongestKnown + kMostSlips)
+        return std::nullopt;
+    const std::string written = std::string(colons) + std::string(name);
+    std::optional<std::string> nearest;
     std::size_t best = 0;
-    // A name cut short is as near as one slip: ':first' means ':first-child' sooner than ':past'.
-    const std::size_t letters = written.find_first_not_of(':') == std::string_view::npos
-                                    ? 0
-                                    : written.size() - written.find_first_not_of(':');
     const auto consider = [&](std::string candidate) {
-        std::size_t distance = editDistance(written, candidate);
-        if (letters >= 2 && candidate.starts_with(written))
-            distance = std::min<std::size_t>(distance, 1);
-        if (nearest.empty() || distance < best) {
+        // A name cut short is as near as one slip: ':first' means ':first-child' sooner than ':past'.
+        std::size_t distance = 0;
+        if (name.size() >= 2 && candidate.starts_with(written))
+            distance = candidate == written ? 0 : 1;
+        else
+            distance = editDistance(written, candidate, nearest ? best - 1 : SIZE_MAX);
+        if (!nearest || distance < best) {
             nearest = std::move(candidate);
             best = distance;
         }
     };
     for (const Pseudo& known : kKnown)
         consider((known.element ? "::" : ":") + std::string(known.name));
-    for (const std::string_view name : kOneColonElements)
-        consider(":" + std::string(name));
+    for (const std::string_view oneColon : kOneColonElements)
+        consider(":" + std::string(oneColon));
     return nearest;
 }
 

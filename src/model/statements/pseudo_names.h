@@ -30,9 +30,17 @@ bool isCss2PseudoElement(std::string_view name);
 // Whether the name begins with a vendor's prefix: "-", a vendor's name and "-".
 bool hasVendorPrefix(std::string_view name);
 
-// The known name nearest to `written` (with its colons, in lower case, ':hovr'), with its colons:
-// the one the fewest characters typed in, left out, changed or swapped away from it, a name that
-// `written` begins as one slip away. The first in the table of those as near.
-std::string nearestKnownPseudo(std::string_view written);
+// Whether the pseudo-class (its name in lower case, a function's with its "(") is about
+// where an element stands among the others of the document (':first-child', ':nth-of-type(',
+// ':empty'), which a pseudo-element, no element of the document, has no place among: browsers drop
+// the rule where one follows a pseudo-element, but for ':only-child' after a view transition's.
+bool isTreeStructuralPseudoClass(std::string_view name);
+
+// The known name nearest to the one written after the colons (in lower case, ':' and 'hovr'),
+// with its colons: the one the fewest characters typed in, left out, changed or swapped away from
+// it, a name that the written one begins as one slip away. The first in the table of those as
+// near. Nothing for a name far longer than every known one, which no slip of typing makes (a text
+// pasted after a colon).
+std::optional<std::string> nearestKnownPseudo(std::string_view colons, std::string_view name);
 
 } // namespace vellicor::statements

@@ -572,9 +572,14 @@ private:
                      {std::string(1, sign) + std::string(name), std::string(1, sign) + cssNameOf(nameValue(name))});
     }
 
+    // Lowered where it stands: a name may be a megabyte pasted.
     std::string lowerValue(std::size_t begin, std::size_t end) const
     {
-        return foundation::asciiLower(syntax::stringContentValue(text_.substr(begin, end - begin)));
+        std::string value = syntax::stringContentValue(text_.substr(begin, end - begin));
+        for (char& c : value)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return value;
     }
 
     // Whether the token at `i`, a namespace prefix, is "*" or one the sheet declares.
@@ -681,6 +686,10 @@ private:
                 return fault(
                     "Selector Pseudo Class After Pseudo Element",
                     {excerpt(text_, partBegin, tokens_[i - 1].end), excerpt(text_, element->begin, element->end)});
+            if (element && isPseudoClass && !placeClassFollows(element->name, pseudoName))
+                return fault(
+                    "Selector Place Pseudo Class After Pseudo Element",
+                    {excerpt(text_, partBegin, tokens_[i - 1].end), excerpt(text_, element->begin, element->end)});
             if (isElement && nested)
                 return fault("Selector Part Unexpected", {excerpt(text_, partBegin, tokens_[i - 1].end), *nested});
             if (isElement)
@@ -698,6 +707,17 @@ private:
     static bool followsElement(std::string_view element, std::string_view next)
     {
         return element.ends_with('(') || (next == "marker" && (element == "before" || element == "after"));
+    }
+
+    // Whether browsers read the pseudo-class right after the pseudo-element as far as the element's
+    // place goes: a pseudo-class about it ('::marker:first-child') only after the parts of a view
+    // transition, which stand in a tree of their own ('::view-transition-old(x):only-child'). A
+    // vendor's pseudo-element is that vendor's business.
+    static bool placeClassFollows(std::string_view element, std::string_view pseudoClass)
+    {
+        if (!isTreeStructuralPseudoClass(pseudoClass) || hasVendorPrefix(element))
+            return true;
+        return pseudoClass == "only-child" && element.starts_with("view-transition-");
     }
 
     std::optional<SelectorFault> attribute(std::size_t& i)
@@ -789,16 +809,15 @@ private:
         const Token& token = tokens_[i];
         name = lowerValue(token.begin, token.end);
         const bool functional = token.kind == Kind::Function;
-        const std::string bare = functional ? name.substr(0, name.size() - 1) : name;
+        const std::string_view bare = functional ? std::string_view(name).substr(0, name.size() - 1) : name;
         const std::string written = excerpt(text_, begin, functional ? token.end - 1 : token.end);
         const std::size_t close = functional ? brackets_.match(i) : i;
         const std::string context = excerpt(text_, begin, tokens_[close].end);
         if (!hasVendorPrefix(bare)) {
             const std::optional<PseudoForms> forms = knownPseudoForms(bare, isElement);
             if (!forms)
-                return fault(isElement ? "Selector Pseudo Element Unknown" : "Selector Pseudo Class Unknown",
-                             {written, excerpt(text_, compoundBegin, compoundEnd(i, to)),
-                              nearestKnownPseudo(std::string(sign) + bare)});
+                return unknownPseudo(isElement, written, excerpt(text_, compoundBegin, compoundEnd(i, to)),
+                                     nearestKnownPseudo(sign, bare));
             if (functional && !forms->functional)
                 return fault("Selector Pseudo Takes No Argument", {context, written});
             if (!functional && !forms->plain)
@@ -815,7 +834,20 @@ private:
         return argument(bare, isElement, from, close, context);
     }
 
-    std::optional<SelectorFault> argument(const std::string& function, bool element, std::size_t from, std::size_t to,
+    // A name no browser knows, and the known one nearest to it when one is.
+    static SelectorFault unknownPseudo(bool element, std::string written, std::string where,
+                                       std::optional<std::string> nearest)
+    {
+        std::string message = element ? "Selector Pseudo Element Unknown" : "Selector Pseudo Class Unknown";
+        std::vector<std::string> parts{std::move(written), std::move(where)};
+        if (nearest)
+            parts.push_back(std::move(*nearest));
+        else
+            message += " None Near";
+        return fault(std::move(message), std::move(parts));
+    }
+
+    std::optional<SelectorFault> argument(std::string_view function, bool element, std::size_t from, std::size_t to,
                                           const std::string& context)
     {
         if (!element) {

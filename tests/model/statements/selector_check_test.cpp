@@ -102,6 +102,7 @@ TEST(SelectorCheck, EverySelectorBrowsersKeepIsTaken)
         "::part(x):hover",
         "::slotted(span)::marker",
         "::selection:window-inactive",
+        "::view-transition-old(root):only-child",
         "::placeholder:hover",
         "a:before",
         "p:first-line",
@@ -198,6 +199,12 @@ TEST(SelectorCheck, ASelectorBrowsersDropIsRefusedSayingWhatIsWrongAndWhere)
         {"p::first-line:hover", "Selector Pseudo Class After Pseudo Element", {":hover", "::first-line"}},
         {"p:after:focus", "Selector Pseudo Class After Pseudo Element", {":focus", ":after"}},
         {"p::first-letter:not(.x)", "Selector Pseudo Class After Pseudo Element", {":not(.x)", "::first-letter"}},
+        // A pseudo-element has no place among the elements that a pseudo-class of places counts.
+        {"li::marker:first-child", "Selector Place Pseudo Class After Pseudo Element", {":first-child", "::marker"}},
+        {"::part(x):nth-child(2)", "Selector Place Pseudo Class After Pseudo Element", {":nth-child(2)", "::part(x)"}},
+        {"::view-transition-new(x):first-child",
+         "Selector Place Pseudo Class After Pseudo Element",
+         {":first-child", "::view-transition-new(x)"}},
         {"p::before span", "Selector After Pseudo Element", {"span", "::before"}},
         {"p:first-line a", "Selector After Pseudo Element", {"a", ":first-line"}},
         {"a, p::before > span.x b, c", "Selector After Pseudo Element", {"> span.x", "::before"}},
@@ -257,6 +264,24 @@ TEST(SelectorCheck, ALongPieceIsQuotedByItsEnds)
     EXPECT_TRUE(where.starts_with(":not(aaaa")) << where;
     EXPECT_TRUE(where.ends_with("\xC3\xA9" + std::string(30, 'b') + "]")) << where;
     EXPECT_LT(where.size(), 70u);
+}
+
+// A name far longer than every known one, such as a text pasted after a colon, is no slip of typing
+// one: the words name no nearest one.
+TEST(SelectorCheck, ANameFarLongerThanEveryKnownOneHasNoNearestName)
+{
+    const std::string name(1'000'000, 'x');
+    for (const std::string_view colons : {":", "::"}) {
+        SCOPED_TRACE(colons);
+        const auto fault = findSelectorFault("a" + std::string(colons) + name);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->message, colons == ":" ? "Selector Pseudo Class Unknown None Near"
+                                                : "Selector Pseudo Element Unknown None Near");
+        ASSERT_EQ(fault->parts.size(), 2u);
+        const std::string words = selectorFaultText(*fault, "");
+        EXPECT_EQ(words.find("nearest"), std::string::npos) << words;
+        EXPECT_LT(words.size(), 400u);
+    }
 }
 
 // A selector nested deeper than any style sheet nests one, or of a million characters, is read

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "support/core/selector_alerts.h"
 #include "ui/editors/editor_driving.h"
 
 namespace vellicor::test {
@@ -54,6 +55,50 @@ TEST_F(EditorTest, MembersComeFromTheListAndGoOutJoinedByTheirSign)
     makeNewStatements(cases, [](platform::Window& editor) {
         EXPECT_EQ(editor.findWindowItem("Explanation").getValue(), "This Selector will not select any elements");
     });
+}
+
+// A member made in another editor may end in a pseudo-element, after which browsers read no other
+// member: the selector the members make is refused whole at OK, the editor staying with its members
+// and the keyboard in their list, and taken once they are in an order browsers read. A selector
+// read from the file so is kept.
+TEST_F(EditorTest, MembersThatMakeASelectorBrowsersDropAreRefusedWholeAtOk)
+{
+    load("");
+    expectWindow("", [this](platform::Window& editor) {
+        expectWindow("", [](platform::Window& chooser) {
+            choose(chooser, "Selector Type", "Pseudo Element Selector");
+            press(chooser, "Create");
+        });
+        expectWindow("", [](platform::Window& inner) {
+            pick(inner, "Selector List", "P (Paragraph)");
+            press(inner, "Create");
+        });
+        press(editor, "Add Other");
+        pick(editor, "Selector List", "SPAN (Generic Language/style Container)");
+        press(editor, "Add");
+        expectAlert();
+        press(editor, "Create");
+        ASSERT_TRUE(editor.isOpen());
+        EXPECT_EQ(editor.findWindowItem("Group List").getItemList(),
+                  (std::vector<std::string>{"P:first-line", "SPAN"}));
+        EXPECT_EQ(editor.getTarget().getName(), "Group List");
+        snapshot(editor.widget(), "refused");
+        drag(editor, "Group List", 2, 1);
+        press(editor, "Create");
+    });
+    ASSERT_TRUE(document->newNamedStatement("Contextual Selector"));
+    EXPECT_EQ(alerts, std::vector<std::string>{selectorAlert("Selector After Pseudo Element", {"SPAN", ":first-line"},
+                                                             "Selector Mended In List", {"Members"})});
+    EXPECT_EQ(document->getValue(), "SPAN P:first-line\r\n{}");
+
+    load("P:first-line SPAN\r\n{color: red}");
+    window->selection = {1};
+    expectWindow("", [](platform::Window& editor) {
+        EXPECT_EQ(editor.getTitle(), "Contextual Selector Editor");
+        press(editor, "Create");
+    });
+    ASSERT_TRUE(document->editStatement());
+    EXPECT_EQ(document->getValue(), "P:first-line SPAN\r\n{color: red}");
 }
 
 TEST_F(EditorTest, TheExplanationFollowsTheMembersDraggedIntoAnotherOrder)

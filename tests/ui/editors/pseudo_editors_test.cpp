@@ -1,5 +1,11 @@
+#include <QMenu>
+
 #include "support/core/selector_alerts.h"
 #include "ui/editors/editor_driving.h"
+#include "ui/shell/css_main_window.h"
+#include "ui/shell/css_style_sheet_window.h"
+#include "ui/shell/shell_fixture.h"
+#include "ui/widgets/kel_drag_scroll_list.h"
 
 namespace vellicor::test {
 namespace {
@@ -224,6 +230,116 @@ TEST_F(EditorTest, ASelectorTypedForTheElementIsRefusedAtOkUntilMended)
     });
     ASSERT_TRUE(document->editStatement());
     EXPECT_EQ(document->getValue(), "UL..LI:focus\r\n{color: red}");
+}
+
+// Chooses the item of the sheet window's right-click menu, as the user does, the click on its
+// property page.
+void chooseFromRightClickMenu(shell::CssStyleSheetWindow& window, QWidget& main, std::string_view title)
+{
+    QWidget* page = window.findWindowItem("Statement Values").widget();
+    QTest::mouseClick(main.windowHandle(), Qt::RightButton, {},
+                      page->mapTo(&main, QPoint(page->width() / 2, page->height() - 20)));
+    QMenu* menu = window.getContextualMenu()->widget();
+    ASSERT_TRUE(menu);
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().toStdString() == title)
+            chosen = action;
+    ASSERT_TRUE(chosen) << title;
+    menu->close();
+    chosen->trigger();
+}
+
+void clickLine(shell::CssStyleSheetWindow& window, int line)
+{
+    auto& list = *static_cast<widgets::KelDragScrollList*>(window.findWindowItem("The Selectors").widget());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.getItemRect(line).center());
+}
+
+// Right-click in the sheet's window, New Pseudo Element Selector..., "p:before" typed into the
+// element field, OK: the editor would write 'p:before:first-line', which browsers drop, as they drop
+// what New First Child Selector and New Attribute Selector (with the attribute "title") make of it,
+// or of "li::marker". Each is refused in the Selector field's words, the editor staying open with
+// the text, the field selected, and Cancel leaves the sheet as it was. A rule the file holds so is
+// the user's: its editor left with OK keeps it, and so does a change of a part that is not what
+// browsers drop it for.
+TEST_F(ShellTest, ASelectorBuiltOfATypedElementIsRefusedWholeButTheFilesOwnKept)
+{
+    const std::string path = writeFile("built.css",
+                                       "p:before:first-line {color: red}\r\n\r\nUL..LI[title] {margin: 0}\r\n");
+    start(path);
+    QWidget* main = application->getMainWindow()->widget();
+    QApplication::setActiveWindow(main);
+    shell::CssStyleSheetWindow* window = frontStyleSheetWindow();
+    ASSERT_TRUE(window);
+    const std::string before = window->getStyleSheet()->getValue();
+    const auto alert = [](std::string_view fault, std::vector<std::string> pieces) {
+        return selectorAlert(fault, pieces, "Selector Mended In Field", {"Selector"});
+    };
+    struct Case {
+        const char* menu;
+        const char* typed;
+        std::string alert;
+    };
+    const Case cases[] = {
+        {"New Pseudo Element Selector...", "p:before",
+         alert("Selector Part After Pseudo Element", {":first-line", ":before"})},
+        {"New Pseudo Element Selector...", "li::marker",
+         alert("Selector Part After Pseudo Element", {":first-line", "::marker"})},
+        {"New First Child Selector...", "p:before",
+         alert("Selector Pseudo Class After Pseudo Element", {":first-child", ":before"})},
+        {"New First Child Selector...", "li::marker",
+         alert("Selector Place Pseudo Class After Pseudo Element", {":first-child", "::marker"})},
+        {"New Attribute Selector...", "p:before", alert("Selector Part After Pseudo Element", {"[title]", ":before"})},
+        {"New Attribute Selector...", "li::marker",
+         alert("Selector Part After Pseudo Element", {"[title]", "::marker"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + " " + c.typed);
+        std::string told;
+        bool stayed = false;
+        expectWindow("", [&](platform::Window& editor) {
+            type(editor, "Current Selector", c.typed);
+            if (editor.findWindowItem("Attribute Name"))
+                type(editor, "Attribute Name", "title");
+            answerAlert(told);
+            press(editor, "Create");
+            stayed = editor.isOpen();
+            auto* field = qobject_cast<QLineEdit*>(editor.findWindowItem("Current Selector").widget());
+            ASSERT_TRUE(field);
+            EXPECT_EQ(field->text().toStdString(), c.typed);
+            EXPECT_EQ(field->selectedText().toStdString(), c.typed);
+            EXPECT_EQ(editor.getTarget().getName(), "Current Selector");
+            snapshot(editor.widget(), std::string("refused ") + c.typed + " in " + c.menu);
+            press(editor, "Cancel");
+        });
+        chooseFromRightClickMenu(*window, *main, c.menu);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(told, c.alert);
+        EXPECT_EQ(window->getStyleSheet()->getValue(), before);
+    }
+    EXPECT_FALSE(window->getStyleSheet()->isDirty());
+
+    // The file's own rules: the first left with OK as it opened, the second with its test changed,
+    // which leaves the "." that browsers drop it for as it was.
+    clickLine(*window, 1);
+    expectWindow("", [](platform::Window& editor) { press(editor, "Create"); });
+    chooseFromRightClickMenu(*window, *main, "Edit Statement...");
+    clickLine(*window, 2);
+    expectWindow("", [](platform::Window& editor) {
+        ASSERT_EQ(editor.getTitle(), "Attribute Selector Editor");
+        test::choose(editor, "Attribute Kind", "is set to");
+        type(editor, "Attribute Value", "x");
+        press(editor, "Create");
+    });
+    chooseFromRightClickMenu(*window, *main, "Edit Statement...");
+    showPostedAlerts();
+    ASSERT_TRUE(window->perform("Save"));
+    QFile saved(QString::fromStdString(path));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const std::string text = saved.readAll().toStdString();
+    EXPECT_NE(text.find("p:before:first-line"), std::string::npos) << text;
+    EXPECT_NE(text.find("UL..LI[title=\"x\"]"), std::string::npos) << text;
 }
 
 TEST_F(EditorTest, TheLinkEditorChangesOnlyWhatTheUserChanges)

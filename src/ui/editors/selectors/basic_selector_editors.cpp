@@ -85,6 +85,11 @@ void CssClassOrIdSelectorEditor::setUpControls()
     CssBasicSelectorEditor::setUpControls();
 }
 
+platform::Item CssClassOrIdSelectorEditor::builtSelectorField() const
+{
+    return findWindowItem(isSolitary() ? partField() : "Current Selector");
+}
+
 void CssClassOrIdSelectorEditor::enableOk() { findWindowItem("Create").setActive(!text(partField()).empty()); }
 
 std::string CssClassOrIdSelectorEditor::makeSelectorExplanation() const

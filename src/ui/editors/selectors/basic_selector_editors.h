@@ -18,6 +18,7 @@ protected:
     void writeBack(statements::EditedObject& object) override;
     std::string getSelectorType() const override { return "HTML Element Selector"; }
     std::string makeSelectorExplanation() const override;
+    platform::Item builtSelectorField() const override { return findWindowItem("Current Selector"); }
 };
 
 // The class editor ("CSS Class Selector Editor") and the ID editor ("CSS ID Selector Editor"):
@@ -33,6 +34,7 @@ protected:
     void enableOk() override;
     std::string getSelectorType() const override { return id_ ? "ID Selector" : "Class Selector"; }
     std::string makeSelectorExplanation() const override;
+    platform::Item builtSelectorField() const override;
 
 private:
     bool isSolitary() const;

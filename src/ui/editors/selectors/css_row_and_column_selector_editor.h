@@ -8,7 +8,8 @@
 
 // The editor of the program's own row and column selector ('TD:row[2%+1]', 'TR:row-even'): every,
 // every odd or even, every nth or only the nth row or column of the elements a base selector
-// selects, optionally from a starting number; and the two small dialogs that ask for the n.
+// selects, optionally from a starting number; and the two small dialogs that ask for the n. Its
+// notation is no selector that browsers read, which is why only the typed base is asked about.
 namespace vellicor::editors {
 
 class CssRowAndColumnSelectorEditor : public CssSelectorEditor {

@@ -225,14 +225,16 @@ std::optional<statements::EditedObject> CssSelectorEditor::editSelector(statemen
     refresh();
     // An editor shows what it was given in its own form, which may print otherwise than the text
     // as written: what OK would write untouched tells whether the user changed anything.
-    std::optional<std::string> untouched;
+    untouched_.reset();
     if (object.existing)
-        untouched = writtenText(object);
+        untouched_ = writtenText(object);
     canceled_ = true;
+    edited_ = &object;
     ModalNesting::run(*this);
+    edited_ = nullptr;
     if (canceled_)
         return std::nullopt;
-    if (untouched && writtenText(object) == *untouched)
+    if (untouched_ && writtenText(object) == *untouched_)
         return object;
     writeBack(object);
     return object;
@@ -322,13 +324,39 @@ bool CssSelectorEditor::checkTypedSelectors()
         if (const auto fault = statements::findTypedSelectorFault(item.getValue(), false, declared))
             return refuseSelector(item, *fault);
     }
-    return true;
+    return checkBuiltSelector();
+}
+
+bool CssSelectorEditor::checkBuiltSelector()
+{
+    const platform::Item field = builtSelectorField();
+    if (!field || !edited_)
+        return true;
+    const std::string written = writtenText(*edited_);
+    if (written == untouched_)
+        return true;
+    const statements::NamespacePrefixes declared = statements::declaredNamespacePrefixes(getContext().statements);
+    const auto fault = statements::findTypedSelectorFault(written, false, declared);
+    if (!fault)
+        return true;
+    // The same words about the same piece: the change left the fault as the sheet had it ('UL..LI'
+    // of 'UL..LI:hover' made ':focus').
+    if (untouched_) {
+        const auto held = statements::findTypedSelectorFault(*untouched_, false, declared);
+        const auto piece = [](const statements::SelectorFault& f) {
+            return f.parts.empty() ? std::string() : f.parts.front();
+        };
+        if (held && held->message == fault->message && piece(*held) == piece(*fault))
+            return true;
+    }
+    return refuseSelector(field, *fault);
 }
 
 bool CssSelectorEditor::refuseSelector(const platform::Item& field, const statements::SelectorFault& fault)
 {
-    const std::string mend = foundation::substitute(foundation::getMessage("Selector Mended In Field"),
-                                                    {shownNameOf(field)});
+    const bool list = qobject_cast<QLineEdit*>(field.widget()) == nullptr;
+    const std::string mend = foundation::substitute(
+        foundation::getMessage(list ? "Selector Mended In List" : "Selector Mended In Field"), {shownNameOf(field)});
     foundation::showError(statements::selectorFaultText(fault, mend));
     setTarget(field);
     if (auto* edit = qobject_cast<QLineEdit*>(field.widget()))

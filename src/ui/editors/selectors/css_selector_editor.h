@@ -94,10 +94,16 @@ protected:
     virtual std::vector<std::string> getOtherSelectorTypes() const { return {}; }
     // Whether OK may close: every shown field's text fits it. Editor kinds add their own checks.
     virtual bool checkFields();
-    // Whether browsers read the selectors the user typed in the fields that hold one; if not, says
-    // what is wrong and where, the field with the keyboard, and answers false.
+    // Whether browsers read the selectors the user typed in the fields that hold one, and the one
+    // the editor builds; if not, says what is wrong and where, the field with the keyboard, and
+    // answers false.
     virtual bool checkTypedSelectors();
-    // Says what is wrong with the field's selector and gives the field the keyboard; false.
+    // The item the user mends the selector in that this editor builds of the parts the user gives
+    // (an element typed, a pseudo-element chosen, members added), which OK asks about whole: each
+    // part may be one browsers read and the whole not ('p:before' and ':first-line'). None for an
+    // editor that writes no rule's selector, or asks about its text itself.
+    virtual platform::Item builtSelectorField() const { return {}; }
+    // Says what is wrong with the selector of the field (or list) and gives it the keyboard; false.
     bool refuseSelector(const platform::Item& field, const statements::SelectorFault& fault);
     // The first shown field whose text does not fit it, with the message key of its fault.
     std::optional<std::pair<platform::Item, std::string>> findFieldFault() const;
@@ -120,6 +126,9 @@ protected:
 private:
     // The text that writing the items back into a copy of the object gives.
     std::string writtenText(const statements::EditedObject& object);
+    // Whether browsers read the selector OK would write, when the editor builds one: see
+    // builtSelectorField(). A fault the selector already had as the sheet holds it is the user's.
+    bool checkBuiltSelector();
     void updateExplanation();
     // Shows the explanation, or its beginning.
     void showExplanation(std::string_view explanation);
@@ -129,6 +138,10 @@ private:
     void ok();
 
     statements::EditingContext context_;
+    // The object being edited while the editor runs, and what writing it back untouched gives when
+    // it is one the document holds.
+    const statements::EditedObject* edited_ = nullptr;
+    std::optional<std::string> untouched_;
     bool canceled_ = true;
     bool settingUp_ = false;
 };

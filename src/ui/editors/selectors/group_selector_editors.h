@@ -37,6 +37,9 @@ protected:
     std::string getSelectorType() const override { return std::string(kind_.selectorType); }
     std::string makeSelectorExplanation() const override;
     std::vector<std::string> getOtherSelectorTypes() const override { return kind_.otherSelectorTypes; }
+    // A member made in another editor may end in a pseudo-element, after which no other stands
+    // ('P:first-line SPAN').
+    platform::Item builtSelectorField() const override { return findWindowItem("Group List"); }
 
 private:
     std::vector<std::string> getSelectedSelector() const;

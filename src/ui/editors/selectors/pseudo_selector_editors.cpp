@@ -269,6 +269,14 @@ std::string CssPseudoClassSelectorEditor::getLinkType() const
     return anchor_ + suffix;
 }
 
+platform::Item CssPseudoClassSelectorEditor::builtSelectorField() const
+{
+    const std::string view = findWindowItem("Multiple View").getCurrentView();
+    if (view == "Class View" || view == "ID View")
+        return findWindowItem(view.substr(0, view.find(' ')));
+    return view == "Attribute View" ? findWindowItem("Attribute Name") : platform::Item();
+}
+
 std::string CssPseudoClassSelectorEditor::makeSelectorExplanation() const
 {
     return selectsOrEmpty(getLinkType() + ":" + text("Class Chooser"), emptyExplanation());

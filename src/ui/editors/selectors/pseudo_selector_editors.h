@@ -27,6 +27,7 @@ protected:
     std::string getSelectorType() const override;
     std::string makeSelectorExplanation() const override;
     std::vector<std::string> getOtherSelectorTypes() const override;
+    platform::Item builtSelectorField() const override { return findWindowItem("Current Selector"); }
 
 private:
     const PseudoKind& kind_;
@@ -47,6 +48,9 @@ protected:
     void enableOk() override { findWindowItem("Create").setActive(true); }
     std::string getSelectorType() const override { return "Pseudo Class Selector"; }
     std::string makeSelectorExplanation() const override;
+    // The field of the class, ID or attribute the shown view adds to the anchor; none for the
+    // anchor alone.
+    platform::Item builtSelectorField() const override;
 
 private:
     // The element part that the controls describe: "A", "A.nav", "A#top", "A[href]".
@@ -66,6 +70,7 @@ protected:
     void enableOk() override;
     std::string getSelectorType() const override { return "Attribute Selector"; }
     std::string makeSelectorExplanation() const override;
+    platform::Item builtSelectorField() const override { return findWindowItem("Current Selector"); }
 
 private:
     void fillInSelector(statements::CssAttributeSelector& attribute) const;
