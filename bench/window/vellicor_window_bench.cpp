@@ -385,7 +385,12 @@ void refreshTheTextPalette(benchmark::State& state)
 {
     selectRowsCounting(
         state, [](document::CssStyleSheet& sheet) { sheet.showTextPalette(); },
-        [](document::CssStyleSheet& sheet) { sheet.updateTextVersion(); }, "refresh ms");
+        [](document::CssStyleSheet& sheet) {
+            sheet.updateTextVersion();
+            // The palette takes the text once the change is over: the refresh it posted runs now.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        },
+        "refresh ms");
     palettes::closeAllPalettes();
 }
 

@@ -82,8 +82,10 @@ void StatementListSnapshot::restore(CssStyleSheet12& document) const
 {
     for (const auto& [media, held] : nested)
         media->setStatements(held);
-    document.setStatements(main);
+    // Dirty first: the text palette that setStatements() shows the sheet in then shows it as the
+    // change leaves it, and is not given it once more after.
     document.makeDirty();
+    document.setStatements(main);
 }
 
 bool StatementListSnapshot::standsIn(const CssStyleSheet12& document) const

@@ -929,7 +929,7 @@ std::vector<std::string> CssStyleSheet12::getTargettedBrowsers() const
 void CssStyleSheet12::setDirty(bool dirty)
 {
     // Every change of the text makes the document dirty, and an undo may make it clean again.
-    textMayHaveChanged();
+    updateTextVersion();
     dirty_ = dirty;
     if (window_)
         window_->setModified(dirty);
@@ -1073,22 +1073,30 @@ std::optional<std::string> CssStyleSheet12::getTextIfItFits() const
     }
 }
 
-void CssStyleSheet12::updateTextVersion() const
-{
-    textMayHaveChanged();
-    showTextVersion();
-}
+namespace {
 
-void CssStyleSheet12::textMayHaveChanged() const
+std::uint64_t newTextVersion()
 {
     static std::uint64_t versions = 0;
-    textVersion_ = ++versions;
+    return ++versions;
+}
+
+} // namespace
+
+void CssStyleSheet12::updateTextVersion() const
+{
+    textVersion_ = newTextVersion();
+    // Shown here, the text would be made at each step of a change (the statements taken, the
+    // list filled again, the sheet made dirty) and shown before the last of them: the palette
+    // takes it once the whole change is made.
+    if (Palettes* palettes = getPalettes())
+        palettes->textMayHaveChanged();
 }
 
 void CssStyleSheet12::showTextVersion() const
 {
     if (textVersion_ == 0)
-        textMayHaveChanged();
+        textVersion_ = newTextVersion();
     // A sheet's text is made only while a palette shows it, and not again while it shows it as it
     // stands.
     if (Palettes* palettes = getPalettes(); palettes && palettes->isPaletteOpen(textPaletteName))

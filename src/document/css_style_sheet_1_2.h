@@ -379,9 +379,14 @@ public:
     // it came as browsers read it: nothing when it would not fit in the memory left, or runs out of
     // it as it is printed.
     std::optional<std::string> getTextIfItFits() const;
-    // The open text palette, whichever document it showed, now shows this one's name and text.
-    // Said after whatever may have changed the text.
+    // Said after whatever may have changed the text: the text gets a new version, and the open
+    // text palette shows the sheet it follows as it stands once the change is complete, the text
+    // made once however many steps the change took.
     void updateTextVersion() const;
+    // The open text palette, whichever document it showed, now shows this one's name and text; a
+    // palette that shows this document's text as it stands keeps it, without the whole text being
+    // made again.
+    void showTextVersion() const;
     // Shows the key's explanation in the explanation palette (two empty texts for a key without one).
     void explainProperty(std::string_view key) const;
     // Whether one of the targeted browsers has a problem with the key (a property name, a selector
@@ -403,17 +408,12 @@ protected:
     void forgetListedRows()
     {
         listedRows_.forget();
-        textMayHaveChanged();
+        updateTextVersion();
     }
 
     std::vector<statements::StatementPtr> statements_;
 
 private:
-    // The text may differ from the one a text palette was last given: it gets a new version.
-    void textMayHaveChanged() const;
-    // What updateTextVersion() does, for a change of selection: a palette that shows this
-    // document's text as it stands keeps it.
-    void showTextVersion() const;
     // Inserts a batch of statements after the anchor row, inside the anchor's @media rule when the
     // batch holds none.
     void insertAfter(std::vector<statements::StatementPtr> batch, int anchor);

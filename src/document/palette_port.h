@@ -34,6 +34,11 @@ public:
     // Text" is checked while it is open. False, opening nothing, when the palette could not show the
     // text in the memory left.
     virtual bool openTextPalette(std::string_view title, std::string_view text) = 0;
+    // A style sheet's text may have changed: once the change is complete, an open text palette
+    // shows the sheet it follows as it stands (CssStyleSheet12::showTextVersion()). A change takes
+    // several steps, each of which says so; the text is made once, after the last. Without an event
+    // loop to come back to, nothing: the next change of selection shows the text.
+    virtual void textMayHaveChanged() { }
     // Gives the open text palette another document's name and text; nothing when none is open.
     virtual void setTextPaletteText(std::string_view title, std::string_view text) = 0;
     // The same for a text that `version` names among the texts of every document: a palette that

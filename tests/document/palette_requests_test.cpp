@@ -9,7 +9,10 @@
 
 #include "document/css_style_sheet.h"
 #include "document/palette_port.h"
+#include "foundation/commander.h"
 #include "model/values/compatibility_tables.h"
+#include "model/values/css_property.h"
+#include "support/core/fake_style_sheet_window.h"
 
 namespace vellicor::document {
 namespace {
@@ -165,6 +168,73 @@ TEST(TextVersions, AChangeOfSelectionLeavesTheTextShownAndWhateverMayChangeTheSh
     sheet.statementSelected();
     EXPECT_EQ(palette.texts.size(), 7u);
     EXPECT_EQ(palette.texts.back(), sheet.getValue());
+    setPalettes(nullptr);
+}
+
+// The same palette brought up to date as the program's is: a change asks for it, at each of its
+// steps, and the palette shows the sheet once the change is over.
+class CatchingUpPalette : public TextPalette {
+public:
+    void textMayHaveChanged() override { asked = true; }
+    void changeIsOver(const CssStyleSheet& sheet)
+    {
+        if (std::exchange(asked, false))
+            sheet.showTextVersion();
+    }
+
+    bool asked = false;
+};
+
+// Each way the user changes a sheet asks the open palette to catch up, and the palette then makes
+// the text once, as the whole change leaves it; a change of selection makes none.
+TEST(TextVersions, EveryChangeOfTheSheetIsShownOnceWhenItIsOver)
+{
+    CatchingUpPalette palette;
+    setPalettes(&palette);
+    foundation::Commander commander;
+    foundation::setCommander(&commander);
+    test::FakeStyleSheetWindows windows;
+    windows.install();
+    const auto sheet = test::sheetInFakeWindow(windows, "A {color: red} B {color: red} C {color: red}", {1});
+    test::FakeStyleSheetWindow& window = *windows.made.front();
+    sheet->statementSelected();
+    palette.changeIsOver(*sheet);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the Value text", [&] { EXPECT_TRUE(sheet->changeStatementProperties(1, "{color: blue}")); }},
+        {"the selector", [&] { EXPECT_TRUE(sheet->changeStatementSelector(1, "H1")); }},
+        {"a property of the rule",
+         [&] {
+             sheet->propertyHasChanged(std::shared_ptr<values::CssProperty>(values::CssProperty::parse("float: left")));
+         }},
+        {"a duplicate", [&] { EXPECT_TRUE(sheet->perform("Duplicate Statement")); }},
+        {"Undo", [&] { EXPECT_TRUE(commander.undo()); }},
+        {"Redo", [&] { EXPECT_TRUE(commander.undo()); }},
+        {"a paste",
+         [&] {
+             EXPECT_TRUE(sheet->perform("Copy Statement"));
+             window.selection = {3};
+             EXPECT_TRUE(sheet->perform("Paste Statement"));
+         }},
+        {"a drag", [&] { sheet->reorderStatements(1, {3}); }},
+        {"a cut", [&] { EXPECT_TRUE(sheet->perform("Cut Statement")); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const std::size_t before = palette.texts.size();
+        make();
+        EXPECT_TRUE(palette.asked) << change;
+        palette.changeIsOver(*sheet);
+        EXPECT_EQ(palette.texts.size(), before + 1) << change;
+        EXPECT_EQ(palette.texts.back(), sheet->getValue()) << change;
+    }
+    EXPECT_EQ(sheet->getStatements().size(), 4u);
+
+    // A change of selection makes no text again.
+    window.selection = {2};
+    const std::size_t shown = palette.texts.size();
+    sheet->statementSelected();
+    palette.changeIsOver(*sheet);
+    EXPECT_EQ(palette.texts.size(), shown);
+    foundation::setCommander(nullptr);
     setPalettes(nullptr);
 }
 

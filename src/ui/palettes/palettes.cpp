@@ -1,5 +1,8 @@
 #include "ui/palettes/palettes.h"
 
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <vector>
 
@@ -62,9 +65,32 @@ void followFrontWindow()
     showAssistantMessage(desktop.getFrontWindow());
 }
 
+// The text palette shows the sheet it follows, the front one's, as it stands now.
+void showFrontSheetsText()
+{
+    platform::Window* window = frontStyleSheetWindow();
+    if (document::CssStyleSheet12* sheet = window ? styleSheetOf(*window) : nullptr)
+        sheet->showTextVersion();
+}
+
 class ShellPalettes final : public document::Palettes {
 public:
     bool isPaletteOpen(std::string_view name) const override { return findPalette(name) != nullptr; }
+
+    void textMayHaveChanged() override
+    {
+        platform::Window* palette = findPalette(document::textPaletteName);
+        if (!palette || refreshPosted_ == palette->widget())
+            return;
+        // The change goes on to its end in the event Qt is handling now (a commit, a command, an
+        // undo); the palette catches up with it right after. Posted to the palette itself, the
+        // refresh goes with it when it closes first.
+        refreshPosted_ = palette->widget();
+        QTimer::singleShot(0, palette->widget(), [this] {
+            refreshPosted_ = nullptr;
+            showFrontSheetsText();
+        });
+    }
 
     void closePalette(std::string_view name) override
     {
@@ -121,6 +147,9 @@ public:
     }
 
 private:
+    // The text palette a refresh is posted to, until it runs.
+    QPointer<QWidget> refreshPosted_;
+
     // The open palette of that name brought to the front, else a new one opened.
     template <typename Palette>
     static Palette& shownPalette(std::string_view name)

@@ -24,6 +24,7 @@
 #include "ui/shell/css_main_window.h"
 #include "ui/shell/css_style_sheet_window.h"
 #include "ui/shell/shell_fixture.h"
+#include "ui/views/property_pages_fixture.h"
 
 // The text palette as the user meets it: opened from the Windows menu, following the style sheet
 // whose statements were chosen last, and reopening where it was left.
@@ -37,6 +38,14 @@ CssTextPalette* textPalette() { return dynamic_cast<CssTextPalette*>(palettes::f
 QPlainTextEdit& textOf(CssTextPalette& palette)
 {
     return *qobject_cast<QPlainTextEdit*>(palette.findWindowItem("Text").widget());
+}
+
+// What the palette shows once the program has had its turn: it catches up with a change of the
+// sheet once the key, click or command that made it is over.
+QString shownOnceDone(CssTextPalette& palette, const QString& expected)
+{
+    (void)spinUntil([&] { return textOf(palette).toPlainText() == expected; }, 2000);
+    return textOf(palette).toPlainText();
 }
 
 // Clicks the row (1 is the first) of the front style-sheet window's statement list.
@@ -308,9 +317,9 @@ TEST_F(TextPaletteTest, EachNewTextShowsAsItDoesGivenAlone)
     const auto sheetText = [&] { return QString::fromStdString(rulesSheet.getValue()).replace("\r\n", "\n"); };
     ASSERT_TRUE(rulesSheet.perform("Duplicate Statement"));
     EXPECT_EQ(rulesSheet.getStatements().size(), 52u);
-    EXPECT_EQ(textOf(palette).toPlainText(), sheetText());
+    EXPECT_EQ(shownOnceDone(palette, sheetText()), sheetText());
     choose("Undo");
-    EXPECT_EQ(textOf(palette).toPlainText(), sheetText());
+    EXPECT_EQ(shownOnceDone(palette, sheetText()), sheetText());
     EXPECT_EQ(rulesSheet.getStatements().size(), 51u);
 }
 
@@ -379,6 +388,69 @@ TEST_F(TextPaletteTest, PalettesStepAsideWhileAModalWindowIsUp)
     choose("About");
     EXPECT_TRUE(hiddenWhileUp);
     EXPECT_TRUE(textPalette()->isVisible());
+}
+
+using TextPaletteCommits = PropertyPages;
+
+// Each way the typing in a field is committed leaves the text palette showing the sheet as it
+// now stands, as the file holds it once saved. Before, the palette kept showing the rule as it
+// was until another row or page was chosen, or Undo and Redo were.
+TEST_F(TextPaletteCommits, ThePaletteShowsTheRuleAsEachCommitLeavesIt)
+{
+    const auto field = [](std::string_view name) -> QWidget& { return *item(name).widget(); };
+    struct Case {
+        const char* how;
+        std::function<void()> commit;
+        std::string rule; // as the palette then shows it and the file holds it
+    };
+    const Case cases[] = {
+        {"the Value text, then Ctrl+S",
+         [&] {
+             clickTab("Value");
+             typeOver(field("Statement Value"), "{font-size: 2em}", false);
+             QTest::keyClick(&field("Statement Value"), Qt::Key_S, Qt::ControlModifier);
+             EXPECT_FALSE(sheet().isDirty());
+         },
+         "h1\r\n{font-size: 2em}"},
+        {"the Value text, then a click into the Selector field",
+         [&] {
+             clickTab("Value");
+             typeOver(field("Statement Value"), "{font-size: 2em}", false);
+             auto* name = qobject_cast<QPlainTextEdit*>(&field("Statement Name"));
+             ASSERT_TRUE(name);
+             QTest::mouseClick(name->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+             ASSERT_EQ(QApplication::focusWidget(), name);
+         },
+         "h1\r\n{font-size: 2em}"},
+        {"Size typed on Text Style, then Tab",
+         [] {
+             clickTab("Text Style");
+             typeOnly("Size Property", "24");
+             tabOut("Size Property");
+         },
+         "h1\r\n{font-size: 24px}"},
+        {"a rename typed into the Selector field, then Tab",
+         [&] {
+             typeOver(field("Statement Name"), "h2", false);
+             QTest::keyClick(&field("Statement Name"), Qt::Key_Tab);
+         },
+         "h2\r\n{font-size: 36px}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        open("h1 {font-size: 36px}\r\n\r\np {color: red}");
+        ShellTest::choose("Show Text Palette");
+        CssTextPalette* palette = textPalette();
+        ASSERT_TRUE(palette);
+        clickLine(1);
+        c.commit();
+        const std::string expected = c.rule + "\r\n\r\np\r\n{color: red}";
+        const QString lines = QString::fromStdString(expected).replace("\r\n", "\n");
+        EXPECT_EQ(shownOnceDone(*palette, lines), lines);
+        snapshot(palette->widget(), std::string("text palette after ") + c.how);
+        EXPECT_EQ(saved(), expected);
+        closeApplication();
+    }
 }
 
 } // namespace

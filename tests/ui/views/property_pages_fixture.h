@@ -103,8 +103,8 @@ protected:
     }
     // Gives the field the keyboard in the window in front, selects its text and types the keys over
     // it, as the user does; no keys rub it out. The rule takes nothing until the typing is
-    // committed: `commit` presses Return then.
-    static void typeOver(QLineEdit& field, const QString& keys, bool commit)
+    // committed: `commit` presses Return then, which commits a field of one line.
+    static void typeOver(QWidget& field, const QString& keys, bool commit)
     {
         QWidget* main = field.window();
         main->activateWindow();
