@@ -575,11 +575,13 @@ private:
         list->scrollTo(list->model()->index(row - 1, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->getItemRect(row).center());
     }
+    // Types over the field and commits the typing with Return, as the rule takes nothing before.
     static void typeKeys(QLineEdit& field, const QString& keys)
     {
         field.setFocus();
         QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(&field, keys);
+        QTest::keyClick(&field, Qt::Key_Return);
     }
     static void clickWidget(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
     std::string savedFile() const
