@@ -162,9 +162,14 @@ char lowerAsciiLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(
 std::string asciiLower(std::string_view text)
 {
     std::string out(text);
-    for (char& c : out)
-        c = lowerAsciiLetter(c);
+    lowerAsciiInPlace(out);
     return out;
+}
+
+void lowerAsciiInPlace(std::string& text)
+{
+    for (char& c : text)
+        c = lowerAsciiLetter(c);
 }
 
 std::string asciiUpper(std::string_view text)

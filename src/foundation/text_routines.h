@@ -54,8 +54,10 @@ std::string beginningOf(std::string_view text, std::size_t longest);
 // unchanged. Fails only when the memory manager reports a shortage.
 std::optional<std::string> makeLowerCase(std::string_view text);
 std::optional<std::string> lowercaseText(std::string_view text);
-// The ASCII lower-casing itself, for callers that need no memory check.
+// The ASCII lower-casing itself, for callers that need no memory check; in place, for a text that
+// may be large and is the caller's own.
 std::string asciiLower(std::string_view text);
+void lowerAsciiInPlace(std::string& text);
 std::string asciiUpper(std::string_view text);
 // Asked of nearly every keyword a value is measured against, so defined here, where each caller
 // compares its few bytes in place.

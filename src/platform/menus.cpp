@@ -117,7 +117,7 @@ protected:
         if (key->key() != Qt::Key_F10 || !focus || watched != focus)
             return false;
         if (key->modifiers() == Qt::ShiftModifier) {
-            QRect caret = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const QRect caret = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
             const QPoint where = caret.isValid() ? caret.bottomLeft() : focus->rect().center();
             QContextMenuEvent menu(QContextMenuEvent::Keyboard, where, focus->mapToGlobal(where));
             QApplication::sendEvent(focus, &menu);

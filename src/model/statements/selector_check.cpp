@@ -576,9 +576,7 @@ private:
     std::string lowerValue(std::size_t begin, std::size_t end) const
     {
         std::string value = syntax::stringContentValue(text_.substr(begin, end - begin));
-        for (char& c : value)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
+        foundation::lowerAsciiInPlace(value);
         return value;
     }
 
